@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pc/keyboard.h"
+#include "pc/text_video.h"
+
+namespace pc {
+
+// What shows the machine's screen to the user: the terminal, a window, or
+// nothing (headless). It may also be the live keyboard.
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Draws what changed since the last call.
+  virtual void Present(const TextVideo& video) = 0;
+  // The keyboard of this display, or nullptr when it has none.
+  virtual KeySource* Keys() { return nullptr; }
+  // A tone started; the display may make it heard.
+  virtual void Beep(int /*frequency*/) {}
+  // Gives the terminal back, before another program takes it over.
+  virtual void Suspend() {}
+};
+
+}  // namespace pc

@@ -1,0 +1,13 @@
+#pragma once
+#include "pc/display.h"
+
+namespace pc::host {
+
+// No screen and no keyboard: the screen lives only in video memory, to be
+// dumped or inspected.
+class HeadlessDisplay : public Display {
+ public:
+  void Present(const TextVideo&) override {}
+};
+
+}  // namespace pc::host

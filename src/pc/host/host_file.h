@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc::host {
+
+// A file of the real machine, by file descriptor. Closed when destroyed.
+class HostFile {
+ public:
+  enum class Mode { kRead, kReadWrite, kCreate, kAppend };
+
+  // nullopt with errno_out set when the file cannot be opened.
+  static std::optional<HostFile> Open(const std::string& path, Mode mode, int& errno_out);
+
+  HostFile(HostFile&& other) noexcept;
+  HostFile& operator=(HostFile&& other) noexcept;
+  HostFile(const HostFile&) = delete;
+  HostFile& operator=(const HostFile&) = delete;
+  ~HostFile();
+
+  // Reads up to count bytes at the file position.
+  std::string Read(size_t count);
+  bool Write(std::string_view bytes);
+  bool Seek(uint64_t offset);
+  uint64_t Position() const { return position_; }
+  uint64_t Size() const;
+  bool Sync();
+
+ private:
+  explicit HostFile(int fd, uint64_t position) : fd_(fd), position_(position) {}
+  int fd_ = -1;
+  uint64_t position_ = 0;
+};
+
+bool IsDirectory(const std::string& path);
+bool Exists(const std::string& path);
+// Names in a folder, sorted; empty when it cannot be read.
+std::vector<std::string> ListDirectory(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);
+bool RemoveFile(const std::string& path);
+
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// New file beside the target, synced, then renamed over it: a reader sees
+// the old content or the new, never a mix.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace pc::host

@@ -1,0 +1,34 @@
+#include "pc/keyboard.h"
+
+namespace pc {
+
+void Keyboard::Collect() {
+  if (script_ && !script_->Exhausted()) {
+    if (std::optional<KeyPress> k = script_->Next(clock_.Ticks())) buffer_.push_back(*k);
+    return;
+  }
+  if (live_)
+    while (std::optional<KeyPress> k = live_->PollKey()) buffer_.push_back(*k);
+}
+
+bool Keyboard::KeyWaiting() {
+  if (!buffer_.empty()) {
+    idle_since_.reset();
+    return true;
+  }
+  bool script_done = !script_ || script_->Exhausted();
+  if (script_ && script_done && !live_) {
+    if (!idle_since_) idle_since_ = clock_.Ticks();
+    if (clock_.Ticks() - *idle_since_ > kScriptEndGraceTicks) throw KeyScriptEnded{};
+  }
+  return false;
+}
+
+std::optional<KeyPress> Keyboard::TakeKey() {
+  if (!KeyWaiting()) return std::nullopt;
+  KeyPress k = buffer_.front();
+  buffer_.pop_front();
+  return k;
+}
+
+}  // namespace pc

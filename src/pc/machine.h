@@ -1,0 +1,76 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "pc/clock.h"
+#include "pc/console.h"
+#include "pc/display.h"
+#include "pc/dos.h"
+#include "pc/interrupts.h"
+#include "pc/io_bus.h"
+#include "pc/keyboard.h"
+#include "pc/memory.h"
+#include "pc/printer.h"
+#include "pc/speaker.h"
+#include "pc/text_video.h"
+
+namespace pc {
+
+// The stand-in PC. It owns every device and service; program code reaches
+// the real machine only through it.
+class Machine {
+ public:
+  Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
+          std::unique_ptr<PrinterTarget> printer_target);
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  Memory& memory() { return memory_; }
+  IoBus& bus() { return bus_; }
+  Clock& clock() { return clock_; }
+  Interrupts& interrupts() { return interrupts_; }
+  Keyboard& keyboard() { return keyboard_; }
+  TextVideo& video() { return video_; }
+  Console& console() { return console_; }
+  Speaker& speaker() { return speaker_; }
+  Dos& dos() { return dos_; }
+  Printer& printer() { return printer_; }
+  Display& display() { return *display_; }
+
+  // Port I/O, as IN and OUT instructions.
+  uint8_t In(uint16_t port);
+  void Out(uint16_t port, uint8_t value);
+
+  // One turn of a polling loop: time passes, timer ticks are delivered, keys
+  // are collected and the screen is shown.
+  void Poll();
+  // Poll, then the next key if one is waiting.
+  std::optional<KeyPress> PollKey();
+  // Shows the screen now (before a chain, at exit).
+  void Present();
+
+  // A block of conventional memory for a program's own data areas.
+  FarPointer Allocate(uint16_t bytes);
+
+ private:
+  void TimerTick(Registers& regs);
+
+  Memory memory_;
+  IoBus bus_;
+  Clock clock_;
+  Interrupts interrupts_;
+  Keyboard keyboard_;
+  TextVideo video_;
+  Console console_;
+  Speaker speaker_;
+  Dos dos_;
+  Printer printer_;
+  std::unique_ptr<Display> display_;
+  int64_t ticks_delivered_ = 0;
+  uint16_t next_free_segment_;
+  std::chrono::steady_clock::time_point last_present_;
+};
+
+}  // namespace pc
