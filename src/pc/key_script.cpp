@@ -49,6 +49,17 @@ std::optional<KeyPress> KeyByName(std::string_view name) {
 
 }  // namespace
 
+std::string KeyNotation(KeyPress key) {
+  for (const NamedKey& k : kNamedKeys)
+    if (k.key == key) return "{" + std::string(k.name) + "}";
+  if (key.ascii == '{') return "{{";
+  if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
+  if (key.scan >= key::kF1 && key.scan <= key::kF10) return "{F" + std::to_string(key.scan - key::kF1 + 1) + "}";
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (key::AltScan(c) == key.scan) return std::string("{Alt") + c + "}";
+  return "";
+}
+
 KeyScript::KeyScript(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     char c = text[i];

@@ -9,6 +9,9 @@
 
 namespace pc {
 
+// How a key is written in a script.
+std::string KeyNotation(KeyPress key);
+
 // A scripted keyboard: "J{Enter}{F2}{AltQ}". Plain characters stand for
 // themselves, {Name} names a key, "{{" is a brace, and {Wait N} holds the
 // next key back for N clock ticks.

@@ -4,7 +4,10 @@ namespace pc {
 
 void Keyboard::Collect() {
   if (script_ && !script_->Exhausted()) {
-    if (std::optional<KeyPress> k = script_->Next(clock_.Ticks())) buffer_.push_back(*k);
+    // One scripted key at a time, as a typist would: nothing is typed ahead
+    // that a chained program would then miss.
+    if (buffer_.empty())
+      if (std::optional<KeyPress> k = script_->Next(clock_.Ticks())) buffer_.push_back(*k);
     return;
   }
   if (live_)
@@ -29,6 +32,17 @@ std::optional<KeyPress> Keyboard::TakeKey() {
   KeyPress k = buffer_.front();
   buffer_.pop_front();
   return k;
+}
+
+}  // namespace pc
+
+namespace pc {
+
+std::string Keyboard::UnreadScript() const {
+  std::string out;
+  for (const KeyPress& k : buffer_) out += KeyNotation(k);
+  if (script_) out += script_->Remaining();
+  return out;
 }
 
 }  // namespace pc

@@ -32,7 +32,9 @@ class Keyboard {
 
   void SetScript(std::optional<KeyScript> script) { script_ = std::move(script); }
   void SetLiveSource(KeySource* source) { live_ = source; }
-  const std::optional<KeyScript>& Script() const { return script_; }
+  bool HasScript() const { return script_.has_value(); }
+  // Keys typed ahead but not read, then the unread script, in script notation.
+  std::string UnreadScript() const;
 
   // Moves due keys into the buffer. Called by the machine's poll.
   void Collect();

@@ -17,6 +17,7 @@ class Printer {
  public:
   // Status byte bits.
   static constexpr uint8_t kTimeOut = 0x01;
+  static constexpr uint8_t kUnusedBit1 = 0x02;  // never set by a real port
   static constexpr uint8_t kIoError = 0x08;
   static constexpr uint8_t kSelected = 0x10;
   static constexpr uint8_t kOutOfPaper = 0x20;

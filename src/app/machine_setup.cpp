@@ -1,0 +1,81 @@
+#include "app/machine_setup.h"
+
+#include <cstdlib>
+
+#include "pc/host/headless_display.h"
+#include "pc/host/host_file.h"
+#include "pc/host/printer_targets.h"
+#if __has_include("pc/host/terminal_display.h")
+#include "pc/host/terminal_display.h"
+#define VX_HAVE_TERMINAL 1
+#endif
+
+namespace app {
+
+namespace {
+
+bool LoadSettings(const CommandLine& cl, pc::Settings& settings, std::string& error) {
+  if (std::optional<std::string> text = pc::host::ReadWholeFile(cl.config)) {
+    if (!settings.LoadText(*text, error)) {
+      error = cl.config + ": " + error;
+      return false;
+    }
+  } else if (cl.config_given) {
+    error = "cannot read the settings file " + cl.config;
+    return false;
+  }
+  for (const auto& [key, value] : cl.settings) settings.Set(key, value);
+  if (cl.display) settings.Set("display.backend", *cl.display);
+  if (cl.virtual_clock) settings.Set("clock.virtual", "yes");
+  if (cl.keys) settings.Set("keys.script", *cl.keys);
+  else if (const char* env = std::getenv("VX_KEYS")) settings.Set("keys.script", env);
+  return true;
+}
+
+std::unique_ptr<pc::Display> MakeDisplay(const std::string& backend, std::string& error) {
+  if (backend == "headless") return std::make_unique<pc::host::HeadlessDisplay>();
+  if (backend != "terminal") {
+    error = "display.backend must be terminal or headless, not \"" + backend + "\"";
+    return nullptr;
+  }
+#ifdef VX_HAVE_TERMINAL
+  return pc::host::MakeTerminalDisplay(error);
+#else
+  error = "this build has no terminal display; use --display headless";
+  return nullptr;
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& settings,
+                                          std::string& error) {
+  if (!LoadSettings(cl, settings, error)) return nullptr;
+
+  std::optional<pc::KeyScript> script;
+  if (std::optional<std::string> keys = settings.Get("keys.script")) {
+    try {
+      script.emplace(*keys);
+    } catch (const std::invalid_argument& e) {
+      error = e.what();
+      return nullptr;
+    }
+  }
+  std::unique_ptr<pc::PrinterTarget> printer =
+      pc::host::MakePrinterTarget(settings.GetOr("printer.target", "none"), error);
+  if (!printer) return nullptr;
+  std::unique_ptr<pc::Display> display = MakeDisplay(settings.GetOr("display.backend", "terminal"), error);
+  if (!display) return nullptr;
+
+  auto clock = settings.GetBool("clock.virtual", false) ? pc::Clock::Kind::kVirtual
+                                                        : pc::Clock::Kind::kReal;
+  auto machine = std::make_unique<pc::Machine>(clock, std::move(display), std::move(printer));
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string fallback = letter == 'C' ? "." : "";  // C: is the working folder
+    machine->dos().MapDrive(letter, settings.GetOr(std::string("drives.") + letter, fallback));
+  }
+  machine->keyboard().SetScript(std::move(script));
+  return machine;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "pc/machine.h"
+#include "pc/settings.h"
+
+namespace app {
+
+// Reads the settings file, lays the command line over it and builds the
+// stand-in PC they describe; nullptr with a message when it cannot.
+std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& settings,
+                                          std::string& error);
+
+}  // namespace app

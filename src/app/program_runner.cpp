@@ -1,0 +1,105 @@
+#include "app/program_runner.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/machine_setup.h"
+#include "common/chain.h"
+#include "common/worksheet_block.h"
+#include "pc/host/host_file.h"
+#include "pc/host/process.h"
+#include "pc/host/screen_dump.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitScriptEnded = 3;
+
+std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::string& error) {
+  std::optional<std::string> bytes = pc::host::ReadWholeFile(path);
+  // No block yet: an empty one, which a module takes as "not started by the
+  // worksheet".
+  if (!bytes) return std::make_unique<common::WorksheetState>();
+  std::unique_ptr<common::WorksheetState> block = common::DecodeWorksheetBlock(*bytes, error);
+  if (!block) error = "worksheet block " + path + ": " + error;
+  return block;
+}
+
+void DumpScreen(pc::Machine& machine, const CommandLine& cl) {
+  if (!cl.dump_screen) return;
+  if (!pc::host::WriteFileAtomically(*cl.dump_screen, pc::host::ScreenDump(machine.video())))
+    std::cerr << "cannot write the screen dump " << *cl.dump_screen << "\n";
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+  std::string error;
+  std::optional<CommandLine> cl = ParseCommandLine(argc, argv, error);
+  if (!cl) {
+    std::cerr << info.name << ": " << error << "\nTry " << info.name << " --help\n";
+    return kExitUsage;
+  }
+  if (cl->help) {
+    std::cout << Usage(info.name, info.summary, info.arguments_help);
+    return 0;
+  }
+  if (!cl->arguments.empty() && info.arguments_help.empty()) {
+    std::cerr << info.name << ": takes no arguments (" << cl->arguments.front() << ")\n";
+    return kExitUsage;
+  }
+  pc::Settings settings;
+  std::unique_ptr<pc::Machine> machine = SetUpMachine(*cl, settings, error);
+  if (!machine) {
+    std::cerr << info.name << ": " << error << "\n";
+    return kExitFailure;
+  }
+  std::unique_ptr<common::WorksheetState> block = LoadBlock(cl->block, error);
+  if (!block) {
+    machine.reset();
+    std::cerr << info.name << ": " << error << "\n";
+    return kExitFailure;
+  }
+  auto save_block = [&] {
+    return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));
+  };
+  Session session{*machine, *block, *cl, settings, save_block};
+
+  try {
+    int code = body(session);
+    machine->dos().Terminate(static_cast<uint8_t>(code));
+    machine->Present();
+    DumpScreen(*machine, *cl);
+    return code;
+  } catch (const pc::KeyScriptEnded&) {
+    machine->dos().Terminate(kExitScriptEnded);
+    DumpScreen(*machine, *cl);
+    return kExitScriptEnded;
+  } catch (const common::ChainRequest& chain) {
+    machine->dos().Terminate(0);
+    machine->Present();
+    if (!save_block()) {
+      machine.reset();
+      std::cerr << info.name << ": cannot save the worksheet block " << cl->block << "\n";
+      return kExitFailure;
+    }
+    std::optional<std::string> keys;
+    if (machine->keyboard().HasScript()) keys = machine->keyboard().UnreadScript();
+    if (cl->no_chain) {
+      DumpScreen(*machine, *cl);
+      machine.reset();
+      std::cout << chain.program << "\n";
+      return 0;
+    }
+    machine->display().Suspend();
+    pc::host::ExecSibling(chain.program, cl->ForChain(keys), error);
+    machine.reset();
+    std::cerr << info.name << ": " << error << "\n";
+    return kExitFailure;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/command_line.h"
+#include "common/worksheet_state.h"
+#include "pc/machine.h"
+#include "pc/settings.h"
+
+namespace app {
+
+struct ProgramInfo {
+  std::string name;            // "vxaws"
+  std::string summary;         // one line for --help
+  std::string arguments_help;  // commands the program takes, for --help; empty: none
+};
+
+// What a program's body works with.
+struct Session {
+  pc::Machine& machine;
+  common::WorksheetState& block;
+  const CommandLine& command_line;
+  const pc::Settings& settings;
+  // Writes the block file now (atomically); false when it could not.
+  std::function<bool()> save_block;
+};
+
+// Returns the exit code of a normal end. A chain is thrown as
+// common::ChainRequest and handled by RunProgram.
+using ProgramBody = std::function<int(Session&)>;
+
+// Everything around a program: command line, settings, the stand-in PC, the
+// block file, chaining to a sibling, the screen dump and the exit code.
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
+
+}  // namespace app

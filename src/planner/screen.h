@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include "common/worksheet_state.h"
+#include "pc/machine.h"
+
+namespace planner {
+
+// The two-character code of Alt-Q: every key loop tests it first.
+inline const std::string kAltQKey("\0\x10", 2);
+
+// The look every text screen of the planner shares: colours from the block,
+// the title and key bars, keys read one at a time, a beep for a wrong key.
+class Screen {
+ public:
+  Screen(pc::Machine& machine, const common::WorksheetState& ws) : machine_(machine), ws_(ws) {}
+
+  pc::Console& Console() { return machine_.console(); }
+
+  // A full-width bar on BarRow with BarText centred.
+  void DrawBar(float BarRow, const std::string& BarText);
+  void ShowMakeSelection() { DrawBar(25, "MAKE SELECTION"); }
+  void ShowMakeEntry() { DrawBar(25, "MAKE ENTRY"); }
+
+  // Waits for a key: one character, or character 0 and the scan code.
+  std::string ReadKey();
+  // The next key if one is waiting, else empty (INKEY$).
+  std::string Inkey();
+  // The standard short tone for a key without a meaning.
+  void Beep();
+
+  void TextColours();   // ColorText on ColorBack
+  void ValueColours();  // ColorValue on ColorBack
+  void BarColours();    // ColorBarText on ColorBarBack
+  void BlinkColours();  // ColorText + 16 on ColorBack
+  // Clears the screen in the normal colours and sets the border.
+  void Clear();
+  void PrintAt(int row, int column, const std::string& text);
+
+ private:
+  pc::Machine& machine_;
+  const common::WorksheetState& ws_;
+};
+
+// Letters upper-cased, as every key comparison wants them.
+std::string UpperKey(std::string key);
+
+}  // namespace planner

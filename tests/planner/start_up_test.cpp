@@ -1,0 +1,84 @@
+#include "planner/planner_run.h"
+
+#include <gtest/gtest.h>
+
+#include "common/chain.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using testing_support::MakeMachine;
+using testing_support::Row;
+using testing_support::TempDir;
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ws_->WorksheetMark = "VX";
+    ws_->DataPath = "D:";
+    machine_->dos().MapDrive('D', dir_.Str());
+  }
+  // Runs the module; the program it chains to, or "" when it just ended.
+  std::string RunModule() {
+    try {
+      planner::PlannerRun(*machine_, *ws_).Run();
+    } catch (const common::ChainRequest& chain) {
+      return chain.program;
+    }
+    return "";
+  }
+  TempDir dir_;
+  std::unique_ptr<pc::Machine> machine_ = MakeMachine();
+  std::unique_ptr<common::WorksheetState> ws_ = std::make_unique<common::WorksheetState>();
+};
+
+TEST_F(StartUpTest, AMarkShorterThanTwoCharactersClearsTheScreenAndEnds) {
+  machine_->console().Print("old text");
+  ws_->WorksheetMark = "V";
+  EXPECT_EQ(RunModule(), "");
+  EXPECT_EQ(Row(*machine_, 1), "");
+}
+
+TEST_F(StartUpTest, APositiveRequestGoesToThePlanningChart) {
+  ws_->WsParam[20] = 1;
+  dir_.Write("vxwrnd.dat", "");
+  EXPECT_EQ(RunModule(), "vxrt");
+}
+
+TEST_F(StartUpTest, MissingDisk2IsPromptedForAndAnyKeyRetries) {
+  machine_->keyboard().SetScript(pc::KeyScript("{Esc}{Enter}x{AltQ}"));
+  ws_->WsParam[20] = -1;  // zero or below: the waypoint selection
+  EXPECT_EQ(RunModule(), "vxrt");
+  EXPECT_EQ(Row(*machine_, 10), std::string(19, ' ') + "Insert Ventrolux disk #2 in the data drive.");
+  EXPECT_EQ(Row(*machine_, 11), std::string(19, ' ') + "Press any key when ready.");
+  EXPECT_EQ(ws_->WsParam[20], 99);
+  // One 4000 Hz tone per failed test: the first and three retries.
+  EXPECT_EQ(machine_->speaker().Tones().size(), 4u);
+  EXPECT_EQ(machine_->speaker().Tones()[0].divisor, 297);
+}
+
+TEST_F(StartUpTest, Disk2AlreadyThereLeavesTheScreenAlone) {
+  planner::PlannerRun run(*machine_, *ws_);
+  dir_.Write("VXWRND.DAT", "");
+  machine_->console().Locate(5, 5);
+  machine_->console().Print("kept");
+  run.PromptDisk2();  // present at once: the screen is left alone
+  EXPECT_EQ(Row(*machine_, 5), "    kept");
+  EXPECT_TRUE(machine_->speaker().Tones().empty());
+}
+
+TEST_F(StartUpTest, Disk3PromptSoundsFirstAndClearsWhenFound) {
+  machine_->console().Print("old");
+  dir_.Write("vxaws.exe", "marker");
+  planner::PlannerRun run(*machine_, *ws_);
+  run.PromptDisk3();
+  EXPECT_EQ(Row(*machine_, 1), "");
+  EXPECT_TRUE(machine_->speaker().Tones().empty());
+  ws_->DataPath = "A:";  // an empty drive: prompted for, never a DOS prompt
+  machine_->keyboard().SetScript(pc::KeyScript("{AltQ}"));
+  EXPECT_THROW(run.PromptDisk3(), common::ChainRequest);
+  EXPECT_EQ(Row(*machine_, 12), std::string(19, ' ') + "Insert Ventrolux disk #3 in the data drive.");
+  EXPECT_EQ(Row(*machine_, 13), std::string(19, ' ') + "Press any key when ready.");
+}
+
+}  // namespace

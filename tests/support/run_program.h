@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ProgramResult {
+  int exit_code = -1;
+  std::string out;  // standard output and error together
+};
+
+// Runs one of our programs (from the build's bin folder) in a folder.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& folder);
+// Where the build put the programs.
+std::string BinFolder();
+
+}  // namespace testing_support
