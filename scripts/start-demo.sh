@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts the programs for a user, in the folder run/ (made on first use), with
+# the bundled library in data/ as drive D:.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$top/run"
+cd "$top/run"
+if [ ! -f vx.ini ]; then
+  cat > vx.ini <<INI
+# Settings of the flight planner. Drive letters are host folders.
+[drives]
+D = $top/data
+
+[printer]
+# none, file:PATH, device:/dev/usb/lp0 or command:lp -o raw
+target = file:printer.out
+
+[display]
+backend = terminal
+INI
+fi
+# The programs read the VOR and user waypoint files from the working folder.
+for f in vxvrnd.dat vxurnd.dat; do
+  [ -f "$f" ] || [ ! -f "$top/data/$f" ] || cp "$top/data/$f" .
+done
+bin="$top/build/bin"
+if [ -x "$bin/vxrt" ]; then
+  exec "$bin/vxrt" "$@"
+fi
+[ -f worksheet.blk ] || "$bin/demo_block" worksheet.blk
+exec "$bin/vxaws" "$@"
