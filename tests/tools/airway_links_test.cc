@@ -21,7 +21,7 @@ class VorNetwork {
     network_.airways_[airway][a].push_back({b, level});
     network_.airways_[airway][b].push_back({a, level});
   }
-  const AirwayNetwork& network() const { return network_; }
+  const AirwayNetwork& Network() const { return network_; }
 
  private:
   AirwayNetwork network_;
@@ -34,14 +34,14 @@ TEST(LinkAirways, CutsAtTwentyKeepingEveryNeighbourFirst) {
   VorNetwork vors(19);
   for (int spoke = 1; spoke <= 18; ++spoke) vors.Connect(Victor(spoke), 0, spoke);
   for (int extra = 101; extra <= 104; ++extra) vors.Connect(Victor(extra), 0, 1);
-  const auto links = LinkAirways(vors.network(), std::vector<bool>(19, true), 20);
+  const auto links = LinkAirways(vors.Network(), std::vector<bool>(19, true), 20);
 
   const auto& hub = links.victor_.at(0);
   ASSERT_EQ(hub.size(), 20U);
   std::set<int> neighbours;
   for (const auto& path : hub) neighbours.insert(path.to_);
   EXPECT_EQ(neighbours.size(), 18U);
-  EXPECT_EQ(hub.back().airway_, 102);  // the extra links by airway number: V101, V102
+  EXPECT_EQ(hub.back().airway_, 102);              // the extra links by airway number: V101, V102
   EXPECT_EQ(links.victor_stats_.found_, 22 + 22);  // the spokes link back
   EXPECT_EQ(links.victor_stats_.cut_, 2);
   EXPECT_EQ(links.victor_stats_.vors_cut_, 1);
@@ -57,7 +57,7 @@ TEST(LinkAirways, FollowsFixesAndForksAndStopsAtVorsOutsideTheLibrary) {
   vors.Connect(Victor(5), fix7, fix8, 90);
   vors.Connect(Victor(5), fix8, 1, 30);
   vors.Connect(Victor(5), fix8, 2, 30);
-  const auto links = LinkAirways(vors.network(), {true, true, false}, 20);
+  const auto links = LinkAirways(vors.Network(), {true, true, false}, 20);
 
   ASSERT_EQ(links.victor_.at(0).size(), 1U);
   const auto& path = links.victor_.at(0)[0];

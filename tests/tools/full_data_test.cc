@@ -28,7 +28,7 @@ class UsImport : public ::testing::Test {
   }
 
   testing::ScratchFolder scratch_{"out"};
-  const std::filesystem::path& output_ = scratch_.path();
+  const std::filesystem::path& output_ = scratch_.Path();
   ImportReport report_;
 };
 
@@ -78,6 +78,15 @@ TEST_F(UsImport, FitsTheCapacitiesAndEveryAirwayFileDecodesBack) {
   EXPECT_EQ(jet_links, report_.written_.jet_entries_);
   EXPECT_GT(victor_links, 5000);
   EXPECT_GT(jet_links, 2000);
+}
+
+// The library committed in data/ is what this import builds.
+TEST_F(UsImport, MatchesTheBundledLibrary) {
+  const auto bundled = std::filesystem::path(VX_NAVDATA_DIR).parent_path();
+  for (const auto& [name, bytes] : testing::AllFiles(output_)) {
+    EXPECT_TRUE(ImportOutput::ReadFile(bundled / name) == bytes)
+        << name << " differs: run scripts/build-library.sh";
+  }
 }
 
 }  // namespace

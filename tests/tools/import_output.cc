@@ -29,8 +29,8 @@ std::string_view LineAt(std::string_view data, std::size_t start) {
 }
 
 std::size_t StartOf(const std::string& index, long vor) {
-  const float position = library::DecodeIndexRecord(
-      library::RecordSlice(index, library::kIndexRecordSize, vor));
+  const float position =
+      library::DecodeIndexRecord(library::RecordSlice(index, library::kIndexRecordSize, vor));
   return position < 1.0F ? 0 : static_cast<std::size_t>(position) - 1;
 }
 
@@ -93,8 +93,8 @@ long ImportOutput::IntersectionCount() const {
 }
 
 library::VorRecord ImportOutput::Vor(long number) const {
-  return library::DecodeVorRecord(library::RecordSlice(
-      File(std::string(library::kVorFileName)), library::kVorRecordSize, number));
+  return library::DecodeVorRecord(library::RecordSlice(File(std::string(library::kVorFileName)),
+                                                       library::kVorRecordSize, number));
 }
 
 library::WaypointRecord ImportOutput::Waypoint(long index) const {
@@ -103,9 +103,8 @@ library::WaypointRecord ImportOutput::Waypoint(long index) const {
 }
 
 library::IntersectionRecord ImportOutput::Intersection(long number) const {
-  return library::DecodeIntersectionRecord(
-      library::RecordSlice(File(std::string(library::kIntersectionFileName)),
-                           library::kIntersectionRecordSize, number));
+  return library::DecodeIntersectionRecord(library::RecordSlice(
+      File(std::string(library::kIntersectionFileName)), library::kIntersectionRecordSize, number));
 }
 
 int ImportOutput::VorNumber(const std::string& ident) const {

@@ -47,7 +47,7 @@ class SmallImport : public ::testing::Test {
   void SetUp() override { report_ = Import(SmallOptions(SmallData(), output_)); }
 
   testing::ScratchFolder scratch_{"out"};
-  const std::filesystem::path& output_ = scratch_.path();
+  const std::filesystem::path& output_ = scratch_.Path();
   ImportReport report_;
 };
 
@@ -79,8 +79,8 @@ TEST_F(SmallImport, VictorBlocksListEveryAirwayWithItsIntersectionsInOrderOfTrav
   // V9 shares V1's segments; V7 passes an NDB, which is no intersection;
   // V5 names a fix the data does not have.
   EXPECT_EQ(out.DescribeVictor("AAA"),
-            (std::vector<std::string>{"BBB V1 6000 FIXAA FIXAB", "DDD V3 3000 FIXAD",
-                                      "DDD V7 4000", "BBB V9 6000 FIXAA FIXAB"}));
+            (std::vector<std::string>{"BBB V1 6000 FIXAA FIXAB", "DDD V3 3000 FIXAD", "DDD V7 4000",
+                                      "BBB V9 6000 FIXAA FIXAB"}));
   // 8000 ft cannot be written; the MEA is raised, never lowered.
   EXPECT_EQ(out.DescribeVictor("BBB"),
             (std::vector<std::string>{"AAA V1 6000 FIXAB FIXAA", "CCC V2 8300 FIXBC",
@@ -127,12 +127,9 @@ TEST_F(SmallImport, IntersectionsAreNumberedInNameOrder) {
 TEST_F(SmallImport, WaypointsAreAirportsByImportanceThenNdbs) {
   const ImportOutput out(output_);
   const std::pair<const char*, const char*> expected[] = {
-      {"BRAVO IN BBB", "BBB"},  // longest runway among public airports
-      {"ALPHA RE AAA", "AAA"},
-      {"LONG PRI Y99", "Y99"},  // longer runway but a private code
-      {"LAKE SEA S01", "S01"},
-      {"HOSPITAL H01", "H01"},
-      {"OSCAR     /N", "NB "},  // on an airway
+      {"BRAVO IN BBB", "BBB"},                           // longest runway among public airports
+      {"ALPHA RE AAA", "AAA"}, {"LONG PRI Y99", "Y99"},  // longer runway but a private code
+      {"LAKE SEA S01", "S01"}, {"HOSPITAL H01", "H01"}, {"OSCAR     /N", "NB "},  // on an airway
       {"NOVEMBER  /N", "NA "},
   };
   ASSERT_EQ(out.WaypointCount(), 7);  // the closed field and the one without runways left out
@@ -190,21 +187,21 @@ TEST(ImportDeterminism, SameDataGivesTheSameBytesWhateverTheRowOrder) {
   const testing::ScratchFolder second("2");
   const testing::ScratchFolder reversed_input("reversed-input");
   const testing::ScratchFolder third("3");
-  CopyReversed(SmallData(), reversed_input.path());
-  Import(SmallOptions(SmallData(), first.path()));
-  Import(SmallOptions(SmallData(), second.path()));
-  Import(SmallOptions(reversed_input.path(), third.path()));
-  const auto bytes = testing::AllFiles(first.path());
+  CopyReversed(SmallData(), reversed_input.Path());
+  Import(SmallOptions(SmallData(), first.Path()));
+  Import(SmallOptions(SmallData(), second.Path()));
+  Import(SmallOptions(reversed_input.Path(), third.Path()));
+  const auto bytes = testing::AllFiles(first.Path());
   EXPECT_EQ(bytes.size(), 10U);
-  EXPECT_EQ(bytes, testing::AllFiles(second.path()));
-  EXPECT_EQ(bytes, testing::AllFiles(third.path()));
+  EXPECT_EQ(bytes, testing::AllFiles(second.Path()));
+  EXPECT_EQ(bytes, testing::AllFiles(third.Path()));
 }
 
 TEST(ImportErrors, NamesAMissingInputFileAndWritesNothing) {
   const testing::ScratchFolder input_folder("in");
   const testing::ScratchFolder output_folder("out");
-  const auto& input = input_folder.path();
-  const auto& output = output_folder.path();
+  const auto& input = input_folder.Path();
+  const auto& output = output_folder.Path();
   std::filesystem::copy_file(SmallData() / "nav.dat", input / "nav.dat");
   ImportReport report;
   std::string error;
@@ -220,7 +217,7 @@ TEST(ImportErrors, NamesAMissingInputFileAndWritesNothing) {
 TEST(ImportErrors, ReportsADamagedCompressedFile) {
   const testing::ScratchFolder input_folder("in");
   const testing::ScratchFolder output_folder("out");
-  const auto& input = input_folder.path();
+  const auto& input = input_folder.Path();
   for (const char* name : {"nav.dat", "fix.dat", "awy.dat", "apt.dat"}) {
     std::filesystem::copy_file(SmallData() / name, input / name);
   }
@@ -230,7 +227,7 @@ TEST(ImportErrors, ReportsADamagedCompressedFile) {
   ImportReport report;
   std::string error;
   std::ostringstream progress;
-  EXPECT_FALSE(RunImport(SmallOptions(input, output_folder.path()), progress, report, error));
+  EXPECT_FALSE(RunImport(SmallOptions(input, output_folder.Path()), progress, report, error));
   EXPECT_NE(error.find("fix.dat.gz"), std::string::npos) << error;
 }
 

@@ -33,7 +33,7 @@ class Walker {
     return std::move(found_);
   }
 
-  int to_outside() const { return to_outside_; }
+  int ToOutside() const { return to_outside_; }
 
  private:
   void Step(int previous, int node, int level) {
@@ -150,7 +150,7 @@ LinkSet LinkAirways(const AirwayNetwork& network, const std::vector<bool>& in_li
             {found.to_, airway.number_, *mea, std::move(found.fixes_)});
       }
     }
-    stats.to_outside_ += walker.to_outside();
+    stats.to_outside_ += walker.ToOutside();
   }
   for (auto& [vor, paths] : links.victor_) {
     SortUnique(paths, VictorKey);

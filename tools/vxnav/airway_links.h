@@ -11,8 +11,8 @@
 namespace vx::nav {
 
 struct VictorPath {
-  int to_ = 0;       // source index of the neighbouring VOR
-  int airway_ = 0;   // 23 for V23
+  int to_ = 0;      // source index of the neighbouring VOR
+  int airway_ = 0;  // 23 for V23
   int mea_feet_ = 0;
   std::vector<int> fixes_;  // source fix indexes passed, in order of travel
 };

@@ -27,8 +27,8 @@ class NameIndex {
     double best_nm = kAirwayPointToleranceNm;
     const auto [first, last] = entries_.equal_range(end.name_);
     for (auto it = first; it != last; ++it) {
-      const double nm = DistanceNm(end.latitude_, end.longitude_, it->second.latitude_,
-                                   it->second.longitude_);
+      const double nm =
+          DistanceNm(end.latitude_, end.longitude_, it->second.latitude_, it->second.longitude_);
       if (nm <= best_nm) {
         best = it->second.index_;
         best_nm = nm;
@@ -70,8 +70,8 @@ class NetworkBuilder {
 
   void AddEdge(const AirwayId& airway, int from, int to, int base_level) {
     auto& edges = network_.airways_[airway][from];
-    const auto same = std::find_if(edges.begin(), edges.end(),
-                                   [&](const AirwayEdge& e) { return e.to_ == to; });
+    const auto same =
+        std::find_if(edges.begin(), edges.end(), [&](const AirwayEdge& e) { return e.to_ == to; });
     if (same == edges.end()) {
       edges.push_back({to, base_level});
     } else {
@@ -92,7 +92,7 @@ class NetworkBuilder {
     return std::move(network_);
   }
 
-  AirwayNetwork& network() { return network_; }
+  AirwayNetwork& Network() { return network_; }
 
  private:
   NameIndex vors_;
@@ -119,7 +119,7 @@ AirwayNetwork BuildAirwayNetwork(const SourceData& data, const Region& region) {
   NetworkBuilder builder(data);
   for (int index : region.segments_) {
     const auto& segment = data.segments_[static_cast<std::size_t>(index)];
-    auto& network = builder.network();
+    auto& network = builder.Network();
     ++network.segments_;
     const auto from = builder.Resolve(segment.from_);
     const auto to = builder.Resolve(segment.to_);

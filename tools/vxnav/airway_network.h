@@ -32,8 +32,8 @@ using AirwayGraph = std::map<int, std::vector<AirwayEdge>>;  // node -> edges
 struct AirwayNetwork {
   std::vector<PointRef> nodes_;
   std::map<AirwayId, AirwayGraph> airways_;
-  int segments_ = 0;             // Victor or Jet segments touching the box
-  int unresolved_segments_ = 0;  // of those, with an end found nowhere in the data
+  int segments_ = 0;                           // Victor or Jet segments touching the box
+  int unresolved_segments_ = 0;                // of those, with an end found nowhere in the data
   std::vector<std::string> unresolved_names_;  // a few examples, for the report
 };
 

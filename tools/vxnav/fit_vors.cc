@@ -4,8 +4,8 @@
 
 namespace vx::nav {
 
-VorSelection FitVors(const SourceData& data, const Region& region,
-                     const AirwayNetwork& network, int capacity) {
+VorSelection FitVors(const SourceData& data, const Region& region, const AirwayNetwork& network,
+                     int capacity) {
   const auto on_airway = VorsOnAirways(network, data.vors_.size());
   std::vector<int> ranked = region.vors_;
   std::stable_sort(ranked.begin(), ranked.end(), [&](int a, int b) {
@@ -20,7 +20,8 @@ VorSelection FitVors(const SourceData& data, const Region& region,
   selection.library_.assign(ranked.begin(), ranked.begin() + static_cast<long>(keep));
   selection.overflow_.assign(ranked.begin() + static_cast<long>(keep), ranked.end());
   std::sort(selection.library_.begin(), selection.library_.end());
-  for (int index : selection.library_) selection.in_library_[static_cast<std::size_t>(index)] = true;
+  for (int index : selection.library_)
+    selection.in_library_[static_cast<std::size_t>(index)] = true;
   return selection;
 }
 

@@ -7,9 +7,12 @@ namespace {
 
 int KindRank(AirportKind kind) {
   switch (kind) {
-    case AirportKind::kLand: return 0;
-    case AirportKind::kSeaplane: return 1;
-    case AirportKind::kHeliport: return 2;
+    case AirportKind::kLand:
+      return 0;
+    case AirportKind::kSeaplane:
+      return 1;
+    case AirportKind::kHeliport:
+      return 2;
   }
   return 3;
 }

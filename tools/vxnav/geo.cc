@@ -24,8 +24,8 @@ bool GeoBox::Contains(double latitude, double longitude) const {
 }
 
 std::string GeoBox::Describe() const {
-  return "latitude " + Side(south_, 'N', 'S') + " .. " + Side(north_, 'N', 'S') +
-         ", longitude " + Side(east_, 'W', 'E') + " .. " + Side(west_, 'W', 'E');
+  return "latitude " + Side(south_, 'N', 'S') + " .. " + Side(north_, 'N', 'S') + ", longitude " +
+         Side(east_, 'W', 'E') + " .. " + Side(west_, 'W', 'E');
 }
 
 double DistanceNm(double latitude1, double longitude1, double latitude2, double longitude2) {

@@ -20,10 +20,18 @@ void CountWaypoints(const std::vector<WaypointPick>& picks, ImportReport& report
   report.waypoints_ = Size(picks);
   for (const auto& pick : picks) {
     switch (pick.kind_) {
-      case PickKind::kAirport: ++report.waypoint_airports_; break;
-      case PickKind::kNdb: ++report.waypoint_ndbs_; break;
-      case PickKind::kVor: ++report.waypoint_vors_; break;
-      case PickKind::kFix: ++report.waypoint_others_; break;
+      case PickKind::kAirport:
+        ++report.waypoint_airports_;
+        break;
+      case PickKind::kNdb:
+        ++report.waypoint_ndbs_;
+        break;
+      case PickKind::kVor:
+        ++report.waypoint_vors_;
+        break;
+      case PickKind::kFix:
+        ++report.waypoint_others_;
+        break;
     }
   }
 }
@@ -54,21 +62,21 @@ bool RunImport(const Options& options, std::ostream& progress, ImportReport& rep
   const VorSelection vors =
       FitVors(data, region, network, WritableNumbersUpTo(library::kVorCapacity));
   report.vors_kept_ = Size(vors.library_);
-  report.vors_with_dme_ = static_cast<int>(std::count_if(
-      vors.library_.begin(), vors.library_.end(),
-      [&](int vor) { return data.vors_[static_cast<std::size_t>(vor)].has_dme_; }));
+  report.vors_with_dme_ =
+      static_cast<int>(std::count_if(vors.library_.begin(), vors.library_.end(), [&](int vor) {
+        return data.vors_[static_cast<std::size_t>(vor)].has_dme_;
+      }));
 
   const LinkSet links = LinkAirways(network, vors.in_library_, library::kMaxLinksPerVor);
   report.victor_ = links.victor_stats_;
   report.jet_ = links.jet_stats_;
 
-  const IntersectionSelection intersections = FitIntersections(
-      region, network, links, WritableNumbersUpTo(library::kIntersectionCapacity));
+  const IntersectionSelection intersections =
+      FitIntersections(region, network, links, WritableNumbersUpTo(library::kIntersectionCapacity));
   report.intersections_ = Size(intersections.chosen_);
   report.fixes_on_links_ = intersections.on_links_;
 
-  const WaypointQuotas quotas{library::kWaypointCapacity, options.max_airports_,
-                              options.max_ndbs_};
+  const WaypointQuotas quotas{library::kWaypointCapacity, options.max_airports_, options.max_ndbs_};
   const auto waypoints =
       FitWaypoints(data, region, network, vors.overflow_, intersections.left_over_, quotas);
   CountWaypoints(waypoints, report);
@@ -85,8 +93,7 @@ bool RunImport(const Options& options, std::ostream& progress, ImportReport& rep
   auto files = LibraryFiles(data, numbering, waypoints);
   if (!AirwayFiles(links, numbering, files, report.written_, error)) return false;
 
-  progress << "vxnav: writing " << files.size() << " files to " << options.output_.string()
-           << "\n";
+  progress << "vxnav: writing " << files.size() << " files to " << options.output_.string() << "\n";
   return WriteOutputFiles(options.output_, files, error);
 }
 

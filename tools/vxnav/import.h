@@ -35,9 +35,9 @@ struct ImportReport {
   int waypoint_vors_ = 0;
   int waypoint_others_ = 0;
 
-  int intersections_ = 0;        // numbered fixes
+  int intersections_ = 0;         // numbered fixes
   int intersection_numbers_ = 0;  // records in the intersection file
-  int fixes_on_links_ = 0;       // fixes passed by the Victor links
+  int fixes_on_links_ = 0;        // fixes passed by the Victor links
 
   int airway_segments_ = 0;
   int unresolved_segments_ = 0;

@@ -118,10 +118,14 @@ library::VorNameRecord VorNameRecordOf(const SourceVor& vor) {
 
 library::WaypointRecord WaypointRecordOf(const SourceData& data, const WaypointPick& pick) {
   switch (pick.kind_) {
-    case PickKind::kAirport: return AirportRecord(At(data.airports_, pick.index_));
-    case PickKind::kNdb: return NdbRecord(At(data.ndbs_, pick.index_));
-    case PickKind::kVor: return VorWaypointRecord(At(data.vors_, pick.index_));
-    case PickKind::kFix: return FixRecord(At(data.fixes_, pick.index_));
+    case PickKind::kAirport:
+      return AirportRecord(At(data.airports_, pick.index_));
+    case PickKind::kNdb:
+      return NdbRecord(At(data.ndbs_, pick.index_));
+    case PickKind::kVor:
+      return VorWaypointRecord(At(data.vors_, pick.index_));
+    case PickKind::kFix:
+      return FixRecord(At(data.fixes_, pick.index_));
   }
   return {};
 }

@@ -13,7 +13,9 @@ void NumberVors(const VorSelection& vors, const std::vector<bool>& linked, Numbe
   for (int vor : vors.library_) {
     if (!linked[static_cast<std::size_t>(vor)]) unlinked.push_back(vor);
   }
-  const auto placed = [&](int vor) { return numbering.vor_number_[static_cast<std::size_t>(vor)] != 0; };
+  const auto placed = [&](int vor) {
+    return numbering.vor_number_[static_cast<std::size_t>(vor)] != 0;
+  };
   std::size_t left = vors.library_.size();
   for (int number = 1; left > 0; ++number) {
     int vor = kBlankSlot;
@@ -55,9 +57,8 @@ int WritableNumbersUpTo(int limit) {
   return count;
 }
 
-Numbering NumberLibrary(std::size_t vor_count, std::size_t fix_count,
-                        const VorSelection& vors, const LinkSet& links,
-                        const IntersectionSelection& intersections) {
+Numbering NumberLibrary(std::size_t vor_count, std::size_t fix_count, const VorSelection& vors,
+                        const LinkSet& links, const IntersectionSelection& intersections) {
   Numbering numbering;
   numbering.vor_number_.assign(vor_count, 0);
   numbering.intersection_number_.assign(fix_count, 0);

@@ -28,8 +28,7 @@ struct Numbering {
 int WritableNumbersUpTo(int limit);
 
 // VORs in identifier order, intersections in name order.
-Numbering NumberLibrary(std::size_t vor_count, std::size_t fix_count,
-                        const VorSelection& vors, const LinkSet& links,
-                        const IntersectionSelection& intersections);
+Numbering NumberLibrary(std::size_t vor_count, std::size_t fix_count, const VorSelection& vors,
+                        const LinkSet& links, const IntersectionSelection& intersections);
 
 }  // namespace vx::nav

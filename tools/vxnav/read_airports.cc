@@ -85,10 +85,9 @@ class AirportBuilder {
     AddPoint(*first);
     if (second) {
       AddPoint(*second);
-      airport_.longest_runway_nm_ =
-          std::max(airport_.longest_runway_nm_,
-                   DistanceNm(first->latitude_, first->longitude_, second->latitude_,
-                              second->longitude_));
+      airport_.longest_runway_nm_ = std::max(
+          airport_.longest_runway_nm_,
+          DistanceNm(first->latitude_, first->longitude_, second->latitude_, second->longitude_));
     }
     return true;
   }
@@ -129,10 +128,14 @@ class AirportBuilder {
 
 std::optional<AirportKind> KindOfHeader(int code) {
   switch (code) {
-    case kLandAirportRow: return AirportKind::kLand;
-    case kSeaplaneBaseRow: return AirportKind::kSeaplane;
-    case kHeliportRow: return AirportKind::kHeliport;
-    default: return std::nullopt;
+    case kLandAirportRow:
+      return AirportKind::kLand;
+    case kSeaplaneBaseRow:
+      return AirportKind::kSeaplane;
+    case kHeliportRow:
+      return AirportKind::kHeliport;
+    default:
+      return std::nullopt;
   }
 }
 

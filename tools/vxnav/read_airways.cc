@@ -9,8 +9,17 @@ namespace vx::nav {
 namespace {
 
 enum AirwayField : std::size_t {
-  kFromName, kFromLatitude, kFromLongitude, kToName, kToLatitude, kToLongitude,
-  kLevel, kBase, kTop, kNames, kAirwayFieldCount,
+  kFromName,
+  kFromLatitude,
+  kFromLongitude,
+  kToName,
+  kToLatitude,
+  kToLongitude,
+  kLevel,
+  kBase,
+  kTop,
+  kNames,
+  kAirwayFieldCount,
 };
 
 constexpr char kNameSeparator = '-';

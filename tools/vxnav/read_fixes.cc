@@ -38,9 +38,7 @@ bool ReadFixes(const std::filesystem::path& path, SourceData& data, int& unreada
     data.fixes_.push_back({ScreenText(fields[2]), *latitude, -*longitude});
   };
   if (!ForEachLine(path, take, error)) return false;
-  const auto key = [](const SourceFix& f) {
-    return std::tie(f.name_, f.latitude_, f.longitude_);
-  };
+  const auto key = [](const SourceFix& f) { return std::tie(f.name_, f.latitude_, f.longitude_); };
   std::sort(data.fixes_.begin(), data.fixes_.end(),
             [&](const auto& a, const auto& b) { return key(a) < key(b); });
   return true;

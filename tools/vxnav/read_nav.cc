@@ -17,7 +17,15 @@ constexpr int kDmeWithNavaidRow = 12;
 constexpr int kDmeAloneRow = 13;
 
 enum NavField : std::size_t {
-  kCode, kLatitude, kLongitude, kElevation, kFrequency, kRange, kVariation, kIdent, kName,
+  kCode,
+  kLatitude,
+  kLongitude,
+  kElevation,
+  kFrequency,
+  kRange,
+  kVariation,
+  kIdent,
+  kName,
 };
 
 // A DME row at the VOR's place with the VOR's identifier makes it a VOR-DME.

@@ -6,10 +6,10 @@ namespace vx::nav {
 namespace {
 
 void PrintLinks(std::ostream& out, const char* kind, const LinkStats& stats) {
-  out << "  " << kind << " links:      " << stats.found_ - stats.cut_ << " written, "
-      << stats.cut_ << " cut at " << library::kMaxLinksPerVor << " a VOR (" << stats.vors_cut_
-      << " VORs), " << stats.unwritable_ << " left out (number not writable), "
-      << stats.to_outside_ << " walks ended at a VOR outside the library\n";
+  out << "  " << kind << " links:      " << stats.found_ - stats.cut_ << " written, " << stats.cut_
+      << " cut at " << library::kMaxLinksPerVor << " a VOR (" << stats.vors_cut_ << " VORs), "
+      << stats.unwritable_ << " left out (number not writable), " << stats.to_outside_
+      << " walks ended at a VOR outside the library\n";
 }
 
 }  // namespace
@@ -19,8 +19,8 @@ void PrintReport(const ImportReport& report, std::ostream& out) {
   out << "vxnav report for " << r.region_ << "\n";
   out << "  VORs:              " << r.vors_in_region_ << " in the region, " << r.vors_kept_
       << " kept (" << r.vors_with_dme_ << " with DME), " << r.vors_as_waypoints_
-      << " as \"/V\" waypoints, "
-      << r.vors_in_region_ - r.vors_kept_ - r.vors_as_waypoints_ << " dropped\n";
+      << " as \"/V\" waypoints, " << r.vors_in_region_ - r.vors_kept_ - r.vors_as_waypoints_
+      << " dropped\n";
   out << "  VOR file:          " << r.vor_numbers_ << " records (" << r.vor_blank_numbers_
       << " blank)\n";
   out << "  airports:          " << r.airports_in_region_ << " open in the region ("
@@ -30,8 +30,7 @@ void PrintReport(const ImportReport& report, std::ostream& out) {
       << " kept, " << r.ndbs_in_region_ - r.waypoint_ndbs_ << " dropped\n";
   out << "  fixes:             " << r.fixes_in_region_ << " in the region, " << r.fixes_on_links_
       << " on the Victor links, " << r.intersections_ << " numbered as intersections ("
-      << r.intersection_numbers_ << " records), " << r.waypoint_others_
-      << " as \"/O\" waypoints\n";
+      << r.intersection_numbers_ << " records), " << r.waypoint_others_ << " as \"/O\" waypoints\n";
   out << "  waypoint file:     " << r.waypoints_ << " records: " << r.waypoint_airports_
       << " airports, " << r.waypoint_ndbs_ << " \"/N\", " << r.waypoint_vors_ << " \"/V\", "
       << r.waypoint_others_ << " \"/O\"\n";

@@ -44,7 +44,7 @@ struct AirwayEnd {
 struct SourceAirwaySegment {
   AirwayEnd from_;
   AirwayEnd to_;
-  int base_level_ = 0;  // flight level, hundreds of feet
+  int base_level_ = 0;              // flight level, hundreds of feet
   std::vector<std::string> names_;  // "V143-V3-V39" split
 };
 
