@@ -5,8 +5,8 @@
 namespace vx::nav {
 namespace {
 
-void PrintLinks(std::ostream& out, const char* kind, const LinkStats& stats) {
-  out << "  " << kind << " links:      " << stats.found_ - stats.cut_ << " written, " << stats.cut_
+void PrintLinks(std::ostream& out, const char* kind, int written, const LinkStats& stats) {
+  out << "  " << kind << " links:      " << written << " written, " << stats.cut_
       << " cut at " << library::kMaxLinksPerVor << " a VOR (" << stats.vors_cut_ << " VORs), "
       << stats.unwritable_ << " left out (number not writable), " << stats.to_outside_
       << " walks ended at a VOR outside the library\n";
@@ -41,8 +41,8 @@ void PrintReport(const ImportReport& report, std::ostream& out) {
   }
   if (!r.unresolved_names_.empty()) out << " ...";
   out << ")\n";
-  PrintLinks(out, "Victor", r.victor_);
-  PrintLinks(out, "Jet   ", r.jet_);
+  PrintLinks(out, "Victor", r.written_.victor_lines_, r.victor_);
+  PrintLinks(out, "Jet   ", r.written_.jet_entries_, r.jet_);
   out << "  Victor MEAs raised to a writable value: " << r.victor_.mea_raised_ << "\n";
   out << "  intersections passed but not numbered (capacity): " << r.written_.unnumbered_fixes_
       << "\n";
