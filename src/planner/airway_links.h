@@ -10,9 +10,9 @@ namespace planner {
 // than 16 bits.
 struct AirwayLinks {
   static constexpr int kRows = 20;
-  std::array<int32_t, kRows + 1> LinkVor{};     // 0 = empty row
-  std::array<int32_t, kRows + 1> LinkAirway{};  // Victor airway or Jet route number
-  std::array<int32_t, kRows + 1> LinkMea{};     // feet, Victor loads only
+  std::array<int32_t, kRows + 1> LinkVor{};              // 0 = empty row
+  std::array<int32_t, kRows + 1> LinkAirway{};           // Victor airway or Jet route number
+  std::array<int32_t, kRows + 1> LinkMea{};              // feet, Victor loads only
   std::array<std::string, kRows + 1> LinkIntersections;  // pair numbers, Victor loads only
 };
 

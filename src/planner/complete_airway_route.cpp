@@ -1,23 +1,19 @@
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
 #include "planner/planner_run.h"
+#include "planner/table_index.h"
 
 namespace planner {
 
 namespace {
 
-constexpr float kFirstInserted = 5999.5f;  // above: an inserted intersection
+constexpr float kIntersectionsAbove = 5999;  // inserted intersections are 6001 and up
 constexpr int kPairLength = 2;
 constexpr int kNoLinkFrequency = 5000;
 constexpr int kNoLinkTicks = 10;
 // The last entry an intersection may take: the one after it is the
 // destination's.
 constexpr int kLastBeforeDestination = PlannedRoute::kStorage - 2;
-
-size_t Index(float number, int highest) {
-  long n = common::RoundHalfEven(number);
-  return n >= 0 && n <= highest ? static_cast<size_t>(n) : 0;
-}
 
 }  // namespace
 
@@ -29,7 +25,7 @@ void PlannerRun::CompleteAirwayRoute() {
 
   PromptDisk2();
   size_t destination =
-      Index(ws_.WsParam[common::param::kDestinationRow], common::WorksheetState::kRouteRows);
+      TableIndex(ws_.WsParam[common::param::kDestinationRow], common::WorksheetState::kRouteRows);
   auto entry = static_cast<size_t>(++plan.PlanCount);
   plan.PlanNavaid[entry] = ws_.RouteNavaid[destination];
   plan.PlanIdent[entry] = ws_.RouteText[destination][1];
@@ -39,7 +35,8 @@ void PlannerRun::CompleteAirwayRoute() {
   float& request = ws_.WsParam[common::param::kRequest];
   if (request > 0) {
     // Asked for by the worksheet through the planning chart: the route goes
-    // straight back.
+    // straight back. (The stand-in has only the text screen so far, so
+    // there is no graphics mode to leave.)
     request = 0;
     ws_.WsParam[common::param::kRouteCount] = static_cast<float>(plan.PlanCount);
     for (int i = 1; i <= plan.PlanCount; ++i)
@@ -57,7 +54,7 @@ void PlannerRun::InsertAirwayIntersections() {
   const AirwayLinks& links = airway_links_;
   for (int p = 2; p <= plan.PlanCount - 1; ++p) {
     auto at = static_cast<size_t>(p);
-    if (plan.PlanNavaid[at] > kFirstInserted) continue;
+    if (plan.PlanNavaid[at] > kIntersectionsAbove) continue;
     int k = 0;
     // A point that is no loadable VOR has no links that lead on either: the
     // pass ends there rather than reading the links of the point before.
@@ -72,7 +69,8 @@ void PlannerRun::InsertAirwayIntersections() {
     }
     const std::string pairs = links.LinkIntersections[static_cast<size_t>(k)];
     for (size_t j = pairs.size() / kPairLength; j >= 1; --j) {
-      int32_t x = DecodePairNumber(std::string_view(pairs).substr(kPairLength * (j - 1), kPairLength));
+      int32_t x =
+          DecodePairNumber(std::string_view(pairs).substr(kPairLength * (j - 1), kPairLength));
       // Above 3999 is no intersection; 0 names none either, and would come
       // back to the worksheet as 6000, outside the intersection numbers.
       if (x > common::library::kIntersectionCount || x < 1) continue;

@@ -36,7 +36,8 @@ void PlannerRun::MakeSureVorListed(float vor) {
   CandidateTable& cand = candidates_;
   int listed = form.FormVorCount;
   for (int i = 1; i <= listed; ++i)
-    if (static_cast<float>(cand.CandNavaid[static_cast<size_t>(form.FormVorList[static_cast<size_t>(i)])]) == vor)
+    if (static_cast<float>(
+            cand.CandNavaid[static_cast<size_t>(form.FormVorList[static_cast<size_t>(i)])]) == vor)
       return;
   auto v = static_cast<size_t>(vor);
   auto c = static_cast<size_t>(++cand.CandCount);

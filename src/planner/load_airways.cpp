@@ -18,8 +18,8 @@ namespace planner {
 namespace {
 
 constexpr size_t kIndexRecordBytes = 4;
-constexpr size_t kBlockEndLength = 2;   // a line this short ends a Victor block
-constexpr size_t kLinkHeadLength = 6;   // neighbour, airway, MEA
+constexpr size_t kBlockEndLength = 2;  // a line this short ends a Victor block
+constexpr size_t kLinkHeadLength = 6;  // neighbour, airway, MEA
 constexpr int kJetEntryLength = 4;
 constexpr size_t kShortestJetLine = 2;
 constexpr float kLowestLibraryPosition = 1;  // degrees; below it a VOR has no position
@@ -50,15 +50,16 @@ std::optional<float> ReadIndexPosition(pc::Dos& dos, const std::string& path, in
 }
 
 // Opens a data file at a byte position counted from 1; nullopt when the
-// position lies beyond the end.
+// position lies outside the file.
 std::optional<pc::DosFile> OpenAt(pc::Dos& dos, const std::string& path, float position) {
   int error = 0;
   std::optional<pc::DosFile> file = dos.Open(path, pc::Dos::OpenMode::kRead, error);
   if (!file) return std::nullopt;
-  if (position > static_cast<float>(file->Size())) return std::nullopt;
-  auto offset = static_cast<uint64_t>(common::RoundHalfEven(position) - 1);
-  if (offset >= file->Size()) return std::nullopt;
-  file->Seek(offset);
+  auto size = static_cast<double>(file->Size());
+  if (position < 1 || position > size) return std::nullopt;
+  long whole = common::RoundHalfEven(position);
+  if (whole < 1 || static_cast<double>(whole) > size) return std::nullopt;
+  file->Seek(static_cast<uint64_t>(whole - 1));
   return file;
 }
 
@@ -108,7 +109,8 @@ void PlannerRun::LoadVictorLinks(int vor) {
       links.LinkVor[row] = DecodePairNumber(Pair(line, 1));
       links.LinkAirway[row] = DecodePairNumber(Pair(line, 3));
       links.LinkMea[row] = DecodePairNumber(Pair(line, 5));
-      links.LinkIntersections[row] = line.size() > kLinkHeadLength ? line.substr(kLinkHeadLength) : "";
+      links.LinkIntersections[row] =
+          line.size() > kLinkHeadLength ? line.substr(kLinkHeadLength) : "";
     } else {
       links.LinkVor[row] = 0;
       links.LinkAirway[row] = 0;
@@ -130,7 +132,8 @@ void PlannerRun::LoadJetLinks(int vor) {
   }
   int count = 0;
   if (read && line.size() >= kShortestJetLine)
-    count = static_cast<int>(common::RoundHalfEven(static_cast<double>(line.size()) / kJetEntryLength));
+    count =
+        static_cast<int>(common::RoundHalfEven(static_cast<double>(line.size()) / kJetEntryLength));
   if (count > AirwayLinks::kRows) count = AirwayLinks::kRows;
 
   AirwayLinks& links = airway_links_;

@@ -4,6 +4,7 @@
 #include "common/machine_routines.h"
 #include "planner/distance.h"
 #include "planner/planner_run.h"
+#include "planner/table_index.h"
 
 namespace planner {
 
@@ -18,14 +19,7 @@ constexpr int kBacktrackFrequency = 2000;
 constexpr int kGiveUpFrequency = 400;
 constexpr int kSearchToneTicks = 5;
 
-// A table index for a library number held as a real; 0 (an empty slot) for
-// anything outside the table.
-size_t Index(float number, int highest) {
-  long n = common::RoundHalfEven(number);
-  return n >= 0 && n <= highest ? static_cast<size_t>(n) : 0;
-}
-
-size_t VorIndex(float number) { return Index(number, common::library::kVorCount); }
+size_t VorIndex(float number) { return TableIndex(number, common::library::kVorCount); }
 
 int16_t RoundedTotal(float miles) { return static_cast<int16_t>(common::RoundHalfEven(miles)); }
 
@@ -35,7 +29,8 @@ void PlannerRun::PlanAirwayRoute() {
   PlannedRoute& plan = plan_;
   const AirwayForm& form = airway_form_;
   plan.PlanCount = 2;
-  size_t departure = Index(ws_.WsParam[common::param::kDepartureRow], common::WorksheetState::kRouteRows);
+  size_t departure =
+      TableIndex(ws_.WsParam[common::param::kDepartureRow], common::WorksheetState::kRouteRows);
   plan.PlanIdent[1] = ws_.RouteText[departure][1];
   plan.PlanNavaid[1] = ws_.RouteNavaid[departure];
   plan.PlanLat[1] = ws_.WsParam[common::param::kDepartureLat];
@@ -47,7 +42,7 @@ void PlannerRun::PlanAirwayRoute() {
   plan.PlanLon[2] = ws_.VorPos[start][1];
 
   airway_search_ = AirwaySearch{};
-  airway_search_.current_vor = static_cast<int16_t>(common::RoundHalfEven(plan.PlanNavaid[2]));
+  airway_search_.current_vor = static_cast<int>(common::RoundHalfEven(plan.PlanNavaid[2]));
   airway_search_.target = form.MidpointVor > 0 ? form.MidpointVor : form.LastVor;
   while (AirwaySearchStep()) {
   }
@@ -74,7 +69,8 @@ bool PlannerRun::AirwaySearchStep() {
     int v = links.LinkVor[static_cast<size_t>(k)];
     // Jet neighbours are not filtered when loaded: a number beyond the VOR
     // table names no VOR and is passed over like an empty row.
-    if (static_cast<float>(v) == plan.PlanNavaid[last - 1] || v < 1 || v > common::library::kVorCount)
+    if (static_cast<float>(v) == plan.PlanNavaid[last - 1] || v < 1 ||
+        v > common::library::kVorCount)
       continue;
     if (v == search.excluded_vor) {
       search.exclusion_mark = kExclusionMet;
@@ -86,13 +82,15 @@ bool PlannerRun::AirwaySearchStep() {
     }
     const common::WorksheetState::Position& pos = ws_.VorPos[static_cast<size_t>(v)];
     float d = GreatCircleDistance(pos[1], pos[0], ws_.VorPos[target][1], ws_.VorPos[target][0]);
-    int16_t total = RoundedTotal(GreatCircleDistance(pos[1], pos[0], plan.PlanLon[last], plan.PlanLat[last]));
+    int16_t total =
+        RoundedTotal(GreatCircleDistance(pos[1], pos[0], plan.PlanLon[last], plan.PlanLat[last]));
     total = RoundedTotal(static_cast<float>(total) + d);
     auto i = static_cast<size_t>(++search.candidate_count);
     search.candidate_total[i] = total;
     search.candidate_remaining[i] = d;
     search.candidate_vor[i] = v;
-    if (airway_form_.PreferredAirway == static_cast<float>(links.LinkAirway[static_cast<size_t>(k)]))
+    if (airway_form_.PreferredAirway ==
+        static_cast<float>(links.LinkAirway[static_cast<size_t>(k)]))
       search.preferred_row = static_cast<int>(i);
   }
   if (search.candidate_count == 0) return AirwayDeadEnd();
@@ -110,7 +108,8 @@ bool PlannerRun::AirwaySearchStep() {
   // above the best is not below it.
   int p = search.preferred_row;
   if (airway_form_.PreferredAirway >= 1 && p > 0 &&
-      static_cast<float>(search.candidate_total[static_cast<size_t>(p)]) < kPreferredMargin * best_total) {
+      static_cast<float>(search.candidate_total[static_cast<size_t>(p)]) <
+          kPreferredMargin * best_total) {
     search.excluded_vor = 0;
     return AcceptAirwayRow(p);
   }
@@ -162,18 +161,20 @@ bool PlannerRun::AirwayDeadEnd() {
   if (plan.PlanCount <= 1) return false;
   common::PlayTone(machine_, kBacktrackFrequency, kSearchToneTicks);
   ++search.backtracks;
-  search.excluded_vor = static_cast<int>(common::RoundHalfEven(plan.PlanNavaid[static_cast<size_t>(plan.PlanCount)]));
+  search.excluded_vor =
+      static_cast<int>(common::RoundHalfEven(plan.PlanNavaid[static_cast<size_t>(plan.PlanCount)]));
   --plan.PlanCount;
-  search.current_vor = static_cast<int>(common::RoundHalfEven(plan.PlanNavaid[static_cast<size_t>(plan.PlanCount)]));
+  search.current_vor =
+      static_cast<int>(common::RoundHalfEven(plan.PlanNavaid[static_cast<size_t>(plan.PlanCount)]));
   search.remaining = search.previous_remaining;
   return true;
 }
 
-// Dead ends do not count against the backtrack limit, so two dead-end
-// neighbours of one VOR would be backed out of in turn for ever. Once the
-// limit is passed the step depends only on the route and the search state;
-// a state met twice means a loop, and the search gives up as it does when
-// it makes no progress.
+// The backtrack limit is tested only when a step makes no progress, never at
+// a dead end, so two dead-end neighbours of one VOR would be backed out of in
+// turn for ever. Once the limit is passed a step depends only on the route
+// and the search state; a state met twice means such a loop, and the search
+// gives up as it does when it makes no progress.
 bool PlannerRun::AirwaySearchRepeats() {
   AirwaySearch& search = airway_search_;
   if (search.backtracks <= kMostBacktracks) return false;

@@ -13,13 +13,20 @@ constexpr int kBase = 250;
 
 char ByteOf(int value) {
   switch (value) {
-    case 0: return static_cast<char>(250);
-    case 10: return static_cast<char>(251);
-    case 13: return static_cast<char>(252);
-    case 26: return static_cast<char>(253);
-    case 34: return static_cast<char>(254);
-    case 44: return static_cast<char>(255);
-    default: return static_cast<char>(value);
+    case 0:
+      return static_cast<char>(250);
+    case 10:
+      return static_cast<char>(251);
+    case 13:
+      return static_cast<char>(252);
+    case 26:
+      return static_cast<char>(253);
+    case 34:
+      return static_cast<char>(254);
+    case 44:
+      return static_cast<char>(255);
+    default:
+      return static_cast<char>(value);
   }
 }
 
@@ -135,11 +142,14 @@ void AirwayTest::AddCandidate(int navaid, const std::string& ident, int dist) {
   }
 }
 
-void AirwayTest::Keys(const std::string& script) { machine_->keyboard().SetScript(pc::KeyScript(script)); }
+void AirwayTest::Keys(const std::string& script) {
+  machine_->keyboard().SetScript(pc::KeyScript(script));
+}
 
 std::vector<float> AirwayTest::Planned() {
   const planner::PlannedRoute& plan = run_->plan();
-  return std::vector<float>(plan.PlanNavaid.begin() + 1, plan.PlanNavaid.begin() + 1 + plan.PlanCount);
+  return std::vector<float>(plan.PlanNavaid.begin() + 1,
+                            plan.PlanNavaid.begin() + 1 + plan.PlanCount);
 }
 
 std::vector<int> AirwayTest::ToneFrequencies() const {

@@ -7,7 +7,9 @@ namespace {
 using testing_support::Row;
 using testing_support::Rows;
 
-std::string At(int column, const std::string& text) { return std::string(static_cast<size_t>(column - 1), ' ') + text; }
+std::string At(int column, const std::string& text) {
+  return std::string(static_cast<size_t>(column - 1), ' ') + text;
+}
 
 class AirwayFormTest : public airway_testing::AirwayTest {
  protected:

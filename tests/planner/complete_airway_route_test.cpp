@@ -47,8 +47,8 @@ TEST_F(CompleteAirwayRouteTest, IntersectionsGoInInFileOrderBetweenVorsOnly) {
       .WriteTo(dir_);
   SetPlan({kDeparture, 1, 2, 3});
   run_->CompleteAirwayRoute();
-  EXPECT_EQ(Planned(), (Route{kDeparture, 1, Intersection(1), Intersection(2), 2, Intersection(3), 3,
-                            kDestination}));
+  EXPECT_EQ(Planned(), (Route{kDeparture, 1, Intersection(1), Intersection(2), 2, Intersection(3),
+                              3, kDestination}));
   const planner::PlannedRoute& plan = run_->plan();
   EXPECT_EQ(plan.PlanIdent[3], "INT1X");
   EXPECT_FLOAT_EQ(plan.PlanLat[4], 40.2f);
@@ -77,13 +77,21 @@ TEST_F(CompleteAirwayRouteTest, APointWithoutALinkOnEndsThePassWithATone) {
     Route expected;
   } cases[] = {
       {"links do not lead on", {kDeparture, 1, 3, 2}, {kDeparture, 1, 3, 2, kDestination}},
-      {"after the first segment", {kDeparture, 1, 2, 1, 3, 2},
+      {"after the first segment",
+       {kDeparture, 1, 2, 1, 3, 2},
        {kDeparture, 1, Intersection(1), 2, Intersection(2), 1, 3, 2, kDestination}},
-      {"a waypoint cannot be loaded", {kDeparture, 2000, 1, 2}, {kDeparture, 2000, 1, 2, kDestination}},
-      {"nor a VOR beyond the library", {kDeparture, 1, 2, 7, 2}, {kDeparture, 1, Intersection(1), 2, 7, 2, kDestination}},
+      {"a waypoint cannot be loaded",
+       {kDeparture, 2000, 1, 2},
+       {kDeparture, 2000, 1, 2, kDestination}},
+      {"nor a VOR beyond the library",
+       {kDeparture, 1, 2, 7, 2},
+       {kDeparture, 1, Intersection(1), 2, 7, 2, kDestination}},
   };
   ws_->VorPos[7] = {43, 100};  // a position, but beyond LibraryCount(1)
-  AirwayFiles().Victor(1, {{2, 5, 3000, {1}}}).Victor(2, {{1, 5, 3000, {2}}, {7, 5, 3000, {}}}).WriteTo(dir_);
+  AirwayFiles()
+      .Victor(1, {{2, 5, 3000, {1}}})
+      .Victor(2, {{1, 5, 3000, {2}}, {7, 5, 3000, {}}})
+      .WriteTo(dir_);
   for (const Case& c : cases) {
     size_t tones_before = ToneFrequencies().size();
     SetPlan(c.plan);

@@ -28,13 +28,13 @@ TEST_F(EnterCodeTest, KeyRules) {
   } cases[] = {
       {"abc", "ABC", 0, 0},
       {"Z/9", "Z/9", 0, 0},
-      {"ab{Bksp}xyz", "XYZ", 0, 0},  // Backspace starts again from nothing
-      {"a!b c", "ABC", 0, 2},             // below "/": beep, same position
-      {"a[b{{c", "ABC", 0, 2},            // above "Z" and not a letter
-      {"{F1}ab", ";AB", 0, 1},            // 0 beeps, scan code 59 is ";"
-      {"{Up}xy", "HXY", 0, 1},            // scan code 72 is "H"
-      {"{PgDn}{Enter}ab", "QAB", 0, 2},   // scan code 81 is "Q"; Enter beeps
-      {"{AltQ}abc", "ABC", 0, 2},         // both of its codes are below "/"
+      {"ab{Bksp}xyz", "XYZ", 0, 0},      // Backspace starts again from nothing
+      {"a!b c", "ABC", 0, 2},            // below "/": beep, same position
+      {"a[b{{c", "ABC", 0, 2},           // above "Z" and not a letter
+      {"{F1}ab", ";AB", 0, 1},           // 0 beeps, scan code 59 is ";"
+      {"{Up}xy", "HXY", 0, 1},           // scan code 72 is "H"
+      {"{PgDn}{Enter}ab", "QAB", 0, 2},  // scan code 81 is "Q"; Enter beeps
+      {"{AltQ}abc", "ABC", 0, 2},        // both of its codes are below "/"
       {"a{Esc}", "A", -1, 0},
       {"{Esc}", "", -1, 0},
   };

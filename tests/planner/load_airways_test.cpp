@@ -64,7 +64,8 @@ TEST_F(LoadAirwaysTest, ShortLinesEndTheBlock) {
   for (std::string end : {"", "x", "xy"}) {
     AirwayFiles()
         .VictorLines(1, {end, AirwayFiles::VictorLine({2, 5, 3000, {}}), ""})
-        .VictorLines(2, {AirwayFiles::VictorLine({1, 5, 3000, {}}), end, AirwayFiles::VictorLine({3, 5, 3000, {}}), ""})
+        .VictorLines(2, {AirwayFiles::VictorLine({1, 5, 3000, {}}), end,
+                         AirwayFiles::VictorLine({3, 5, 3000, {}}), ""})
         .WriteTo(dir_);
     Scribble();
     EXPECT_TRUE(run_->LoadAirways(1));
@@ -109,15 +110,13 @@ TEST_F(LoadAirwaysTest, JetCountIsLengthOverFourRoundedHalfToEven) {
     if (c.length == 6) {
       EXPECT_EQ(links().LinkAirway[2], 0);  // a half entry
     }
-    for (size_t i = static_cast<size_t>(c.count) + 1; i <= 20; ++i) EXPECT_EQ(links().LinkAirway[i], 0);
+    for (size_t i = static_cast<size_t>(c.count) + 1; i <= 20; ++i)
+      EXPECT_EQ(links().LinkAirway[i], 0);
   }
 }
 
 TEST_F(LoadAirwaysTest, JetLoadsKeepVictorAltitudesAndIntersections) {
-  AirwayFiles()
-      .Victor(1, {{2, 5, 3000, {11}}, {3, 6, 4000, {}}})
-      .Jet(1, {{20, 45}})
-      .WriteTo(dir_);
+  AirwayFiles().Victor(1, {{2, 5, 3000, {11}}, {3, 6, 4000, {}}}).Jet(1, {{20, 45}}).WriteTo(dir_);
   run_->LoadAirways(1);
   run_->airway_form().AirwayKind = 1;
   run_->LoadAirways(1);
@@ -148,9 +147,12 @@ TEST_F(LoadAirwaysTest, BrokenFilesGiveAnEmptyTable) {
     int vor;
     void (*damage)(const testing_support::TempDir&);
   } cases[] = {
-      {"no Victor index", 0, 1, [](const auto& d) { std::filesystem::remove(d.path() / "vxvarl.dat"); }},
-      {"no Victor data", 0, 1, [](const auto& d) { std::filesystem::remove(d.path() / "vxva.dat"); }},
-      {"no Jet index", 1, 1, [](const auto& d) { std::filesystem::remove(d.path() / "vxjarl.dat"); }},
+      {"no Victor index", 0, 1,
+       [](const auto& d) { std::filesystem::remove(d.path() / "vxvarl.dat"); }},
+      {"no Victor data", 0, 1,
+       [](const auto& d) { std::filesystem::remove(d.path() / "vxva.dat"); }},
+      {"no Jet index", 1, 1,
+       [](const auto& d) { std::filesystem::remove(d.path() / "vxjarl.dat"); }},
       {"no Jet data", 1, 1, [](const auto& d) { std::filesystem::remove(d.path() / "vxja.dat"); }},
       {"index shorter than the record", 0, 3, [](const auto&) {}},
       {"index record cut short", 0, 2,

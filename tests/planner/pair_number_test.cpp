@@ -18,7 +18,7 @@ TEST(DecodePairNumber, EscapesAndTrimmedBlanks) {
     int value;
   } cases[] = {
       {Bytes({250, 250}), 0},
-      {Bytes({1, 255}), 294},             // 255 stands for the comma, 44
+      {Bytes({1, 255}), 294},              // 255 stands for the comma, 44
       {Bytes({251, 252}), 10 * 250 + 13},  // line feed, carriage return
       {Bytes({253, 254}), 26 * 250 + 34},  // end-of-file mark, double quote
       {Bytes({249, 249}), 62499},

@@ -218,11 +218,7 @@ TEST_F(PlanAirwayRouteTest, JetSearchesLookAtTwelveLinkRows) {
   c_links[0] = {3, 10};
   c_links[12] = {2, 10};  // row 13: never looked at
   std::vector<airway_testing::VictorLink> victor_links = {{3, 10, 3000, {}}, {2, 10, 3000, {}}};
-  AirwayFiles()
-      .Jet(1, c_links)
-      .Jet(3, {{1, 10}, {2, 10}})
-      .Victor(1, victor_links)
-      .WriteTo(dir_);
+  AirwayFiles().Jet(1, c_links).Jet(3, {{1, 10}, {2, 10}}).Victor(1, victor_links).WriteTo(dir_);
   run_->airway_form().AirwayKind = 1;
   Plan(1, 2);
   EXPECT_EQ(Middle(), (Route{1, 3, 2}));
@@ -242,7 +238,8 @@ TEST_F(PlanAirwayRouteTest, AStartVorTheLoaderRefusesEndsTheSearchAtOnce) {
 
 TEST_F(PlanAirwayRouteTest, NoMoreThanNinetyOneSearchedPoints) {
   // A ring of VORs on the preferred airway that never reaches the target.
-  for (int n = 1; n <= 4; ++n) AddVor(n, "R" + std::to_string(n), 40 + (n % 2) * 0.2f, 100 + (n / 3) * 0.2f);
+  for (int n = 1; n <= 4; ++n)
+    AddVor(n, "R" + std::to_string(n), 40 + (n % 2) * 0.2f, 100 + (n / 3) * 0.2f);
   AddVor(5, "TTT", 45, 100);
   AirwayFiles()
       .Victor(1, {{2, 9, 3000, {}}})
