@@ -78,6 +78,23 @@ TEST_F(VxawsProcess, AMissingSiblingIsAMessageNotACrash) {
   EXPECT_EQ(ReadBlock()->WsParam[20], 99);  // saved before the chain: nothing lost
 }
 
+TEST_F(VxawsProcess, AChainStartsTheSiblingWithTheSameFlagsAndTheRestOfTheKeys) {
+  std::filesystem::copy_file(testing_support::BinFolder() + "/vxaws", dir_.path() / "vxaws");
+  // A stand-in worksheet that records how it was started.
+  dir_.Write("vxrt", "#!/bin/sh\nprintf '%s\\n' \"$@\" > started.txt\n");
+  std::filesystem::permissions(dir_.path() / "vxrt", std::filesystem::perms::owner_all);
+  WriteBlock("VX", "D:");
+  auto result = RunProgram((dir_.path() / "vxaws").string(),
+                           {"--display", "headless", "--virtual-clock", "--set", "drives.d=.",
+                            "--keys", "{AltQ}ab{Enter}"},
+                           dir_.Str());
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  EXPECT_EQ(dir_.Read("started.txt"),
+            "--block\nworksheet.blk\n--display\nheadless\n--keys\nab{Enter}\n--virtual-clock\n"
+            "--set\ndrives.d=.\n");
+  EXPECT_EQ(ReadBlock()->WsParam[20], 99);
+}
+
 TEST_F(VxawsProcess, CommandLineErrorsAndHelp) {
   auto help = RunProgram("vxaws", {"--help"}, dir_.Str());
   EXPECT_EQ(help.exit_code, 0);
