@@ -1,9 +1,15 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/file_search.h"
 #include "common/worksheet_state.h"
 #include "pc/machine.h"
+#include "planner/airway_form.h"
+#include "planner/airway_links.h"
+#include "planner/airway_search.h"
 #include "planner/planner_tables.h"
 #include "planner/screen.h"
 
@@ -29,11 +35,49 @@ class PlannerRun {
   CandidateTable& candidates() { return candidates_; }
   PlannedRoute& plan() { return plan_; }
 
+  // Airway planning.
+  // A pair number of the airway files: two characters, 0..62499.
+  static int32_t DecodePairNumber(std::string_view text);
+  // Fills AirwayLinks with the links of VOR vor from the Victor or Jet files
+  // (AirwayKind). False when vor is no VOR of the library: nothing is loaded.
+  bool LoadAirways(float vor);
+  // The search from the start VOR to the last VOR, then CompleteAirwayRoute.
+  void PlanAirwayRoute();
+  // Intersections, the destination and the hand-over of the planned route.
+  void CompleteAirwayRoute();
+  // The airway route entry form: V (0, Victor) or J (1, Jet), after
+  // PromptDisk3. Returns after the hand-over to the selection list.
+  void RunAirwayForm(int AirwayKind);
+  // Up to three characters typed at (row, column); esc is -1 after Escape.
+  std::string EnterCode(int row, int column, int& esc);
+  // What shows the selection list again when the airway planner or its
+  // form is done. Without one the call returns to the V or J command.
+  void SetSelectionListHook(std::function<void()> hook) { selection_list_hook_ = std::move(hook); }
+  AirwayForm& airway_form() { return airway_form_; }
+  AirwayLinks& airway_links() { return airway_links_; }
+
  private:
   bool DiskPresent(const std::string& file);
   void WaitForDiskKey();
   void RunVictorPlanningChart();
   void RunWaypointSelection();
+
+  // Airway planning.
+  void LoadVictorLinks(int vor);
+  void LoadJetLinks(int vor);
+  bool AirwaySearchStep();
+  bool AcceptAirwayRow(int row);
+  bool AppendAirwayVor(int vor);
+  bool AirwayDeadEnd();
+  bool AirwaySearchRepeats();
+  void InsertAirwayIntersections();
+  void DrawAirwayForm();
+  void ShowAirwayFormValues();
+  float EnterVorIdent();
+  float EnterAirwayNumber();
+  void ContinueAirwayForm();
+  void MakeSureVorListed(float vor);
+  void HandOverToSelectionList();
 
   pc::Machine& machine_;
   common::WorksheetState& ws_;
@@ -42,6 +86,10 @@ class PlannerRun {
   CandidateTable candidates_;
   PlannedRoute plan_;
   AcceptedList accepted_;
+  AirwayLinks airway_links_;
+  AirwayForm airway_form_;
+  AirwaySearch airway_search_;
+  std::function<void()> selection_list_hook_;
 };
 
 }  // namespace planner

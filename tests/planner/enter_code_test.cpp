@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "airway_fixture.h"
+
+namespace {
+
+using testing_support::Row;
+
+class EnterCodeTest : public airway_testing::AirwayTest {
+ protected:
+  std::string Enter(const std::string& script, int& esc) {
+    Keys(script);
+    return run_->EnterCode(20, 36, esc);
+  }
+  int Beeps() const {
+    int beeps = 0;
+    for (int f : ToneFrequencies()) beeps += f == 800;
+    return beeps;
+  }
+};
+
+TEST_F(EnterCodeTest, KeyRules) {
+  struct Case {
+    const char* script;
+    const char* text;
+    int esc;
+    int beeps;
+  } cases[] = {
+      {"abc", "ABC", 0, 0},
+      {"Z/9", "Z/9", 0, 0},
+      {"ab{Bksp}xyz", "XYZ", 0, 0},      // Backspace starts again from nothing
+      {"a!b c", "ABC", 0, 2},            // below "/": beep, same position
+      {"a[b{{c", "ABC", 0, 2},           // above "Z" and not a letter
+      {"{F1}ab", ";AB", 0, 1},           // 0 beeps, scan code 59 is ";"
+      {"{Up}xy", "HXY", 0, 1},           // scan code 72 is "H"
+      {"{PgDn}{Enter}ab", "QAB", 0, 2},  // scan code 81 is "Q"; Enter beeps
+      {"{AltQ}abc", "ABC", 0, 2},        // both of its codes are below "/"
+      {"a{Esc}", "A", -1, 0},
+      {"{Esc}", "", -1, 0},
+  };
+  for (const Case& c : cases) {
+    int beeps_before = Beeps();
+    int esc = 5;
+    EXPECT_EQ(Enter(c.script, esc), c.text) << c.script;
+    EXPECT_EQ(esc, c.esc) << c.script;
+    EXPECT_EQ(Beeps() - beeps_before, c.beeps) << c.script;
+  }
+}
+
+TEST_F(EnterCodeTest, TheFieldShowsWhatWasTypedWithTheUnderline) {
+  int esc = 0;
+  EXPECT_THROW(Enter("ab", esc), pc::KeyScriptEnded);  // still waiting for the third
+  EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "AB_");
+  Keys("ab{Bksp}");
+  EXPECT_THROW(run_->EnterCode(20, 36, esc), pc::KeyScriptEnded);
+  EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "_");
+  Keys("xyz");
+  EXPECT_EQ(run_->EnterCode(20, 36, esc), "XYZ");
+  EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "XYZ_");
+}
+
+TEST_F(EnterCodeTest, TheClosingPauseLeavesTheNextKeyForTheNextReader) {
+  int esc = 0;
+  EXPECT_EQ(Enter("abcd", esc), "ABC");
+  EXPECT_EQ(run_->screen().ReadKey(), "d");
+}
+
+}  // namespace
