@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/file_search.h"
+#include "library/pair_number.h"
 #include "common/worksheet_state.h"
 #include "pc/machine.h"
 #include "planner/airway_form.h"
@@ -36,8 +37,11 @@ class PlannerRun {
   PlannedRoute& plan() { return plan_; }
 
   // Airway planning.
-  // A pair number of the airway files: two characters, 0..62499.
-  static int32_t DecodePairNumber(std::string_view text);
+  // A pair number of the airway files: two characters, 0..62499. The
+  // importer writes them with the same codec.
+  static int32_t DecodePairNumber(std::string_view text) {
+    return vx::library::DecodePairNumber(text);
+  }
   // Fills AirwayLinks with the links of VOR vor from the Victor or Jet files
   // (AirwayKind). False when vor is no VOR of the library: nothing is loaded.
   bool LoadAirways(float vor);
