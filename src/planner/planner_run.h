@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "common/file_search.h"
@@ -8,6 +9,14 @@
 #include "planner/screen.h"
 
 namespace planner {
+
+// One end of the worksheet's route, as the selection uses it.
+struct RouteEnd {
+  float navaid = 0;  // library number, 0 when the row is not from the library
+  std::string name;
+  float lat = 0;
+  float lon = 0;
+};
 
 // One run of the route planner, from start-up to the chain back to the
 // worksheet. Owns every module-wide table, so nothing outlives the run.
@@ -25,15 +34,80 @@ class PlannerRun {
   // Chains to the worksheet, first setting WsParam(20) when a code is given.
   [[noreturn]] void ReturnToWorksheet(std::optional<float> code = std::nullopt);
 
+  // Waypoint selection, in the order the start-up runs it.
+  // The spacing band and the direct distance; "NO" switches made "NO ".
+  void PrepareSelection();
+  // Scans the library once for entries inside the corridor; with none it
+  // shows the failure screen and chains back.
+  void CorridorSearch();
+  // Rebuilds the planned route from the departure on the candidate table.
+  void SelectWaypoints();
+  // Appends the destination, then hands the route back (automatic mode) or
+  // shows the list from its first page.
+  void EndSelection();
+  // Whether candidate e passes the selection criteria in the current window.
+  bool CandidateFits(int e) const;
+
+  // The selection screen. ShowSelectionList draws the list side and the
+  // criteria values; RedrawSelectionScreen rebuilds the whole screen after
+  // another screen was shown.
+  void ShowSelectionList();
+  void RedrawSelectionScreen();
+  // Command W: the planned route into WsParam(100..), then the chain.
+  [[noreturn]] void HandBackRoute();
+
   Screen& screen() { return screen_; }
   CandidateTable& candidates() { return candidates_; }
   PlannedRoute& plan() { return plan_; }
+  SelectionWindow& window() { return window_; }
+  SelectionScreenState& selection_screen() { return selection_screen_; }
+  RouteEnd Departure() const;
+  RouteEnd Destination() const;
 
  private:
   bool DiskPresent(const std::string& file);
   void WaitForDiskKey();
   void RunVictorPlanningChart();
   void RunWaypointSelection();
+
+  // Corridor search and selection.
+  void SetSpacing();
+  [[noreturn]] void ShowNoCandidates();
+  void ShowSelectionWaiting();
+  void ShowWaitingText();
+  std::optional<int> NextWaypoint();
+  void FillAcceptedList();
+  std::optional<int> ChooseAccepted();
+  bool AllOptionsOff() const;
+  bool ShowsSelectionScreens() const;
+
+  // The selection screen and its commands.
+  [[noreturn]] void SelectionKeyLoop();
+  void SelectionKey(const std::string& key);
+  void PageOrCursorKey(char scan);
+  void OptionFieldKey(char key);
+  void SelectionCommand(char key);
+  void DrawSelectionFrame();
+  void DrawKeyBar();
+  void DropTrailingDuplicates();
+  void EscapeConfirmation();
+  void OpenAirwayForm();
+  void ShowRouteDisplay();
+
+  // The criteria panel.
+  void DrawCriteriaPanel();
+  void CursorUp();
+  void CursorDown();
+  void AfterCursorMove();
+  void HighlightField();
+  void PlainField();
+  std::string FieldValue() const;
+  void CriteriaKey(const std::string& key);
+  void OptionKey(char key);
+  void DistanceKey(char key);
+  void ShowDistanceEntry();
+  void CancelDistanceEntry();
+  void RerunSelection();
 
   pc::Machine& machine_;
   common::WorksheetState& ws_;
@@ -42,6 +116,8 @@ class PlannerRun {
   CandidateTable candidates_;
   PlannedRoute plan_;
   AcceptedList accepted_;
+  SelectionWindow window_;
+  SelectionScreenState selection_screen_;
 };
 
 }  // namespace planner
