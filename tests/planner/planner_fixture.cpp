@@ -100,9 +100,16 @@ std::string VorFile(const std::vector<bool>& dme) {
 
 PlannerFixture::PlannerFixture() : previous_folder_(std::filesystem::current_path()) {
   dir_.Write("vxwrnd.dat", "");  // disk #2 is in the drive
-  machine_->dos().MapDrive('D', dir_.Str());
   // The VOR file is read from the current directory.
   std::filesystem::current_path(dir_.path());
+  Reset();
+}
+
+void PlannerFixture::Reset() {
+  run_.reset();
+  machine_ = testing_support::MakeMachine();
+  machine_->dos().MapDrive('D', dir_.Str());
+  ws_ = std::make_unique<common::WorksheetState>();
   run_ = std::make_unique<planner::PlannerRun>(*machine_, *ws_);
 }
 

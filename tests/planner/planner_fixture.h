@@ -41,6 +41,9 @@ class PlannerFixture {
   PlannerFixture();
   ~PlannerFixture();
 
+  // A new machine, block and run in the same folder, for the next case of a
+  // table.
+  void Reset();
   // Runs the module with a key script: the program chained to, or "" when
   // the script ran out while the module still waited for keys.
   std::string RunModule(const std::string& keys);
