@@ -5,10 +5,7 @@
 #include "pc/host/headless_display.h"
 #include "pc/host/host_file.h"
 #include "pc/host/printer_targets.h"
-#if __has_include("pc/host/terminal_display.h")
 #include "pc/host/terminal_display.h"
-#define VX_HAVE_TERMINAL 1
-#endif
 
 namespace app {
 
@@ -38,12 +35,7 @@ std::unique_ptr<pc::Display> MakeDisplay(const std::string& backend, std::string
     error = "display.backend must be terminal or headless, not \"" + backend + "\"";
     return nullptr;
   }
-#ifdef VX_HAVE_TERMINAL
   return pc::host::MakeTerminalDisplay(error);
-#else
-  error = "this build has no terminal display; use --display headless";
-  return nullptr;
-#endif
 }
 
 }  // namespace

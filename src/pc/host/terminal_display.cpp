@@ -1,0 +1,349 @@
+#include "pc/host/terminal_display.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <optional>
+
+#include "pc/host/cp437.h"
+#include "pc/host/terminal_glyphs.h"
+#include "pc/host/terminal_keys.h"
+#include "pc/host/terminal_restore.h"
+
+namespace pc::host {
+
+namespace {
+
+constexpr int kRows = TextVideo::kRows;
+constexpr int kColumns = TextVideo::kColumns;
+// Long enough for the rest of an Alt or cursor key sequence to arrive, short
+// enough that Esc alone feels immediate.
+constexpr int kEscapeDelayMs = 25;
+constexpr uint8_t kCtrlC = 3;
+// Keys read but not yet taken; more than a burst of typing, so only a flood is lost.
+constexpr size_t kMaxPendingKeys = 64;
+// A burst of tones rings the bell once, not for seconds afterwards.
+constexpr auto kBellInterval = std::chrono::milliseconds(250);
+
+// Attribute byte: foreground in the low nibble (bit 3 bright), background in
+// bits 4..6, blink in bit 7.
+constexpr int kForegroundMask = 0x0F;
+constexpr int kBrightBit = 0x08;
+constexpr int kBaseColourMask = 0x07;
+constexpr int kBackgroundShift = 4;
+constexpr int kBrightColourOffset = 8;
+constexpr int kColourCombinations = 16 * 8;
+
+// PC colour numbers 0..7 in curses' numbering.
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+enum class ColourDepth { kNone, kEight, kSixteen };
+
+struct Cell {
+  uint8_t ch = 0;
+  uint8_t attr = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+bool BigEnough(int columns, int rows) { return columns >= kColumns && rows >= kRows; }
+
+std::string SizeMessage(int columns, int rows) {
+  return "This program needs a terminal of at least 80 x 25; this one is " + std::to_string(columns) +
+         " x " + std::to_string(rows) + ".";
+}
+
+// Shown in place of the screen while the terminal is too small; short enough
+// to fit a narrow one.
+std::string ShrunkNote(int columns, int rows) {
+  return "Please enlarge the terminal to 80 x 25 (now " + std::to_string(columns) + " x " +
+         std::to_string(rows) + ").";
+}
+
+// What endwin would send, for the signal handler that cannot call it.
+std::string LeaveSequence() {
+  std::string out;
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    const char* s = tigetstr(name);
+    if (s != nullptr && s != reinterpret_cast<const char*>(-1)) out += s;
+  }
+  return out;
+}
+
+class TerminalDisplay final : public Display, public KeySource {
+ public:
+  TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore);
+  ~TerminalDisplay() override;
+  TerminalDisplay(const TerminalDisplay&) = delete;
+  TerminalDisplay& operator=(const TerminalDisplay&) = delete;
+
+  void Present(const TextVideo& video) override;
+  KeySource* Keys() override { return this; }
+  void Beep(int frequency) override;
+  void Suspend() override;
+  std::optional<KeyPress> PollKey() override;
+
+ private:
+  void Leave();
+  void Resume();
+  void Pump();
+  [[noreturn]] void InterruptByCtrlC();
+  void ShowTooSmall();
+  void Draw(int row, int column, Cell cell);
+  void PlaceCursor(const TextVideo& video);
+  short PairFor(int foreground, int background);
+
+  SCREEN* screen_;
+  // The signal handlers point at this object: it stays where it is.
+  std::unique_ptr<TerminalRestore> restore_;
+  TerminalKeyDecoder decoder_;
+  std::deque<KeyPress> pending_;
+  std::array<Cell, kRows * kColumns> shadow_{};
+  std::array<short, kColourCombinations> pairs_{};
+  short next_pair_ = 1;
+  ColourDepth depth_ = ColourDepth::kNone;
+  bool unicode_ = false;
+  bool full_redraw_ = true;
+  bool resized_ = false;
+  bool note_shown_ = false;
+  bool suspended_ = false;
+  int cursor_shown_ = -1;  // as last given to curs_set; -1 before the first
+  std::optional<std::chrono::steady_clock::time_point> last_bell_;
+};
+
+TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore)
+    : screen_(screen), restore_(std::move(restore)) {
+  pairs_.fill(-1);
+  // Raw: Ctrl-C, Ctrl-S and Ctrl-Z reach the program as keys.
+  raw();
+  noecho();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  if (has_colors() && start_color() == OK) {
+    depth_ = (COLORS >= 16 && COLOR_PAIRS > kColourCombinations) ? ColourDepth::kSixteen
+                                                                 : ColourDepth::kEight;
+  }
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  restore_->SetLeaveSequence(LeaveSequence());
+  restore_->Arm();
+}
+
+TerminalDisplay::~TerminalDisplay() {
+  if (!suspended_) Leave();
+  delscreen(screen_);
+}
+
+void TerminalDisplay::Leave() {
+  endwin();
+  restore_->Disarm();
+}
+
+void TerminalDisplay::Suspend() {
+  if (suspended_) return;
+  Leave();
+  suspended_ = true;
+}
+
+void TerminalDisplay::Resume() {
+  restore_->Arm();
+  suspended_ = false;
+  full_redraw_ = true;
+  cursor_shown_ = -1;
+  clearok(curscr, TRUE);
+}
+
+void TerminalDisplay::InterruptByCtrlC() {
+  Leave();
+  suspended_ = true;
+  std::signal(SIGINT, SIG_DFL);
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+  std::raise(SIGINT);
+  std::_Exit(128 + SIGINT);
+}
+
+void TerminalDisplay::Pump() {
+  if (suspended_) return;
+  wint_t ch = 0;
+  for (int rc; (rc = get_wch(&ch)) != ERR;) {
+    if (rc == KEY_CODE_YES && ch == KEY_RESIZE) {
+      resized_ = true;
+      continue;
+    }
+    decoder_.Feed(rc == KEY_CODE_YES ? TerminalInput::KeyCode(static_cast<int>(ch))
+                                     : TerminalInput::Char(static_cast<char32_t>(ch)));
+  }
+  // curses has already waited the escape delay for whatever follows an Esc.
+  decoder_.Idle();
+  while (std::optional<KeyPress> k = decoder_.Take()) {
+    if (*k == key::Char(kCtrlC)) InterruptByCtrlC();
+    if (pending_.size() < kMaxPendingKeys) pending_.push_back(*k);
+  }
+}
+
+std::optional<KeyPress> TerminalDisplay::PollKey() {
+  if (pending_.empty()) Pump();
+  if (pending_.empty()) return std::nullopt;
+  KeyPress k = pending_.front();
+  pending_.pop_front();
+  return k;
+}
+
+void TerminalDisplay::Beep(int frequency) {
+  if (suspended_ || frequency <= 0) return;
+  auto now = std::chrono::steady_clock::now();
+  if (last_bell_ && now - *last_bell_ < kBellInterval) return;
+  beep();
+  last_bell_ = now;
+}
+
+void TerminalDisplay::Present(const TextVideo& video) {
+  if (suspended_) Resume();
+  Pump();
+  if (resized_) {
+    resized_ = false;
+    note_shown_ = false;
+    full_redraw_ = true;
+    clearok(curscr, TRUE);
+  }
+  if (!BigEnough(COLS, LINES)) {
+    ShowTooSmall();
+    return;
+  }
+  if (full_redraw_) erase();
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      Cell cell{video.Char(row, column), video.Attr(row, column)};
+      Cell& shown = shadow_[static_cast<size_t>(row * kColumns + column)];
+      if (full_redraw_ || cell != shown) {
+        Draw(row, column, cell);
+        shown = cell;
+      }
+    }
+  }
+  full_redraw_ = false;
+  PlaceCursor(video);
+  refresh();
+}
+
+void TerminalDisplay::ShowTooSmall() {
+  if (note_shown_) return;
+  erase();
+  mvaddnstr(0, 0, ShrunkNote(COLS, LINES).c_str(), COLS);
+  curs_set(0);
+  cursor_shown_ = 0;
+  refresh();
+  note_shown_ = true;
+  // Once it is large enough again, everything is drawn anew.
+  full_redraw_ = true;
+}
+
+void TerminalDisplay::PlaceCursor(const TextVideo& video) {
+  int row = video.CursorRow();
+  int column = video.CursorColumn();
+  bool on_screen = row >= 0 && row < kRows && column >= 0 && column < kColumns;
+  int shown = video.CursorVisible() && on_screen ? 1 : 0;
+  if (shown != cursor_shown_) {
+    curs_set(shown);
+    cursor_shown_ = shown;
+  }
+  if (on_screen) move(row, column);
+}
+
+short TerminalDisplay::PairFor(int foreground, int background) {
+  short& pair = pairs_[static_cast<size_t>(background * 16 + foreground)];
+  if (pair >= 0) return pair;
+  // Out of pairs: the terminal's own colours, still readable.
+  if (next_pair_ >= COLOR_PAIRS) return 0;
+  short fg = static_cast<short>(kCursesColour[foreground & kBaseColourMask] +
+                                ((foreground & kBrightBit) ? kBrightColourOffset : 0));
+  if (init_pair(next_pair_, fg, kCursesColour[background]) == ERR) return 0;
+  pair = next_pair_++;
+  return pair;
+}
+
+void TerminalDisplay::Draw(int row, int column, Cell cell) {
+  int foreground = cell.attr & kForegroundMask;
+  int background = (cell.attr >> kBackgroundShift) & kBaseColourMask;
+  attr_t attrs = (cell.attr & TextVideo::kBlinkBit) ? A_BLINK : A_NORMAL;
+  short pair = 0;
+  switch (depth_) {
+    case ColourDepth::kSixteen:
+      pair = PairFor(foreground, background);
+      break;
+    case ColourDepth::kEight:
+      pair = PairFor(foreground & kBaseColourMask, background);
+      if (foreground & kBrightBit) attrs |= A_BOLD;
+      break;
+    case ColourDepth::kNone:
+      if (foreground & kBrightBit) attrs |= A_BOLD;
+      if (background != 0) attrs |= A_REVERSE;
+      break;
+  }
+  if (unicode_) {
+    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+    // A character the terminal shows double-width would shift the rest of the row.
+    if (wcwidth(text[0]) != 1) text[0] = L'?';
+    cchar_t glyph;
+    setcchar(&glyph, text, attrs, pair, nullptr);
+    mvadd_wch(row, column, &glyph);
+  } else {
+    mvaddch(row, column, FallbackGlyph(cell.ch) | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Display> MakeTerminalDisplay(std::string& error) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "This program needs a terminal; its input or output is redirected.";
+    return nullptr;
+  }
+  // Checked before curses starts, so that a refusal leaves the screen alone.
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+      !BigEnough(size.ws_col, size.ws_row)) {
+    error = SizeMessage(size.ws_col, size.ws_row);
+    return nullptr;
+  }
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    error = "This program needs to know the terminal type, but TERM is not set.";
+    return nullptr;
+  }
+  auto restore = std::make_unique<TerminalRestore>();
+  if (!restore->Capture(STDIN_FILENO, STDOUT_FILENO)) {
+    error = "The terminal's settings cannot be read.";
+    return nullptr;
+  }
+  // Only the character type: a user's decimal comma must not reach number formatting.
+  std::setlocale(LC_CTYPE, "");
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    error = std::string("This terminal type is not known: \"") + term + "\".";
+    return nullptr;
+  }
+  if (!BigEnough(COLS, LINES)) {
+    error = SizeMessage(COLS, LINES);
+    endwin();
+    delscreen(screen);
+    return nullptr;
+  }
+  return std::make_unique<TerminalDisplay>(screen, std::move(restore));
+}
+
+}  // namespace pc::host
