@@ -20,6 +20,8 @@ Machine::Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
       speaker_(bus_, clock_),
       dos_(memory_, interrupts_),
       printer_(std::move(printer_target)),
+      video_bios_(memory_, interrupts_, video_),
+      crt_status_(bus_),
       display_(std::move(display)),
       next_free_segment_(kFirstFreeSegment) {
   interrupts_.SetVector(int_no::kTimer, interrupts_.Install([this](Registers& r) { TimerTick(r); }));

@@ -6,6 +6,7 @@
 
 #include "pc/clock.h"
 #include "pc/console.h"
+#include "pc/crt_status.h"
 #include "pc/display.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
@@ -15,6 +16,7 @@
 #include "pc/printer.h"
 #include "pc/speaker.h"
 #include "pc/text_video.h"
+#include "pc/video_bios.h"
 
 namespace pc {
 
@@ -38,6 +40,8 @@ class Machine {
   Dos& dos() { return dos_; }
   Printer& printer() { return printer_; }
   Display& display() { return *display_; }
+  VideoBios& video_bios() { return video_bios_; }
+  CrtStatus& crt_status() { return crt_status_; }
 
   // Port I/O, as IN and OUT instructions.
   uint8_t In(uint16_t port);
@@ -67,6 +71,8 @@ class Machine {
   Speaker speaker_;
   Dos dos_;
   Printer printer_;
+  VideoBios video_bios_;
+  CrtStatus crt_status_;
   std::unique_ptr<Display> display_;
   int64_t ticks_delivered_ = 0;
   uint16_t next_free_segment_;
