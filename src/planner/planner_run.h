@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/file_search.h"
-#include "library/pair_number.h"
 #include "common/worksheet_state.h"
+#include "library/pair_number.h"
 #include "pc/machine.h"
 #include "planner/airway_form.h"
 #include "planner/airway_links.h"
@@ -15,6 +16,14 @@
 #include "planner/screen.h"
 
 namespace planner {
+
+// One end of the worksheet's route, as the selection uses it.
+struct RouteEnd {
+  float navaid = 0;  // library number, 0 when the row is not from the library
+  std::string name;
+  float lat = 0;
+  float lon = 0;
+};
 
 // One run of the route planner, from start-up to the chain back to the
 // worksheet. Owns every module-wide table, so nothing outlives the run.
@@ -32,9 +41,35 @@ class PlannerRun {
   // Chains to the worksheet, first setting WsParam(20) when a code is given.
   [[noreturn]] void ReturnToWorksheet(std::optional<float> code = std::nullopt);
 
+  // Waypoint selection, in the order the start-up runs it.
+  // The spacing band and the direct distance; "NO" switches made "NO ".
+  void PrepareSelection();
+  // Scans the library once for entries inside the corridor; with none it
+  // shows the failure screen and chains back.
+  void CorridorSearch();
+  // Rebuilds the planned route from the departure on the candidate table.
+  void SelectWaypoints();
+  // Appends the destination, then hands the route back (automatic mode) or
+  // shows the list from its first page.
+  void EndSelection();
+  // Whether candidate e passes the selection criteria in the current window.
+  bool CandidateFits(int e) const;
+
+  // The selection screen. ShowSelectionList draws the list side and the
+  // criteria values; RedrawSelectionScreen rebuilds the whole screen after
+  // another screen was shown.
+  void ShowSelectionList();
+  void RedrawSelectionScreen();
+  // Command W: the planned route into WsParam(100..), then the chain.
+  [[noreturn]] void HandBackRoute();
+
   Screen& screen() { return screen_; }
   CandidateTable& candidates() { return candidates_; }
   PlannedRoute& plan() { return plan_; }
+  SelectionWindow& window() { return window_; }
+  SelectionScreenState& selection_screen() { return selection_screen_; }
+  RouteEnd Departure() const;
+  RouteEnd Destination() const;
 
   // Airway planning.
   // A pair number of the airway files: two characters, 0..62499. The
@@ -82,6 +117,43 @@ class PlannerRun {
   void ContinueAirwayForm();
   void MakeSureVorListed(float vor);
   void HandOverToSelectionList();
+  // Corridor search and selection.
+  void SetSpacing();
+  [[noreturn]] void ShowNoCandidates();
+  void ShowSelectionWaiting();
+  void ShowWaitingText();
+  std::optional<int> NextWaypoint();
+  void FillAcceptedList();
+  std::optional<int> ChooseAccepted();
+  bool AllOptionsOff() const;
+  bool ShowsSelectionScreens() const;
+
+  // The selection screen and its commands.
+  [[noreturn]] void SelectionKeyLoop();
+  void SelectionKey(const std::string& key);
+  void PageOrCursorKey(char scan);
+  void OptionFieldKey(char key);
+  void SelectionCommand(char key);
+  void DrawSelectionFrame();
+  void DrawKeyBar();
+  void DropTrailingDuplicates();
+  void EscapeConfirmation();
+  void ShowRouteDisplay();
+
+  // The criteria panel.
+  void DrawCriteriaPanel();
+  void CursorUp();
+  void CursorDown();
+  void AfterCursorMove();
+  void HighlightField();
+  void PlainField();
+  std::string FieldValue() const;
+  void CriteriaKey(const std::string& key);
+  void OptionKey(char key);
+  void DistanceKey(char key);
+  void ShowDistanceEntry();
+  void CancelDistanceEntry();
+  void RerunSelection();
 
   pc::Machine& machine_;
   common::WorksheetState& ws_;
@@ -94,6 +166,8 @@ class PlannerRun {
   AirwayForm airway_form_;
   AirwaySearch airway_search_;
   std::function<void()> selection_list_hook_;
+  SelectionWindow window_;
+  SelectionScreenState selection_screen_;
 };
 
 }  // namespace planner

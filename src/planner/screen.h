@@ -26,6 +26,9 @@ class Screen {
   std::string ReadKey();
   // The next key if one is waiting, else empty (INKEY$).
   std::string Inkey();
+  // Waits for that many changes of the BIOS tick count; a key (taken from
+  // the keyboard) ends the wait early. True when a key ended it.
+  bool PauseTicks(int ticks);
   // The standard short tone for a key without a meaning.
   void Beep();
 

@@ -2,8 +2,12 @@
 
 namespace planner {
 
+// Tests put their own hook in place to stop at the hand-over.
 void PlannerRun::HandOverToSelectionList() {
-  if (selection_list_hook_) selection_list_hook_();
+  if (selection_list_hook_)
+    selection_list_hook_();
+  else
+    RedrawSelectionScreen();
 }
 
 }  // namespace planner

@@ -1,6 +1,8 @@
 #include "planner/planner_run.h"
 
 #include "common/chain.h"
+#include "planner/distance.h"
+#include "planner/selection_layout.h"
 
 namespace planner {
 
@@ -23,7 +25,19 @@ void PlannerRun::Run() {
     return;
   }
   PromptDisk2();
+  PrepareSelection();
   RunWaypointSelection();
+}
+
+void PlannerRun::PrepareSelection() {
+  SetSpacing();
+  RouteEnd departure = Departure();
+  RouteEnd destination = Destination();
+  window_.DirectDist = FlatDistance(departure.lat, departure.lon, destination.lat, destination.lon);
+  // The worksheet may store a switch without its trailing blank; every
+  // comparison here is with "NO ".
+  for (std::string& option : ws_.SelectOption)
+    if (option == "NO") option = kNo;
 }
 
 void PlannerRun::ReturnToWorksheet(std::optional<float> code) {
@@ -35,8 +49,12 @@ void PlannerRun::ReturnToWorksheet(std::optional<float> code) {
 // back as if the pilot had left its first screen with Escape.
 void PlannerRun::RunVictorPlanningChart() { ReturnToWorksheet(0); }
 
-// The corridor search and the selection list come with their own screens;
-// until then the module goes back to the worksheet with nothing planned.
-void PlannerRun::RunWaypointSelection() { ReturnToWorksheet(); }
+void PlannerRun::RunWaypointSelection() {
+  CorridorSearch();
+  ShowSelectionWaiting();
+  SelectWaypoints();
+  EndSelection();  // automatic mode chains from here
+  SelectionKeyLoop();
+}
 
 }  // namespace planner

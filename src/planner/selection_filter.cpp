@@ -1,0 +1,46 @@
+#include "planner/planner_run.h"
+#include "planner/selection_layout.h"
+
+namespace planner {
+
+namespace {
+
+constexpr size_t kVorIdentLength = 3;
+constexpr std::string_view kVorTag = "/V";
+constexpr std::string_view kNdbTag = "/N";
+constexpr std::string_view kOtherTag = "/O";
+constexpr char kTagLead = '/';
+
+// A 3-character identifier is a VOR's; a name carries its kind in its last
+// two characters, and a name without "/" there is an airport.
+std::string TypeTag(const std::string& ident) {
+  if (ident.size() == kVorIdentLength) return std::string(kVorTag);
+  return ident.size() < 2 ? ident : ident.substr(ident.size() - 2);
+}
+
+}  // namespace
+
+// The tests are applied in this order and the first that decides wins.
+bool PlannerRun::CandidateFits(int e) const {
+  const std::array<std::string, 5>& o = ws_.SelectOption;
+  size_t i = static_cast<size_t>(e);
+  if (o[0] == kYes && candidates_.CandNavaid[i] > common::library::kVorCount) return false;
+  float distance = candidates_.CandDist[i];
+  if (distance < window_.WindowLow || distance > window_.WindowHigh * window_.WidenFactor)
+    return false;
+  if (o[1] == kYes && o[2] == kYes && o[3] == kYes && o[4] == kYes) return true;
+
+  std::string tag = TypeTag(candidates_.CandIdent[i]);
+  bool leadIsSlash = !tag.empty() && tag[0] == kTagLead;
+  if (o[0] == kYes) return tag == kVorTag;
+  if (o[3] == kNo && tag == kNdbTag) return false;
+  if (o[3] == kYes && tag == kNdbTag) return true;
+  if (o[4] == kNo && tag == kOtherTag) return false;
+  if (o[4] == kYes && tag == kOtherTag) return true;
+  if (o[1] == kNo && tag == kVorTag) return false;
+  if (o[1] == kYes && tag == kVorTag) return true;
+  if (o[2] == kNo && !leadIsSlash) return false;
+  return true;
+}
+
+}  // namespace planner
