@@ -120,7 +120,7 @@ LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
 std::string SummaryText(const LoadSummary& summary) {
   std::string text = "Library: " + std::to_string(summary.vors) + " VORs, " +
                      std::to_string(summary.waypoints) + " waypoints, " +
-                     std::to_string(summary.user_waypoints) + " user waypoints, " +
+                     std::to_string(summary.user_waypoints) + " user, " +
                      std::to_string(summary.intersections) + " intersections";
   if (!summary.missing.empty()) {
     text += "; missing:";

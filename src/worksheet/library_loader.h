@@ -30,7 +30,7 @@ struct LoadSummary {
 LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
                         LibraryDetailsTable& details);
 
-// "Library: 1482 VORs, 2999 waypoints, 12 user waypoints, 3120 intersections",
+// "Library: 1482 VORs, 2999 waypoints, 12 user, 3120 intersections",
 // with the missing files after it.
 std::string SummaryText(const LoadSummary& summary);
 

@@ -45,11 +45,11 @@ ModuleResult TakeRoute(common::WorksheetState& ws, RouteRows& rows,
     else ++unknown;
   }
   int fitted = rows.ReplaceBetween(points);
-  result.message = "Planned route: " + Plural(fitted, "point") + " between departure and destination";
-  if (unknown > 0) result.message += "; " + Plural(unknown, "number") + " not in the library left out";
+  result.message = "Route: " + Plural(fitted, "point") + " between departure and destination";
+  if (unknown > 0) result.message += "; " + Plural(unknown, "unknown number") + " left out";
   if (fitted < static_cast<int>(points.size()))
-    result.message += "; " + Plural(static_cast<int>(points.size()) - fitted, "point") +
-                      " left out (99 rows at most)";
+    result.message += "; " + std::to_string(static_cast<int>(points.size()) - fitted) +
+                      " over 99 rows left out";
   return result;
 }
 

@@ -12,14 +12,20 @@ namespace {
 
 namespace lib = common::library;
 
-// Column 1 ends with the 3-character identifier, which the planning chart
-// takes as the point's label: an airport's 12-character name already does; a
-// tagged name ("SEATTLE   /V") gets the identifier in place of its tag.
+// Column 1 is the name and then the 3-character identifier, which the
+// planning chart takes as the point's label: "SEATTLE-T SEA" for the airport
+// named "SEATTLE-TSEA", "BATTLE GRO BTG" for "BATTLE GRO/V". At most 14
+// characters, as much as the modules show.
 std::string WaypointLabel(const std::string& name12, const std::string& ident) {
   constexpr size_t kTagAt = 10;
+  if (ident.empty()) return Trimmed(name12);
+  std::string name = Trimmed(name12);
   bool tagged = name12.size() > kTagAt && name12[kTagAt] == '/';
-  if (!tagged || ident.empty()) return Trimmed(name12);
-  std::string base = Trimmed(name12.substr(0, kTagAt));
+  std::string base;
+  if (tagged) base = Trimmed(name12.substr(0, kTagAt));
+  else if (name.size() > ident.size() && name.ends_with(ident))
+    base = Trimmed(name.substr(0, name.size() - ident.size()));
+  else base = Trimmed(name.substr(0, kTagAt));
   return base.empty() ? ident : base + " " + ident;
 }
 
@@ -54,6 +60,27 @@ std::optional<RowContent> PointRow(const common::WorksheetState& ws,
   return row;
 }
 
+RouteRows::RouteRows(common::WorksheetState& ws) : ws_(ws) { Reload(); }
+
+void RouteRows::Reload() { DecodeWorksheetOwn(ws_.WorksheetOwn, own_); }
+
+void RouteRows::StoreMarks() { ws_.WorksheetOwn = EncodeWorksheetOwn(own_); }
+
+void RouteRows::MarkDeparture(int r) {
+  own_.departure_mark = r;
+  StoreMarks();
+}
+
+void RouteRows::MarkDestination(int r) {
+  own_.destination_mark = r;
+  StoreMarks();
+}
+
+void RouteRows::ResetMarks() {
+  own_ = WorksheetOwnData{};
+  StoreMarks();
+}
+
 RowContent RouteRows::Row(int r) const {
   RowContent row;
   row.navaid = ws_.RouteNavaid[static_cast<size_t>(r)];
@@ -75,6 +102,7 @@ bool RouteRows::Insert(int at, const RowContent& content) {
   ws_.RouteCount = static_cast<int16_t>(count + 1);
   for (bool dep : {true, false})
     if (Mark(dep) >= at) ++Mark(dep);
+  StoreMarks();
   return true;
 }
 
@@ -88,6 +116,7 @@ void RouteRows::Delete(int r) {
     if (Mark(dep) == r) Mark(dep) = 0;
     else if (Mark(dep) > r) --Mark(dep);
   }
+  StoreMarks();
 }
 
 bool RouteRows::Move(int r, int delta) {
@@ -100,6 +129,7 @@ bool RouteRows::Move(int r, int delta) {
     if (Mark(dep) == r) Mark(dep) = other;
     else if (Mark(dep) == other) Mark(dep) = r;
   }
+  StoreMarks();
   return true;
 }
 
@@ -132,6 +162,7 @@ int RouteRows::ReplaceBetween(const std::vector<RowContent>& points) {
   int new_dest = static_cast<int>(rows.size()) + 1;
   for (int r = dest; r <= Count(); ++r) rows.push_back(Row(r));
   if (dest_marked) own_.destination_mark = new_dest;
+  StoreMarks();
   for (int r = 1; r <= common::WorksheetState::kRouteRows; ++r)
     Put(r, r <= static_cast<int>(rows.size()) ? rows[static_cast<size_t>(r - 1)] : RowContent{});
   ws_.RouteCount = static_cast<int16_t>(rows.size());
@@ -153,6 +184,7 @@ void RouteRows::Normalise() {
   for (int r = Count() + 1; r <= common::WorksheetState::kRouteRows; ++r) Put(r, RowContent{});
   for (bool d : {true, false})
     if (Mark(d) < 0 || Mark(d) > Count()) Mark(d) = 0;
+  StoreMarks();
 }
 
 }  // namespace worksheet

@@ -32,12 +32,16 @@ std::optional<RowContent> PointRow(const common::WorksheetState& ws,
                                    const LibraryDetailsTable& details, int n);
 
 // The pilot's route in the block's rows, with the departure and destination
-// marks of the worksheet's own data. Marks follow their rows through edits.
+// marks of the worksheet's own data. Marks follow their rows through edits;
+// every change is in the block at once (the own area written anew).
 class RouteRows {
  public:
   static constexpr int kMaxRows = 99;
 
-  RouteRows(common::WorksheetState& ws, WorksheetOwnData& own) : ws_(ws), own_(own) {}
+  // Takes the marks from the block's own area (none when it is not ours).
+  explicit RouteRows(common::WorksheetState& ws);
+  // After the block was replaced as a whole (read back from its file).
+  void Reload();
 
   int Count() const { return ws_.RouteCount; }
   RowContent Row(int r) const;
@@ -51,9 +55,9 @@ class RouteRows {
   // 0 when there are no rows.
   int Departure() const;
   int Destination() const;
-  void MarkDeparture(int r) { own_.departure_mark = r; }
-  void MarkDestination(int r) { own_.destination_mark = r; }
-  void ResetMarks() { own_ = WorksheetOwnData{}; }
+  void MarkDeparture(int r);
+  void MarkDestination(int r);
+  void ResetMarks();
 
   // Puts points in place of the rows strictly between departure and
   // destination; returns how many of them fitted.
@@ -69,9 +73,10 @@ class RouteRows {
  private:
   void Put(int r, const RowContent& content);
   int& Mark(bool departure) { return departure ? own_.departure_mark : own_.destination_mark; }
+  void StoreMarks();
 
   common::WorksheetState& ws_;
-  WorksheetOwnData& own_;
+  WorksheetOwnData own_;
 };
 
 }  // namespace worksheet

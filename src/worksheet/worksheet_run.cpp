@@ -10,13 +10,15 @@ WorksheetRun::WorksheetRun(pc::Machine& machine, common::WorksheetState& ws, Wor
     : machine_(machine),
       ws_(ws),
       host_(std::move(host)),
-      rows_(ws, own_),
+      rows_(ws),
       screen_(machine, ws) {}
 
 ModuleResult WorksheetRun::Start() {
   // A block the worksheet has never written starts with its settings.
-  if (!DecodeWorksheetOwn(ws_.WorksheetOwn, own_) && ws_.WorksheetMark.empty())
+  WorksheetOwnData own;
+  if (!DecodeWorksheetOwn(ws_.WorksheetOwn, own) && ws_.WorksheetMark.empty())
     ApplyDefaultSettings(ws_);
+  rows_.Reload();
   RepairSettings(ws_);
   ReloadLibrary();
   ModuleResult result = TakeModuleResults(machine_, ws_, rows_, details_);
@@ -32,28 +34,23 @@ int WorksheetRun::RunScreens() {
   return RouteScreen(*this, result.message).Run();
 }
 
-void WorksheetRun::StoreOwn() { ws_.WorksheetOwn = EncodeWorksheetOwn(own_); }
-
 bool WorksheetRun::SaveBlock() {
-  StoreOwn();
   return host_.save_block ? host_.save_block() : false;
 }
 
 void WorksheetRun::Chain(ModuleRequest request) {
   std::string program = PrepareChain(ws_, rows_, request);
-  StoreOwn();
   throw common::ChainRequest{program};
 }
 
 bool WorksheetRun::RunModuleHere(ModuleRequest request, ModuleResult& result, std::string& error) {
   std::string program = PrepareChain(ws_, rows_, request);
-  StoreOwn();
   if (!host_.run_module) {
     error = "cannot start " + program + " from here";
     return false;
   }
   if (!host_.run_module(program, error)) return false;
-  DecodeWorksheetOwn(ws_.WorksheetOwn, own_);
+  rows_.Reload();
   result = TakeModuleResults(machine_, ws_, rows_, details_);
   return true;
 }

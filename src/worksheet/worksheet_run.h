@@ -57,12 +57,9 @@ class WorksheetRun {
   WorksheetScreen& screen() { return screen_; }
 
  private:
-  void StoreOwn();
-
   pc::Machine& machine_;
   common::WorksheetState& ws_;
   WorksheetHost host_;
-  WorksheetOwnData own_;
   RouteRows rows_;
   LibraryDetailsTable details_;
   LoadSummary summary_;

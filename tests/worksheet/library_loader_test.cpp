@@ -48,7 +48,7 @@ TEST_F(LibraryLoaderTest, FillsEveryLibraryFieldOfTheBlock) {
   EXPECT_EQ(details_.Get(2).city, "OAKLAND");
   EXPECT_EQ(details_.Get(4501).state, "OR");
   EXPECT_EQ(worksheet::SummaryText(s),
-            "Library: 3 VORs, 5 waypoints, 1 user waypoints, 2 intersections");
+            "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
 }
 
 TEST_F(LibraryLoaderTest, AReloadClearsWhatASmallerLibraryNoLongerHas) {

@@ -27,8 +27,12 @@ class RouteRowsTest : public ::testing::Test {
     return out;
   }
   std::unique_ptr<common::WorksheetState> ws_ = std::make_unique<common::WorksheetState>();
-  worksheet::WorksheetOwnData own_;
-  RouteRows rows_{*ws_, own_};
+  RouteRows rows_{*ws_};
+  worksheet::WorksheetOwnData Own() const {
+    worksheet::WorksheetOwnData own;
+    worksheet::DecodeWorksheetOwn(ws_->WorksheetOwn, own);
+    return own;
+  }
 };
 
 TEST_F(RouteRowsTest, DepartureAndDestinationAreFirstAndLastUnlessMarked) {
@@ -104,10 +108,12 @@ TEST_F(RouteRowsTest, ReplaceBetweenCutsAtNinetyNineRowsAndRefusesAReversedRoute
 
 TEST_F(RouteRowsTest, NormaliseRepairsWhatAModuleOrADamagedBlockLeft) {
   ws_->RouteCount = 250;
-  own_.destination_mark = 120;
+  ws_->WorksheetOwn = worksheet::EncodeWorksheetOwn({3, 120});
+  rows_.Reload();
   rows_.Normalise();
   EXPECT_EQ(rows_.Count(), 99);
-  EXPECT_EQ(own_.destination_mark, 0);
+  EXPECT_EQ(Own().departure_mark, 3);
+  EXPECT_EQ(Own().destination_mark, 0);
   ws_->RouteCount = -4;
   ws_->RouteText[1][1] = "stale";
   rows_.Normalise();
