@@ -30,7 +30,8 @@ std::optional<int> ChoosePoint(WorksheetRun& run, const std::vector<int>& number
     for (int i = 0; i < kRows && top + i < count; ++i) {
       if (top + i == cursor) screen.BarColours();
       else screen.ValueColours();
-      std::string line = PointDescription(run.ws(), run.details(), numbers[static_cast<size_t>(top + i)]);
+      int n = numbers[static_cast<size_t>(top + i)];
+      std::string line = common::UsingWhole(n, 4) + "  " + PointDescription(run.ws(), run.details(), n);
       screen.PrintAt(kFirstRow + i, 1, common::UsingText(line, WorksheetScreen::kWidth));
     }
     screen.TextColours();

@@ -31,7 +31,9 @@ CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
     if (found.empty()) return Failed(id + ": not in the library");
     if (found.size() > 1) {
       std::string list;
-      for (int n : found) list += "\n  #" + Trimmed(PointDescription(run.ws(), run.details(), n));
+      for (int n : found)
+        list += "\n  " + common::UsingText("#" + std::to_string(n), 7) +
+                Trimmed(PointDescription(run.ws(), run.details(), n));
       return Failed(id + ": " + std::to_string(found.size()) +
                     " points fit; give the one meant as #N:" + list);
     }

@@ -24,6 +24,13 @@ bool ReadRecords(pc::Machine& machine, std::string_view path, size_t record_size
   return true;
 }
 
+// A worksheet file: in the current directory, else on the data disk.
+bool ReadOwnRecords(pc::Machine& machine, const common::WorksheetState& ws, std::string_view name,
+                    size_t record_size, int capacity, std::string& bytes) {
+  return ReadRecords(machine, name, record_size, capacity, bytes) ||
+         ReadRecords(machine, ws.DataPath + std::string(name), record_size, capacity, bytes);
+}
+
 int WholeRecords(std::string_view bytes, size_t record_size, int capacity) {
   return std::min(capacity, static_cast<int>(vx::library::RecordCount(bytes, record_size)));
 }
@@ -33,8 +40,8 @@ int LoadVors(pc::Machine& machine, common::WorksheetState& ws, LibraryDetailsTab
   std::string bytes, names;
   if (!ReadRecords(machine, common::kVorFile, vx::library::kVorRecordSize, lib::kVorCount, bytes))
     summary.missing.emplace_back(common::kVorFile);
-  bool have_names = ReadRecords(machine, kVorNameFile, vx::library::kVorNameRecordSize,
-                                lib::kVorCount, names);
+  bool have_names = ReadOwnRecords(machine, ws, kVorNameFile, vx::library::kVorNameRecordSize,
+                                   lib::kVorCount, names);
   int count = WholeRecords(bytes, vx::library::kVorRecordSize, lib::kVorCount);
   for (int n = 1; n <= lib::kVorCount; ++n) {
     vx::library::VorRecord vor;
@@ -83,8 +90,8 @@ int LoadWaypoints(pc::Machine& machine, const std::string& path, int capacity, i
 
 int LoadIntersections(pc::Machine& machine, common::WorksheetState& ws, LoadSummary& summary) {
   std::string bytes;
-  if (!ReadRecords(machine, kIntersectionFile, vx::library::kIntersectionRecordSize,
-                   lib::kIntersectionCount, bytes))
+  if (!ReadOwnRecords(machine, ws, kIntersectionFile, vx::library::kIntersectionRecordSize,
+                      lib::kIntersectionCount, bytes))
     summary.missing.emplace_back(kIntersectionFile);
   int count = WholeRecords(bytes, vx::library::kIntersectionRecordSize, lib::kIntersectionCount);
   for (int n = 1; n <= lib::kIntersectionCount; ++n) {

@@ -9,9 +9,10 @@
 
 namespace worksheet {
 
-// The worksheet's own library files, beside the VOR file in the current
-// directory: the intersections of the Victor airways and the names, cities
-// and states of the VORs.
+// The worksheet's own library files: the intersections of the Victor
+// airways and the names, cities and states of the VORs. Read beside the VOR
+// file in the current directory, or else from the data disk (DataPath),
+// where the library builder puts them.
 inline constexpr std::string_view kIntersectionFile = "vxirnd.dat";
 inline constexpr std::string_view kVorNameFile = "vxvnrnd.dat";
 
@@ -20,7 +21,7 @@ struct LoadSummary {
   int waypoints = 0;
   int user_waypoints = 0;
   int intersections = 0;
-  std::vector<std::string> missing;  // files that could not be opened
+  std::vector<std::string> missing;  // files that could not be opened (as named)
 };
 
 // Fills every library field of the block (identifiers, names, positions,

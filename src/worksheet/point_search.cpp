@@ -90,7 +90,7 @@ std::string PointDescription(const common::WorksheetState& ws, const LibraryDeta
   }
   std::string where = d.city;
   if (!d.state.empty()) where += (where.empty() ? "" : ", ") + d.state;
-  return common::UsingWhole(n, 4) + "  " + common::UsingText(PointKind(ws, n), 7) + "  " +
+  return common::UsingText(PointKind(ws, n), 7) + "  " +
          common::UsingText(ident, 5) + "  " + common::UsingText(name, 32) + "  " + where;
 }
 

@@ -18,8 +18,8 @@ std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetai
 // "VOR", "Airport", "VOR wpt", "NDB", "Other", "User", "Int".
 std::string PointKind(const common::WorksheetState& ws, int n);
 
-// One line describing library number n, for choosing among matches:
-// number, kind, identifier, name, city and state.
+// What describes library number n when choosing among matches: kind,
+// identifier, name, city and state, in columns.
 std::string PointDescription(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                              int n);
 

@@ -36,7 +36,7 @@ TEST_F(CommandsTest, ARouteWithAnUnknownOrAmbiguousPointChangesNothing) {
   EXPECT_EQ(several.exit_code, 1);
   EXPECT_EQ(several.err,
             "vxrt: SEA: 2 points fit; give the one meant as #N:\n"
-            "  #1  VOR      SEA    SEATTLE VORTAC                    SEATTLE, WA\n"
+            "  #1     VOR      SEA    SEATTLE VORTAC                    SEATTLE, WA\n"
             "  #1501  Airport  KSEA   SEATTLE-TACOMA INTL               SEATTLE, WA\n");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA SAN FRANC SFO");
   EXPECT_EQ(Command({"route"}).exit_code, 2);

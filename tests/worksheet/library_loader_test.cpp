@@ -100,3 +100,17 @@ TEST_F(LibraryLoaderTest, TheUserFileFollowsTheFixedPathSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LibraryLoaderTest, TheWorksheetsOwnFilesMayLieOnTheDataDisk) {
+  WriteSampleLibrary(dir_);
+  std::filesystem::rename(dir_.path() / "vxirnd.dat", dir_.path() / "data" / "vxirnd.dat");
+  std::filesystem::rename(dir_.path() / "vxvnrnd.dat", dir_.path() / "data" / "vxvnrnd.dat");
+  worksheet::LoadSummary s = Load();
+  EXPECT_EQ(s.intersections, 2);
+  EXPECT_EQ(details_.Get(3).name, "SAN FRANCISCO VOR");
+  EXPECT_TRUE(s.missing.empty());
+}
+
+}  // namespace

@@ -57,7 +57,7 @@ TEST_F(PointSearchTest, KindsAndDescriptions) {
   EXPECT_EQ(worksheet::PointKind(*ws_, 4501), "User");
   EXPECT_EQ(worksheet::PointKind(*ws_, 6001), "Int");
   EXPECT_EQ(worksheet::PointDescription(*ws_, details_, 1501),
-            "1501  Airport  KSEA   SEATTLE-TACOMA INTL               SEATTLE, WA");
+            "Airport  KSEA   SEATTLE-TACOMA INTL               SEATTLE, WA");
 }
 
 }  // namespace
