@@ -15,8 +15,7 @@ constexpr std::uint32_t kByteMask = 0xFF;
 
 }  // namespace
 
-void PutText(std::string& record, std::size_t offset, std::size_t width,
-             std::string_view text) {
+void PutText(std::string& record, std::size_t offset, std::size_t width, std::string_view text) {
   if (record.size() < offset + width) record.resize(offset + width, kBlank);
   for (std::size_t i = 0; i < width; ++i) {
     record[offset + i] = i < text.size() ? text[i] : kBlank;

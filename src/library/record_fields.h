@@ -12,8 +12,7 @@ namespace vx::library {
 inline constexpr char kBlank = ' ';
 
 // Writes text into record[offset, offset + width): cut to width, blank-padded.
-void PutText(std::string& record, std::size_t offset, std::size_t width,
-             std::string_view text);
+void PutText(std::string& record, std::size_t offset, std::size_t width, std::string_view text);
 
 // The field as stored, exactly width bytes; missing bytes read as blanks.
 std::string GetText(std::string_view record, std::size_t offset, std::size_t width);

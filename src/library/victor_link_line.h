@@ -17,9 +17,9 @@ inline constexpr std::size_t kVictorLinkHeadSize = 6;
 inline constexpr int kHighestIntersectionNumber = 3999;
 
 struct VictorLink {
-  int vor_ = 0;     // library number of the neighbouring VOR
-  int airway_ = 0;  // 23 for V23
-  int mea_ = 0;     // minimum enroute altitude, feet
+  int vor_ = 0;                     // library number of the neighbouring VOR
+  int airway_ = 0;                  // 23 for V23
+  int mea_ = 0;                     // minimum enroute altitude, feet
   std::vector<int> intersections_;  // in order of travel toward the neighbour
 };
 

@@ -12,9 +12,9 @@ inline constexpr std::size_t kVorIdentWidth = 3;
 inline constexpr std::size_t kVorFrequencyWidth = 6;
 
 struct VorRecord {
-  std::string ident_ = std::string(kVorIdentWidth, ' ');  // blank-padded
-  float latitude_ = 0.0F;   // degrees, north positive
-  float longitude_ = 0.0F;  // degrees, west positive
+  std::string ident_ = std::string(kVorIdentWidth, ' ');          // blank-padded
+  float latitude_ = 0.0F;                                         // degrees, north positive
+  float longitude_ = 0.0F;                                        // degrees, west positive
   std::string frequency_ = std::string(kVorFrequencyWidth, ' ');  // MHz text, "116.30"
   bool has_dme_ = false;
   bool valid_ = false;  // false: the bytes held no whole record

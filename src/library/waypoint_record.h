@@ -34,9 +34,9 @@ struct WaypointRecord {
   float latitude_ = 0.0F;   // degrees, north positive
   float longitude_ = 0.0F;  // degrees, west positive
   WaypointKind kind_ = WaypointKind::kUnknown;
-  std::string ident_ = std::string(kWaypointIdentWidth, ' ');  // bytes 25-27
+  std::string ident_ = std::string(kWaypointIdentWidth, ' ');           // bytes 25-27
   std::string full_ident_ = std::string(kWaypointFullIdentWidth, ' ');  // "KBOS"
-  std::string frequency_ = std::string(kWaypointFrequencyWidth, ' ');  // "116.30", "396"
+  std::string frequency_ = std::string(kWaypointFrequencyWidth, ' ');   // "116.30", "396"
   bool has_dme_ = false;
   std::string long_name_ = std::string(kWaypointLongNameWidth, ' ');
   std::string city_ = std::string(kWaypointCityWidth, ' ');

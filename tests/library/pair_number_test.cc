@@ -25,9 +25,9 @@ TEST(DecodePairNumber, DecodesEscapesBlanksAndShortTexts) {
       {Bytes({251, 252}), 10 * 250 + 13},
       {Bytes({253, 254}), 26 * 250 + 34},
       {Bytes({249, 249}), 62499},
-      {Bytes({' ', 65}), 0},        // blank in front: one character left
-      {Bytes({65, ' '}), 0},        // blank behind
-      {Bytes({65}), 0},             // one character
+      {Bytes({' ', 65}), 0},  // blank in front: one character left
+      {Bytes({65, ' '}), 0},  // blank behind
+      {Bytes({65}), 0},       // one character
       {"", 0},
       {"  ", 0},
       {Bytes({' ', 1, 2, ' '}), 252},  // blanks around a pair are trimmed
@@ -47,8 +47,8 @@ TEST(EncodePairNumber, EveryWritableValueRoundTripsWithoutForbiddenBytes) {
     ASSERT_EQ(pair->size(), 2U);
     for (char byte : *pair) {
       const auto code = static_cast<unsigned char>(byte);
-      ASSERT_TRUE(code != 0 && code != 10 && code != 13 && code != 26 && code != 34 &&
-                  code != 44 && code != 32)
+      ASSERT_TRUE(code != 0 && code != 10 && code != 13 && code != 26 && code != 34 && code != 44 &&
+                  code != 32)
           << value;
     }
     ASSERT_EQ(DecodePairNumber(*pair), value);

@@ -1,0 +1,235 @@
+#include "import.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "import_output.h"
+#include "library/library_files.h"
+#include "library/record_slice.h"
+#include "library/vor_name_record.h"
+
+namespace vx::nav {
+namespace {
+
+using testing::ImportOutput;
+
+std::filesystem::path SmallData() { return std::filesystem::path(VX_TEST_DATA_DIR) / "small"; }
+// Around the hand-made data; ECHO (46 N) lies outside.
+constexpr GeoBox kSmallBox{40.0, 45.0, 77.0, 73.0};
+
+Options SmallOptions(const std::filesystem::path& input, const std::filesystem::path& output) {
+  Options options;
+  options.input_ = input;
+  options.output_ = output;
+  options.box_ = kSmallBox;
+  options.region_name_ = "box";
+  return options;
+}
+
+ImportReport Import(const Options& options) {
+  ImportReport report;
+  std::string error;
+  std::ostringstream progress;
+  EXPECT_TRUE(RunImport(options, progress, report, error)) << error;
+  return report;
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+class SmallImport : public ::testing::Test {
+ protected:
+  void SetUp() override { report_ = Import(SmallOptions(SmallData(), output_)); }
+
+  testing::ScratchFolder scratch_{"out"};
+  const std::filesystem::path& output_ = scratch_.Path();
+  ImportReport report_;
+};
+
+TEST_F(SmallImport, NumbersTheRegionsVorsInIdentifierOrderWithTheirDmeFlags) {
+  const ImportOutput out(output_);
+  ASSERT_EQ(out.VorCount(), 4);
+  const std::pair<const char*, bool> expected[] = {
+      {"AAA", true},   // VORTAC
+      {"BBB", true},   // a DME row stands at the same place
+      {"CCC", false},  // its DME row is 30 miles away
+      {"DDD", true},   // VOR-DME
+  };
+  for (long n = 1; n <= 4; ++n) {
+    const auto vor = out.Vor(n);
+    EXPECT_EQ(vor.ident_, expected[n - 1].first);
+    EXPECT_EQ(vor.has_dme_, expected[n - 1].second) << vor.ident_;
+  }
+  EXPECT_EQ(out.Vor(1).latitude_, 42.0F);
+  EXPECT_EQ(out.Vor(1).longitude_, 75.0F);  // west positive
+  EXPECT_EQ(out.Vor(1).frequency_, "116.30");
+  const auto names = library::DecodeVorNameRecord(library::RecordSlice(
+      out.File(std::string(library::kVorNameFileName)), library::kVorNameRecordSize, 1));
+  EXPECT_EQ(Trimmed(names.name_), "ALPHA VORTAC");
+  EXPECT_EQ(Trimmed(names.city_), "ALPHA");
+}
+
+TEST_F(SmallImport, VictorBlocksListEveryAirwayWithItsIntersectionsInOrderOfTravel) {
+  const ImportOutput out(output_);
+  // V9 shares V1's segments; V7 passes an NDB, which is no intersection;
+  // V5 names a fix the data does not have.
+  EXPECT_EQ(out.DescribeVictor("AAA"),
+            (std::vector<std::string>{"BBB V1 6000 FIXAA FIXAB", "DDD V3 3000 FIXAD", "DDD V7 4000",
+                                      "BBB V9 6000 FIXAA FIXAB"}));
+  // 8000 ft cannot be written; the MEA is raised, never lowered.
+  EXPECT_EQ(out.DescribeVictor("BBB"),
+            (std::vector<std::string>{"AAA V1 6000 FIXAB FIXAA", "CCC V2 8300 FIXBC",
+                                      "AAA V9 6000 FIXAB FIXAA"}));
+  // V6 leads to ECHO, outside the region.
+  EXPECT_EQ(out.DescribeVictor("CCC"), (std::vector<std::string>{"BBB V2 8300 FIXBC"}));
+  EXPECT_EQ(out.DescribeVictor("DDD"),
+            (std::vector<std::string>{"AAA V3 3000 FIXAD", "AAA V7 4000"}));
+}
+
+TEST_F(SmallImport, JetLinesListRoutesAndLeaveOutNumbersThatCannotBeWritten) {
+  const ImportOutput out(output_);
+  EXPECT_EQ(out.DescribeJet("AAA"), (std::vector<std::string>{"CCC J10"}));  // J32 left out
+  EXPECT_EQ(out.DescribeJet("CCC"), (std::vector<std::string>{"AAA J10"}));
+  EXPECT_TRUE(out.DescribeJet("BBB").empty());
+  EXPECT_TRUE(out.DescribeJet("DDD").empty());
+  EXPECT_EQ(report_.jet_.unwritable_, 2);
+}
+
+TEST_F(SmallImport, EveryVorHasAnIndexRecordAndBlocksAreBackToBack) {
+  const ImportOutput out(output_);
+  EXPECT_EQ(out.File(std::string(library::kVictorIndexFileName)).size(), 4U * 4);
+  EXPECT_EQ(out.File(std::string(library::kJetIndexFileName)).size(), 4U * 4);
+  const auto& victor = out.File(std::string(library::kVictorDataFileName));
+  // Four blocks, each closed by an empty line.
+  EXPECT_EQ(victor.substr(victor.size() - 2), "\r\n");
+  std::size_t end_lines = 0;
+  for (std::size_t at = 0; (at = victor.find("\r\n\r\n", at)) != std::string::npos; at += 2) {
+    ++end_lines;
+  }
+  EXPECT_EQ(end_lines, 4U);
+  EXPECT_EQ(out.File(std::string(library::kJetDataFileName)).size(), 4U + 4U + 2 * 4);
+}
+
+TEST_F(SmallImport, IntersectionsAreNumberedInNameOrder) {
+  const ImportOutput out(output_);
+  const char* names[] = {"FIXAA", "FIXAB", "FIXAD", "FIXBC", "FIXCE", "FIXOU"};
+  ASSERT_EQ(out.IntersectionCount(), 6);
+  for (long n = 1; n <= 6; ++n) EXPECT_EQ(out.Intersection(n).name_, names[n - 1]);
+  EXPECT_EQ(out.Intersection(4).latitude_, 42.5F);
+  EXPECT_EQ(out.Intersection(4).longitude_, 74.0F);
+}
+
+TEST_F(SmallImport, WaypointsAreAirportsByImportanceThenNdbs) {
+  const ImportOutput out(output_);
+  const std::pair<const char*, const char*> expected[] = {
+      {"BRAVO IN BBB", "BBB"},                           // longest runway among public airports
+      {"ALPHA RE AAA", "AAA"}, {"LONG PRI Y99", "Y99"},  // longer runway but a private code
+      {"LAKE SEA S01", "S01"}, {"HOSPITAL H01", "H01"}, {"OSCAR     /N", "NB "},  // on an airway
+      {"NOVEMBER  /N", "NA "},
+  };
+  ASSERT_EQ(out.WaypointCount(), 7);  // the closed field and the one without runways left out
+  for (long i = 1; i <= 7; ++i) {
+    const auto waypoint = out.Waypoint(i);
+    EXPECT_EQ(waypoint.name_, expected[i - 1].first);
+    EXPECT_EQ(waypoint.ident_, expected[i - 1].second);
+  }
+  const auto bravo = out.Waypoint(1);
+  EXPECT_EQ(bravo.kind_, library::WaypointKind::kAirport);
+  EXPECT_EQ(Trimmed(bravo.full_ident_), "KBBB");
+  EXPECT_EQ(Trimmed(bravo.long_name_), "BRAVO INTERNATIONAL");
+  EXPECT_NEAR(bravo.latitude_, 42.05, 1e-5);  // mean of the runway ends
+  EXPECT_NEAR(bravo.longitude_, 74.15, 1e-5);
+  EXPECT_EQ(Trimmed(out.Waypoint(7).frequency_), "396");
+}
+
+TEST_F(SmallImport, WritesAnEmptyUserFileAndTheDiskMarkers) {
+  const ImportOutput out(output_);
+  EXPECT_TRUE(out.File(std::string(library::kUserWaypointFileName)).empty());
+  EXPECT_NE(out.File(std::string(library::kDisk3MarkerFileName)).find("not a program"),
+            std::string::npos);
+}
+
+TEST_F(SmallImport, ReportsWhatWasLeftOut) {
+  EXPECT_EQ(report_.vors_in_region_, 4);
+  EXPECT_EQ(report_.airway_segments_, 14);  // the T route is not imported
+  EXPECT_EQ(report_.unresolved_segments_, 1);
+  EXPECT_EQ(report_.unresolved_names_, std::vector<std::string>{"NOPEX"});
+  EXPECT_EQ(report_.victor_.to_outside_, 1);
+  EXPECT_EQ(report_.victor_.mea_raised_, 2);
+  EXPECT_EQ(report_.victor_.cut_, 0);
+  EXPECT_EQ(report_.closed_airports_, 1);
+}
+
+// The same data in another row order must give the same bytes.
+void CopyReversed(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to);
+  for (const auto& entry : std::filesystem::directory_iterator(from)) {
+    std::istringstream in(ImportOutput::ReadFile(entry.path()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    // Keep the two header rows and the end row; apt.dat rows belong to their
+    // airport, so only the others are turned round.
+    if (entry.path().filename() != "apt.dat" && lines.size() > 3) {
+      std::reverse(lines.begin() + 2, lines.end() - 1);
+    }
+    std::ofstream out(to / entry.path().filename(), std::ios::binary);
+    for (const auto& line : lines) out << line << "\n";
+  }
+}
+
+TEST(ImportDeterminism, SameDataGivesTheSameBytesWhateverTheRowOrder) {
+  const testing::ScratchFolder first("1");
+  const testing::ScratchFolder second("2");
+  const testing::ScratchFolder reversed_input("reversed-input");
+  const testing::ScratchFolder third("3");
+  CopyReversed(SmallData(), reversed_input.Path());
+  Import(SmallOptions(SmallData(), first.Path()));
+  Import(SmallOptions(SmallData(), second.Path()));
+  Import(SmallOptions(reversed_input.Path(), third.Path()));
+  const auto bytes = testing::AllFiles(first.Path());
+  EXPECT_EQ(bytes.size(), 10U);
+  EXPECT_EQ(bytes, testing::AllFiles(second.Path()));
+  EXPECT_EQ(bytes, testing::AllFiles(third.Path()));
+}
+
+TEST(ImportErrors, NamesAMissingInputFileAndWritesNothing) {
+  const testing::ScratchFolder input_folder("in");
+  const testing::ScratchFolder output_folder("out");
+  const auto& input = input_folder.Path();
+  const auto& output = output_folder.Path();
+  std::filesystem::copy_file(SmallData() / "nav.dat", input / "nav.dat");
+  ImportReport report;
+  std::string error;
+  std::ostringstream progress;
+  EXPECT_FALSE(RunImport(SmallOptions(input, output), progress, report, error));
+  EXPECT_NE(error.find("fix.dat"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_empty(output));
+
+  EXPECT_FALSE(RunImport(SmallOptions(input / "nowhere", output), progress, report, error));
+  EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+}
+
+TEST(ImportErrors, ReportsADamagedCompressedFile) {
+  const testing::ScratchFolder input_folder("in");
+  const testing::ScratchFolder output_folder("out");
+  const auto& input = input_folder.Path();
+  for (const char* name : {"nav.dat", "fix.dat", "awy.dat", "apt.dat"}) {
+    std::filesystem::copy_file(SmallData() / name, input / name);
+  }
+  std::filesystem::remove(input / "fix.dat");
+  // The start of a gzip stream and nothing after it.
+  std::ofstream(input / "fix.dat.gz", std::ios::binary) << std::string("\x1f\x8b\x08\x00", 4);
+  ImportReport report;
+  std::string error;
+  std::ostringstream progress;
+  EXPECT_FALSE(RunImport(SmallOptions(input, output_folder.Path()), progress, report, error));
+  EXPECT_NE(error.find("fix.dat.gz"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace vx::nav

@@ -1,0 +1,100 @@
+#include "import.h"
+
+#include <algorithm>
+
+#include "airway_network.h"
+#include "fit_intersections.h"
+#include "fit_vors.h"
+#include "fit_waypoints.h"
+#include "library/library_files.h"
+#include "numbering.h"
+#include "region.h"
+#include "write_library.h"
+
+namespace vx::nav {
+namespace {
+
+int Size(const auto& items) { return static_cast<int>(items.size()); }
+
+void CountWaypoints(const std::vector<WaypointPick>& picks, ImportReport& report) {
+  report.waypoints_ = Size(picks);
+  for (const auto& pick : picks) {
+    switch (pick.kind_) {
+      case PickKind::kAirport:
+        ++report.waypoint_airports_;
+        break;
+      case PickKind::kNdb:
+        ++report.waypoint_ndbs_;
+        break;
+      case PickKind::kVor:
+        ++report.waypoint_vors_;
+        break;
+      case PickKind::kFix:
+        ++report.waypoint_others_;
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+bool RunImport(const Options& options, std::ostream& progress, ImportReport& report,
+               std::string& error) {
+  SourceData data;
+  if (!ReadSources(options.input_, progress, data, report.read_, error)) return false;
+
+  report.region_ = options.box_.Describe();
+  progress << "vxnav: selecting " << report.region_ << "\n";
+  const Region region = SelectRegion(data, options.box_);
+  report.vors_in_region_ = Size(region.vors_);
+  report.ndbs_in_region_ = Size(region.ndbs_);
+  report.airports_in_region_ = Size(region.airports_);
+  report.closed_airports_ = region.closed_airports_;
+  report.fixes_in_region_ = Size(region.fixes_);
+
+  progress << "vxnav: resolving " << region.segments_.size() << " airway segments\n";
+  const AirwayNetwork network = BuildAirwayNetwork(data, region);
+  report.airway_segments_ = network.segments_;
+  report.unresolved_segments_ = network.unresolved_segments_;
+  report.unresolved_names_ = network.unresolved_names_;
+
+  progress << "vxnav: fitting the library and following the airways\n";
+  const VorSelection vors =
+      FitVors(data, region, network, WritableNumbersUpTo(library::kVorCapacity));
+  report.vors_kept_ = Size(vors.library_);
+  report.vors_with_dme_ =
+      static_cast<int>(std::count_if(vors.library_.begin(), vors.library_.end(), [&](int vor) {
+        return data.vors_[static_cast<std::size_t>(vor)].has_dme_;
+      }));
+
+  const LinkSet links = LinkAirways(network, vors.in_library_, library::kMaxLinksPerVor);
+  report.victor_ = links.victor_stats_;
+  report.jet_ = links.jet_stats_;
+
+  const IntersectionSelection intersections =
+      FitIntersections(region, network, links, WritableNumbersUpTo(library::kIntersectionCapacity));
+  report.intersections_ = Size(intersections.chosen_);
+  report.fixes_on_links_ = intersections.on_links_;
+
+  const WaypointQuotas quotas{library::kWaypointCapacity, options.max_airports_, options.max_ndbs_};
+  const auto waypoints =
+      FitWaypoints(data, region, network, vors.overflow_, intersections.left_over_, quotas);
+  CountWaypoints(waypoints, report);
+  report.vors_as_waypoints_ = report.waypoint_vors_;
+
+  const Numbering numbering =
+      NumberLibrary(data.vors_.size(), data.fixes_.size(), vors, links, intersections);
+  report.vor_numbers_ = Size(numbering.vor_slots_);
+  report.vor_blank_numbers_ = static_cast<int>(
+      std::count(numbering.vor_slots_.begin(), numbering.vor_slots_.end(), kBlankSlot));
+  report.intersection_numbers_ = Size(numbering.intersection_slots_);
+
+  progress << "vxnav: encoding the files\n";
+  auto files = LibraryFiles(data, numbering, waypoints);
+  if (!AirwayFiles(links, numbering, files, report.written_, error)) return false;
+
+  progress << "vxnav: writing " << files.size() << " files to " << options.output_.string() << "\n";
+  return WriteOutputFiles(options.output_, files, error);
+}
+
+}  // namespace vx::nav

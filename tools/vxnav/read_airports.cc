@@ -1,0 +1,185 @@
+#include "read_airports.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "fields.h"
+#include "geo.h"
+#include "text_lines.h"
+
+namespace vx::nav {
+namespace {
+
+constexpr int kLandAirportRow = 1;
+constexpr int kSeaplaneBaseRow = 16;
+constexpr int kHeliportRow = 17;
+constexpr int kLandRunwayRow = 100;
+constexpr int kWaterRunwayRow = 101;
+constexpr int kHelipadRow = 102;
+
+// Header: code, elevation, tower, (unused), identifier, name...
+constexpr std::size_t kIdentField = 4;
+constexpr std::size_t kNameField = 5;
+// Positions of the runway ends in each runway row.
+constexpr std::size_t kLandEnd1 = 9;
+constexpr std::size_t kLandEnd2 = 18;
+constexpr std::size_t kWaterEnd1 = 4;
+constexpr std::size_t kWaterEnd2 = 7;
+constexpr std::size_t kHelipadPoint = 2;
+
+constexpr std::string_view kClosedTag = "[X]";
+
+struct Point {
+  double latitude_;
+  double longitude_;
+};
+
+std::optional<Point> PointAt(const std::vector<std::string_view>& fields, std::size_t at) {
+  if (fields.size() <= at + 1) return std::nullopt;
+  const auto latitude = ParseDouble(fields[at]);
+  const auto longitude = ParseDouble(fields[at + 1]);
+  if (!latitude || !longitude || std::abs(*latitude) > 90.0 || std::abs(*longitude) > 180.0) {
+    return std::nullopt;
+  }
+  return Point{*latitude, -*longitude};
+}
+
+// "[H] Some Heliport" -> "SOME HELIPORT"; tags in brackets at the front go.
+std::string NameWithoutTags(const std::vector<std::string_view>& fields, bool& closed) {
+  std::size_t first = kNameField;
+  closed = false;
+  while (first < fields.size() && fields[first].size() >= 2 && fields[first].front() == '[' &&
+         fields[first].back() == ']') {
+    if (fields[first] == kClosedTag) closed = true;
+    ++first;
+  }
+  return ScreenText(JoinFields(fields, first));
+}
+
+// Collects the airports, adding each runway row's end points to the airport
+// above it.
+class AirportBuilder {
+ public:
+  void Start(SourceAirport airport) {
+    Finish();
+    airport_ = std::move(airport);
+    open_ = true;
+  }
+
+  bool AddRunway(int code, const std::vector<std::string_view>& fields) {
+    if (!open_) return false;
+    std::optional<Point> first;
+    std::optional<Point> second;
+    if (code == kLandRunwayRow) {
+      first = PointAt(fields, kLandEnd1);
+      second = PointAt(fields, kLandEnd2);
+    } else if (code == kWaterRunwayRow) {
+      first = PointAt(fields, kWaterEnd1);
+      second = PointAt(fields, kWaterEnd2);
+    } else {
+      first = PointAt(fields, kHelipadPoint);
+    }
+    if (!first || (code != kHelipadRow && !second)) return false;
+    ++airport_.runway_count_;
+    AddPoint(*first);
+    if (second) {
+      AddPoint(*second);
+      airport_.longest_runway_nm_ = std::max(
+          airport_.longest_runway_nm_,
+          DistanceNm(first->latitude_, first->longitude_, second->latitude_, second->longitude_));
+    }
+    return true;
+  }
+
+  std::vector<SourceAirport> TakeAll() {
+    Finish();
+    return std::move(done_);
+  }
+
+ private:
+  void Finish() {
+    if (!open_) return;
+    if (point_count_ > 0) {
+      airport_.has_position_ = true;
+      airport_.latitude_ = latitude_sum_ / point_count_;
+      airport_.longitude_ = longitude_sum_ / point_count_;
+    }
+    done_.push_back(airport_);
+    open_ = false;
+    point_count_ = 0;
+    latitude_sum_ = 0.0;
+    longitude_sum_ = 0.0;
+  }
+
+  void AddPoint(const Point& point) {
+    latitude_sum_ += point.latitude_;
+    longitude_sum_ += point.longitude_;
+    ++point_count_;
+  }
+
+  SourceAirport airport_;
+  bool open_ = false;
+  int point_count_ = 0;
+  double latitude_sum_ = 0.0;
+  double longitude_sum_ = 0.0;
+  std::vector<SourceAirport> done_;
+};
+
+std::optional<AirportKind> KindOfHeader(int code) {
+  switch (code) {
+    case kLandAirportRow:
+      return AirportKind::kLand;
+    case kSeaplaneBaseRow:
+      return AirportKind::kSeaplane;
+    case kHeliportRow:
+      return AirportKind::kHeliport;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool ReadAirports(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
+                  std::string& error) {
+  AirportBuilder builder;
+  bool ended = false;
+  const auto take = [&](std::string_view line) {
+    if (ended) return;
+    if (IsEndRow(line)) {
+      ended = true;
+      return;
+    }
+    const auto fields = SplitFields(line);
+    if (fields.empty() || IsHeaderRow(fields)) return;
+    const auto code = ParseInt(fields[0]);
+    if (!code) {
+      ++unreadable_rows;
+      return;
+    }
+    if (const auto kind = KindOfHeader(*code)) {
+      if (fields.size() <= kIdentField) {
+        ++unreadable_rows;
+        return;
+      }
+      SourceAirport airport;
+      airport.ident_ = ScreenText(fields[kIdentField]);
+      airport.name_ = NameWithoutTags(fields, airport.closed_);
+      airport.kind_ = *kind;
+      builder.Start(std::move(airport));
+    } else if (*code == kLandRunwayRow || *code == kWaterRunwayRow || *code == kHelipadRow) {
+      if (!builder.AddRunway(*code, fields)) ++unreadable_rows;
+    }
+  };
+  if (!ForEachLine(path, take, error)) return false;
+  data.airports_ = builder.TakeAll();
+  const auto key = [](const SourceAirport& a) {
+    return std::tie(a.ident_, a.latitude_, a.longitude_, a.name_);
+  };
+  std::sort(data.airports_.begin(), data.airports_.end(),
+            [&](const auto& a, const auto& b) { return key(a) < key(b); });
+  return true;
+}
+
+}  // namespace vx::nav

@@ -1,0 +1,14 @@
+#pragma once
+// awy.dat: airway segments, "fix1 lat1 lon1 fix2 lat2 lon2 level base top names".
+
+#include <filesystem>
+#include <string>
+
+#include "source_data.h"
+
+namespace vx::nav {
+
+bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
+                 std::string& error);
+
+}  // namespace vx::nav

@@ -1,0 +1,73 @@
+#pragma once
+// What vxnav takes from the X-Plane files. Longitudes are converted to the
+// library's convention (west positive) as they are read. After reading, each
+// list is sorted by name and position, so that every later stage can use a
+// list index as a stable, input-order-free key.
+
+#include <string>
+#include <vector>
+
+namespace vx::nav {
+
+struct SourceVor {
+  std::string ident_;
+  std::string name_;   // "ALBANY VORTAC"
+  std::string place_;  // "ALBANY": the name without its type word
+  double latitude_ = 0.0;
+  double longitude_ = 0.0;
+  int frequency_ = 0;  // 10 kHz units: 11530 is 115.30 MHz
+  bool has_dme_ = false;
+};
+
+struct SourceNdb {
+  std::string ident_;
+  std::string name_;
+  std::string place_;
+  double latitude_ = 0.0;
+  double longitude_ = 0.0;
+  int frequency_ = 0;  // kHz
+  int range_nm_ = 0;
+};
+
+struct SourceFix {
+  std::string name_;
+  double latitude_ = 0.0;
+  double longitude_ = 0.0;
+};
+
+struct AirwayEnd {
+  std::string name_;
+  double latitude_ = 0.0;
+  double longitude_ = 0.0;
+};
+
+struct SourceAirwaySegment {
+  AirwayEnd from_;
+  AirwayEnd to_;
+  int base_level_ = 0;              // flight level, hundreds of feet
+  std::vector<std::string> names_;  // "V143-V3-V39" split
+};
+
+enum class AirportKind { kLand, kSeaplane, kHeliport };
+
+struct SourceAirport {
+  std::string ident_;
+  std::string name_;  // without the "[H]" style tags
+  AirportKind kind_ = AirportKind::kLand;
+  bool closed_ = false;
+  bool has_position_ = false;  // false when no runway gave a point
+  double latitude_ = 0.0;      // mean of the runway end points
+  double longitude_ = 0.0;
+  double longest_runway_nm_ = 0.0;
+  int runway_count_ = 0;
+};
+
+struct SourceData {
+  std::vector<SourceVor> vors_;
+  std::vector<SourceNdb> ndbs_;
+  std::vector<SourceFix> fixes_;
+  std::vector<SourceAirwaySegment> segments_;
+  std::vector<SourceAirport> airports_;
+};
+
+}  // namespace vx::nav

@@ -1,0 +1,21 @@
+#pragma once
+// Reading the X-Plane text files, gzip-compressed or plain.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vx::nav {
+
+// "<folder>/<base>.gz" when it exists, else "<folder>/<base>", else nothing.
+std::optional<std::filesystem::path> FindInputFile(const std::filesystem::path& folder,
+                                                   std::string_view base);
+
+// Calls take(line) for every line, without its CR LF or LF. False (with
+// error set) when the file cannot be opened or is damaged.
+bool ForEachLine(const std::filesystem::path& path,
+                 const std::function<void(std::string_view)>& take, std::string& error);
+
+}  // namespace vx::nav
