@@ -1,5 +1,6 @@
 #include "worksheet/lat_lon_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -9,12 +10,16 @@ namespace worksheet {
 namespace {
 
 constexpr long kHundredthsPerDegree = 60 * 100;
+// No position lies beyond this; a damaged record's number is held to it so
+// the text stays a text.
+constexpr double kLargestDegrees = 999;
 constexpr double kMinutesPerDegree = 60.0;
 
 // Rounded to a hundredth of a minute first, so 59.999 minutes becomes the
 // next whole degree rather than "60.00".
 std::string DegreesText(float value, const char* degree_format) {
-  long hundredths = std::lround(std::fabs(static_cast<double>(value)) * kHundredthsPerDegree);
+  double magnitude = std::min(std::fabs(static_cast<double>(value)), kLargestDegrees);
+  long hundredths = std::lround(magnitude * kHundredthsPerDegree);
   long degrees = hundredths / kHundredthsPerDegree;
   long rest = hundredths % kHundredthsPerDegree;
   char buffer[32];

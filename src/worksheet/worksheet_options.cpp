@@ -283,6 +283,8 @@ void RepairSettings(common::WorksheetState& ws) {
   for (std::string& s : ws.SelectOption)
     if (!IsSwitchText(s)) s = Trimmed(s) == "YES" ? kYes : kNo;
   if (!(ws.VorSpacing > 0) || ws.VorSpacing > kMostSpacing) ws.VorSpacing = kDefaultSpacing;
+  float& printer = ws.WsParam[param::kPrinterType];
+  if (printer != 10 && printer != 20 && printer != 30) printer = 10;
 }
 
 }  // namespace worksheet

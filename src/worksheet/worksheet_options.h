@@ -39,7 +39,8 @@ bool SetOption(common::WorksheetState& ws, const Option& option, std::string_vie
 void StepOption(common::WorksheetState& ws, const Option& option);
 
 // Settings a new worksheet starts with, and fixes for values no screen
-// would have produced (switches neither "YES" nor "NO ", no spacing).
+// would have produced (switches neither "YES" nor "NO ", no spacing, no
+// printer type).
 void ApplyDefaultSettings(common::WorksheetState& ws);
 void RepairSettings(common::WorksheetState& ws);
 

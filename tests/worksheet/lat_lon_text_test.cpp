@@ -16,6 +16,7 @@ TEST(LatLonText, DegreesAndMinutesAsTheLoranExportReadsThem) {
       {0, "00 00.00", 0, "0 00.00"},
       {47.99999F, "48 00.00", 122.999999F, "123 00.00"},  // 59.9999 minutes round up to a degree
       {-0.00001F, "00 00.00", -0.00001F, "0 00.00"},       // no minus for a zero
+      {3e30F, "999 00.00", -3e30F, "-999 00.00"},          // a damaged record's number
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LatitudeText(c.lat), c.lat_text);

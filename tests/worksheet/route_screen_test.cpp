@@ -128,4 +128,17 @@ TEST_F(RouteScreenTest, TheListScrollsWithTheCursor) {
   EXPECT_EQ(Row(*machine_, 4).substr(0, 6), " 2    ");
 }
 
+TEST_F(RouteScreenTest, DamagedLibraryFilesStillGiveAWorkingScreen) {
+  // Random bytes where the records should be: every field is some text or
+  // number, never a crash.
+  std::string noise;
+  for (int i = 0; i < 113 * 40 + 7; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
+  for (const char* f : {"vxvrnd.dat", "vxvnrnd.dat", "data/vxwrnd.dat", "vxurnd.dat", "vxirnd.dat"})
+    dir_.Write(f, noise);
+  Outcome o = RunScreens("A#1{Enter}A#1501{Enter}A#4501{Enter}A#6001{Enter}AZZZZ{Enter}W");
+  EXPECT_EQ(o.chained, "vxaws");
+  EXPECT_EQ(ws_->RouteCount, 4);
+  EXPECT_EQ(ws_->LibraryCount[2], 40);
+}
+
 }  // namespace

@@ -76,10 +76,12 @@ TEST_F(WorksheetOptionsTest, StepsGoRoundTheChoices) {
   EXPECT_EQ(ws_->SelectOption[1], "NO ");
 }
 
-TEST_F(WorksheetOptionsTest, RepairTurnsStraySwitchesAndSpacingIntoValues) {
+TEST_F(WorksheetOptionsTest, RepairTurnsStrayValuesIntoSettings) {
   ws_->SelectOption = {"NO", "YES", "", "yes", "YES "};
   ws_->VorSpacing = -3;
+  ws_->WsParam[40] = 0;
   worksheet::RepairSettings(*ws_);
+  EXPECT_EQ(ws_->WsParam[40], 10);
   EXPECT_EQ(ws_->SelectOption, (std::array<std::string, 5>{"NO ", "YES", "NO ", "NO ", "YES"}));
   EXPECT_EQ(ws_->VorSpacing, 60);
 }
