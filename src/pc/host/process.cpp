@@ -1,5 +1,6 @@
 #include "pc/host/process.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,13 +51,17 @@ void ExecSibling(const std::string& program, const std::vector<std::string>& arg
 }
 
 int RunSibling(const std::string& program, const std::vector<std::string>& args,
-               std::string& error) {
+               std::string& error, bool discard_output) {
   std::string path;
   if (!FindSibling(program, path, error)) return -1;
   std::vector<std::string> copy = args;
   std::vector<char*> argv = Argv(path, copy);
   pid_t pid = ::fork();
   if (pid == 0) {
+    if (discard_output) {
+      int null = ::open("/dev/null", O_WRONLY);
+      if (null >= 0) ::dup2(null, STDOUT_FILENO);
+    }
     ::execv(path.c_str(), argv.data());
     ::_exit(127);
   }

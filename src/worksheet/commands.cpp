@@ -1,0 +1,129 @@
+#include "worksheet/commands.h"
+
+#include "common/basic_format.h"
+#include "common/library_lookup.h"
+#include "worksheet/point_search.h"
+#include "worksheet/worksheet_options.h"
+
+namespace worksheet {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kBadCommand = 2;
+
+CommandOutcome Bad(const std::string& message) { return {kBadCommand, "", "vxrt: " + message + "\n"}; }
+CommandOutcome Failed(const std::string& message) { return {kFailed, "", "vxrt: " + message + "\n"}; }
+
+CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
+  if (!run.SaveBlock()) return Failed("cannot save the worksheet block");
+  return outcome;
+}
+
+CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
+  if (ids.empty()) return Bad("route needs one or more identifiers, names or #N");
+  if (static_cast<int>(ids.size()) > RouteRows::kMaxRows)
+    return Failed("the worksheet holds 99 rows at most");
+  std::vector<RowContent> points;
+  for (const std::string& id : ids) {
+    std::vector<int> found = FindPoints(run.ws(), run.details(), id);
+    if (found.empty()) return Failed(id + ": not in the library");
+    if (found.size() > 1) {
+      std::string list;
+      for (int n : found)
+        list += "\n  " + common::UsingText("#" + std::to_string(n), 7) +
+                Trimmed(PointDescription(run.ws(), run.details(), n));
+      return Failed(id + ": " + std::to_string(found.size()) +
+                    " points fit; give the one meant as #N:" + list);
+    }
+    points.push_back(*PointRow(run.ws(), run.details(), found.front()));
+  }
+  RouteRows& rows = run.rows();
+  rows.Clear();
+  for (const RowContent& p : points) rows.Insert(rows.Count() + 1, p);
+  return Saved(run, {});
+}
+
+CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) {
+  if (settings.empty()) return Bad("set needs NAME=VALUE");
+  common::WorksheetState& ws = run.ws();
+  std::string files_before = common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws);
+  // All or nothing: a bad setting leaves the block as it was.
+  common::WorksheetState changed = ws;
+  for (const std::string& s : settings) {
+    size_t eq = s.find('=');
+    const Option* option = eq == std::string::npos ? nullptr : FindOption(s.substr(0, eq));
+    if (!option) return Bad("no such setting: " + s.substr(0, eq) + " (see vxrt --help)");
+    std::string error;
+    if (!SetOption(changed, *option, s.substr(eq + 1), error)) return Bad(error);
+  }
+  ws = std::move(changed);
+  if (common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws) != files_before)
+    run.ReloadLibrary();
+  return Saved(run, {});
+}
+
+CommandOutcome Plan(WorksheetRun& run) {
+  std::string problem = PlannerRouteProblem(run.rows());
+  if (!problem.empty()) return Failed(problem);
+  ModuleResult result;
+  std::string error;
+  if (!run.RunModuleHere(ModuleRequest::kAutomaticSelection, result, error)) return Failed(error);
+  if (result.kind != ModuleReturn::kRoute) return Failed("vxaws handed no route back");
+  CommandOutcome outcome{kDone, RowsText(run.rows()), ""};
+  if (!result.message.empty()) outcome.err = "vxrt: " + result.message + "\n";
+  return Saved(run, outcome);
+}
+
+}  // namespace
+
+std::string RowsText(const RouteRows& rows) {
+  std::string out;
+  for (int r = 1; r <= rows.Count(); ++r) {
+    RowContent row = rows.Row(r);
+    out += std::to_string(r) + "\t" + std::to_string(common::RoundHalfEven(row.navaid)) + "\t" +
+           row.text[column::kName] + "\t" + row.text[column::kLatitude] + "\t" +
+           row.text[column::kLongitude] + "\t" + row.text[column::kCity] + "\t" +
+           row.text[column::kState] + "\n";
+  }
+  return out;
+}
+
+CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return Bad("no command");
+  std::string command = Upper(arguments.front());
+  std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  run.Start();
+  if (command == "ROUTE") return Route(run, rest);
+  if (command == "SET") return Set(run, rest);
+  if (command == "SHOW" || command == "PLAN") {
+    if (!rest.empty()) return Bad(arguments.front() + " takes no arguments");
+    if (command == "SHOW") return {kDone, RowsText(run.rows()), ""};
+    return Plan(run);
+  }
+  return Bad("unknown command " + arguments.front() + " (see vxrt --help)");
+}
+
+std::string CommandHelp() {
+  std::string values;
+  for (const Option& o : WorksheetOptions())
+    values += "    " + common::UsingText(o.name, 13) + OptionValueHelp(o) + "\n";
+  return "\nCommands (without one, the worksheet's screens start):\n"
+         "  route ID...         make the route of these points, in order: identifiers\n"
+         "                      (SEA, KSEA), names as on the screen, or #N for library\n"
+         "                      number N; an entry that fits several points is refused\n"
+         "                      with the list of them\n"
+         "  set NAME=VALUE...   change settings (all or none):\n" +
+         values +
+         "  show                the rows, one a line, tab-separated: row, library\n"
+         "                      number, name, latitude, longitude, city, state\n"
+         "  plan                automatic waypoint selection by vxaws between the\n"
+         "                      departure and the destination; prints the rows as show\n"
+         "Commands need no terminal: they run headless unless --display says otherwise.\n"
+         "\nOn the screens: A, Ins, Del, F7/F8, S, E edit the route; W, I, V start vxaws\n"
+         "(automatic, interactive, Victor chart), L vxazl, O the options. Esc asks\n"
+         "before leaving, Alt-Q leaves at once; both keep the route in the block file.\n";
+}
+
+}  // namespace worksheet

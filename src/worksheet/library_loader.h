@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/worksheet_state.h"
+#include "pc/machine.h"
+#include "worksheet/library_details.h"
+
+namespace worksheet {
+
+// The worksheet's own library files: the intersections of the Victor
+// airways and the names, cities and states of the VORs. Read beside the VOR
+// file in the current directory, or else from the data disk (DataPath),
+// where the library builder puts them.
+inline constexpr std::string_view kIntersectionFile = "vxirnd.dat";
+inline constexpr std::string_view kVorNameFile = "vxvnrnd.dat";
+
+struct LoadSummary {
+  int vors = 0;
+  int waypoints = 0;
+  int user_waypoints = 0;
+  int intersections = 0;
+  std::vector<std::string> missing;  // files that could not be opened (as named)
+};
+
+// Fills every library field of the block (identifiers, names, positions,
+// LibraryCount) and the details table from the files. A file that cannot be
+// opened leaves its range empty; a partial last record is left out; numbers
+// beyond the records read are cleared.
+LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
+                        LibraryDetailsTable& details);
+
+// "Library: 1482 VORs, 2999 waypoints, 12 user, 3120 intersections",
+// with the missing files after it.
+std::string SummaryText(const LoadSummary& summary);
+
+}  // namespace worksheet

@@ -1,0 +1,48 @@
+#include <iostream>
+#include <vector>
+
+#include "app/program_runner.h"
+#include "worksheet/commands.h"
+#include "worksheet/sibling_module.h"
+#include "worksheet/worksheet_run.h"
+
+namespace {
+
+// A command prints to standard output: unless the flags choose a display,
+// it runs headless, so it works in a pipe as well as in a terminal.
+std::vector<std::string> WithCommandDisplay(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  std::string error;
+  std::optional<app::CommandLine> cl = app::ParseCommandLine(argc, argv, error);
+  if (cl && !cl->arguments.empty() && !cl->display && !cl->help)
+    args.insert(args.begin() + 1, {"--display", "headless"});
+  return args;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::ProgramInfo info{
+      "vxrt",
+      "The worksheet: loads the navigation library, keeps the pilot's route and\n"
+      "starts the route planner (vxaws) and the LORAN programmer (vxazl), taking\n"
+      "their results back.",
+      worksheet::CommandHelp()};
+  std::vector<std::string> args = WithCommandDisplay(argc, argv);
+  std::vector<char*> arg_pointers;
+  for (std::string& a : args) arg_pointers.push_back(a.data());
+  arg_pointers.push_back(nullptr);
+  return app::RunProgram(static_cast<int>(args.size()), arg_pointers.data(), info,
+                         [](app::Session& session) {
+    worksheet::WorksheetHost host{
+        session.save_block, [&session](const std::string& program, std::string& error) {
+          return worksheet::RunSiblingModule(session, program, error);
+        }};
+    worksheet::WorksheetRun run(session.machine, session.block, host);
+    if (session.command_line.arguments.empty()) return run.RunScreens();
+    worksheet::CommandOutcome outcome = worksheet::RunCommand(run, session.command_line.arguments);
+    std::cout << outcome.out << std::flush;
+    std::cerr << outcome.err;
+    return outcome.exit_code;
+  });
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "worksheet/worksheet_run.h"
+
+namespace worksheet {
+
+// The worksheet's main screen: the route list, its editing keys and the
+// module commands.
+class RouteScreen {
+ public:
+  // Rows of the list on the screen.
+  static constexpr int kFirstListRow = 4;
+  static constexpr int kListRows = 18;
+
+  RouteScreen(WorksheetRun& run, std::string message) : run_(run), message_(std::move(message)) {}
+
+  // Returns the exit code when the pilot leaves; module commands chain.
+  int Run();
+
+ private:
+  void Draw();
+  std::string RowLine(int r) const;
+  // A point by identifier or name, put in front of row at.
+  void AddPoint(int at);
+  void Request(ModuleRequest request);
+  // True when the pilot leaves (the block saved, or its failure accepted).
+  bool Leave(bool ask);
+  void Refuse(const std::string& why);
+
+  WorksheetRun& run_;
+  std::string message_;
+  int cursor_ = 1;
+  int top_ = 1;
+  bool save_failed_ = false;
+};
+
+// The list line layout shared by the screen and its tests.
+std::string RouteListHeading();
+
+}  // namespace worksheet

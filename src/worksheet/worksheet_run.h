@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "common/worksheet_state.h"
+#include "pc/machine.h"
+#include "worksheet/library_details.h"
+#include "worksheet/library_loader.h"
+#include "worksheet/module_chain.h"
+#include "worksheet/module_return.h"
+#include "worksheet/route_rows.h"
+#include "worksheet/worksheet_own.h"
+#include "worksheet/worksheet_screen.h"
+
+namespace worksheet {
+
+// What the program around the worksheet does for it.
+struct WorksheetHost {
+  // Writes the block file now; false when it could not.
+  std::function<bool()> save_block;
+  // Runs a module to its end with the block on file (saved before, read back
+  // into the block after); false with a message.
+  std::function<bool(const std::string& program, std::string& error)> run_module;
+};
+
+// One run of the worksheet: the block, the library details read from the
+// files, the rows with their marks.
+class WorksheetRun {
+ public:
+  WorksheetRun(pc::Machine& machine, common::WorksheetState& ws, WorksheetHost host);
+  WorksheetRun(const WorksheetRun&) = delete;
+  WorksheetRun& operator=(const WorksheetRun&) = delete;
+
+  // What every start does: settings of a new block, the library from the
+  // files, and whatever the last module left (saved at once when it changed
+  // the rows, so it is taken only once).
+  ModuleResult Start();
+
+  // The screens, from Start on. Returns the exit code when the pilot leaves;
+  // every module request chains (common::ChainRequest).
+  int RunScreens();
+
+  // Sets what the module reads and chains to it.
+  [[noreturn]] void Chain(ModuleRequest request);
+  // Runs a module as a child (vxrt plan) and takes back what it left.
+  bool RunModuleHere(ModuleRequest request, ModuleResult& result, std::string& error);
+
+  bool SaveBlock();
+  // After DataPath or the user waypoint file changed.
+  void ReloadLibrary();
+
+  pc::Machine& machine() { return machine_; }
+  common::WorksheetState& ws() { return ws_; }
+  RouteRows& rows() { return rows_; }
+  const LibraryDetailsTable& details() const { return details_; }
+  const LoadSummary& summary() const { return summary_; }
+  WorksheetScreen& screen() { return screen_; }
+
+ private:
+  pc::Machine& machine_;
+  common::WorksheetState& ws_;
+  WorksheetHost host_;
+  RouteRows rows_;
+  LibraryDetailsTable details_;
+  LoadSummary summary_;
+  WorksheetScreen screen_;
+};
+
+}  // namespace worksheet

@@ -1,0 +1,103 @@
+#include "worksheet/worksheet_screen.h"
+
+#include <cctype>
+
+#include "common/basic_format.h"
+#include "common/machine_routines.h"
+
+namespace worksheet {
+
+namespace {
+constexpr int kBeepFrequency = 800;
+constexpr int kBeepTicks = 4;
+constexpr uint8_t kFirstPrintable = 32;
+constexpr uint8_t kLastPrintable = 126;
+
+int Colour(float value) { return static_cast<int>(common::RoundHalfEven(value)); }
+}  // namespace
+
+void WorksheetScreen::TextColours() {
+  machine_.console().Color(Colour(ws_.ColorText), Colour(ws_.ColorBack));
+}
+void WorksheetScreen::ValueColours() {
+  machine_.console().Color(Colour(ws_.ColorValue), Colour(ws_.ColorBack));
+}
+void WorksheetScreen::BarColours() {
+  machine_.console().Color(Colour(ws_.ColorBarText), Colour(ws_.ColorBarBack));
+}
+
+void WorksheetScreen::Begin(const std::string& title) {
+  TextColours();
+  machine_.console().Border(Colour(ws_.ColorBorder));
+  machine_.console().Cls();
+  machine_.console().ShowCursor(false);
+  DrawBar(1, common::SpacedTitle(title));
+}
+
+void WorksheetScreen::DrawBar(int row, const std::string& text) {
+  pc::Console& console = machine_.console();
+  BarColours();
+  console.Locate(row, 1);
+  console.Print(std::string(kWidth, ' '));
+  std::string shown = text.substr(0, kWidth);
+  console.Locate(row, static_cast<int>(1 + (kWidth - shown.size()) / 2));
+  console.Print(shown);
+  TextColours();
+}
+
+void WorksheetScreen::PrintAt(int row, int column, const std::string& text) {
+  machine_.console().Locate(row, column);
+  machine_.console().Print(text.substr(0, static_cast<size_t>(kWidth - column + 1)));
+}
+
+void WorksheetScreen::Message(const std::string& text) {
+  TextColours();
+  PrintAt(kMessageRow, 1, common::UsingText(text, kWidth));
+}
+
+std::string WorksheetScreen::ReadKey() {
+  for (;;) {
+    std::optional<pc::KeyPress> key = machine_.PollKey();
+    if (!key) continue;
+    if (key->ascii == 0) return ExtendedKey(key->scan);
+    return std::string(1, static_cast<char>(std::toupper(key->ascii)));
+  }
+}
+
+void WorksheetScreen::Beep() { common::PlayTone(machine_, kBeepFrequency, kBeepTicks); }
+
+std::optional<std::string> WorksheetScreen::ReadLine(const std::string& prompt, size_t max_length,
+                                                     bool upper, const std::string& initial) {
+  std::string text = initial.substr(0, max_length);
+  pc::Console& console = machine_.console();
+  for (;;) {
+    Message(prompt);
+    ValueColours();
+    PrintAt(kMessageRow, static_cast<int>(prompt.size()) + 1, text);
+    console.ShowCursor(true);
+    std::optional<pc::KeyPress> key;
+    while (!(key = machine_.PollKey())) {
+    }
+    console.ShowCursor(false);
+    if (key->ascii == pc::key::kEnter) {
+      TextColours();
+      return text;
+    }
+    if (key->ascii == pc::key::kEscape || (key->ascii == 0 && key->scan == pc::key::kAltQ)) {
+      Message("");
+      return std::nullopt;
+    }
+    if (key->ascii == pc::key::kBackspace) {
+      if (!text.empty()) text.pop_back();
+    } else if (key->ascii >= kFirstPrintable && key->ascii <= kLastPrintable &&
+               text.size() < max_length &&
+               prompt.size() + text.size() < kWidth - 1) {
+      char c = static_cast<char>(key->ascii);
+      text += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    } else {
+      Beep();
+    }
+  }
+}
+
+}  // namespace worksheet

@@ -1,0 +1,117 @@
+#include "worksheet/commands.h"
+
+#include <gtest/gtest.h>
+
+#include "worksheet_fixture.h"
+
+namespace {
+
+class CommandsTest : public worksheet_testing::WorksheetFixture {
+ protected:
+  worksheet::CommandOutcome Command(std::vector<std::string> args) {
+    worksheet::WorksheetRun run(*machine_, *ws_, Host());
+    return worksheet::RunCommand(run, args);
+  }
+};
+
+TEST_F(CommandsTest, RouteSetsTheRowsAndShowPrintsThem) {
+  auto route = Command({"route", "KSEA", "#1", "btg", "SAN FRANCISCO INTL"});
+  EXPECT_EQ(route.exit_code, 0) << route.err;
+  EXPECT_EQ(saves_, 1);
+  auto show = Command({"show"});
+  EXPECT_EQ(show.exit_code, 0);
+  EXPECT_EQ(show.out,
+            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
+            "2\t1\tSEA\t47 26.12\t122 18.58\tSEATTLE\tWA\n"
+            "3\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
+            "4\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+}
+
+TEST_F(CommandsTest, ARouteWithAnUnknownOrAmbiguousPointChangesNothing) {
+  Command({"route", "KSEA", "KSFO"});
+  auto unknown = Command({"route", "KPDX", "NOWHERE"});
+  EXPECT_EQ(unknown.exit_code, 1);
+  EXPECT_EQ(unknown.err, "vxrt: NOWHERE: not in the library\n");
+  auto several = Command({"route", "SEA"});
+  EXPECT_EQ(several.exit_code, 1);
+  EXPECT_EQ(several.err,
+            "vxrt: SEA: 2 points fit; give the one meant as #N:\n"
+            "  #1     VOR      SEA    SEATTLE VORTAC                    SEATTLE, WA\n"
+            "  #1501  Airport  KSEA   SEATTLE-TACOMA INTL               SEATTLE, WA\n");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA SAN FRANC SFO");
+  EXPECT_EQ(Command({"route"}).exit_code, 2);
+  std::vector<std::string> hundred(101, "KSEA");
+  hundred[0] = "route";
+  EXPECT_EQ(Command(hundred).exit_code, 1);
+}
+
+TEST_F(CommandsTest, SetChangesSettingsAllOrNone) {
+  auto set = Command({"set", "adapter=cga", "printer=laser", "dme=yes", "vor=no", "airport=no",
+                      "ndb=yes", "other=yes", "spacing=35", "datapath=D:\\"});
+  EXPECT_EQ(set.exit_code, 0) << set.err;
+  EXPECT_EQ(ws_->WsParam[15], 1);
+  EXPECT_EQ(ws_->WsParam[40], 30);
+  EXPECT_EQ(ws_->SelectOption, (std::array<std::string, 5>{"YES", "NO ", "NO ", "YES", "YES"}));
+  EXPECT_EQ(ws_->VorSpacing, 35);
+  EXPECT_EQ(ws_->DataPath, "D:\\");
+  auto bad = Command({"set", "spacing=50", "printer=inkjet"});
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_EQ(bad.err, "vxrt: printer takes 10|20|30, or none|dot|laser, not \"inkjet\"\n");
+  EXPECT_EQ(ws_->VorSpacing, 35);
+  EXPECT_EQ(Command({"set", "colour=3"}).exit_code, 2);
+  EXPECT_EQ(Command({"set", "spacing"}).exit_code, 2);
+}
+
+TEST_F(CommandsTest, ANewDataPathLoadsTheLibraryFromThere) {
+  dir_.Write("other/vxwrnd.dat", worksheet_testing::WaypointFile({worksheet_testing::SampleWaypoints()[2]}));
+  machine_->dos().MapDrive('E', (dir_.path() / "other").string());
+  EXPECT_EQ(Command({"set", "datapath=E:"}).exit_code, 0);
+  EXPECT_EQ(ws_->LibraryCount[2], 1);
+  EXPECT_EQ(ws_->WptName[1], "PORTLAND PDX");
+  EXPECT_EQ(Command({"route", "KSEA"}).exit_code, 1);
+}
+
+TEST_F(CommandsTest, PlanRunsThePlannerAndTakesItsRouteBack) {
+  Command({"route", "KSEA", "KSFO"});
+  // A stand-in for vxaws in automatic mode: it checks what it was given and
+  // hands back a route the way the planner does.
+  module_double_ = [](common::WorksheetState& ws) {
+    bool asked_right = ws.WsParam[5] == 0 && ws.WsParam[20] == 0 && ws.WsParam[100] == 0 &&
+                       ws.WsParam[9] == 1 && ws.WsParam[10] == 2 && ws.WorksheetMark.size() >= 2;
+    if (!asked_right) return;
+    float route[] = {1501, 1504, 6002, 1502};
+    ws.WsParam[100] = 4;
+    for (int i = 0; i < 4; ++i) ws.WsParam[101 + i] = route[i];
+  };
+  auto plan = Command({"plan"});
+  EXPECT_EQ(plan.exit_code, 0) << plan.err;
+  EXPECT_EQ(modules_run_, "vxaws ");
+  EXPECT_EQ(plan.out,
+            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
+            "2\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
+            "3\t6002\tBASER\t42 30.00\t122 54.00\t\t\n"
+            "4\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+  EXPECT_EQ(plan.err, "vxrt: Route: 2 points between departure and destination\n");
+  EXPECT_EQ(ws_->WsParam[100], 0);
+}
+
+TEST_F(CommandsTest, PlanFailuresAreMessages) {
+  EXPECT_EQ(Command({"plan"}).err, "vxrt: The route needs a departure and a destination\n");
+  Command({"route", "KSEA", "KSFO"});
+  auto no_module = Command({"plan"});
+  EXPECT_EQ(no_module.exit_code, 1);
+  EXPECT_EQ(no_module.err, "vxrt: no module here\n");
+  module_double_ = [](common::WorksheetState&) {};  // nothing found
+  auto nothing = Command({"plan"});
+  EXPECT_EQ(nothing.exit_code, 1);
+  EXPECT_EQ(nothing.err, "vxrt: vxaws handed no route back\n");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA SAN FRANC SFO");
+}
+
+TEST_F(CommandsTest, UnknownCommandsAndStrayArguments) {
+  EXPECT_EQ(Command({"fly"}).exit_code, 2);
+  EXPECT_EQ(Command({"show", "all"}).exit_code, 2);
+  EXPECT_EQ(Command({"SHOW"}).exit_code, 0);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "worksheet/route_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "worksheet_fixture.h"
+
+namespace {
+
+using testing_support::Row;
+using testing_support::Rows;
+
+class RouteScreenTest : public worksheet_testing::WorksheetFixture {
+ protected:
+  // The list rows 4.. as shown, without the screen's other rows.
+  std::vector<std::string> List(int rows) {
+    std::vector<std::string> all = Rows(*machine_);
+    return {all.begin() + 3, all.begin() + 3 + rows};
+  }
+};
+
+TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
+  Outcome o = RunScreens("AKSEA{Enter}AKSFO{Enter}");
+  EXPECT_TRUE(o.keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T");
+  EXPECT_EQ(Row(*machine_, 2), "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
+  EXPECT_EQ(Row(*machine_, 3), " #     Name           Latitude  Longitude  City                 St  Lib#");
+  EXPECT_EQ(List(3), (std::vector<std::string>{
+                         " 1 DEP SEATTLE-T SEA  47 26.94  122 18.56  SEATTLE              WA  1501",
+                         " 2 DST SAN FRANC SFO  37 37.14  122 22.50  SAN FRANCISCO        CA  1502",
+                         ""}));
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 2, 2 rows");
+  EXPECT_EQ(Row(*machine_, 25),
+            " W Automatic  I Interactive  V Victor chart  L LORAN  O Options  Esc/Alt-Q Quit");
+  // The cursor row is drawn in the bar colours (black on cyan), the others in
+  // the value colour on the background.
+  EXPECT_EQ(machine_->video().Attr(4, 0), pc::TextVideo::Attribute(0, 3));
+  EXPECT_EQ(machine_->video().Attr(3, 0), pc::TextVideo::Attribute(14, 1));
+  EXPECT_EQ(ws_->RouteCount, 2);
+  EXPECT_EQ(ws_->RouteNavaid[1], 1501);
+  EXPECT_EQ(ws_->RouteText[2][2], "37 37.14");
+  EXPECT_EQ(ws_->RouteText[2][3], "122 22.50");
+  EXPECT_EQ(ws_->RouteText[2][5], "SAN FRANCISCO");
+  EXPECT_EQ(ws_->RouteText[2][8], "CA");
+}
+
+TEST_F(RouteScreenTest, ChoosingAmongSeveralMatches) {
+  Outcome o = RunScreens("ASEA{Enter}");
+  EXPECT_TRUE(o.keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "C H O O S E   A   P O I N T");
+  EXPECT_EQ(Row(*machine_, 3), "2 points fit \"SEA\": which one is meant?");
+  EXPECT_EQ(Row(*machine_, 5), "   1  VOR      SEA    SEATTLE VORTAC                    SEATTLE, WA");
+  EXPECT_EQ(Row(*machine_, 6), "1501  Airport  KSEA   SEATTLE-TACOMA INTL               SEATTLE, WA");
+
+  RunScreens("ASEA{Enter}{Down}{Enter}ASEA{Enter}{Enter}ASEATTLE{Enter}{Esc}");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA SEA");
+  EXPECT_EQ(ws_->RouteNavaid[1], 1501);
+  EXPECT_EQ(ws_->RouteNavaid[2], 1);
+}
+
+TEST_F(RouteScreenTest, InsertDeleteAndMove) {
+  // Ins puts the point in front of the cursor row, A after it.
+  const std::string kFour = "AKSEA{Enter}AKSFO{Enter}APDX{Enter}{Up}{Ins}BTG{Enter}";
+  RunScreens(kFour);
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO PORTLAND PDX");
+  // The cursor stays on the moved row: BTG down twice, then row 1 deleted.
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(kFour + "{F8}{F8}{Home}{Del}");
+  EXPECT_EQ(RowNames(), "SAN FRANC SFO PORTLAND PDX BATTLE GRO BTG");
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(kFour + "{F8}{F8}{Home}D{End}{F7}{Home}{F7}");
+  EXPECT_EQ(RowNames(), "SAN FRANC SFO BATTLE GRO BTG PORTLAND PDX");
+  EXPECT_EQ(Row(*machine_, 5), " 2     BATTLE GRO BTG 45 44.86  122 35.50  BATTLE GROUND        WA  1504");
+  EXPECT_EQ(machine_->speaker().Tones().size(), 1u);  // the first row cannot go up
+  EXPECT_EQ(ws_->RouteText[4][1], "");
+}
+
+TEST_F(RouteScreenTest, MarkingDepartureAndDestination) {
+  RunScreens("AKSEA{Enter}AKBFI{Enter}AKPDX{Enter}AKSFO{Enter}{Home}{Down}S{Down}E");
+  EXPECT_EQ(List(4)[1].substr(0, 6), " 2 DEP");
+  EXPECT_EQ(List(4)[2].substr(0, 6), " 3 DST");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 2, destination row 3, 4 rows");
+  // The marks are the worksheet's own: they survive in the block.
+  Outcome o = RunScreens("{AltQ}");
+  EXPECT_EQ(o.exit_code, 0);
+  RunScreens("");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 2, destination row 3, 4 rows");
+}
+
+TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {
+  RunScreens("AXYZ{Enter}");
+  EXPECT_EQ(Row(*machine_, 24), "Not in the library: XYZ");
+  EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
+  RunScreens("Q{Del}{F8}");  // no meaning; nothing to delete or move
+  EXPECT_EQ(machine_->speaker().Tones().size(), 4u);
+  EXPECT_EQ(ws_->RouteCount, 0);
+}
+
+TEST_F(RouteScreenTest, LeavingSavesTheBlock) {
+  Outcome stay = RunScreens("AKSEA{Enter}{Esc}N");
+  EXPECT_TRUE(stay.keys_ran_out);
+  EXPECT_EQ(saves_, 0);
+  RunScreens("{Esc}");
+  EXPECT_EQ(Row(*machine_, 24), "Leave the worksheet (Y/N)?");
+  Outcome leave = RunScreens("{Esc}Y");
+  EXPECT_EQ(leave.exit_code, 0);
+  EXPECT_EQ(saves_, 1);
+  EXPECT_EQ(RunScreens("{AltQ}").exit_code, 0);
+  EXPECT_EQ(saves_, 2);
+}
+
+TEST_F(RouteScreenTest, ASaveThatFailsIsToldAndASecondQuitLeavesWithoutIt) {
+  save_works_ = false;
+  Outcome o = RunScreens("AKSEA{Enter}{AltQ}");
+  EXPECT_TRUE(o.keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 24), "Cannot save the worksheet block; leave again to leave without saving");
+  EXPECT_EQ(RunScreens("{AltQ}{AltQ}").exit_code, 1);
+}
+
+TEST_F(RouteScreenTest, TheListScrollsWithTheCursor) {
+  std::string keys;
+  for (int i = 0; i < 20; ++i) keys += "AKSEA{Enter}";
+  RunScreens(keys);
+  EXPECT_EQ(Row(*machine_, 4).substr(0, 2), " 3");
+  EXPECT_EQ(Row(*machine_, 21).substr(0, 6), "20 DST");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 20, 20 rows (PgUp/PgDn for more)");
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(keys + "{PgUp}");
+  EXPECT_EQ(Row(*machine_, 4).substr(0, 6), " 2    ");
+}
+
+TEST_F(RouteScreenTest, DamagedLibraryFilesStillGiveAWorkingScreen) {
+  // Random bytes where the records should be: every field is some text or
+  // number, never a crash.
+  std::string noise;
+  for (int i = 0; i < 113 * 40 + 7; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
+  for (const char* f : {"vxvrnd.dat", "vxvnrnd.dat", "data/vxwrnd.dat", "vxurnd.dat", "vxirnd.dat"})
+    dir_.Write(f, noise);
+  Outcome o = RunScreens("A#1{Enter}A#1501{Enter}A#4501{Enter}A#6001{Enter}AZZZZ{Enter}W");
+  EXPECT_EQ(o.chained, "vxaws");
+  EXPECT_EQ(ws_->RouteCount, 4);
+  EXPECT_EQ(ws_->LibraryCount[2], 40);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// vxrt as a user starts it: the command line, chaining to a module and back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/worksheet_block.h"
+#include "library_fixture.h"
+#include "support/run_program.h"
+
+namespace {
+
+using testing_support::BinFolder;
+using testing_support::RunProgram;
+using testing_support::TempDir;
+
+class VxrtProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    worksheet_testing::WriteSampleLibrary(dir_);
+    dir_.Write("vx.ini", "[drives]\nD = data\n");
+  }
+  // vxrt beside a stand-in vxaws, both in the test's folder, so that chains
+  // and child runs find the stand-in.
+  std::string WithModuleDouble() {
+    std::filesystem::copy_file(BinFolder() + "/vxrt", dir_.path() / "vxrt");
+    std::filesystem::copy_file(BinFolder() + "/worksheet_module_double", dir_.path() / "vxaws");
+    return (dir_.path() / "vxrt").string();
+  }
+  std::unique_ptr<common::WorksheetState> ReadBlock() {
+    std::string error;
+    auto ws = common::DecodeWorksheetBlock(dir_.Read("worksheet.blk"), error);
+    EXPECT_TRUE(ws) << error;
+    return ws;
+  }
+  TempDir dir_;
+};
+
+TEST_F(VxrtProcess, RouteSetAndShowWorkWithoutATerminal) {
+  auto route = RunProgram("vxrt", {"route", "KSEA", "#1504", "KSFO"}, dir_.Str());
+  EXPECT_EQ(route.exit_code, 0) << route.out;
+  EXPECT_EQ(route.out, "");
+  auto set = RunProgram("vxrt", {"set", "printer=dot", "spacing=40"}, dir_.Str());
+  EXPECT_EQ(set.exit_code, 0) << set.out;
+  auto show = RunProgram("vxrt", {"show"}, dir_.Str());
+  EXPECT_EQ(show.exit_code, 0);
+  EXPECT_EQ(show.out,
+            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
+            "2\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
+            "3\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+  auto ws = ReadBlock();
+  EXPECT_EQ(ws->WsParam[40], 20);
+  EXPECT_EQ(ws->VorSpacing, 40);
+  auto bad = RunProgram("vxrt", {"route", "NOWHERE"}, dir_.Str());
+  EXPECT_EQ(bad.exit_code, 1);
+  EXPECT_EQ(bad.out, "vxrt: NOWHERE: not in the library\n");
+  EXPECT_EQ(RunProgram("vxrt", {"teleport"}, dir_.Str()).exit_code, 2);
+}
+
+TEST_F(VxrtProcess, HelpNamesTheCommandsAndTheQuitKeys) {
+  auto help = RunProgram("vxrt", {"--help"}, dir_.Str());
+  EXPECT_EQ(help.exit_code, 0);
+  for (const char* text : {"route ID...", "set NAME=VALUE...", "show", "plan", "datapath",
+                           "Alt-Q leaves at once"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+}
+
+TEST_F(VxrtProcess, PlanRunsTheModuleAsAChildAndShowsItsRoute) {
+  std::string vxrt = WithModuleDouble();
+  ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  auto plan = RunProgram(vxrt, {"plan"}, dir_.Str());
+  EXPECT_EQ(plan.exit_code, 0) << plan.out;
+  // The rows, then the message (output and messages come together here);
+  // the module's own "vxrt" line of --no-chain is not among them.
+  EXPECT_EQ(plan.out,
+            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
+            "2\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
+            "3\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n"
+            "vxrt: Route: 1 point between departure and destination\n");
+  EXPECT_EQ(ReadBlock()->WsParam[100], 0);
+}
+
+TEST_F(VxrtProcess, AScreenSessionChainsToTheModuleAndBack) {
+  std::string vxrt = WithModuleDouble();
+  ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  // W chains to the stand-in, which chains back with the route; the rest of
+  // the keys (Alt-Q) then leave the worksheet, which saves the block.
+  auto session = RunProgram(
+      vxrt, {"--display", "headless", "--virtual-clock", "--keys", "W{AltQ}", "--dump-screen", "screen.txt"},
+      dir_.Str());
+  EXPECT_EQ(session.exit_code, 0) << session.out;
+  auto ws = ReadBlock();
+  EXPECT_EQ(ws->RouteCount, 3);
+  EXPECT_EQ(ws->RouteNavaid[2], 1504);
+  EXPECT_NE(dir_.Read("screen.txt").find("Route: 1 point between departure and destination"),
+            std::string::npos);
+}
+
+TEST_F(VxrtProcess, PlanWithThePlannerThatWaitsForItsDiskEndsWithAMessage) {
+  // The real planner, its data disk missing: it would prompt, so the child
+  // run ends at once and nothing is taken from it.
+  dir_.Write("vx.ini", "[drives]\nD = nowhere\n");
+  ASSERT_EQ(RunProgram("vxrt", {"route", "#1", "#3"}, dir_.Str()).exit_code, 0);
+  auto plan = RunProgram("vxrt", {"plan"}, dir_.Str());
+  EXPECT_EQ(plan.exit_code, 1);
+  EXPECT_EQ(plan.out, "vxrt: vxaws stopped at a prompt (is data disk #2 in the data drive?)\n");
+}
+
+}  // namespace
