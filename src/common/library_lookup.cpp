@@ -1,6 +1,7 @@
 #include "common/library_lookup.h"
 
 #include "common/basic_format.h"
+#include "library/vor_record.h"
 #include "library/waypoint_record.h"
 
 namespace common {
@@ -75,6 +76,12 @@ std::string ReadLibraryRecord(pc::Machine& machine, std::string_view path, size_
   file->Seek(static_cast<uint64_t>(r - 1) * record_size);
   std::string record = file->Read(record_size);
   return record.size() == record_size ? record : "";
+}
+
+bool VorHasDme(pc::Machine& machine, int n) {
+  if (n < 1 || n > library::kVorCount) return false;
+  std::string record = ReadLibraryRecord(machine, kVorFile, vx::library::kVorRecordSize, n);
+  return vx::library::DecodeVorRecord(record).has_dme_;
 }
 
 std::string WaypointIdent3(pc::Machine& machine, const WorksheetState& ws, int n) {

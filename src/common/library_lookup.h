@@ -26,6 +26,11 @@ std::string LibraryIdent(const WorksheetState& ws, int n);
 // Latitude and longitude of library number n; 0, 0 where LibraryIdent is empty.
 WorksheetState::Position LibraryPosition(const WorksheetState& ws, int n);
 
+// Whether VOR n (1..1500) has DME: byte 18 of record n of the VOR file,
+// read by plain name in the current directory. A missing file or a record
+// beyond its end means no DME.
+bool VorHasDme(pc::Machine& machine, int n);
+
 // Bytes 25..27 of the waypoint (n up to 4500) or user waypoint record of n,
 // read by one open, one read and one close. Three blanks when n lies outside
 // 1501..5000, the file cannot be opened (missing, drive not ready) or the

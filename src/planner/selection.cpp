@@ -1,6 +1,6 @@
 #include "common/basic_format.h"
 #include "planner/distance.h"
-#include "planner/library_lookup.h"
+#include "common/library_lookup.h"
 #include "planner/planner_run.h"
 #include "planner/selection_layout.h"
 
@@ -123,7 +123,7 @@ std::optional<int> PlannerRun::ChooseAccepted() {
       }
   for (int i = 1; i <= a.count; ++i) {
     int e = a.index[At(i)];
-    if (VorHasDme(machine_.dos(), candidates_.CandNavaid[At(e)])) return e;
+    if (common::VorHasDme(machine_, candidates_.CandNavaid[At(e)])) return e;
   }
   return std::nullopt;
 }

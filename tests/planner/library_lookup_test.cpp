@@ -1,4 +1,4 @@
-#include "planner/library_lookup.h"
+#include "common/library_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@ TEST(VorHasDme, ReadsByteEighteenOfRecordNAndAnythingElseMeansNoDme) {
     int n;
     bool dme;
   } cases[] = {{1, true}, {2, false}, {3, false}, {4, false}, {5, false}, {0, false}};
-  for (const Case& c : cases) EXPECT_EQ(planner::VorHasDme(f.machine_->dos(), c.n), c.dme) << c.n;
+  for (const Case& c : cases) EXPECT_EQ(common::VorHasDme(*f.machine_, c.n), c.dme) << c.n;
 
   std::filesystem::remove(f.dir_.path() / "vxvrnd.dat");
-  EXPECT_FALSE(planner::VorHasDme(f.machine_->dos(), 1));
+  EXPECT_FALSE(common::VorHasDme(*f.machine_, 1));
 }
 
 }  // namespace
