@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the programs for a user, in the folder run/ (made on first use), with
+# Starts the worksheet for a user, in the folder run/ (made on first use), with
 # the bundled library in data/ as drive D:.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,9 +23,4 @@ fi
 for f in vxvrnd.dat vxurnd.dat; do
   [ -f "$f" ] || [ ! -f "$top/data/$f" ] || cp "$top/data/$f" .
 done
-bin="$top/build/bin"
-if [ -x "$bin/vxrt" ]; then
-  exec "$bin/vxrt" "$@"
-fi
-[ -f worksheet.blk ] || "$bin/demo_block" worksheet.blk
-exec "$bin/vxaws" "$@"
+exec "$top/build/bin/vxrt" "$@"
