@@ -144,15 +144,7 @@ std::optional<AirportKind> KindOfHeader(int code) {
 bool ReadAirports(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
                   std::string& error) {
   AirportBuilder builder;
-  bool ended = false;
-  const auto take = [&](std::string_view line) {
-    if (ended) return;
-    if (IsEndRow(line)) {
-      ended = true;
-      return;
-    }
-    const auto fields = SplitFields(line);
-    if (fields.empty() || IsHeaderRow(fields)) return;
+  const auto take = [&](const std::vector<std::string_view>& fields) {
     const auto code = ParseInt(fields[0]);
     if (!code) {
       ++unreadable_rows;
@@ -172,7 +164,7 @@ bool ReadAirports(const std::filesystem::path& path, SourceData& data, int& unre
       if (!builder.AddRunway(*code, fields)) ++unreadable_rows;
     }
   };
-  if (!ForEachLine(path, take, error)) return false;
+  if (!ForEachDataRow(path, take, error)) return false;
   data.airports_ = builder.TakeAll();
   const auto key = [](const SourceAirport& a) {
     return std::tie(a.ident_, a.latitude_, a.longitude_, a.name_);

@@ -49,15 +49,7 @@ std::vector<std::string> SplitNames(std::string_view names) {
 
 bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
                  std::string& error) {
-  bool ended = false;
-  const auto take = [&](std::string_view line) {
-    if (ended) return;
-    if (IsEndRow(line)) {
-      ended = true;
-      return;
-    }
-    const auto fields = SplitFields(line);
-    if (fields.empty() || IsHeaderRow(fields)) return;
+  const auto take = [&](const std::vector<std::string_view>& fields) {
     if (fields.size() != kAirwayFieldCount) {
       ++unreadable_rows;
       return;
@@ -71,7 +63,7 @@ bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unrea
     }
     data.segments_.push_back({*from, *to, *base, SplitNames(fields[kNames])});
   };
-  return ForEachLine(path, take, error);
+  return ForEachDataRow(path, take, error);
 }
 
 }  // namespace vx::nav

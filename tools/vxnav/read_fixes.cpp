@@ -16,15 +16,7 @@ constexpr std::size_t kFixFieldCount = 3;
 
 bool ReadFixes(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
                std::string& error) {
-  bool ended = false;
-  const auto take = [&](std::string_view line) {
-    if (ended) return;
-    if (IsEndRow(line)) {
-      ended = true;
-      return;
-    }
-    const auto fields = SplitFields(line);
-    if (fields.empty() || IsHeaderRow(fields)) return;
+  const auto take = [&](const std::vector<std::string_view>& fields) {
     if (fields.size() != kFixFieldCount) {
       ++unreadable_rows;
       return;
@@ -37,7 +29,7 @@ bool ReadFixes(const std::filesystem::path& path, SourceData& data, int& unreada
     }
     data.fixes_.push_back({ScreenText(fields[2]), *latitude, -*longitude});
   };
-  if (!ForEachLine(path, take, error)) return false;
+  if (!ForEachDataRow(path, take, error)) return false;
   const auto key = [](const SourceFix& f) { return std::tie(f.name_, f.latitude_, f.longitude_); };
   std::sort(data.fixes_.begin(), data.fixes_.end(),
             [&](const auto& a, const auto& b) { return key(a) < key(b); });

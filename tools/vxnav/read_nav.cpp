@@ -67,15 +67,7 @@ bool HasDmeRow(const std::multimap<std::string, Place>& dmes, const SourceVor& v
 bool ReadNav(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
              std::string& error) {
   std::multimap<std::string, Place> dmes;
-  bool ended = false;
-  const auto take = [&](std::string_view line) {
-    if (ended) return;
-    if (IsEndRow(line)) {
-      ended = true;
-      return;
-    }
-    const auto fields = SplitFields(line);
-    if (fields.empty() || IsHeaderRow(fields)) return;
+  const auto take = [&](const std::vector<std::string_view>& fields) {
     const auto code = ParseInt(fields[kCode]);
     if (!code) {
       ++unreadable_rows;
@@ -124,7 +116,7 @@ bool ReadNav(const std::filesystem::path& path, SourceData& data, int& unreadabl
       data.ndbs_.push_back(ndb);
     }
   };
-  if (!ForEachLine(path, take, error)) return false;
+  if (!ForEachDataRow(path, take, error)) return false;
 
   for (auto& vor : data.vors_) {
     if (!vor.has_dme_) vor.has_dme_ = HasDmeRow(dmes, vor);

@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 
+#include "fields.h"
+
 namespace vx::nav {
 namespace {
 
@@ -69,6 +71,25 @@ bool ForEachLine(const std::filesystem::path& path,
   }
   if (!line.empty()) TakeLine(line, take);
   return true;
+}
+
+bool ForEachDataRow(const std::filesystem::path& path,
+                    const std::function<void(const std::vector<std::string_view>&)>& take,
+                    std::string& error) {
+  bool ended = false;
+  return ForEachLine(
+      path,
+      [&](std::string_view line) {
+        if (ended) return;
+        if (IsEndRow(line)) {
+          ended = true;
+          return;
+        }
+        const auto fields = SplitFields(line);
+        if (fields.empty() || IsHeaderRow(fields)) return;
+        take(fields);
+      },
+      error);
 }
 
 }  // namespace vx::nav

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx::nav {
 
@@ -17,5 +18,11 @@ std::optional<std::filesystem::path> FindInputFile(const std::filesystem::path& 
 // error set) when the file cannot be opened or is damaged.
 bool ForEachLine(const std::filesystem::path& path,
                  const std::function<void(std::string_view)>& take, std::string& error);
+
+// Calls take(fields) for every data row: the opening rows and empty rows are
+// passed over, and the end row ends the data.
+bool ForEachDataRow(const std::filesystem::path& path,
+                    const std::function<void(const std::vector<std::string_view>&)>& take,
+                    std::string& error);
 
 }  // namespace vx::nav
