@@ -1,0 +1,52 @@
+// The whole chain as a script uses it: the worksheet sets a route on the
+// bundled US library, runs the planner in automatic mode and shows the rows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "support/run_program.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using testing_support::RunProgram;
+using testing_support::TempDir;
+
+std::vector<std::vector<std::string>> Rows(const std::string& out) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    std::string cell;
+    while (std::getline(cells, cell, '\t')) fields.push_back(cell);
+    if (fields.size() >= 3) rows.push_back(fields);
+  }
+  return rows;
+}
+
+TEST(WorksheetPlan, AutomaticSelectionReturnsARouteForARealPairAndTheWorksheetShowsIt) {
+  TempDir dir;
+  const std::filesystem::path data = VX_DATA_DIR;
+  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
+  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
+    std::filesystem::copy_file(data / file, dir.path() / file);
+
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
+  auto planned = RunProgram("vxrt", {"plan"}, dir.Str());
+  ASSERT_EQ(planned.exit_code, 0) << planned.out;
+  auto shown = RunProgram("vxrt", {"show"}, dir.Str());
+  std::vector<std::vector<std::string>> rows = Rows(shown.out);
+  ASSERT_GT(rows.size(), 4u) << shown.out;
+  EXPECT_EQ(rows.front()[2], "SEATTLE SEA");
+  EXPECT_EQ(rows.back()[2], "SAN FRAN SFO");
+  // Every point between is a library point, in order of rows.
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i][0], std::to_string(i + 1));
+    EXPECT_NE(rows[i][1], "0") << shown.out;
+  }
+}
+
+}  // namespace
