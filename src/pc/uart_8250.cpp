@@ -11,6 +11,9 @@ namespace {
 // 1 stop bit.
 constexpr uint16_t kStartDivisor = 12;
 constexpr uint8_t kStartLineControl = 0x03;
+constexpr uint8_t kModemControlBits = kDtr | kRts | kOut1 | kOut2 | kLoop;
+// What an empty bus gives for a register the 8250 does not have.
+constexpr uint8_t kNoRegister = 0xFF;
 constexpr uint8_t kSettingBits = kWordLengthMask | kTwoStopBits | kParityEnable | kEvenParity | kStickParity;
 }  // namespace
 
@@ -61,7 +64,7 @@ uint8_t Uart8250::InterruptId() const {
 }
 
 uint8_t Uart8250::Read(uint16_t offset) {
-  uint8_t value = 0xFF;
+  uint8_t value = kNoRegister;
   bool dlab = line_control_ & kDlab;
   switch (offset) {
     case kData:
@@ -127,7 +130,7 @@ void Uart8250::Write(uint16_t offset, uint8_t value) {
     }
     case kModemControl: {
       uint8_t old = modem_control_;
-      modem_control_ = value & 0x1F;
+      modem_control_ = value & kModemControlBits;
       if ((old ^ modem_control_) & (kDtr | kRts))
         line_->SetModemControl(modem_control_ & kDtr, modem_control_ & kRts);
       break;
