@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "pc/host/host_file.h"
+#include "pc/host/process.h"
 
 namespace pc {
 
@@ -54,11 +55,37 @@ std::string_view CutAtNul(std::string_view path) {
 
 // A DOS file name fits 8.3 and so the 13 bytes of the transfer area.
 constexpr size_t kLongestDosName = 12;
+constexpr size_t kLongestDosPath = 128;
+constexpr uint8_t kExecLoadAndRun = 0x00;
+
+// A program named in DOS form ("C:\VX\VXRT.EXE") is one of our siblings.
+std::string SiblingName(std::string_view dos_path) {
+  size_t cut = dos_path.find_last_of("\\/:");
+  std::string_view name = cut == std::string_view::npos ? dos_path : dos_path.substr(cut + 1);
+  std::string lower = Lower(name);
+  for (std::string_view ext : {".exe", ".com"})
+    if (lower.size() > ext.size() && lower.ends_with(ext)) lower.resize(lower.size() - ext.size());
+  return lower;
+}
+
+std::vector<std::string> SplitTail(std::string_view tail) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < tail.size()) {
+    while (i < tail.size() && (tail[i] == ' ' || tail[i] == '\t')) ++i;
+    size_t start = i;
+    while (i < tail.size() && tail[i] != ' ' && tail[i] != '\t') ++i;
+    if (i > start) words.emplace_back(tail.substr(start, i - start));
+  }
+  return words;
+}
 
 }  // namespace
 
 Dos::Dos(Memory& memory, Interrupts& interrupts) : memory_(memory), interrupts_(interrupts) {
   interrupts_.SetVector(int_no::kDos, interrupts_.Install([this](Registers& r) { Int21(r); }));
+  interrupts_.SetVector(int_no::kTerminate, interrupts_.Install([this](Registers&) { Terminated(0); }));
+  interrupts_.SetVector(int_no::kDosIdle, interrupts_.Install([](Registers&) {}));
   // Without a program's own handler, a device error fails the call: there is
   // no one to answer an Abort, Retry, Fail prompt.
   interrupts_.SetVector(int_no::kCriticalError, interrupts_.Install([](Registers& r) {
@@ -289,15 +316,72 @@ void Dos::Int21(Registers& regs) {
       break;
     }
     case dos_fn::kTerminate:
-      terminated_with_ = regs.al();
+      Terminated(regs.al());
       break;
     case dos_fn::kTerminateOld:
-      terminated_with_ = 0;
+      Terminated(0);
+      break;
+    case dos_fn::kExec:
+      Exec(regs);
+      break;
+    case dos_fn::kGetReturnCode:
+      regs.ax = child_return_code_;  // AH 0: ended normally
       break;
     default:
       regs.carry = true;
       break;
   }
+}
+
+void Dos::Terminated(uint8_t code) {
+  if (running_children_ > 0) {
+    --running_children_;
+    child_return_code_ = code;
+  } else {
+    terminated_with_ = code;
+  }
+}
+
+std::string Dos::ReadAsciiz(FarPointer at, size_t limit) const {
+  std::string text;
+  for (uint16_t i = 0; i < limit; ++i) {
+    uint8_t c = memory_.Read8(at.segment, static_cast<uint16_t>(at.offset + i));
+    if (c == 0) break;
+    text.push_back(static_cast<char>(c));
+  }
+  return text;
+}
+
+void Dos::Exec(Registers& regs) {
+  if (regs.al() != kExecLoadAndRun) {
+    regs.carry = true;
+    regs.ax = dos_error::kInvalidFunction;
+    return;
+  }
+  std::string program = SiblingName(ReadAsciiz(FarPointer{regs.ds, regs.dx}, kLongestDosPath));
+  FarPointer tail_at{memory_.Read16(regs.es, static_cast<uint16_t>(regs.bx + exec_block::kCommandTail + 2)),
+                     memory_.Read16(regs.es, static_cast<uint16_t>(regs.bx + exec_block::kCommandTail))};
+  std::string tail;
+  uint8_t length = memory_.Read8(tail_at.segment, tail_at.offset);
+  for (uint16_t i = 1; i <= length; ++i)
+    tail.push_back(static_cast<char>(memory_.Read8(tail_at.segment, static_cast<uint16_t>(tail_at.offset + i))));
+
+  std::string error;
+  ++running_children_;
+  int code = host::RunSibling(program, SplitTail(tail), error);
+  if (code < 0) {
+    --running_children_;
+    regs.carry = true;
+    regs.ax = dos_error::kFileNotFound;
+    return;
+  }
+  // The child ends through INT 21h as it would under DOS, so that hooks in
+  // the vector table see its termination and not the parent's.
+  Registers end;
+  end.set_ah(dos_fn::kTerminate);
+  end.set_al(static_cast<uint8_t>(code));
+  interrupts_.Call(int_no::kDos, end);
+  regs.carry = false;
 }
 
 }  // namespace pc

@@ -50,6 +50,8 @@ class Dos {
   DosDate Today();
 
   std::optional<int> TerminatedWith() const { return terminated_with_; }
+  // Programs started through load-and-execute that have not yet ended.
+  int RunningChildren() const { return running_children_; }
   // Where a DOS path lands on the host, or nullopt (with the error).
   std::optional<std::string> HostPath(std::string_view path, int& error);
 
@@ -64,6 +66,10 @@ class Dos {
   // Asks the critical-error handler; returns the DOS error the caller sees.
   int CriticalError(char drive, uint8_t device_error);
   void Int21(Registers& regs);
+  void Exec(Registers& regs);
+  // A termination: the running child's, or else the program's own.
+  void Terminated(uint8_t code);
+  std::string ReadAsciiz(FarPointer at, size_t limit) const;
   void FillDta(const std::string& folder, const std::string& name);
 
   struct Search {
@@ -78,6 +84,8 @@ class Dos {
   FarPointer dta_{0x0100, 0x0080};  // the program segment prefix's own area
   std::vector<Search> searches_;
   std::optional<int> terminated_with_;
+  int running_children_ = 0;
+  uint8_t child_return_code_ = 0;
 };
 
 }  // namespace pc

@@ -6,6 +6,7 @@ namespace pc {
 // DOS error codes as INT 21h returns them.
 namespace dos_error {
 constexpr int kNone = 0;
+constexpr int kInvalidFunction = 1;
 constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
 constexpr int kAccessDenied = 5;
@@ -53,9 +54,16 @@ constexpr uint8_t kSetVector = 0x25;
 constexpr uint8_t kGetDate = 0x2A;
 constexpr uint8_t kGetTime = 0x2C;
 constexpr uint8_t kGetVector = 0x35;
-constexpr uint8_t kExec = 0x4B;
+constexpr uint8_t kExec = 0x4B;  // AL = 0: load and execute
 constexpr uint8_t kTerminate = 0x4C;
+constexpr uint8_t kGetReturnCode = 0x4D;
 }  // namespace dos_fn
+
+// The parameter block of load-and-execute (ES:BX).
+namespace exec_block {
+constexpr uint16_t kEnvironment = 0;  // word: segment, 0 = the parent's
+constexpr uint16_t kCommandTail = 2;  // far pointer: length byte, text, CR
+}  // namespace exec_block
 
 // The disk transfer area of find-first/find-next: 43 bytes.
 namespace dta {

@@ -20,14 +20,21 @@ void Interrupts::SetVector(uint8_t number, FarPointer address) {
   memory_.Write16(0, static_cast<uint16_t>(slot + 2), address.segment);
 }
 
-void Interrupts::Call(uint8_t number, Registers& regs) { CallAt(Vector(number), regs); }
+void Interrupts::Call(uint8_t number, Registers& regs) {
+  bool was_enabled = enabled_;
+  enabled_ = false;
+  CallAt(Vector(number), regs);
+  enabled_ = was_enabled;
+}
 
 void Interrupts::CallAt(FarPointer address, Registers& regs) {
   if (address.segment != kHandlerSegment) return;  // nothing there: IRET
   auto it = handlers_.find(address.offset);
   if (it == handlers_.end()) return;
+  bool was_enabled = enabled_;
   Handler handler = it->second;  // a handler may install others while it runs
   handler(regs);
+  enabled_ = was_enabled;
 }
 
 }  // namespace pc

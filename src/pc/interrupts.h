@@ -24,10 +24,17 @@ class Interrupts {
   FarPointer Vector(uint8_t number) const;
   void SetVector(uint8_t number, FarPointer address);
 
-  // INT n: runs the handler the vector points to (nothing if none).
+  // INT n: runs the handler the vector points to (nothing if none), with
+  // interrupts disabled on entry and the flag as it was after the return.
   void Call(uint8_t number, Registers& regs);
-  // A far call to a handler address, used to chain to a saved vector.
+  // A far call to a handler address, used to chain to a saved vector; the
+  // handler's return puts the flag back as well.
   void CallAt(FarPointer address, Registers& regs);
+
+  // The processor's interrupt flag (CLI, STI). The machine enables
+  // interrupts through its own call, where pending ones are taken.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
 
  private:
   // Handler addresses live in the BIOS ROM segment, out of the way of data.
@@ -36,6 +43,7 @@ class Interrupts {
   Memory& memory_;
   std::map<uint16_t, Handler> handlers_;
   uint16_t next_offset_ = 0x1000;
+  bool enabled_ = true;
 };
 
 }  // namespace pc

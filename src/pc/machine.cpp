@@ -1,5 +1,7 @@
 #include "pc/machine.h"
 
+#include <algorithm>
+
 #include "pc/dos_codes.h"
 
 namespace pc {
@@ -8,12 +10,18 @@ namespace {
 // Program data areas start above the program segment prefix.
 constexpr uint16_t kFirstFreeSegment = 0x2000;
 constexpr auto kPresentInterval = std::chrono::milliseconds(15);
+// A program's pause between two accesses to one device, in virtual time; the
+// real clock runs by itself.
+constexpr int64_t kIoDelayMicros = 1;
+constexpr int kTimerIrq = 0;
 }  // namespace
 
 Machine::Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
                  std::unique_ptr<PrinterTarget> printer_target)
     : clock_(clock_kind),
       interrupts_(memory_),
+      pic_(bus_),
+      serial_(bus_, clock_, memory_, pic_),
       keyboard_(clock_),
       video_(memory_),
       console_(video_),
@@ -26,24 +34,75 @@ Machine::Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
       next_free_segment_(kFirstFreeSegment) {
   interrupts_.SetVector(int_no::kTimer, interrupts_.Install([this](Registers& r) { TimerTick(r); }));
   interrupts_.SetVector(int_no::kUserTick, interrupts_.Install([](Registers&) {}));
+  // An interrupt nobody has claimed is acknowledged and forgotten.
+  for (int irq = kTimerIrq + 1; irq < Pic8259::kLines; ++irq)
+    interrupts_.SetVector(static_cast<uint8_t>(Pic8259::kVectorBase + irq),
+                          interrupts_.Install([this, irq](Registers&) {
+                            Out(Pic8259::kCommandPort, static_cast<uint8_t>(Pic8259::kSpecificEoi | irq));
+                          }));
   keyboard_.SetLiveSource(display_->Keys());
   speaker_.OnToneStart([this](int frequency) { display_->Beep(frequency); });
 }
 
-uint8_t Machine::In(uint16_t port) { return bus_.In(port); }
+uint8_t Machine::In(uint16_t port) {
+  Boundary();
+  return bus_.In(port);
+}
 
-void Machine::Out(uint16_t port, uint8_t value) { bus_.Out(port, value); }
+void Machine::Out(uint16_t port, uint8_t value) {
+  Boundary();
+  bus_.Out(port, value);
+}
+
+void Machine::IoDelay() { clock_.Advance(kIoDelayMicros); }
+
+void Machine::EnableInterrupts() {
+  interrupts_.SetEnabled(true);
+  Boundary();
+}
+
+void Machine::Boundary() {
+  serial_.Sync();
+  DeliverInterrupts();
+}
+
+void Machine::DeliverInterrupts() {
+  while (interrupts_.Enabled()) {
+    // One timer edge at a time; ticks owed after a long stall follow one
+    // another as each is acknowledged.
+    if (ticks_raised_ < clock_.Ticks() && !pic_.Requested(kTimerIrq)) {
+      pic_.Request(kTimerIrq);
+      ++ticks_raised_;
+    }
+    std::optional<int> irq = pic_.Acknowledge();
+    if (!irq) return;
+    Registers regs;
+    interrupts_.Call(static_cast<uint8_t>(Pic8259::kVectorBase + *irq), regs);
+  }
+}
 
 void Machine::TimerTick(Registers& regs) {
   memory_.Write32(bda::kSegment, bda::kTickCount, memory_.Read32(bda::kSegment, bda::kTickCount) + 1);
   interrupts_.Call(int_no::kUserTick, regs);
+  // A specific end-of-interrupt: a tick handler that has acknowledged the
+  // tick early must not have another device's interrupt acknowledged here.
+  Out(Pic8259::kCommandPort, static_cast<uint8_t>(Pic8259::kSpecificEoi | kTimerIrq));
 }
 
 void Machine::Poll() {
-  clock_.Idle();
-  for (int64_t due = clock_.Ticks(); ticks_delivered_ < due; ++ticks_delivered_) {
-    Registers regs;
-    interrupts_.Call(int_no::kTimer, regs);
+  if (!clock_.IsVirtual()) {
+    clock_.Idle();
+    Boundary();
+  } else {
+    // While the program idles the processor is free: what the devices do
+    // within the step comes one event at a time, each with its interrupt,
+    // so a fast line does not overrun just because the step is long.
+    int64_t until = clock_.NowMicros() + Clock::kVirtualStepMicros;
+    while (clock_.NowMicros() < until) {
+      int64_t next = std::min(until, serial_.NextEvent().value_or(until));
+      clock_.Advance(std::max(next, clock_.NowMicros() + 1) - clock_.NowMicros());
+      Boundary();
+    }
   }
   keyboard_.Collect();
   auto now = std::chrono::steady_clock::now();

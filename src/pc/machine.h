@@ -13,7 +13,9 @@
 #include "pc/io_bus.h"
 #include "pc/keyboard.h"
 #include "pc/memory.h"
+#include "pc/pic_8259.h"
 #include "pc/printer.h"
+#include "pc/serial_ports.h"
 #include "pc/speaker.h"
 #include "pc/text_video.h"
 #include "pc/video_bios.h"
@@ -42,10 +44,21 @@ class Machine {
   Display& display() { return *display_; }
   VideoBios& video_bios() { return video_bios_; }
   CrtStatus& crt_status() { return crt_status_; }
+  Pic8259& pic() { return pic_; }
+  SerialPorts& serial() { return serial_; }
 
-  // Port I/O, as IN and OUT instructions.
+  // Port I/O, as IN and OUT instructions. Each is an instruction boundary:
+  // devices catch up with the clock and pending interrupts are taken first.
   uint8_t In(uint16_t port);
   void Out(uint16_t port, uint8_t value);
+  // The short pause a program makes between accesses to one device; the
+  // only time that passes in virtual time without a poll.
+  void IoDelay();
+
+  // CLI and STI. Enabling is a boundary too.
+  void DisableInterrupts() { interrupts_.SetEnabled(false); }
+  void EnableInterrupts();
+  bool InterruptsEnabled() const { return interrupts_.Enabled(); }
 
   // One turn of a polling loop: time passes, timer ticks are delivered, keys
   // are collected and the screen is shown.
@@ -59,12 +72,17 @@ class Machine {
   FarPointer Allocate(uint16_t bytes);
 
  private:
+  // The BIOS handler of IRQ 0.
   void TimerTick(Registers& regs);
+  void Boundary();
+  void DeliverInterrupts();
 
   Memory memory_;
   IoBus bus_;
   Clock clock_;
   Interrupts interrupts_;
+  Pic8259 pic_;
+  SerialPorts serial_;
   Keyboard keyboard_;
   TextVideo video_;
   Console console_;
@@ -74,7 +92,7 @@ class Machine {
   VideoBios video_bios_;
   CrtStatus crt_status_;
   std::unique_ptr<Display> display_;
-  int64_t ticks_delivered_ = 0;
+  int64_t ticks_raised_ = 0;
   uint16_t next_free_segment_;
   std::chrono::steady_clock::time_point last_present_;
 };
