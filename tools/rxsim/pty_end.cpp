@@ -1,0 +1,44 @@
+#include "pty_end.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+namespace rxsim {
+
+PtyEnd::~PtyEnd() { Close(); }
+
+bool PtyEnd::Open(std::string& error) {
+  char name[PATH_MAX] = {};
+  if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0) {
+    error = std::string("cannot open a pseudo-terminal: ") + std::strerror(errno);
+    return false;
+  }
+  path_ = name;
+  // The line carries bytes, not text: no echo, no line editing, no CR
+  // translation on either side.
+  for (int fd : {master_, slave_}) {
+    termios t{};
+    if (::tcgetattr(fd, &t) == 0) {
+      ::cfmakeraw(&t);
+      ::tcsetattr(fd, TCSANOW, &t);
+    }
+  }
+  ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+  ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+  ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+  return true;
+}
+
+void PtyEnd::Close() {
+  if (slave_ >= 0) ::close(slave_);
+  if (master_ >= 0) ::close(master_);
+  slave_ = master_ = -1;
+}
+
+}  // namespace rxsim
