@@ -1,10 +1,13 @@
 #include "app/machine_setup.h"
 
+#include <array>
 #include <cstdlib>
+#include <iostream>
 
 #include "pc/host/headless_display.h"
 #include "pc/host/host_file.h"
 #include "pc/host/printer_targets.h"
+#include "pc/host/serial_lines.h"
 #include "pc/host/terminal_display.h"
 
 namespace app {
@@ -38,6 +41,25 @@ std::unique_ptr<pc::Display> MakeDisplay(const std::string& backend, std::string
   return pc::host::MakeTerminalDisplay(error);
 }
 
+// COM1 and COM2 from serial.com1 and serial.com2. Made before the display
+// takes the terminal, so that where a pseudo-terminal is can be told.
+bool MakeSerialLines(const pc::Settings& settings,
+                     std::array<std::unique_ptr<pc::SerialLine>, pc::SerialPorts::kPorts>& lines,
+                     std::string& error) {
+  for (int com = 1; com <= pc::SerialPorts::kPorts; ++com) {
+    std::string key = "serial.com" + std::to_string(com);
+    std::string note;
+    auto& line = lines[static_cast<size_t>(com - 1)];
+    line = pc::host::MakeSerialLine(settings.GetOr(key, "none"), error, note);
+    if (!error.empty()) {
+      error = key + ": " + error;
+      return false;
+    }
+    if (!note.empty()) std::cerr << "COM" << com << " is " << note << "\n";
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& settings,
@@ -56,6 +78,8 @@ std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& s
   std::unique_ptr<pc::PrinterTarget> printer =
       pc::host::MakePrinterTarget(settings.GetOr("printer.target", "none"), error);
   if (!printer) return nullptr;
+  std::array<std::unique_ptr<pc::SerialLine>, pc::SerialPorts::kPorts> lines;
+  if (!MakeSerialLines(settings, lines, error)) return nullptr;
   std::unique_ptr<pc::Display> display = MakeDisplay(settings.GetOr("display.backend", "terminal"), error);
   if (!display) return nullptr;
 
@@ -67,6 +91,8 @@ std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& s
     machine->dos().MapDrive(letter, settings.GetOr(std::string("drives.") + letter, fallback));
   }
   machine->keyboard().SetScript(std::move(script));
+  for (int com = 1; com <= pc::SerialPorts::kPorts; ++com)
+    machine->serial().Connect(com, std::move(lines[static_cast<size_t>(com - 1)]));
   return machine;
 }
 

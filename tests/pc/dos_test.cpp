@@ -86,4 +86,35 @@ TEST_F(DosTest, FindFirstAndNextWalkTheMatchesThroughTheTransferArea) {
   EXPECT_EQ(dos.FindFirst("D:SUB", pc::file_attr::kDirectory), 0);
 }
 
+// Load and execute starts a sibling program; its end comes back through
+// INT 21h, where a hook sees it as the child's and not the program's own.
+TEST_F(DosTest, LoadAndExecuteRunsASiblingWhoseEndPassesThroughInt21h) {
+  pc::Interrupts& ints = machine_->interrupts();
+  pc::FarPointer dos = ints.Vector(pc::int_no::kDos);
+  std::vector<uint8_t> seen;
+  ints.SetVector(pc::int_no::kDos, ints.Install([&](pc::Registers& r) {
+    seen.push_back(r.ah());
+    ints.CallAt(dos, r);
+  }));
+  pc::Registers r = testing_support::DosExec(*machine_, "C:\\VX\\VXAWS.EXE", " --no-such-option");
+  EXPECT_FALSE(r.carry);
+  EXPECT_EQ(seen, (std::vector<uint8_t>{pc::dos_fn::kExec, pc::dos_fn::kTerminate}));
+  EXPECT_FALSE(machine_->dos().TerminatedWith());
+  EXPECT_EQ(machine_->dos().RunningChildren(), 0);
+  pc::Registers code;
+  code.set_ah(pc::dos_fn::kGetReturnCode);
+  ints.Call(pc::int_no::kDos, code);
+  EXPECT_EQ(code.al(), 2);  // the usage error of the child
+
+  r = testing_support::DosExec(*machine_, "NOSUCH.EXE", "");
+  EXPECT_TRUE(r.carry);
+  EXPECT_EQ(r.ax, pc::dos_error::kFileNotFound);
+}
+
+TEST_F(DosTest, Int20hEndsTheProgram) {
+  pc::Registers r;
+  machine_->interrupts().Call(pc::int_no::kTerminate, r);
+  EXPECT_EQ(machine_->dos().TerminatedWith(), 0);
+}
+
 }  // namespace

@@ -22,28 +22,8 @@ class DosHooks : public SerialTest {
     for (uint8_t n : kWatched) v.push_back(machine_->interrupts().Vector(n));
     return v;
   }
-  // INT 21h 4B00h, load and execute, as a program would ask for it.
   bool Exec(const std::string& program, const std::string& tail) {
-    pc::FarPointer at = machine_->Allocate(512);
-    pc::Memory& m = machine_->memory();
-    auto put = [&](uint16_t offset, const std::string& bytes) {
-      for (size_t i = 0; i < bytes.size(); ++i)
-        m.Write8(at.segment, static_cast<uint16_t>(at.offset + offset + i), static_cast<uint8_t>(bytes[i]));
-    };
-    put(0, program + '\0');
-    put(256, std::string(1, static_cast<char>(tail.size())) + tail + "\r");
-    uint16_t block = static_cast<uint16_t>(at.offset + 384);
-    m.Write16(at.segment, block, 0);
-    m.Write16(at.segment, static_cast<uint16_t>(block + 2), static_cast<uint16_t>(at.offset + 256));
-    m.Write16(at.segment, static_cast<uint16_t>(block + 4), at.segment);
-    pc::Registers r;
-    r.ax = 0x4B00;
-    r.ds = at.segment;
-    r.dx = at.offset;
-    r.es = at.segment;
-    r.bx = block;
-    machine_->interrupts().Call(pc::int_no::kDos, r);
-    return !r.carry;
+    return !testing_support::DosExec(*machine_, program, tail).carry;
   }
   std::vector<pc::FarPointer> original_;
 };

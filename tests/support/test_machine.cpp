@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "pc/dos_codes.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/screen_dump.h"
 
@@ -41,6 +42,30 @@ std::unique_ptr<pc::Machine> MakeMachine(std::unique_ptr<pc::PrinterTarget> prin
   return std::make_unique<pc::Machine>(pc::Clock::Kind::kVirtual,
                                        std::make_unique<pc::host::HeadlessDisplay>(),
                                        std::move(printer));
+}
+
+pc::Registers DosExec(pc::Machine& machine, const std::string& program, const std::string& tail) {
+  constexpr uint16_t kTail = 256, kBlock = 384;
+  pc::FarPointer at = machine.Allocate(512);
+  pc::Memory& m = machine.memory();
+  auto put = [&](uint16_t offset, const std::string& bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i)
+      m.Write8(at.segment, static_cast<uint16_t>(at.offset + offset + i), static_cast<uint8_t>(bytes[i]));
+  };
+  put(0, program + '\0');
+  put(kTail, std::string(1, static_cast<char>(tail.size())) + tail + "\r");
+  uint16_t block = static_cast<uint16_t>(at.offset + kBlock);
+  m.Write16(at.segment, block, 0);  // the parent's environment
+  m.Write16(at.segment, static_cast<uint16_t>(block + 2), static_cast<uint16_t>(at.offset + kTail));
+  m.Write16(at.segment, static_cast<uint16_t>(block + 4), at.segment);
+  pc::Registers r;
+  r.ax = 0x4B00;
+  r.ds = at.segment;
+  r.dx = at.offset;
+  r.es = at.segment;
+  r.bx = block;
+  machine.interrupts().Call(pc::int_no::kDos, r);
+  return r;
 }
 
 std::vector<std::string> Rows(pc::Machine& machine) {

@@ -46,6 +46,11 @@ class FakePrinter : public pc::PrinterTarget {
 // A headless machine on the virtual clock.
 std::unique_ptr<pc::Machine> MakeMachine(std::unique_ptr<pc::PrinterTarget> printer = nullptr);
 
+// INT 21h 4B00h, load and execute, as a program asks for it: the program's
+// DOS path and its command tail in memory of the machine. The registers as
+// DOS leaves them (carry set on failure).
+pc::Registers DosExec(pc::Machine& machine, const std::string& program, const std::string& tail);
+
 // The screen rows with trailing blanks removed, rows 1..25 at [0..24].
 std::vector<std::string> Rows(pc::Machine& machine);
 // One row (1-based), trailing blanks removed.
