@@ -81,6 +81,14 @@ int main(int argc, char** argv) {
       return kExitFailure;
     }
   }
+  std::ofstream raw;
+  if (!options->raw_path.empty()) {
+    raw.open(options->raw_path, std::ios::trunc | std::ios::binary);
+    if (!raw) {
+      std::cerr << "rxsim: cannot write " << options->raw_path << "\n";
+      return kExitFailure;
+    }
+  }
   rxsim::PtyEnd pty;
   if (!pty.Open(error)) {
     std::cerr << "rxsim: " << error << "\n";
@@ -99,6 +107,9 @@ int main(int argc, char** argv) {
   rxsim::Receiver receiver(options->behaviour);
   receiver.OnCommand([&log](const std::string& command) {
     if (log) log << command << '\n' << std::flush;
+  });
+  receiver.OnByte([&raw](uint8_t byte) {
+    if (raw) raw.put(static_cast<char>(byte)).flush();
   });
   bool served = rxsim::ServeLine(pty, receiver, options->baud, StopFlag(), error);
   pty.Close();

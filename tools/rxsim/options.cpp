@@ -35,6 +35,7 @@ std::string UsageText() {
          "Plays the Long Ranger receiver on a pseudo-terminal and prints its path.\n"
          "  --baud N            pace the answers at N baud, 10 bits a character (4800)\n"
          "  --log FILE          write every command received to FILE, one a line\n"
+         "  --raw FILE          write every byte from the host to FILE as it came\n"
          "  --link PATH         make PATH a symbolic link to the pseudo-terminal\n"
          "Ways to misbehave:\n"
          "  --answer N          answer the attention character with N bytes (3);\n"
@@ -70,6 +71,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
       options.baud = static_cast<int>(std::min(n, 1000000L));
     } else if (flag == "--log") {
       options.log_path = value;
+    } else if (flag == "--raw") {
+      options.raw_path = value;
     } else if (flag == "--link") {
       options.link_path = value;
     } else if (flag == "--answer") {

@@ -11,6 +11,7 @@ struct Options {
   Behaviour behaviour;
   int baud = 4800;
   std::string log_path;   // one line per command received; empty: none
+  std::string raw_path;   // every byte from the host as it came; empty: none
   std::string link_path;  // a symbolic link to the pseudo-terminal; empty: none
   bool help = false;
 };

@@ -18,6 +18,7 @@ uint8_t WrongEcho(uint8_t byte) { return byte == '?' ? '!' : '?'; }
 
 std::vector<Reply> Receiver::Take(uint8_t byte) {
   if (hung_up_) return {};
+  if (byte_listener_) byte_listener_(byte);
   if (byte == kAttention) {
     // A command cut short by a new attention is lost, as on the receiver.
     in_command_ = true;

@@ -44,6 +44,8 @@ class Receiver {
   const std::vector<std::string>& Commands() const { return commands_; }
   // Told of each command as it completes.
   void OnCommand(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+  // Told of every byte from the host, as it came.
+  void OnByte(std::function<void(uint8_t)> listener) { byte_listener_ = std::move(listener); }
   // The line has been dropped: nothing more is answered.
   bool HungUp() const { return hung_up_; }
 
@@ -57,6 +59,7 @@ class Receiver {
   long echoes_ = 0;
   bool hung_up_ = false;
   std::function<void(const std::string&)> listener_;
+  std::function<void(uint8_t)> byte_listener_;
 };
 
 // The answer to the attention character: n bytes.
