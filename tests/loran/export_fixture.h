@@ -11,6 +11,7 @@
 #include "loran/loran_screen.h"
 #include "loran/loran_state.h"
 #include "loran/message_box.h"
+#include "pc/host/headless_display.h"
 #include "receiver_line.h"
 #include "serial/serial_driver.h"
 #include "support/test_machine.h"
@@ -32,8 +33,10 @@ class ExportTest : public ::testing::Test {
   static constexpr uint16_t Divisor(int frequency) { return static_cast<uint16_t>(1190000 / frequency); }
   static constexpr int kBeep = 800;
 
-  // A printer that takes this many bytes and then fails.
-  explicit ExportTest(size_t printer_capacity = SIZE_MAX) : machine_(MachineWithPrinter(printer_capacity)) {}
+  // A printer that takes this many bytes and then fails; the virtual clock
+  // unless a test needs time as it really passes.
+  explicit ExportTest(size_t printer_capacity = SIZE_MAX, pc::Clock::Kind clock = pc::Clock::Kind::kVirtual)
+      : machine_(MachineWithPrinter(printer_capacity, clock)) {}
 
   void SetPoints(const std::vector<Point>& points) {
     ws_->RouteCount = static_cast<int16_t>(points.size());
@@ -96,10 +99,10 @@ class ExportTest : public ::testing::Test {
   int64_t Micros() { return machine_->clock().NowMicros(); }
 
  private:
-  std::unique_ptr<pc::Machine> MachineWithPrinter(size_t capacity) {
+  std::unique_ptr<pc::Machine> MachineWithPrinter(size_t capacity, pc::Clock::Kind clock) {
     auto printer = std::make_unique<testing_support::FakePrinter>(capacity);
     printed_ = printer->received();
-    return testing_support::MakeMachine(std::move(printer));
+    return std::make_unique<pc::Machine>(clock, std::make_unique<pc::host::HeadlessDisplay>(), std::move(printer));
   }
 
  protected:

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     if (raw) raw.put(static_cast<char>(byte)).flush();
   });
   bool served = rxsim::ServeLine(pty, receiver, options->baud, StopFlag(), error);
+  if (receiver.HungUp()) pty.HangUp();
   pty.Close();
   if (!served) {
     std::cerr << "rxsim: " << error << "\n";

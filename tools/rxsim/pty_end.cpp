@@ -1,6 +1,7 @@
 #include "pty_end.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <thread>
 
 namespace rxsim {
 
@@ -33,6 +35,20 @@ bool PtyEnd::Open(std::string& error) {
   ::fcntl(master_, F_SETFD, FD_CLOEXEC);
   ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
   return true;
+}
+
+void PtyEnd::HangUp() {
+  // Closing drops what the other side has not read yet. The kernel passes
+  // written bytes on in its own time, so they are given a moment to arrive
+  // before the queue is watched.
+  constexpr int kMostWaits = 200;
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < kMostWaits && slave_ >= 0; ++i) {
+    int waiting = 0;
+    if (::ioctl(slave_, FIONREAD, &waiting) != 0 || waiting == 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Close();
 }
 
 void PtyEnd::Close() {

@@ -15,7 +15,9 @@ class PtyEnd {
 
   // False with the reason in error.
   bool Open(std::string& error);
-  // Hangs up: the program on the other side sees the line drop.
+  // Hangs up: the program on the other side sees the line drop, once it
+  // has read what was sent before (a second at most).
+  void HangUp();
   void Close();
 
   int fd() const { return master_; }
