@@ -359,12 +359,15 @@ void Dos::Exec(Registers& regs) {
     return;
   }
   std::string program = SiblingName(ReadAsciiz(FarPointer{regs.ds, regs.dx}, kLongestDosPath));
-  FarPointer tail_at{memory_.Read16(regs.es, static_cast<uint16_t>(regs.bx + exec_block::kCommandTail + 2)),
-                     memory_.Read16(regs.es, static_cast<uint16_t>(regs.bx + exec_block::kCommandTail))};
+  auto tail_word = [&](uint16_t at) {
+    return memory_.Read16(regs.es, static_cast<uint16_t>(regs.bx + exec_block::kCommandTail + at));
+  };
+  FarPointer tail_at{tail_word(2), tail_word(0)};
   std::string tail;
   uint8_t length = memory_.Read8(tail_at.segment, tail_at.offset);
   for (uint16_t i = 1; i <= length; ++i)
-    tail.push_back(static_cast<char>(memory_.Read8(tail_at.segment, static_cast<uint16_t>(tail_at.offset + i))));
+    tail.push_back(static_cast<char>(
+        memory_.Read8(tail_at.segment, static_cast<uint16_t>(tail_at.offset + i))));
 
   std::string error;
   ++running_children_;

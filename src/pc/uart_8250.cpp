@@ -11,7 +11,11 @@ namespace {
 // 1 stop bit.
 constexpr uint16_t kStartDivisor = 12;
 constexpr uint8_t kStartLineControl = 0x03;
-constexpr uint8_t kSettingBits = kWordLengthMask | kTwoStopBits | kParityEnable | kEvenParity | kStickParity;
+constexpr uint8_t kModemControlBits = kDtr | kRts | kOut1 | kOut2 | kLoop;
+// What an empty bus gives for a register the 8250 does not have.
+constexpr uint8_t kNoRegister = 0xFF;
+constexpr uint8_t kSettingBits =
+    kWordLengthMask | kTwoStopBits | kParityEnable | kEvenParity | kStickParity;
 }  // namespace
 
 Uart8250::Uart8250(IoBus& bus, const Clock& clock, uint16_t base, std::unique_ptr<SerialLine> line,
@@ -54,14 +58,17 @@ LineSettings Uart8250::Settings() const {
 
 uint8_t Uart8250::InterruptId() const {
   if ((interrupt_enable_ & kEnableLineStatus) && (line_status_ & kLineErrors)) return kIdLineStatus;
-  if ((interrupt_enable_ & kEnableReceivedData) && (line_status_ & kDataReady)) return kIdReceivedData;
-  if ((interrupt_enable_ & kEnableTransmitterEmpty) && holding_empty_pending_) return kIdTransmitterEmpty;
-  if ((interrupt_enable_ & kEnableModemStatus) && (modem_status_ & ~kModemLines)) return kIdModemStatus;
+  if ((interrupt_enable_ & kEnableReceivedData) && (line_status_ & kDataReady))
+    return kIdReceivedData;
+  if ((interrupt_enable_ & kEnableTransmitterEmpty) && holding_empty_pending_)
+    return kIdTransmitterEmpty;
+  if ((interrupt_enable_ & kEnableModemStatus) && (modem_status_ & ~kModemLines))
+    return kIdModemStatus;
   return kIdNonePending;
 }
 
 uint8_t Uart8250::Read(uint16_t offset) {
-  uint8_t value = 0xFF;
+  uint8_t value = kNoRegister;
   bool dlab = line_control_ & kDlab;
   switch (offset) {
     case kData:
@@ -80,8 +87,12 @@ uint8_t Uart8250::Read(uint16_t offset) {
       // Reading the identification is what acknowledges transmitter empty.
       if (value == kIdTransmitterEmpty) holding_empty_pending_ = false;
       break;
-    case kLineControl: value = line_control_; break;
-    case kModemControl: value = modem_control_; break;
+    case kLineControl:
+      value = line_control_;
+      break;
+    case kModemControl:
+      value = modem_control_;
+      break;
     case kLineStatus:
       value = line_status_;
       line_status_ &= static_cast<uint8_t>(~kLineErrors);
@@ -90,7 +101,8 @@ uint8_t Uart8250::Read(uint16_t offset) {
       value = modem_status_;
       modem_status_ &= kModemLines;
       break;
-    default: break;
+    default:
+      break;
   }
   UpdateIrq();
   return value;
@@ -127,12 +139,13 @@ void Uart8250::Write(uint16_t offset, uint8_t value) {
     }
     case kModemControl: {
       uint8_t old = modem_control_;
-      modem_control_ = value & 0x1F;
+      modem_control_ = value & kModemControlBits;
       if ((old ^ modem_control_) & (kDtr | kRts))
         line_->SetModemControl(modem_control_ & kDtr, modem_control_ & kRts);
       break;
     }
-    default: break;  // the identification register and the status registers are read only
+    default:
+      break;  // the identification register and the status registers are read only
   }
   UpdateIrq();
 }
@@ -153,7 +166,8 @@ void Uart8250::WriteHolding(uint8_t value) {
 void Uart8250::Accept(const LineEvent& event) {
   if (line_status_ & kDataReady) line_status_ |= kOverrunError;
   receive_buffer_ = event.byte;
-  line_status_ |= static_cast<uint8_t>(kDataReady | (event.errors & (kParityError | kFramingError | kBreakInterrupt)));
+  line_status_ |= static_cast<uint8_t>(
+      kDataReady | (event.errors & (kParityError | kFramingError | kBreakInterrupt)));
 }
 
 void Uart8250::TakeModemInputs(uint8_t lines) {

@@ -36,7 +36,10 @@ class SerialDriver {
   void ReadString(int port, std::string& buffer, int& count, int& status);
   void RestoreVectors();
 
-  // Service mode: every pending UART event per interrupt (the default), or one.
+  // Service mode: every pending UART event per interrupt (the default), or
+  // one. The PC's interrupt controller is edge-triggered: an event still
+  // pending after a one-event pass raises no new interrupt and waits for the
+  // next pass (a send, the timer), so one event suits one-way traffic only.
   void ServiceAllEvents() { one_event_ = false; }
   void ServiceOneEvent() { one_event_ = true; }
 

@@ -65,16 +65,18 @@ void SerialDriver::QueueBytes(int port, size_t length, const ByteAt& byte_at, in
 }
 
 void SerialDriver::SendString(int port, const std::string& text, int& status) {
-  QueueBytes(port, text.size(), [&text](size_t i) { return static_cast<uint8_t>(text[i]); }, status);
+  QueueBytes(
+      port, text.size(), [&text](size_t i) { return static_cast<uint8_t>(text[i]); }, status);
 }
 
 void SerialDriver::SendFromMemory(int port, int segment, int offset, int count, int& status) {
   pc::Memory& memory = machine_.memory();
   auto seg = static_cast<uint16_t>(segment);
   auto off = static_cast<uint16_t>(offset);
-  QueueBytes(port, static_cast<uint16_t>(count),
-             [&memory, seg, off](size_t i) { return memory.Read8(seg, static_cast<uint16_t>(off + i)); },
-             status);
+  QueueBytes(
+      port, static_cast<uint16_t>(count),
+      [&memory, seg, off](size_t i) { return memory.Read8(seg, static_cast<uint16_t>(off + i)); },
+      status);
 }
 
 void SerialDriver::TakeBytes(int port, size_t room, const StoreAt& store, int& count, int& status) {
@@ -110,8 +112,9 @@ void SerialDriver::TakeBytes(int port, size_t room, const StoreAt& store, int& c
 }
 
 void SerialDriver::ReadString(int port, std::string& buffer, int& count, int& status) {
-  TakeBytes(port, buffer.size(), [&buffer](size_t i, uint8_t b) { buffer[i] = static_cast<char>(b); },
-            count, status);
+  TakeBytes(
+      port, buffer.size(), [&buffer](size_t i, uint8_t b) { buffer[i] = static_cast<char>(b); },
+      count, status);
 }
 
 void SerialDriver::ReadToMemory(int port, int maximum, int segment, int offset, int& count,
@@ -119,9 +122,12 @@ void SerialDriver::ReadToMemory(int port, int maximum, int segment, int offset, 
   pc::Memory& memory = machine_.memory();
   auto seg = static_cast<uint16_t>(segment);
   auto off = static_cast<uint16_t>(offset);
-  TakeBytes(port, maximum > 0 ? static_cast<uint16_t>(maximum) : 0,
-            [&memory, seg, off](size_t i, uint8_t b) { memory.Write8(seg, static_cast<uint16_t>(off + i), b); },
-            count, status);
+  TakeBytes(
+      port, maximum > 0 ? static_cast<uint16_t>(maximum) : 0,
+      [&memory, seg, off](size_t i, uint8_t b) {
+        memory.Write8(seg, static_cast<uint16_t>(off + i), b);
+      },
+      count, status);
 }
 
 void SerialDriver::GetRxCount(int port, int& count, int& status) {

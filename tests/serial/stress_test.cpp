@@ -19,9 +19,9 @@ std::string RandomBytes(size_t n, std::mt19937& random) {
 class Stress : public SerialTest {};
 
 // Both directions at once at 38,400 baud. The program reads in pieces of
-// every size and queues text whenever there is room; now and then a send is
-// started just before a timer tick is due, so that the tick arrives while
-// the send's service pass is under way.
+// every size and queues pieces of text while the ring is at most half full;
+// before every tick a send is started just before the tick is due, so that
+// the tick arrives while the send's service pass is under way.
 TEST_F(Stress, NoInterruptIsLostOrHandledTwice) {
   std::mt19937 random(1987);
   std::string incoming = RandomBytes(kBytesEachWay, random);
@@ -32,7 +32,7 @@ TEST_F(Stress, NoInterruptIsLostOrHandledTwice) {
   std::string received;
   size_t queued = 0;
   int ticks_in_send = 0;
-  int sends = 0;
+  int sends = 0;  // also picks how long before the tick a send starts
   pc::Memory& memory = machine_->memory();
   auto bios_ticks = [&] { return memory.Read32(pc::bda::kSegment, pc::bda::kTickCount); };
   for (int turn = 0; turn < 4000000 && (received.size() < kBytesEachWay ||
@@ -49,17 +49,19 @@ TEST_F(Stress, NoInterruptIsLostOrHandledTwice) {
     int64_t now = machine_->clock().NowMicros();
     int64_t next_tick = pc::Clock::TicksToMicros(machine_->clock().Ticks() + 1);
     bool tick_near = next_tick - now < pc::Clock::kVirtualStepMicros;
-    if (tick_near) machine_->clock().Advance(next_tick - now - (1 + sends % 3));
-    if (!tick_near && random() % 3 != 0) continue;
+    int sent = 0, pending = 0;
+    driver_.GetTxCounts(kCom1, sent, pending, status);
+    if (tick_near)
+      machine_->clock().Advance(next_tick - now - (1 + sends % 3));
+    else if (pending > 1024 || random() % 3 != 0)
+      continue;
     size_t n = std::min<size_t>(1 + random() % 40, kBytesEachWay - queued);
     uint32_t before = bios_ticks();
     driver_.SendString(kCom1, outgoing.substr(queued, n), status);
+    ASSERT_EQ(status, 0);
     ticks_in_send += bios_ticks() != before;
     ++sends;
-    if (status == 0)
-      queued += n;
-    else
-      ASSERT_EQ(status, serial::status::kNoRoom);
+    queued += n;
   }
 
   ASSERT_EQ(received.size(), kBytesEachWay);
@@ -71,7 +73,8 @@ TEST_F(Stress, NoInterruptIsLostOrHandledTwice) {
   EXPECT_EQ(overruns, 0);
   EXPECT_EQ(machine_->serial().Port(kCom1)->OverwrittenCharacters(), 0);
   EXPECT_EQ(machine_->pic().InService(), 0);
-  EXPECT_GT(ticks_in_send, 100);  // the busy level was put to the test
+  // Nearly every tick of the run (about 470) came inside a send.
+  EXPECT_GT(ticks_in_send, 400) << ticks_in_send;
 }
 
 }  // namespace
