@@ -48,7 +48,8 @@ void FillWorksheet(common::WorksheetState& ws, loran::LoranState& state) {
   }
   for (int r = 1; r <= loran::kRoutes; ++r)
     for (int p = 1; p <= loran::kPositions; ++p)
-      state.RouteTable[static_cast<size_t>(r)][static_cast<size_t>(p)] = static_cast<int16_t>(r * 10 + p - 1);
+      state.RouteTable[static_cast<size_t>(r)][static_cast<size_t>(p)] =
+          static_cast<int16_t>(r * 10 + p - 1);
 }
 
 // The simulator is found beside this program.
@@ -62,20 +63,24 @@ void PointAtOurBinFolder() {
 void ExportToTheSimulator(benchmark::State& bench) {
   PointAtOurBinFolder();
   testing_support::TempDir dir;
-  const double wire_seconds = (kPoints * kWaypointCharacters + loran::kRoutes * kRouteCharacters + kEndCharacters) *
-                              kBitsPerCharacter / kBaud;
+  const double wire_seconds =
+      (kPoints * kWaypointCharacters + loran::kRoutes * kRouteCharacters + kEndCharacters) *
+      kBitsPerCharacter / kBaud;
   double wall_seconds = 0;
   size_t commands = 0;
   for (auto _ : bench) {
-    testing_support::SimulatorProcess rxsim({"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"});
+    testing_support::SimulatorProcess rxsim(
+        {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"});
     if (rxsim.path().empty()) {
       bench.SkipWithError("rxsim did not start");
       return;
     }
     auto printer = std::make_unique<testing_support::FakePrinter>();
-    pc::Machine machine(pc::Clock::Kind::kReal, std::make_unique<pc::host::HeadlessDisplay>(), std::move(printer));
+    pc::Machine machine(pc::Clock::Kind::kReal, std::make_unique<pc::host::HeadlessDisplay>(),
+                        std::move(printer));
     std::string error, note;
-    std::unique_ptr<pc::SerialLine> line = pc::host::MakeSerialLine("device:" + rxsim.path(), error, note);
+    std::unique_ptr<pc::SerialLine> line =
+        pc::host::MakeSerialLine("device:" + rxsim.path(), error, note);
     if (!line) {
       bench.SkipWithError(error.c_str());
       return;
@@ -101,7 +106,8 @@ void ExportToTheSimulator(benchmark::State& bench) {
   bench.counters["wall_s"] = wall_seconds;
   bench.counters["ratio"] = wall_seconds / wire_seconds;
   bench.counters["commands"] = static_cast<double>(commands);
-  if (commands != kPoints + loran::kRoutes + 1) bench.SkipWithError("the simulator did not get every command");
+  if (commands != kPoints + loran::kRoutes + 1)
+    bench.SkipWithError("the simulator did not get every command");
 }
 
 BENCHMARK(ExportToTheSimulator)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -54,7 +54,8 @@ bool LoranExport::SendAll() {
   const int port = state_.PortNumber;
   message_box_.Draw();
   for (int i = 1; i <= ExportedPointCount(ws_); ++i) {
-    const auto& texts = ws_.RouteText[static_cast<size_t>(state_.ExportOrder[static_cast<size_t>(i)].point)];
+    const auto& texts =
+        ws_.RouteText[static_cast<size_t>(state_.ExportOrder[static_cast<size_t>(i)].point)];
     std::string error = ProgramWaypoint(port, i, texts[2], texts[3]);
     if (!error.empty()) {
       ShowError(error, " (" + common::PrintedNumber(i) + ")");
@@ -66,7 +67,8 @@ bool LoranExport::SendAll() {
     ShowError(error, " (R)");
     return false;
   }
-  if (std::string error = link_.SendCommand(port, EndCommand(state_.WaypointRangeCount)); !error.empty()) {
+  if (std::string error = link_.SendCommand(port, EndCommand(state_.WaypointRangeCount));
+      !error.empty()) {
     ShowError(error, " (E)");
     return false;
   }

@@ -26,8 +26,8 @@ int BuildExportOrder(const common::WorksheetState& ws, ExportOrderTable& order) 
   int in_range = 0;
   for (int i = 1; i <= count; ++i) {
     // A damaged number is held to a range where the offset cannot overflow.
-    long n = std::clamp<long>(common::RoundHalfEven(ws.RouteNavaid[static_cast<size_t>(i)]), -100000,
-                              100000);
+    long n = std::clamp<long>(common::RoundHalfEven(ws.RouteNavaid[static_cast<size_t>(i)]),
+                              -100000, 100000);
     bool waypoint = InWaypointRange(n);
     if (waypoint) ++in_range;
     order[static_cast<size_t>(i)] =

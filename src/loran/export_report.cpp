@@ -55,8 +55,8 @@ int ExportReport::PrintPages() {
   const int count = ExportedPointCount(ws_);
   if (int status = ReportHeader(1)) return status;
   for (int i = 1; i <= count; ++i) {
-    std::string line =
-        ReportWaypointLine(ws_.RouteText[static_cast<size_t>(i)], LoranNumber(state_.ExportOrder, count, i));
+    std::string line = ReportWaypointLine(ws_.RouteText[static_cast<size_t>(i)],
+                                          LoranNumber(state_.ExportOrder, count, i));
     if (i == kFirstPointOfPage2) {
       if (int status = FormFeed()) return status;
       if (int status = ReportHeader(2)) return status;
@@ -75,7 +75,8 @@ int ExportReport::PrintPages() {
     std::array<int, kPositions + 1> numbers{};
     for (int p = 1; p <= kPositions; ++p)
       numbers[static_cast<size_t>(p)] =
-          LoranNumber(state_.ExportOrder, count, state_.RouteTable[static_cast<size_t>(r)][static_cast<size_t>(p)]);
+          LoranNumber(state_.ExportOrder, count,
+                      state_.RouteTable[static_cast<size_t>(r)][static_cast<size_t>(p)]);
     if (int status = PrintLine(ReportRouteLine(r, numbers))) return status;
   }
   return FormFeed();

@@ -46,7 +46,8 @@ std::string WaypointCommand(int number, std::string_view latitude, std::string_v
   if (lon.size() < kLongitudeLength) return "Bad longitude";
   std::string lon_digits = lon.substr(0, 3) + lon.substr(4);
 
-  if (number < 1 || number > kHighestWaypoint) return "Bad waypoint number" + common::NumberText(number);
+  if (number < 1 || number > kHighestWaypoint)
+    return "Bad waypoint number" + common::NumberText(number);
   std::string number_digits = LastCharacters("00" + std::to_string(number), 3);
 
   command = "SDSPL," + lat_digits + lat_hemisphere + lon_digits + lon_hemisphere + number_digits +

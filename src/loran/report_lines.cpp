@@ -34,10 +34,10 @@ std::string TwoDigitField(int n) {
 }  // namespace
 
 std::string ReportTitleLine(const pc::DosDate& date, int page) {
-  std::string when = TwoDigitField(date.month) + "-" + TwoDigitField(date.day) + "-" +
-                     std::to_string(date.year);
-  return std::string(kIndent) + "VENTROLUX LORAN PROGRAMMING" + "   ---   " + when + "   ---   Page" +
-         common::NumberText(page);
+  std::string when =
+      TwoDigitField(date.month) + "-" + TwoDigitField(date.day) + "-" + std::to_string(date.year);
+  return std::string(kIndent) + "VENTROLUX LORAN PROGRAMMING" + "   ---   " + when +
+         "   ---   Page" + common::NumberText(page);
 }
 
 std::string ReportOwnerLine(std::string_view owner) {
@@ -47,8 +47,8 @@ std::string ReportOwnerLine(std::string_view owner) {
 
 std::string ReportRuleLine() { return std::string(kRuleWidth, '-'); }
 
-std::string ReportWaypointLine(const std::array<std::string, common::WorksheetState::kRouteColumns + 1>& texts,
-                               int number) {
+std::string ReportWaypointLine(
+    const std::array<std::string, common::WorksheetState::kRouteColumns + 1>& texts, int number) {
   std::string longitude = common::UsingText(texts[kLongitudeColumn], kLongitudeWidth);
   if (std::fabs(BasicValue(longitude)) < kThreeDigitDegrees)
     longitude = common::UsingText(" " + longitude, kLongitudeWidth);

@@ -21,8 +21,8 @@ std::string ReportRuleLine();
 
 // A worksheet point with its receiver number: name, city, state, latitude
 // and longitude in fixed fields, the number ending in column 6.
-std::string ReportWaypointLine(const std::array<std::string, common::WorksheetState::kRouteColumns + 1>& texts,
-                               int number);
+std::string ReportWaypointLine(
+    const std::array<std::string, common::WorksheetState::kRouteColumns + 1>& texts, int number);
 
 // A route's receiver numbers for positions 1..9 (element 0 unused), gaps
 // shown where they are.

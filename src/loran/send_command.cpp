@@ -37,7 +37,8 @@ std::string LongRangerLink::SendCommand(int port, const std::string& command) {
 
   int count = 0;
   int tries = 0;
-  if (!WaitForBytes(port, kAttentionAnswer, count, tries)) return FailAttention(port, command, count, tries);
+  if (!WaitForBytes(port, kAttentionAnswer, count, tries))
+    return FailAttention(port, command, count, tries);
   // What the receiver answers is not looked at.
   ReadWaiting(port, count);
 
@@ -76,7 +77,8 @@ std::string LongRangerLink::ReadWaiting(int port, int count) {
   return buffer.substr(0, static_cast<size_t>(std::max(read, 0)));
 }
 
-std::string LongRangerLink::FailAttention(int port, const std::string& command, int count, int tries) {
+std::string LongRangerLink::FailAttention(int port, const std::string& command, int count,
+                                          int tries) {
   int status = 0;
   driver_.ClosePort(port, status);
   screen_.Beep();

@@ -58,31 +58,31 @@ TEST_P(WhatIsSent, AsTheReceiverRecordsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WhatIsSent,
-    ::testing::Values(
-        SentCase{"NoPointsStillSendsTheUsedRoutesAsZeros",
-                 {},
-                 {{0}, {0, 0, 2, 0, 7}},
-                 {"SDSRT,2,00,00,00,00,00,00,00,00,00", "SDSEM,00"}},
-        SentCase{"AnEntryAtPositionFourComesFirst",
-                 {{1501, "A", "40 00.00", "100 00.00"}, {1502, "B", "41 00.00", "101 00.00"}},
-                 {{}, {0, 0, 0, 2}},
-                 {"SDSPL,4000.00,N,10000.00,W,001", "SDSPL,4100.00,N,10100.00,W,002",
-                  "SDSRT,2,02,00,00,00,00,00,00,00,00", "SDSEM,02"}},
-        SentCase{"SouthAndEastAndShortLongitudes",
-                 {{4600, "SYD", " -33 52.10 ", "-151 12.40"},
-                  {0, "MKC", "39 07.20", "97 45.00"},
-                  {300, "ONE", "10 00.00", "9 45.00"}},
-                 {{3, 1, 2}},
-                 // No library waypoints: points without a number first, then
-                 // the VOR, then the user waypoint.
-                 {"SDSPL,3907.20,N,09745.00,W,001", "SDSPL,1000.00,N,00945.00,W,002",
-                  "SDSPL,3352.10,S,15112.40,E,003", "SDSRT,1,02,03,01,00,00,00,00,00,00",
-                  "SDSEM,00"}},
-        SentCase{"ARouteEntryBeyondThePointsIsSentAsZeroButTakesItsPlace",
-                 {{1501, "A", "40 00.00", "100 00.00"}},
-                 {{5, 0, 1}},
-                 {"SDSPL,4000.00,N,10000.00,W,001", "SDSRT,1,00,01,00,00,00,00,00,00,00",
-                  "SDSEM,01"}}),
+    ::testing::Values(SentCase{"NoPointsStillSendsTheUsedRoutesAsZeros",
+                               {},
+                               {{0}, {0, 0, 2, 0, 7}},
+                               {"SDSRT,2,00,00,00,00,00,00,00,00,00", "SDSEM,00"}},
+                      SentCase{"AnEntryAtPositionFourComesFirst",
+                               {{1501, "A", "40 00.00", "100 00.00"},
+                                {1502, "B", "41 00.00", "101 00.00"}},
+                               {{}, {0, 0, 0, 2}},
+                               {"SDSPL,4000.00,N,10000.00,W,001", "SDSPL,4100.00,N,10100.00,W,002",
+                                "SDSRT,2,02,00,00,00,00,00,00,00,00", "SDSEM,02"}},
+                      SentCase{"SouthAndEastAndShortLongitudes",
+                               {{4600, "SYD", " -33 52.10 ", "-151 12.40"},
+                                {0, "MKC", "39 07.20", "97 45.00"},
+                                {300, "ONE", "10 00.00", "9 45.00"}},
+                               {{3, 1, 2}},
+                               // No library waypoints: points without a number first, then
+                               // the VOR, then the user waypoint.
+                               {"SDSPL,3907.20,N,09745.00,W,001", "SDSPL,1000.00,N,00945.00,W,002",
+                                "SDSPL,3352.10,S,15112.40,E,003",
+                                "SDSRT,1,02,03,01,00,00,00,00,00,00", "SDSEM,00"}},
+                      SentCase{"ARouteEntryBeyondThePointsIsSentAsZeroButTakesItsPlace",
+                               {{1501, "A", "40 00.00", "100 00.00"}},
+                               {{5, 0, 1}},
+                               {"SDSPL,4000.00,N,10000.00,W,001",
+                                "SDSRT,1,00,01,00,00,00,00,00,00,00", "SDSEM,01"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ExportTest, NinetyNinePointsAndNineRoutesArriveWhole) {
@@ -153,16 +153,15 @@ rxsim::Behaviour EchoingAfter(int64_t micros) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Failures,
-    ::testing::Values(FailureCase{"AShortAnswer", Answering(2), 1, 0, "Attn Char ( 1 )"},
-                      FailureCase{"NoAnswer", Answering(0), 1, 0, "Attn Char ( 1 )"},
-                      FailureCase{"PortThree", {}, 3, 0, "Connection Error: -1 ( 1 )"},
-                      FailureCase{"APortWithoutAUart", {}, 2, 0, "Attn Char ( 1 )"},
-                      FailureCase{"EchoesStopInTheSecondCommand", EchoingOnly(40), 1, 1,
-                                  "Tries 10000 ( 2 )"},
-                      FailureCase{"AnEchoLaterThanASecond", EchoingAfter(1'100'000), 1, 0,
-                                  "Tries 10000 ( 1 )"},
-                      FailureCase{"HangingUpBeforeTheRoutes", HangingUpAfter(3), 1, 3, "Attn Char (R)"},
-                      FailureCase{"HangingUpBeforeTheEnd", HangingUpAfter(4), 1, 4, "Attn Char (E)"}),
+    ::testing::Values(
+        FailureCase{"AShortAnswer", Answering(2), 1, 0, "Attn Char ( 1 )"},
+        FailureCase{"NoAnswer", Answering(0), 1, 0, "Attn Char ( 1 )"},
+        FailureCase{"PortThree", {}, 3, 0, "Connection Error: -1 ( 1 )"},
+        FailureCase{"APortWithoutAUart", {}, 2, 0, "Attn Char ( 1 )"},
+        FailureCase{"EchoesStopInTheSecondCommand", EchoingOnly(40), 1, 1, "Tries 10000 ( 2 )"},
+        FailureCase{"AnEchoLaterThanASecond", EchoingAfter(1'100'000), 1, 0, "Tries 10000 ( 1 )"},
+        FailureCase{"HangingUpBeforeTheRoutes", HangingUpAfter(3), 1, 3, "Attn Char (R)"},
+        FailureCase{"HangingUpBeforeTheEnd", HangingUpAfter(4), 1, 4, "Attn Char (E)"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ExportTest, SlowEchoesWithinTheLimitAndWrongEchoesOnlySound) {
@@ -201,14 +200,19 @@ TEST_F(ExportTest, EveryExchangeLeavesThePortClosedAndTheVectorsAsTheyWere) {
   SetPoints(ExamplePoints());
   Receiver();
   auto& ints = machine_->interrupts();
-  const uint8_t vectors[] = {0x0C, 0x0B, pc::int_no::kUserTick, pc::int_no::kDos, pc::int_no::kTerminate,
+  const uint8_t vectors[] = {0x0C,
+                             0x0B,
+                             pc::int_no::kUserTick,
+                             pc::int_no::kDos,
+                             pc::int_no::kTerminate,
                              pc::int_no::kDosIdle};
   std::vector<pc::FarPointer> before;
   for (uint8_t v : vectors) before.push_back(ints.Vector(v));
   for (int port : {1, 3}) {
     state_.PortNumber = static_cast<int16_t>(port);
     Export("N");
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(ints.Vector(vectors[i]), before[i]) << port;
+    for (size_t i = 0; i < before.size(); ++i)
+      EXPECT_EQ(ints.Vector(vectors[i]), before[i]) << port;
     EXPECT_TRUE(machine_->In(0x21) & 0x10) << "COM1's interrupt is masked again";
     int status = 1;
     std::string buffer(1, ' ');

@@ -30,12 +30,15 @@ struct Point {
 class ExportTest : public ::testing::Test {
  protected:
   // The tone the program's PlayTone makes for a frequency.
-  static constexpr uint16_t Divisor(int frequency) { return static_cast<uint16_t>(1190000 / frequency); }
+  static constexpr uint16_t Divisor(int frequency) {
+    return static_cast<uint16_t>(1190000 / frequency);
+  }
   static constexpr int kBeep = 800;
 
   // A printer that takes this many bytes and then fails; the virtual clock
   // unless a test needs time as it really passes.
-  explicit ExportTest(size_t printer_capacity = SIZE_MAX, pc::Clock::Kind clock = pc::Clock::Kind::kVirtual)
+  explicit ExportTest(size_t printer_capacity = SIZE_MAX,
+                      pc::Clock::Kind clock = pc::Clock::Kind::kVirtual)
       : machine_(MachineWithPrinter(printer_capacity, clock)) {}
 
   void SetPoints(const std::vector<Point>& points) {
@@ -102,11 +105,11 @@ class ExportTest : public ::testing::Test {
   std::unique_ptr<pc::Machine> MachineWithPrinter(size_t capacity, pc::Clock::Kind clock) {
     auto printer = std::make_unique<testing_support::FakePrinter>(capacity);
     printed_ = printer->received();
-    return std::make_unique<pc::Machine>(clock, std::make_unique<pc::host::HeadlessDisplay>(), std::move(printer));
+    return std::make_unique<pc::Machine>(clock, std::make_unique<pc::host::HeadlessDisplay>(),
+                                         std::move(printer));
   }
 
  protected:
-
   // What reached the printer.
   std::shared_ptr<std::string> printed_;
   std::unique_ptr<pc::Machine> machine_;

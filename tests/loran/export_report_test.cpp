@@ -1,4 +1,6 @@
 // The printed report, compared with the printer files kept in data/.
+#include "loran/export_report.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "export_fixture.h"
 #include "loran/export_order.h"
-#include "loran/export_report.h"
 #include "pc/dos_codes.h"
 
 namespace {
@@ -24,7 +25,9 @@ std::string DataFile(const std::string& name) {
 
 class ReportTest : public ExportTest {
  protected:
-  explicit ReportTest(size_t printer_capacity = SIZE_MAX) : ExportTest(printer_capacity) { FixToday(1996, 7, 4); }
+  explicit ReportTest(size_t printer_capacity = SIZE_MAX) : ExportTest(printer_capacity) {
+    FixToday(1996, 7, 4);
+  }
   // DOS tells this date from now on; everything else goes to DOS as before.
   void FixToday(int year, int month, int day) {
     pc::Interrupts& ints = machine_->interrupts();
@@ -84,7 +87,8 @@ TEST_P(ReportPages, MatchTheirPrinterFile) {
   // VX_WRITE_REPORTS=folder writes the reports there, to look at or to keep.
   if (const char* folder = std::getenv("VX_WRITE_REPORTS"))
     std::ofstream(std::filesystem::path(folder) / c.file, std::ios::binary) << report;
-  EXPECT_TRUE(report == DataFile(c.file)) << "the report differs from " << c.file << ":\n" << report;
+  EXPECT_TRUE(report == DataFile(c.file)) << "the report differs from " << c.file << ":\n"
+                                          << report;
   // The export follows the report.
   EXPECT_EQ(receiver_->Commands().size(), static_cast<size_t>(c.points) + 3 + 1);
 }
@@ -92,11 +96,12 @@ TEST_P(ReportPages, MatchTheirPrinterFile) {
 // 3: one page. 45: the routes start page 2. 54: they still fit on page 1.
 // 60: page 2 starts at point 55 and the routes follow on it. 95: the
 // routes start page 3.
-INSTANTIATE_TEST_SUITE_P(Cases, ReportPages,
-                         ::testing::Values(PageCase{3, "report_3.prn"}, PageCase{45, "report_45.prn"},
-                                           PageCase{54, "report_54.prn"}, PageCase{60, "report_60.prn"},
-                                           PageCase{95, "report_95.prn"}),
-                         [](const auto& info) { return std::to_string(info.param.points) + "Points"; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportPages,
+    ::testing::Values(PageCase{3, "report_3.prn"}, PageCase{45, "report_45.prn"},
+                      PageCase{54, "report_54.prn"}, PageCase{60, "report_60.prn"},
+                      PageCase{95, "report_95.prn"}),
+    [](const auto& info) { return std::to_string(info.param.points) + "Points"; });
 
 TEST_F(ReportTest, LongitudesOfTwoDigitDegreesMoveOneColumnRightWhenTheyReadBelowAHundred) {
   SetPoints({{1501, "TEXT", "40 00.00", "118 24.50"},
@@ -110,7 +115,8 @@ TEST_F(ReportTest, LongitudesOfTwoDigitDegreesMoveOneColumnRightWhenTheyReadBelo
   const std::string kBeforeLongitude = std::string(16, ' ') + "40 00.00  ";
   auto line_of = [&report](const std::string& name) {
     size_t at = report.find(name);
-    return at == std::string::npos ? std::string() : report.substr(at + 14, report.find('\r', at) - at - 14);
+    return at == std::string::npos ? std::string()
+                                   : report.substr(at + 14, report.find('\r', at) - at - 14);
   };
   EXPECT_EQ(line_of("TEXT"), kBeforeLongitude + "118 24.50  ");
   EXPECT_EQ(line_of("BLANK"), kBeforeLongitude + "97 45.00   ");

@@ -28,7 +28,8 @@ class PtyExport : public loran_testing::ExportTest {
 };
 
 TEST_F(PtyExport, TheExampleReachesTheSimulatorByteForByte) {
-  SimulatorProcess rxsim({"--raw", In("wire"), "--log", In("commands"), "--link", In("longranger")});
+  SimulatorProcess rxsim(
+      {"--raw", In("wire"), "--log", In("commands"), "--link", In("longranger")});
   ASSERT_FALSE(rxsim.path().empty());
   SetPoints(loran_testing::ExamplePoints());
   SetRoute(1, {1, 3});
@@ -59,8 +60,8 @@ TEST_F(PtyExport, NinetyNinePointsAndNineRoutesAreRecordedWhole) {
   }
   for (int r = 1; r <= 9; ++r) {
     SetRoute(r, {r, 10 + r, 90 + r, 0, 50});
-    expected += "SDSRT," + std::to_string(r) + ",0" + std::to_string(r) + "," + std::to_string(10 + r) + "," +
-                std::to_string(90 + r) + ",50,00,00,00,00,00\n";
+    expected += "SDSRT," + std::to_string(r) + ",0" + std::to_string(r) + "," +
+                std::to_string(10 + r) + "," + std::to_string(90 + r) + ",50,00,00,00,00,00\n";
   }
   expected += "SDSEM,99\n";
   Connect(rxsim.path());

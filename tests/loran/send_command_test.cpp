@@ -87,11 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DiagnosticCase{"BadPort", 3, {}, "Connection Error: -1", "Error closing com port\r\n"},
         // COM2 has no UART: everything after the buffers fails, then the wait.
-        DiagnosticCase{"NoUart", 2, {}, "Attn Char",
-                       "Error opening comm port\r\nError clearing filters\r\nError sending attn char\r\n"
-                       "Chars in buffer 0\r\nTries on attn char:  10000\r\nPort 2\r\nSDSEM,02\r\r\n\r\n"},
-        DiagnosticCase{"ShortAnswer", 1, ShortAnswer(), "Attn Char",
-                       "Chars in buffer 2\r\nTries on attn char:  10000\r\nPort 1\r\nSDSEM,02\r\r\n\r\n"},
+        DiagnosticCase{
+            "NoUart",
+            2,
+            {},
+            "Attn Char",
+            "Error opening comm port\r\nError clearing filters\r\nError sending attn char\r\n"
+            "Chars in buffer 0\r\nTries on attn char:  10000\r\nPort 2\r\nSDSEM,02\r\r\n\r\n"},
+        DiagnosticCase{
+            "ShortAnswer", 1, ShortAnswer(), "Attn Char",
+            "Chars in buffer 2\r\nTries on attn char:  10000\r\nPort 1\r\nSDSEM,02\r\r\n\r\n"},
         DiagnosticCase{"NoEcho", 1, Silent(), "Tries 10000", "Tries on send sub:  10000\r\n"}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -1,10 +1,9 @@
 // rxsim as a user starts it: its options, its link and its line.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -30,7 +29,9 @@ class Peer {
     if (fd_ >= 0) ::close(fd_);
   }
   bool Open() const { return fd_ >= 0; }
-  void Write(const std::string& text) { ASSERT_EQ(::write(fd_, text.data(), text.size()), ssize_t(text.size())); }
+  void Write(const std::string& text) {
+    ASSERT_EQ(::write(fd_, text.data(), text.size()), ssize_t(text.size()));
+  }
   // Reads until n bytes came, the line dropped or a second passed.
   std::string Read(size_t n, bool* dropped = nullptr) {
     std::string got;

@@ -63,7 +63,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
     long n = 0;
     auto number = [&](long lowest) {
       if (ParseLong(value, lowest, n)) return true;
-      error = flag + " takes a whole number of at least " + std::to_string(lowest) + ", not \"" + value + "\"";
+      error = flag + " takes a whole number of at least " + std::to_string(lowest) + ", not \"" +
+              value + "\"";
       return false;
     };
     if (flag == "--baud") {

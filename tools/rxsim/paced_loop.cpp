@@ -46,8 +46,9 @@ bool ServeLine(PtyEnd& pty, Receiver& receiver, int baud, const volatile std::si
     }
     if (receiver.HungUp() && outgoing.empty()) return true;
 
-    Clock::duration wait = outgoing.empty() ? Clock::duration(kIdleWait)
-                                            : std::max(Clock::duration::zero(), outgoing.front().due - now);
+    Clock::duration wait = outgoing.empty()
+                               ? Clock::duration(kIdleWait)
+                               : std::max(Clock::duration::zero(), outgoing.front().due - now);
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
     timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
     pollfd fds{pty.fd(), POLLIN, 0};
@@ -65,7 +66,8 @@ bool ServeLine(PtyEnd& pty, Receiver& receiver, int baud, const volatile std::si
     Clock::time_point arrived = Clock::now();
     for (ssize_t i = 0; i < got; ++i) {
       for (const Reply& reply : receiver.Take(bytes[i])) {
-        Clock::time_point start = std::max(arrived + std::chrono::microseconds(reply.delay_micros), wire_free);
+        Clock::time_point start =
+            std::max(arrived + std::chrono::microseconds(reply.delay_micros), wire_free);
         wire_free = start + character_time;
         outgoing.push_back(Outgoing{wire_free, reply.byte});
       }

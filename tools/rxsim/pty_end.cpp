@@ -1,8 +1,8 @@
 #include "pty_end.h"
 
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 

@@ -24,7 +24,8 @@ std::vector<Reply> Receiver::Take(uint8_t byte) {
     in_command_ = true;
     current_.clear();
     std::vector<Reply> replies;
-    for (char c : AttentionAnswer(behaviour_.answer_bytes)) replies.push_back(Reply{0, static_cast<uint8_t>(c)});
+    for (char c : AttentionAnswer(behaviour_.answer_bytes))
+      replies.push_back(Reply{0, static_cast<uint8_t>(c)});
     return replies;
   }
   // Outside a command the receiver is not listening.
@@ -38,7 +39,8 @@ std::vector<Reply> Receiver::Take(uint8_t byte) {
   commands_.push_back(current_);
   if (listener_) listener_(current_);
   current_.clear();
-  if (behaviour_.hang_up_after >= 0 && static_cast<long>(commands_.size()) >= behaviour_.hang_up_after)
+  if (behaviour_.hang_up_after >= 0 &&
+      static_cast<long>(commands_.size()) >= behaviour_.hang_up_after)
     hung_up_ = true;
   return replies;
 }

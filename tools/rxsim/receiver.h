@@ -43,7 +43,9 @@ class Receiver {
   // Commands received whole, without their CR.
   const std::vector<std::string>& Commands() const { return commands_; }
   // Told of each command as it completes.
-  void OnCommand(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+  void OnCommand(std::function<void(const std::string&)> listener) {
+    listener_ = std::move(listener);
+  }
   // Told of every byte from the host, as it came.
   void OnByte(std::function<void(uint8_t)> listener) { byte_listener_ = std::move(listener); }
   // The line has been dropped: nothing more is answered.
