@@ -11,6 +11,9 @@ namespace {
 constexpr int kMessageRow = 9;
 constexpr int kMomentColumn = 32;
 constexpr int kQuestionColumn = 10;
+// The worksheet's position texts of a point.
+constexpr size_t kLatitudeText = 2;
+constexpr size_t kLongitudeText = 3;
 }  // namespace
 
 LoranExport::LoranExport(pc::Machine& machine, const common::WorksheetState& ws, LoranState& state,
@@ -56,7 +59,7 @@ bool LoranExport::SendAll() {
   for (int i = 1; i <= ExportedPointCount(ws_); ++i) {
     const auto& texts =
         ws_.RouteText[static_cast<size_t>(state_.ExportOrder[static_cast<size_t>(i)].point)];
-    std::string error = ProgramWaypoint(port, i, texts[2], texts[3]);
+    std::string error = ProgramWaypoint(port, i, texts[kLatitudeText], texts[kLongitudeText]);
     if (!error.empty()) {
       ShowError(error, " (" + common::PrintedNumber(i) + ")");
       return false;
