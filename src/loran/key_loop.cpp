@@ -67,8 +67,7 @@ void LoranRun::KeyLoop() {
       case 'S': SaveRouteSet(); break;
       case 'R': RecallRouteSet(); break;
       case 'D': DeleteRouteSet(); break;
-      // The export to the receiver is not in this program yet.
-      case 'X': screen_.Beep(); break;
+      case 'X': ExportCommand(); break;
       case 'O': OptionsScreen(); break;
       default: screen_.Beep(); break;
     }

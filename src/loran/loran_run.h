@@ -13,6 +13,7 @@
 #include "loran/message_box.h"
 #include "loran/route_set_file.h"
 #include "pc/machine.h"
+#include "serial/serial_driver.h"
 
 namespace loran {
 
@@ -54,6 +55,8 @@ class LoranRun {
   void DeleteRouteSet();
   void OptionsScreen();
   bool WriteControlFile();
+  // X: the export to the Long Ranger, then the programming screen again.
+  void ExportCommand();
 
  private:
   // The 14 characters of a cell: its digit (or a blank) and its name.
@@ -84,6 +87,8 @@ class LoranRun {
   RouteSetFile route_set_file_;
   ControlFile control_file_;
   LoranState state_;
+  // The program's serial driver; it holds no vector between exchanges.
+  serial::SerialDriver driver_;
 };
 
 }  // namespace loran

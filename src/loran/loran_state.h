@@ -11,9 +11,12 @@ namespace loran {
 // A pair of the export order: the sort key and the worksheet point that
 // becomes the receiver waypoint of that index.
 struct ExportOrderEntry {
-  int16_t key = 0;
-  int16_t point = 0;
+  int key = 0;
+  int point = 0;
 };
+
+// Entries 1..99 (0 unused).
+using ExportOrderTable = std::array<ExportOrderEntry, kLastUsablePoint + 1>;
 
 // Everything the LORAN programmer keeps for one run. Nothing of it outlives
 // the run except what a saved route set holds.
@@ -29,8 +32,9 @@ struct LoranState {
   RouteSetNameList RouteSetNames;
   int16_t PortNumber = kDefaultPort;
   int32_t EchoWait = kDefaultEchoWait;
-  // Entries 1..99 (0 unused).
-  std::array<ExportOrderEntry, kLastUsablePoint + 1> ExportOrder{};
+  ExportOrderTable ExportOrder{};
+  // How many exported points, which come first, are library waypoints.
+  int WaypointRangeCount = 0;
 };
 
 }  // namespace loran

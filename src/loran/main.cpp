@@ -6,7 +6,10 @@ int main(int argc, char** argv) {
       "vxazl",
       "The LORAN programmer: builds up to nine LORAN routes from the worksheet's\n"
       "points, keeps up to 40 named route sets in vxazl.dat and the serial options\n"
-      "in vxazctrl.dat. Started by the worksheet (vxrt); Esc or Alt-Q goes back.",
+      "in vxazctrl.dat, and exports the points and routes to the Long Ranger over\n"
+      "COM1 or COM2 (settings serial.com1 and serial.com2; X, or Alt-X with\n"
+      "diagnostics on the printer). Started by the worksheet (vxrt); Esc or Alt-Q\n"
+      "goes back.",
       ""};
   return app::RunProgram(argc, argv, info, [](app::Session& session) -> int {
     loran::LoranRun(session.machine, session.block).Run();

@@ -13,7 +13,8 @@ LoranRun::LoranRun(pc::Machine& machine, common::WorksheetState& ws)
       message_box_(window_, screen_),
       probe_(machine),
       route_set_file_(machine.dos()),
-      control_file_(machine.dos()) {}
+      control_file_(machine.dos()),
+      driver_(machine) {}
 
 void LoranRun::Run() {
   state_ = LoranState{};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "loran_session.h"
+#include "receiver_line.h"
 
 namespace {
 
@@ -165,6 +166,34 @@ TEST_F(ProgrammingScreenTest, KeysWithoutAMeaningBeepAndAltXTurnsOnDiagnostics) 
   EXPECT_FALSE(State().DiagnosticMode);
   Run("{AltX}");
   EXPECT_TRUE(State().DiagnosticMode);
+}
+
+TEST_F(ProgrammingScreenTest, XExportsTheRoutesBuiltHereAndComesBackToTheScreen) {
+  for (size_t i = 1; i <= 3; ++i) {
+    ws_->RouteText[i][2] = "4" + std::to_string(i) + " 00.00";
+    ws_->RouteText[i][3] = "10" + std::to_string(i) + " 30.00";
+  }
+  loran_testing::ReceiverOnLine rx(*machine_);
+  EXPECT_EQ(Run("1{Down}2xn"), kScriptEnded);
+  EXPECT_EQ(rx.Commands(),
+            (std::vector<std::string>{"SDSPL,4100.00,N,10130.00,W,001", "SDSPL,4200.00,N,10230.00,W,002",
+                                      "SDSPL,4300.00,N,10330.00,W,003", "SDSRT,1,01,03,00,00,00,00,00,00,00",
+                                      "SDSEM,03"}));
+  EXPECT_EQ(Row(1), std::string(17, ' ') + "L O N G   R A N G E R   P R O G R A M M I N G");
+  EXPECT_EQ(Row(24), std::string(29, ' ') + "Current Loran Route: 1");
+  EXPECT_FALSE(State().DiagnosticMode);
+}
+
+TEST_F(ProgrammingScreenTest, AltXExportsWithDiagnosticsOnThePrinter) {
+  auto printer = std::make_unique<testing_support::FakePrinter>();
+  std::shared_ptr<std::string> printed = printer->received();
+  machine_ = testing_support::MakeMachine(std::move(printer));  // COM1 has no UART
+  SetPoints({});
+  EXPECT_EQ(Run("{AltX}N"), kScriptEnded);
+  EXPECT_TRUE(State().DiagnosticMode);
+  EXPECT_EQ(printed->substr(0, printed->find("Chars")),
+            "Error opening comm port\r\nError clearing filters\r\nError sending attn char\r\n");
+  EXPECT_NE(printed->find("SDSEM,00\r"), std::string::npos);
 }
 
 TEST_F(ProgrammingScreenTest, AHundredPointsAreCutToNinetyNineAndCellHundredStaysBlank) {

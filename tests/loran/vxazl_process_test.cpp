@@ -4,6 +4,7 @@
 #include "common/worksheet_block.h"
 #include "loran/route_set_record.h"
 #include "support/run_program.h"
+#include "support/simulator_process.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -64,6 +65,25 @@ TEST_F(VxazlProcess, ARecallGoesToTheWorksheetAndTheNextStartBringsTheRoutesBack
   std::string screen = dir_.Read("screen.txt");
   EXPECT_NE(screen.find("│2 KSEA"), std::string::npos) << screen;
   EXPECT_NE(screen.find("│1 KPDX"), std::string::npos) << screen;
+}
+
+// The user's way to try the export: the simulator's pseudo-terminal as COM1.
+TEST_F(VxazlProcess, ExportsThroughCom1ToTheSimulator) {
+  testing_support::SimulatorProcess rxsim({"--log", dir_.Str() + "/commands"});
+  ASSERT_FALSE(rxsim.path().empty());
+  WriteBlock(0, 0);
+  auto ws = ReadBlock();
+  ws->RouteText[1][2] = "47 26.98";
+  ws->RouteText[1][3] = "122 18.56";
+  ws->RouteText[2][2] = "45 35.32";
+  ws->RouteText[2][3] = "122 35.81";
+  dir_.Write("worksheet.blk", common::EncodeWorksheetBlock(*ws));
+  auto result = RunProgram("vxazl",
+                           {"--display", "headless", "--no-chain", "--keys", "XN{AltQ}", "--set",
+                            "serial.com1=device:" + rxsim.path()},
+                           dir_.Str());
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  EXPECT_EQ(dir_.Read("commands"), "SDSPL,4726.98,N,12218.56,W,001\nSDSPL,4535.32,N,12235.81,W,002\nSDSEM,02\n");
 }
 
 }  // namespace

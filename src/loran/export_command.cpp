@@ -1,0 +1,86 @@
+#include "common/basic_format.h"
+#include "loran/export_order.h"
+#include "loran/export_report.h"
+#include "loran/loran_export.h"
+#include "loran/loran_run.h"
+#include "loran/receiver_commands.h"
+
+namespace loran {
+
+namespace {
+constexpr int kMessageRow = 9;
+constexpr int kMomentColumn = 32;
+constexpr int kQuestionColumn = 10;
+// The worksheet's position texts of a point.
+constexpr size_t kLatitudeText = 2;
+constexpr size_t kLongitudeText = 3;
+}  // namespace
+
+LoranExport::LoranExport(pc::Machine& machine, const common::WorksheetState& ws, LoranState& state,
+                         LoranScreen& screen, MessageBox& message_box, serial::SerialDriver& driver)
+    : machine_(machine),
+      ws_(ws),
+      state_(state),
+      screen_(screen),
+      message_box_(message_box),
+      link_(machine, driver, screen, state.DiagnosticMode) {}
+
+void LoranExport::Run() {
+  message_box_.Draw();
+  message_box_.Write(kMessageRow, kMomentColumn, "One Moment Please");
+  state_.WaypointRangeCount = BuildExportOrder(ws_, state_.ExportOrder);
+  for (;;) {
+    Answer answer = AskForReport();
+    if (answer == Answer::kCancel) return;
+    if (answer == Answer::kNoReport) break;
+    // A report that could not be printed brings the question back.
+    if (ExportReport(machine_, ws_, state_, screen_, message_box_).Print()) break;
+  }
+  SendAll();
+}
+
+LoranExport::Answer LoranExport::AskForReport() {
+  message_box_.Draw();
+  message_box_.Write(kMessageRow, kQuestionColumn,
+                     "This option will export your waypoint and route data to the");
+  message_box_.Write(kMessageRow + 1, kQuestionColumn,
+                     "Long Ranger.  Do you wish to have a report printed (y/n)?");
+  for (;;) {
+    pc::KeyPress key = screen_.ReadKey();
+    if (key.ascii == 'Y') return Answer::kReport;
+    if (key.ascii == 'N') return Answer::kNoReport;
+    if (key.ascii == pc::key::kEscape) return Answer::kCancel;
+  }
+}
+
+bool LoranExport::SendAll() {
+  const int port = state_.PortNumber;
+  message_box_.Draw();
+  for (int i = 1; i <= ExportedPointCount(ws_); ++i) {
+    const auto& texts =
+        ws_.RouteText[static_cast<size_t>(state_.ExportOrder[static_cast<size_t>(i)].point)];
+    std::string error = ProgramWaypoint(port, i, texts[kLatitudeText], texts[kLongitudeText]);
+    if (!error.empty()) {
+      ShowError(error, " (" + common::PrintedNumber(i) + ")");
+      return false;
+    }
+  }
+  message_box_.Draw();
+  if (std::string error = ProgramRoutes(port); !error.empty()) {
+    ShowError(error, " (R)");
+    return false;
+  }
+  if (std::string error = link_.SendCommand(port, EndCommand(state_.WaypointRangeCount));
+      !error.empty()) {
+    ShowError(error, " (E)");
+    return false;
+  }
+  return true;
+}
+
+void LoranRun::ExportCommand() {
+  LoranExport(machine_, ws_, state_, screen_, message_box_, driver_).Run();
+  DrawWholeScreen();
+}
+
+}  // namespace loran

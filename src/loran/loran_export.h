@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "common/worksheet_state.h"
+#include "loran/long_ranger_link.h"
+#include "loran/loran_screen.h"
+#include "loran/loran_state.h"
+#include "loran/message_box.h"
+#include "pc/machine.h"
+#include "serial/serial_driver.h"
+
+namespace loran {
+
+// The X command: every worksheet point becomes a numbered receiver
+// waypoint, every used LORAN route a receiver route, and a closing command
+// says how many of the waypoints are library waypoints. A report of it all
+// may be printed first. The first error ends the export.
+class LoranExport {
+ public:
+  LoranExport(pc::Machine& machine, const common::WorksheetState& ws, LoranState& state,
+              LoranScreen& screen, MessageBox& message_box, serial::SerialDriver& driver);
+
+  // Runs up to the return to the programming screen, which the caller draws.
+  void Run();
+
+  // Each returns the error text, empty on success.
+  std::string ProgramWaypoint(int port, int number, const std::string& latitude,
+                              const std::string& longitude);
+  std::string ProgramRoutes(int port);
+
+ private:
+  enum class Answer { kReport, kNoReport, kCancel };
+  Answer AskForReport();
+  // Sends everything; false once an error has been shown.
+  bool SendAll();
+  // The error, the beep and three seconds to read it.
+  void ShowError(const std::string& error, const std::string& suffix);
+
+  pc::Machine& machine_;
+  const common::WorksheetState& ws_;
+  LoranState& state_;
+  LoranScreen& screen_;
+  MessageBox& message_box_;
+  LongRangerLink link_;
+};
+
+}  // namespace loran
