@@ -221,15 +221,8 @@ void SerialDriver::OpenPort(int port, int baud_code, int parity, int stop_bits, 
 
 void SerialDriver::ReconfigurePort(int port, int baud_code, int parity, int stop_bits,
                                    int data_bits, int& status) {
-  PortState* p = Port(port);
-  if (!p) {
-    status = status::kBadPort;
-    return;
-  }
-  if (!p->open) {
-    status = status::kNotOpen;
-    return;
-  }
+  PortState* p = OpenPortState(port, status);
+  if (!p) return;
   uint16_t divisor = 0;
   status = CheckLineSettings(port, baud_code, parity, stop_bits, data_bits, divisor);
   if (status != status::kDone) return;

@@ -19,15 +19,8 @@ void SerialDriver::SetAreaByte(const PortState& p, uint16_t position, uint8_t va
 }
 
 void SerialDriver::QueueBytes(int port, size_t length, const ByteAt& byte_at, int& status) {
-  PortState* p = Port(port);
-  if (!p) {
-    status = status::kBadPort;
-    return;
-  }
-  if (!p->open) {
-    status = status::kNotOpen;
-    return;
-  }
+  PortState* p = OpenPortState(port, status);
+  if (!p) return;
   status = status::kDone;
   if (length == 0) return;
   const TranslationTable& table = p->tx_table;
@@ -81,15 +74,8 @@ void SerialDriver::SendFromMemory(int port, int segment, int offset, int count, 
 
 void SerialDriver::TakeBytes(int port, size_t room, const StoreAt& store, int& count, int& status) {
   count = 0;
-  PortState* p = Port(port);
-  if (!p) {
-    status = status::kBadPort;
-    return;
-  }
-  if (!p->open) {
-    status = status::kNotOpen;
-    return;
-  }
+  PortState* p = OpenPortState(port, status);
+  if (!p) return;
   const TranslationTable& table = p->rx_table;
   size_t stored = 0;
   while (stored < room && p->rx.count > 0) {
