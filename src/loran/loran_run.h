@@ -71,6 +71,7 @@ class LoranRun {
   // A position 1..40 typed at the list screen; nullopt after Esc, 0 or
   // another number out of range when that was typed.
   std::optional<int> ReadSetPosition(int column, std::string_view prompt);
+  std::optional<int> ReadUsedSetPosition(std::string_view prompt);
   bool PositionInUse(int position) const;
   void ShowOneMoment();
   // True when a port was chosen (the screen then counts as changed).

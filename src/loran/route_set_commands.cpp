@@ -117,15 +117,22 @@ void LoranRun::SaveRouteSet() {
   DrawWholeScreen();
 }
 
+// Recall and Delete take only a position that holds a set; any other
+// number beeps.
+std::optional<int> LoranRun::ReadUsedSetPosition(std::string_view prompt) {
+  std::optional<int> position = ReadSetPosition(kOtherPromptColumn, prompt);
+  if (!position) return std::nullopt;
+  if (*position < 1 || *position > kRouteSetCount || !PositionInUse(*position)) {
+    screen_.Beep();
+    return std::nullopt;
+  }
+  return position;
+}
+
 void LoranRun::RecallRouteSet() {
-  std::optional<int> position =
-      ReadSetPosition(kOtherPromptColumn, "Recall LORAN Route Set in position number: ");
+  std::optional<int> position = ReadUsedSetPosition("Recall LORAN Route Set in position number: ");
   if (!position) return DrawWholeScreen();
   int p = *position;
-  if (p < 1 || p > kRouteSetCount || !PositionInUse(p)) {
-    screen_.Beep();
-    return DrawWholeScreen();
-  }
   ShowOneMoment();
   ws_.RouteCount = 0;
   for (int i = 1; i <= common::WorksheetState::kRouteRows; ++i) ws_.RouteNavaid[static_cast<size_t>(i)] = 0;
@@ -135,14 +142,9 @@ void LoranRun::RecallRouteSet() {
 }
 
 void LoranRun::DeleteRouteSet() {
-  std::optional<int> position =
-      ReadSetPosition(kOtherPromptColumn, "Delete LORAN Route Set in position number: ");
+  std::optional<int> position = ReadUsedSetPosition("Delete LORAN Route Set in position number: ");
   if (!position) return DrawWholeScreen();
   int p = *position;
-  if (p < 1 || p > kRouteSetCount || !PositionInUse(p)) {
-    screen_.Beep();
-    return DrawWholeScreen();
-  }
   ShowOneMoment();
   if (route_set_file_.WriteRecord(p, DeletedRouteSetRecord()))
     state_.RouteSetNames[static_cast<size_t>(p)].clear();
