@@ -39,6 +39,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
     } else if (arg == "--dump-screen") {
       if (!value(v)) return std::nullopt;
       cl.dump_screen = v;
+    } else if (arg == "--dump-picture") {
+      if (!value(v)) return std::nullopt;
+      cl.dump_picture = v;
     } else if (arg == "--no-chain") {
       cl.no_chain = true;
     } else if (arg == "--set") {
@@ -67,6 +70,7 @@ std::vector<std::string> CommandLine::ForChain(const std::optional<std::string>&
   if (remaining_keys) args.insert(args.end(), {"--keys", *remaining_keys});
   if (virtual_clock) args.push_back("--virtual-clock");
   if (dump_screen) args.insert(args.end(), {"--dump-screen", *dump_screen});
+  if (dump_picture) args.insert(args.end(), {"--dump-picture", *dump_picture});
   for (const auto& [key, value] : settings) args.insert(args.end(), {"--set", key + "=" + value});
   return args;
 }
@@ -88,6 +92,9 @@ std::string Usage(const std::string& program, const std::string& summary,
          "  --virtual-clock     time passes only while the program waits (tests)\n"
          "  --dump-screen FILE  at exit, write the screen: 25 text rows, a blank\n"
          "                      line, 25 rows of attributes in hex\n"
+         "  --dump-picture FILE at exit, save the screen as a PNG picture: a\n"
+         "                      graphics screen at its own resolution, a text\n"
+         "                      screen drawn with the 8 x 16 font\n"
          "  --no-chain          do not start the next program: save the block,\n"
          "                      print the program's name and exit\n"
          "  --set SECTION.KEY=VALUE\n"

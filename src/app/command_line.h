@@ -15,6 +15,7 @@ struct CommandLine {
   std::optional<std::string> keys;
   bool virtual_clock = false;
   std::optional<std::string> dump_screen;
+  std::optional<std::string> dump_picture;
   bool no_chain = false;
   bool help = false;
   std::vector<std::pair<std::string, std::string>> settings;  // --set

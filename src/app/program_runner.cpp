@@ -7,6 +7,8 @@
 #include "common/chain.h"
 #include "common/worksheet_block.h"
 #include "pc/host/host_file.h"
+#include "pc/host/picture.h"
+#include "pc/host/png_file.h"
 #include "pc/host/process.h"
 #include "pc/host/screen_dump.h"
 
@@ -29,9 +31,21 @@ std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::
 }
 
 void DumpScreen(pc::Machine& machine, const CommandLine& cl) {
-  if (!cl.dump_screen) return;
-  if (!pc::host::WriteFileAtomically(*cl.dump_screen, pc::host::ScreenDump(machine.video())))
+  if (cl.dump_screen &&
+      !pc::host::WriteFileAtomically(*cl.dump_screen, pc::host::ScreenDump(machine.Screen())))
     std::cerr << "cannot write the screen dump " << *cl.dump_screen << "\n";
+  if (cl.dump_picture &&
+      !pc::host::WritePng(*cl.dump_picture, pc::host::RenderScreen(machine.Screen())))
+    std::cerr << "cannot write the picture " << *cl.dump_picture << "\n";
+}
+
+// The card the worksheet's display adapter setting names: 1 CGA, 2 and 3
+// EGA, 4 Hercules, none (0) a monochrome text card.
+pc::VideoCard CardOfAdapter(float adapter) {
+  if (adapter < 1) return pc::VideoCard::kMda;
+  if (adapter == 1) return pc::VideoCard::kCga;
+  if (adapter == 4) return pc::VideoCard::kHercules;
+  return pc::VideoCard::kEga;
 }
 
 }  // namespace
@@ -63,6 +77,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
+  machine->SetVideoCard(CardOfAdapter(block->WsParam[common::param::kDisplayAdapter]));
   auto save_block = [&] {
     return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));
   };

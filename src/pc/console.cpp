@@ -18,7 +18,7 @@ void Console::Print(std::string_view text) {
   int row = video_.CursorRow();
   int column = video_.CursorColumn();
   for (char c : text) {
-    video_.Put(row, column, static_cast<uint8_t>(c), attr_);
+    Put(row, column, static_cast<uint8_t>(c));
     if (column < TextVideo::kColumns - 1) {
       ++column;
     } else if (row < TextVideo::kRows - 1) {
@@ -30,7 +30,17 @@ void Console::Print(std::string_view text) {
   video_.SetCursor(row, column);
 }
 
+void Console::Put(int row, int column, uint8_t ch) {
+  if (graphics_.Active()) graphics_.PutChar(row, column, ch, attr_);
+  else video_.Put(row, column, ch, attr_);
+}
+
 void Console::Cls() {
+  if (graphics_.Active()) {
+    graphics_.Clear((attr_ >> 4) & 7);
+    video_.SetCursor(0, 0);
+    return;
+  }
   for (int row = 0; row < TextVideo::kRows; ++row)
     for (int column = 0; column < TextVideo::kColumns; ++column)
       video_.Put(row, column, ' ', attr_);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pc/keyboard.h"
-#include "pc/text_video.h"
+#include "pc/screen_view.h"
 
 namespace pc {
 
@@ -11,7 +11,7 @@ class Display {
  public:
   virtual ~Display() = default;
   // Draws what changed since the last call.
-  virtual void Present(const TextVideo& video) = 0;
+  virtual void Present(const ScreenView& screen) = 0;
   // The keyboard of this display, or nullptr when it has none.
   virtual KeySource* Keys() { return nullptr; }
   // A tone started; the display may make it heard.

@@ -24,11 +24,13 @@ Machine::Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
       serial_(bus_, clock_, memory_, pic_),
       keyboard_(clock_),
       video_(memory_),
-      console_(video_),
+      graphics_video_(memory_, bus_),
+      console_(video_, graphics_video_),
+      graphics_(graphics_video_, console_),
       speaker_(bus_, clock_),
       dos_(memory_, interrupts_),
       printer_(std::move(printer_target)),
-      video_bios_(memory_, interrupts_, video_),
+      video_bios_(memory_, interrupts_, video_, graphics_video_),
       crt_status_(bus_),
       display_(std::move(display)),
       next_free_segment_(kFirstFreeSegment) {
@@ -107,7 +109,7 @@ void Machine::Poll() {
   keyboard_.Collect();
   auto now = std::chrono::steady_clock::now();
   if (now - last_present_ >= kPresentInterval) {
-    display_->Present(video_);
+    display_->Present(Screen());
     last_present_ = now;
   }
 }
@@ -118,8 +120,20 @@ std::optional<KeyPress> Machine::PollKey() {
 }
 
 void Machine::Present() {
-  display_->Present(video_);
+  display_->Present(Screen());
   last_present_ = std::chrono::steady_clock::now();
+}
+
+void Machine::SetVideoCard(VideoCard card) {
+  graphics_.TextScreen();
+  graphics_video_.SetCard(card);
+  crt_status_.SetCard(card);
+  video_.SetSegment(IsMonochrome(card) ? kMonoTextSegment : kColourTextSegment);
+  switch (card) {
+    case VideoCard::kEga: video_bios_.SetAdapter(VideoBios::Adapter::kEga); break;
+    case VideoCard::kVga: video_bios_.SetAdapter(VideoBios::Adapter::kVga); break;
+    default: video_bios_.SetAdapter(VideoBios::Adapter::kCga); break;
+  }
 }
 
 FarPointer Machine::Allocate(uint16_t bytes) {

@@ -9,16 +9,20 @@
 #include "pc/crt_status.h"
 #include "pc/display.h"
 #include "pc/dos.h"
+#include "pc/graphics.h"
+#include "pc/graphics_video.h"
 #include "pc/interrupts.h"
 #include "pc/io_bus.h"
 #include "pc/keyboard.h"
 #include "pc/memory.h"
 #include "pc/pic_8259.h"
 #include "pc/printer.h"
+#include "pc/screen_view.h"
 #include "pc/serial_ports.h"
 #include "pc/speaker.h"
 #include "pc/text_video.h"
 #include "pc/video_bios.h"
+#include "pc/video_card.h"
 
 namespace pc {
 
@@ -37,11 +41,19 @@ class Machine {
   Interrupts& interrupts() { return interrupts_; }
   Keyboard& keyboard() { return keyboard_; }
   TextVideo& video() { return video_; }
+  GraphicsVideo& graphics_video() { return graphics_video_; }
+  Graphics& graphics() { return graphics_; }
+  // What the display shows: the text page or the picture.
+  ScreenView Screen() const { return ScreenView(video_, graphics_video_); }
   Console& console() { return console_; }
   Speaker& speaker() { return speaker_; }
   Dos& dos() { return dos_; }
   Printer& printer() { return printer_; }
   Display& display() { return *display_; }
+  // The display adapter: which graphics modes exist, where text lives, what
+  // the BIOS and the status ports answer.
+  void SetVideoCard(VideoCard card);
+  VideoCard video_card() const { return graphics_video_.Card(); }
   VideoBios& video_bios() { return video_bios_; }
   CrtStatus& crt_status() { return crt_status_; }
   Pic8259& pic() { return pic_; }
@@ -85,7 +97,9 @@ class Machine {
   SerialPorts serial_;
   Keyboard keyboard_;
   TextVideo video_;
+  GraphicsVideo graphics_video_;
   Console console_;
+  Graphics graphics_;
   Speaker speaker_;
   Dos dos_;
   Printer printer_;

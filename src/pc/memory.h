@@ -57,6 +57,10 @@ constexpr uint16_t kCrtcPort = 0x63;    // word: 3D4h colour, 3B4h mono
 constexpr uint16_t kTickCount = 0x6C;   // dword: timer ticks since midnight
 }  // namespace bda
 
+// The CRT controller's index port, as the BIOS data area names the card.
+constexpr uint16_t kColourCrtcPort = 0x3D4;
+constexpr uint16_t kMonoCrtcPort = 0x3B4;
+
 // Segments of video memory.
 constexpr uint16_t kColourTextSegment = 0xB800;
 constexpr uint16_t kMonoTextSegment = 0xB000;

@@ -5,8 +5,9 @@
 
 namespace pc {
 
-// Colour text video memory at B800h: 80 x 25 cells of character and
-// attribute per page, pages 4096 bytes apart. Rows and columns from 0 here.
+// Text video memory: 80 x 25 cells of character and attribute per page,
+// pages 4096 bytes apart, at B800h on a colour card and B000h on a
+// monochrome one. Rows and columns from 0 here.
 class TextVideo {
  public:
   static constexpr int kColumns = 80;
@@ -22,6 +23,11 @@ class TextVideo {
   uint8_t Char(int row, int column) const;
   uint8_t Attr(int row, int column) const;
   void Put(int row, int column, uint8_t ch, uint8_t attr);
+
+  // Moves the text to a card's segment (B800h or B000h) and tells the BIOS
+  // data area which CRT controller the card has.
+  void SetSegment(uint16_t segment);
+  uint16_t Segment() const { return segment_; }
 
   int ActivePage() const;
   int CursorRow() const;
@@ -42,6 +48,7 @@ class TextVideo {
   uint16_t Offset(int row, int column) const;
 
   Memory& memory_;
+  uint16_t segment_ = kColourTextSegment;
   bool cursor_visible_ = true;
   uint8_t border_ = 0;
 };

@@ -10,8 +10,9 @@ constexpr uint8_t kMemory256K = 0x03;
 constexpr uint8_t kEnhancedColourSwitches = 0x09;
 }  // namespace
 
-VideoBios::VideoBios(Memory& memory, Interrupts& interrupts, TextVideo& video)
-    : memory_(memory), video_(video) {
+VideoBios::VideoBios(Memory& memory, Interrupts& interrupts, TextVideo& video,
+                     GraphicsVideo& graphics)
+    : memory_(memory), video_(video), graphics_(graphics) {
   interrupts.SetVector(kInterrupt, interrupts.Install([this](Registers& r) { Int10(r); }));
 }
 
@@ -19,6 +20,11 @@ void VideoBios::Int10(Registers& regs) {
   uint8_t page = static_cast<uint8_t>((regs.bx >> 8) % TextVideo::kPages);
   uint16_t cursor_at = static_cast<uint16_t>(bda::kCursorPos + 2 * page);
   switch (regs.ah()) {
+    case kSetMode:
+      // A mode the card has not got leaves the screen as it is.
+      if (regs.al() == video_mode::kText80 || regs.al() == video_mode::kMonoText) graphics_.LeaveGraphics();
+      else graphics_.SetMode(regs.al());
+      break;
     case kSetCursor:
       memory_.Write8(bda::kSegment, cursor_at, static_cast<uint8_t>(regs.dx));
       memory_.Write8(bda::kSegment, static_cast<uint16_t>(cursor_at + 1),

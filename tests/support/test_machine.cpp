@@ -69,7 +69,7 @@ pc::Registers DosExec(pc::Machine& machine, const std::string& program, const st
 }
 
 std::vector<std::string> Rows(pc::Machine& machine) {
-  std::vector<std::string> rows = pc::host::ScreenRows(machine.video());
+  std::vector<std::string> rows = pc::host::ScreenRows(machine.Screen());
   for (std::string& r : rows) r.erase(r.find_last_not_of(' ') + 1);
   return rows;
 }

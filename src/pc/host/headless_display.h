@@ -7,7 +7,7 @@ namespace pc::host {
 // dumped or inspected.
 class HeadlessDisplay : public Display {
  public:
-  void Present(const TextVideo&) override {}
+  void Present(const ScreenView&) override {}
 };
 
 }  // namespace pc::host

@@ -4,7 +4,7 @@
 
 namespace pc::host {
 
-std::vector<std::string> ScreenRows(const TextVideo& video) {
+std::vector<std::string> ScreenRows(const ScreenView& video) {
   std::vector<std::string> rows;
   for (int row = 0; row < TextVideo::kRows; ++row) {
     std::string line;
@@ -15,7 +15,7 @@ std::vector<std::string> ScreenRows(const TextVideo& video) {
   return rows;
 }
 
-std::vector<std::string> AttributeRows(const TextVideo& video) {
+std::vector<std::string> AttributeRows(const ScreenView& video) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::vector<std::string> rows;
   for (int row = 0; row < TextVideo::kRows; ++row) {
@@ -30,7 +30,7 @@ std::vector<std::string> AttributeRows(const TextVideo& video) {
   return rows;
 }
 
-std::string ScreenDump(const TextVideo& video) {
+std::string ScreenDump(const ScreenView& video) {
   std::string out;
   for (const std::string& row : ScreenRows(video)) out += row + "\n";
   out += "\n";

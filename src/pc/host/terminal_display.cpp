@@ -80,6 +80,26 @@ std::string LeaveSequence() {
   return out;
 }
 
+// Where the picture of a graphics screen would be, this terminal can only say
+// that it is there; the texts printed over it stand in their cells.
+constexpr int kNoteRow = 12;
+constexpr int kNoteColumn = 3;
+constexpr uint8_t kNoteAttr = 0x70;
+
+std::string PictureNote(const ScreenView& video) {
+  const GraphicsVideo& g = video.graphics();
+  return " " + std::to_string(g.Width()) + " x " + std::to_string(g.Height()) +
+         " picture: not shown in this terminal (--dump-picture saves it) ";
+}
+
+Cell WithPictureNote(const ScreenView& video, int row, int column, Cell cell) {
+  if (row != kNoteRow || column < kNoteColumn) return cell;
+  std::string note = PictureNote(video);
+  size_t at = static_cast<size_t>(column - kNoteColumn);
+  if (at >= note.size()) return cell;
+  return Cell{static_cast<uint8_t>(note[at]), kNoteAttr};
+}
+
 class TerminalDisplay final : public Display, public KeySource {
  public:
   TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore);
@@ -87,7 +107,7 @@ class TerminalDisplay final : public Display, public KeySource {
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
 
-  void Present(const TextVideo& video) override;
+  void Present(const ScreenView& screen) override;
   KeySource* Keys() override { return this; }
   void Beep(int frequency) override;
   void Suspend() override;
@@ -100,7 +120,7 @@ class TerminalDisplay final : public Display, public KeySource {
   [[noreturn]] void InterruptByCtrlC();
   void ShowTooSmall();
   void Draw(int row, int column, Cell cell);
-  void PlaceCursor(const TextVideo& video);
+  void PlaceCursor(const ScreenView& video);
   short PairFor(int foreground, int background);
 
   SCREEN* screen_;
@@ -211,7 +231,7 @@ void TerminalDisplay::Beep(int frequency) {
   last_bell_ = now;
 }
 
-void TerminalDisplay::Present(const TextVideo& video) {
+void TerminalDisplay::Present(const ScreenView& video) {
   if (suspended_) Resume();
   Pump();
   if (resized_) {
@@ -228,6 +248,7 @@ void TerminalDisplay::Present(const TextVideo& video) {
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       Cell cell{video.Char(row, column), video.Attr(row, column)};
+      if (video.IsGraphics()) cell = WithPictureNote(video, row, column, cell);
       Cell& shown = shadow_[static_cast<size_t>(row * kColumns + column)];
       if (full_redraw_ || cell != shown) {
         Draw(row, column, cell);
@@ -252,7 +273,7 @@ void TerminalDisplay::ShowTooSmall() {
   full_redraw_ = true;
 }
 
-void TerminalDisplay::PlaceCursor(const TextVideo& video) {
+void TerminalDisplay::PlaceCursor(const ScreenView& video) {
   int row = video.CursorRow();
   int column = video.CursorColumn();
   bool on_screen = row >= 0 && row < kRows && column >= 0 && column < kColumns;

@@ -10,6 +10,9 @@
 
 #include "pc/host/terminal_display.h"
 #include "pc/memory.h"
+#include "pc/graphics_video.h"
+#include "pc/io_bus.h"
+#include "pc/screen_view.h"
 #include "pc/text_video.h"
 
 namespace {
@@ -47,6 +50,8 @@ int main() {
   }
   pc::Memory memory;
   pc::TextVideo video(memory);
+  pc::IoBus bus;
+  pc::GraphicsVideo graphics(memory, bus);
   DrawFixed(video);
   int row = kEchoFirstRow;
   int column = 0;
@@ -66,7 +71,7 @@ int main() {
       Print(video, row, column, token, kPlainAttr);
       column += static_cast<int>(token.size());
     }
-    display->Present(video);
+    display->Present(pc::ScreenView(video, graphics));
     std::this_thread::sleep_for(kIdle);
   }
 }
