@@ -26,8 +26,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
       if (!value(cl.block)) return std::nullopt;
     } else if (arg == "--display") {
       if (!value(v)) return std::nullopt;
-      if (v != "terminal" && v != "headless") {
-        error = "--display must be terminal or headless";
+      if (v != "terminal" && v != "window" && v != "headless") {
+        error = "--display must be terminal, window or headless";
         return std::nullopt;
       }
       cl.display = v;
@@ -82,13 +82,15 @@ std::string Usage(const std::string& program, const std::string& summary,
          "\n\nOptions:\n"
          "  --config FILE       settings file (default vx.ini in the working folder)\n"
          "  --block FILE        worksheet block file (default worksheet.blk)\n"
-         "  --display terminal|headless\n"
-         "                      where the screen goes (default terminal)\n"
+         "  --display terminal|window|headless\n"
+         "                      where the screen goes (default terminal); F12\n"
+         "                      saves the screen as screen-DATE-TIME.png\n"
          "  --keys SCRIPT       type these keys first: plain characters stand for\n"
          "                      themselves; {Enter} {Esc} {Bksp} {Tab} {Up} {Down}\n"
          "                      {Left} {Right} {PgUp} {PgDn} {Home} {End} {Ins} {Del}\n"
-         "                      {F1}..{F10} {AltA}..{AltZ} name keys; {{ is a brace;\n"
-         "                      {Wait N} holds the next key back N clock ticks\n"
+         "                      {F1}..{F10} {F12} {AltA}..{AltZ} name keys; {{ is a\n"
+         "                      brace; {Wait N} holds the next key back N clock\n"
+         "                      ticks\n"
          "  --virtual-clock     time passes only while the program waits (tests)\n"
          "  --dump-screen FILE  at exit, write the screen: 25 text rows, a blank\n"
          "                      line, 25 rows of attributes in hex\n"

@@ -1,6 +1,7 @@
 #include "app/machine_setup.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "pc/host/printer_targets.h"
 #include "pc/host/serial_lines.h"
 #include "pc/host/terminal_display.h"
+#include "pc/host/window_display.h"
 
 namespace app {
 
@@ -32,10 +34,17 @@ bool LoadSettings(const CommandLine& cl, pc::Settings& settings, std::string& er
   return true;
 }
 
-std::unique_ptr<pc::Display> MakeDisplay(const std::string& backend, std::string& error) {
+std::unique_ptr<pc::Display> MakeDisplay(const pc::Settings& settings, std::string& error) {
+  std::string backend = settings.GetOr("display.backend", "terminal");
   if (backend == "headless") return std::make_unique<pc::host::HeadlessDisplay>();
+  if (backend == "window") {
+    pc::host::WindowOptions options;
+    options.sound = settings.GetBool("display.sound", true);
+    options.title = program_invocation_short_name;
+    return pc::host::WindowDisplay::Open(options, error);
+  }
   if (backend != "terminal") {
-    error = "display.backend must be terminal or headless, not \"" + backend + "\"";
+    error = "display.backend must be terminal, window or headless, not \"" + backend + "\"";
     return nullptr;
   }
   return pc::host::MakeTerminalDisplay(error);
@@ -80,7 +89,7 @@ std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& s
   if (!printer) return nullptr;
   std::array<std::unique_ptr<pc::SerialLine>, pc::SerialPorts::kPorts> lines;
   if (!MakeSerialLines(settings, lines, error)) return nullptr;
-  std::unique_ptr<pc::Display> display = MakeDisplay(settings.GetOr("display.backend", "terminal"), error);
+  std::unique_ptr<pc::Display> display = MakeDisplay(settings, error);
   if (!display) return nullptr;
 
   auto clock = settings.GetBool("clock.virtual", false) ? pc::Clock::Kind::kVirtual

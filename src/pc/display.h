@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "pc/keyboard.h"
 #include "pc/screen_view.h"
 
@@ -16,6 +18,11 @@ class Display {
   virtual KeySource* Keys() { return nullptr; }
   // A tone started; the display may make it heard.
   virtual void Beep(int /*frequency*/) {}
+  // The tone ended, after this many clock ticks.
+  virtual void BeepEnd(int64_t /*ticks*/) {}
+  // The screenshot key was pressed: save a picture of the screen as this
+  // display shows it.
+  virtual void SaveScreenshot(const ScreenView& /*screen*/) {}
   // Gives the terminal back, before another program takes it over.
   virtual void Suspend() {}
 };

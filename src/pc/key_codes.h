@@ -20,6 +20,8 @@ constexpr uint8_t kTab = 9;
 // Scan codes of the extended keys.
 constexpr uint8_t kF1 = 59;  // F1..F10 are 59..68
 constexpr uint8_t kF10 = 68;
+// F11 and F12 came later, outside the F1..F10 run.
+constexpr uint8_t kF12 = 134;
 constexpr uint8_t kHome = 71;
 constexpr uint8_t kUp = 72;
 constexpr uint8_t kPgUp = 73;

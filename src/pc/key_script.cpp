@@ -27,6 +27,7 @@ constexpr std::array kNamedKeys = {
     NamedKey{"End", key::Extended(key::kEnd)},
     NamedKey{"Ins", key::Extended(key::kInsert)},
     NamedKey{"Del", key::Extended(key::kDelete)},
+    NamedKey{"F12", key::Extended(key::kF12)},
 };
 
 std::optional<KeyPress> KeyByName(std::string_view name) {

@@ -7,11 +7,19 @@ void Keyboard::Collect() {
     // One scripted key at a time, as a typist would: nothing is typed ahead
     // that a chained program would then miss.
     if (buffer_.empty())
-      if (std::optional<KeyPress> k = script_->Next(clock_.Ticks())) buffer_.push_back(*k);
+      if (std::optional<KeyPress> k = script_->Next(clock_.Ticks())) Accept(*k);
     return;
   }
   if (live_)
-    while (std::optional<KeyPress> k = live_->PollKey()) buffer_.push_back(*k);
+    while (std::optional<KeyPress> k = live_->PollKey()) Accept(*k);
+}
+
+void Keyboard::Accept(KeyPress key) {
+  if (key != kScreenshotKey) {
+    buffer_.push_back(key);
+  } else if (screenshot_) {
+    screenshot_();
+  }
 }
 
 bool Keyboard::KeyWaiting() {

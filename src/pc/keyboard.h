@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "pc/clock.h"
@@ -28,10 +29,16 @@ class Keyboard {
   // out before the run ends. Longer than the longest pause of any screen.
   static constexpr int64_t kScriptEndGraceTicks = 15 * 18;
 
+  // Saves a picture of the screen instead of reaching the program: a key
+  // that no program of the time could read.
+  static constexpr KeyPress kScreenshotKey = key::Extended(key::kF12);
+
   explicit Keyboard(const Clock& clock) : clock_(clock) {}
 
   void SetScript(std::optional<KeyScript> script) { script_ = std::move(script); }
   void SetLiveSource(KeySource* source) { live_ = source; }
+  // Told when the screenshot key is pressed, live or in the script.
+  void OnScreenshotKey(std::function<void()> listener) { screenshot_ = std::move(listener); }
   bool HasScript() const { return script_.has_value(); }
   // Keys typed ahead but not read, then the unread script, in script notation.
   std::string UnreadScript() const;
@@ -47,11 +54,14 @@ class Keyboard {
   std::optional<KeyPress> TakeKey();
 
  private:
+  void Accept(KeyPress key);
+
   const Clock& clock_;
   std::optional<KeyScript> script_;
   KeySource* live_ = nullptr;
   std::deque<KeyPress> buffer_;
   std::optional<int64_t> idle_since_;
+  std::function<void()> screenshot_;
 };
 
 }  // namespace pc

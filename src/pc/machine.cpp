@@ -44,6 +44,8 @@ Machine::Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
                           }));
   keyboard_.SetLiveSource(display_->Keys());
   speaker_.OnToneStart([this](int frequency) { display_->Beep(frequency); });
+  speaker_.OnToneEnd([this](int64_t ticks) { display_->BeepEnd(ticks); });
+  keyboard_.OnScreenshotKey([this] { display_->SaveScreenshot(Screen()); });
 }
 
 uint8_t Machine::In(uint16_t port) {

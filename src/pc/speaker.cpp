@@ -38,6 +38,7 @@ void Speaker::WritePort61(uint8_t value) {
     if (listener_) listener_(divisor_ ? static_cast<int>(Clock::kPitHz / divisor_) : 0);
   } else if (was_on && !On()) {
     tones_.push_back(Tone{divisor_, clock_.Ticks() - on_since_});
+    if (end_listener_) end_listener_(tones_.back().ticks);
   }
 }
 

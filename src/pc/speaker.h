@@ -31,6 +31,9 @@ class Speaker {
   bool On() const { return (port61_ & (kGateBit | kSpeakerDataBit)) == (kGateBit | kSpeakerDataBit); }
   // Told when a tone starts, so a backend can make it heard.
   void OnToneStart(std::function<void(int frequency)> listener) { listener_ = std::move(listener); }
+  // Told when it ends, with how many ticks it lasted: with the virtual clock
+  // a tone's length is known only then.
+  void OnToneEnd(std::function<void(int64_t ticks)> listener) { end_listener_ = std::move(listener); }
 
  private:
   void WriteControl(uint8_t value);
@@ -44,6 +47,7 @@ class Speaker {
   int64_t on_since_ = 0;
   std::vector<Tone> tones_;
   std::function<void(int)> listener_;
+  std::function<void(int64_t)> end_listener_;
 };
 
 }  // namespace pc

@@ -1,5 +1,9 @@
 #pragma once
+#include <iostream>
+
 #include "pc/display.h"
+#include "pc/host/picture.h"
+#include "pc/host/screenshot.h"
 
 namespace pc::host {
 
@@ -8,6 +12,13 @@ namespace pc::host {
 class HeadlessDisplay : public Display {
  public:
   void Present(const ScreenView&) override {}
+  void SaveScreenshot(const ScreenView& screen) override {
+    shots_.Save(RenderScreen(screen));
+    shots_.Report(std::cerr);
+  }
+
+ private:
+  Screenshots shots_;
 };
 
 }  // namespace pc::host

@@ -13,9 +13,12 @@
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <iostream>
 #include <optional>
 
 #include "pc/host/cp437.h"
+#include "pc/host/picture.h"
+#include "pc/host/screenshot.h"
 #include "pc/host/terminal_glyphs.h"
 #include "pc/host/terminal_keys.h"
 #include "pc/host/terminal_restore.h"
@@ -111,6 +114,7 @@ class TerminalDisplay final : public Display, public KeySource {
   KeySource* Keys() override { return this; }
   void Beep(int frequency) override;
   void Suspend() override;
+  void SaveScreenshot(const ScreenView& screen) override;
   std::optional<KeyPress> PollKey() override;
 
  private:
@@ -139,6 +143,8 @@ class TerminalDisplay final : public Display, public KeySource {
   bool suspended_ = false;
   int cursor_shown_ = -1;  // as last given to curs_set; -1 before the first
   std::optional<std::chrono::steady_clock::time_point> last_bell_;
+  // Told on the shell's screen once curses has let go of it.
+  Screenshots shots_;
 };
 
 TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore)
@@ -163,6 +169,7 @@ TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore
 TerminalDisplay::~TerminalDisplay() {
   if (!suspended_) Leave();
   delscreen(screen_);
+  shots_.Report(std::cerr);
 }
 
 void TerminalDisplay::Leave() {
@@ -174,6 +181,12 @@ void TerminalDisplay::Suspend() {
   if (suspended_) return;
   Leave();
   suspended_ = true;
+  shots_.Report(std::cerr);
+}
+
+// The bell says a screenshot failed; which file it went to is told at the end.
+void TerminalDisplay::SaveScreenshot(const ScreenView& screen) {
+  if (!shots_.Save(RenderScreen(screen)) && !suspended_) beep();
 }
 
 void TerminalDisplay::Resume() {

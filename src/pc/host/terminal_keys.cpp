@@ -55,6 +55,7 @@ std::optional<uint8_t> TildeKey(int n) {
       return static_cast<uint8_t>(key::kF1 + n - 11);
     case 17: case 18: case 19: case 20: case 21:
       return static_cast<uint8_t>(key::kF1 + 5 + n - 17);
+    case 24: return key::kF12;
     default: return std::nullopt;
   }
 }
@@ -91,6 +92,8 @@ void TerminalKeyDecoder::Ground(TerminalInput input) {
     int code = input.value;
     if (code >= KEY_F(1) && code <= KEY_F(10)) {
       Emit(key::Extended(static_cast<uint8_t>(key::kF1 + code - KEY_F(1))));
+    } else if (code == KEY_F(12)) {
+      Emit(key::Extended(key::kF12));
     } else if (code == KEY_ENTER) {
       Emit(key::Char(key::kEnter));
     } else if (code == KEY_BACKSPACE) {
