@@ -32,6 +32,10 @@ constexpr int kBorderParts = 16;
 constexpr int kDesktopPercent = 90;
 constexpr int kMonitorWidth = 640;
 constexpr int kMonitorHeight = 480;
+// Hercules graphics, the widest picture: the first window has room for it
+// without shrinking.
+constexpr int kWidestWidth = 720;
+constexpr int kWidestHeight = 540;
 constexpr uint8_t kBlankChar = ' ';
 
 struct Place {
@@ -55,14 +59,15 @@ std::optional<Place> PlaceFromChain() {
 // As large as a whole step of the picture allows, with its border.
 Place FirstPlace() {
   Place place;
-  SDL_Rect usable{0, 0, kMonitorWidth * 2, kMonitorHeight * 2};
+  SDL_Rect usable{0, 0, kWidestWidth * 2, kWidestHeight * 2};
   SDL_GetDisplayUsableBounds(0, &usable);
   int area_width = usable.w * kDesktopPercent / 100 * kBorderParts / (kBorderParts + 2);
   int area_height = usable.h * kDesktopPercent / 100 * kBorderParts / (kBorderParts + 2);
-  PictureRect rect = FitPicture(std::max(area_width, kMonitorWidth), std::max(area_height, kMonitorHeight),
-                                kMonitorWidth);
-  place.width = rect.width * (kBorderParts + 2) / kBorderParts;
-  place.height = rect.height * (kBorderParts + 2) / kBorderParts;
+  PictureRect rect = FitPicture(std::max(area_width, kWidestWidth), std::max(area_height, kWidestHeight),
+                                kWidestWidth);
+  // Rounded up, so that the area inside the border holds the picture whole.
+  place.width = (rect.width * (kBorderParts + 2) + kBorderParts - 1) / kBorderParts;
+  place.height = (rect.height * (kBorderParts + 2) + kBorderParts - 1) / kBorderParts;
   return place;
 }
 
