@@ -115,8 +115,10 @@ std::vector<Case> Cases() {
       {"Ss3Keys", Text(U"\x1bOP\x1bOS\x1bOA\x1bOD\x1bOH\x1bOM"),
        {Extended(59), Extended(62), Extended(72), Extended(75), Extended(71), Char(13)}},
       {"UnknownSequencesDropped",
-       Text(U"\x1b[200~k\x1b[1;5Ak\x1b[99xk\x1b[24~k\x1b[?1;2ck\x1b[1111111111111111111111~k"),
+       Text(U"\x1b[200~k\x1b[1;5Ak\x1b[99xk\x1b[23~k\x1b[?1;2ck\x1b[1111111111111111111111~k"),
        {Char('k'), Char('k'), Char('k'), Char('k'), Char('k'), Char('k')}},
+      // F12 is the screenshot key, whichever way the terminal sends it.
+      {"F12", Keys({KEY_F(12)}) + Text(U"\x1b[24~"), {Extended(134), Extended(134)}},
       {"SequenceCutShortByKeyCode", Text(U"\x1b[1") + Keys({KEY_UP}), {Extended(72)}},
       {"SequenceCutShortByIdle", Text(U"\x1b[1") + Idle() + Text(U"A"), {Char('A')}},
       {"UnknownKeyCodesDropped", Keys({KEY_MOUSE, KEY_F(11), KEY_B2, KEY_RESIZE, 0x7fff}) + Text(U"k"),
