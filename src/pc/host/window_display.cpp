@@ -26,10 +26,9 @@ constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(267);
 constexpr auto kCursorHalfPeriod = std::chrono::milliseconds(133);
 // A window with nothing drawn yet stays hidden this long at most.
 constexpr auto kShowDeadline = std::chrono::milliseconds(500);
-// The border around the picture: a sixteenth of the picture on each side.
-constexpr int kBorderParts = 16;
-// The first window fills at most this share of the desktop.
-constexpr int kDesktopPercent = 90;
+// The border around the picture: a fortieth of the picture on each side,
+// small enough that a 1280 x 960 picture fits a 1080-line desktop.
+constexpr int kBorderParts = 40;
 constexpr int kMonitorWidth = 640;
 constexpr int kMonitorHeight = 480;
 // Hercules graphics, the widest picture: the first window has room for it
@@ -56,18 +55,21 @@ std::optional<Place> PlaceFromChain() {
   return ok ? std::optional(place) : std::nullopt;
 }
 
-// As large as a whole step of the picture allows, with its border.
+// As large as a whole step of a 640-pixel picture allows on the desktop,
+// with its border, and never too small for Hercules graphics.
 Place FirstPlace() {
   Place place;
   SDL_Rect usable{0, 0, kWidestWidth * 2, kWidestHeight * 2};
   SDL_GetDisplayUsableBounds(0, &usable);
-  int area_width = usable.w * kDesktopPercent / 100 * kBorderParts / (kBorderParts + 2);
-  int area_height = usable.h * kDesktopPercent / 100 * kBorderParts / (kBorderParts + 2);
-  PictureRect rect = FitPicture(std::max(area_width, kWidestWidth), std::max(area_height, kWidestHeight),
-                                kWidestWidth);
+  int area_width = usable.w * kBorderParts / (kBorderParts + 2);
+  int area_height = usable.h * kBorderParts / (kBorderParts + 2);
+  PictureRect rect = FitPicture(std::max(area_width, kMonitorWidth), std::max(area_height, kMonitorHeight),
+                                kMonitorWidth);
+  int width = std::max(rect.width, kWidestWidth);
+  int height = std::max(rect.height, kWidestHeight);
   // Rounded up, so that the area inside the border holds the picture whole.
-  place.width = (rect.width * (kBorderParts + 2) + kBorderParts - 1) / kBorderParts;
-  place.height = (rect.height * (kBorderParts + 2) + kBorderParts - 1) / kBorderParts;
+  place.width = (width * (kBorderParts + 2) + kBorderParts - 1) / kBorderParts;
+  place.height = (height * (kBorderParts + 2) + kBorderParts - 1) / kBorderParts;
   return place;
 }
 
