@@ -47,7 +47,13 @@ std::unique_ptr<pc::Display> MakeDisplay(const pc::Settings& settings, std::stri
     error = "display.backend must be terminal, window or headless, not \"" + backend + "\"";
     return nullptr;
   }
-  return pc::host::MakeTerminalDisplay(error);
+  std::optional<pc::host::PictureMode> pictures;
+  std::string pictures_setting = settings.GetOr("display.pictures", "auto");
+  if (!pc::host::ParsePictureMode(pictures_setting, pictures)) {
+    error = "display.pictures must be auto, sixel, kitty, symbols or text, not \"" + pictures_setting + "\"";
+    return nullptr;
+  }
+  return pc::host::MakeTerminalDisplay(error, pictures);
 }
 
 // COM1 and COM2 from serial.com1 and serial.com2. Made before the display

@@ -21,6 +21,7 @@
 #include "pc/host/screenshot.h"
 #include "pc/host/terminal_glyphs.h"
 #include "pc/host/terminal_keys.h"
+#include "pc/host/terminal_pictures.h"
 #include "pc/host/terminal_restore.h"
 
 namespace pc::host {
@@ -56,6 +57,7 @@ enum class ColourDepth { kNone, kEight, kSixteen };
 struct Cell {
   uint8_t ch = 0;
   uint8_t attr = 0;
+  char32_t symbol = 0;  // a picture's symbol, shown in place of ch
   bool operator==(const Cell&) const = default;
 };
 
@@ -103,9 +105,16 @@ Cell WithPictureNote(const ScreenView& video, int row, int column, Cell cell) {
   return Cell{static_cast<uint8_t>(note[at]), kNoteAttr};
 }
 
+// While a graphics screen is shown: its picture redrawn at most this often,
+// so that a program drawing line by line is not slowed down by it.
+constexpr auto kPictureInterval = std::chrono::milliseconds(100);
+// A cell size for images when the terminal does not tell its own: small, so
+// that the picture never runs off the screen.
+constexpr std::pair<int, int> kFallbackCellPixels = {6, 12};
+
 class TerminalDisplay final : public Display, public KeySource {
  public:
-  TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore);
+  TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures);
   ~TerminalDisplay() override;
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -126,6 +135,9 @@ class TerminalDisplay final : public Display, public KeySource {
   void Draw(int row, int column, Cell cell);
   void PlaceCursor(const ScreenView& video);
   short PairFor(int foreground, int background);
+  Cell PictureCell(const ScreenView& video, int row, int column, Cell text);
+  void ShowImage(const ScreenView& video);
+  void LeavePicture();
 
   SCREEN* screen_;
   // The signal handlers point at this object: it stays where it is.
@@ -145,10 +157,16 @@ class TerminalDisplay final : public Display, public KeySource {
   std::optional<std::chrono::steady_clock::time_point> last_bell_;
   // Told on the shell's screen once curses has let go of it.
   Screenshots shots_;
+  PictureMode pictures_;
+  // The picture as last converted, and which state of the screen it shows.
+  std::vector<SymbolCell> symbols_;
+  std::optional<uint64_t> picture_changes_;
+  std::chrono::steady_clock::time_point picture_time_;
+  bool image_shown_ = false;
 };
 
-TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore)
-    : screen_(screen), restore_(std::move(restore)) {
+TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures)
+    : screen_(screen), restore_(std::move(restore)), pictures_(pictures) {
   pairs_.fill(-1);
   // Raw: Ctrl-C, Ctrl-S and Ctrl-Z reach the program as keys.
   raw();
@@ -162,6 +180,8 @@ TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore
                                                                  : ColourDepth::kEight;
   }
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // Braille and block symbols need Unicode.
+  if (pictures_ == PictureMode::kSymbols && !unicode_) pictures_ = PictureMode::kText;
   restore_->SetLeaveSequence(LeaveSequence());
   restore_->Arm();
 }
@@ -257,11 +277,12 @@ void TerminalDisplay::Present(const ScreenView& video) {
     ShowTooSmall();
     return;
   }
+  if (!video.IsGraphics()) LeavePicture();
   if (full_redraw_) erase();
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       Cell cell{video.Char(row, column), video.Attr(row, column)};
-      if (video.IsGraphics()) cell = WithPictureNote(video, row, column, cell);
+      if (video.IsGraphics()) cell = PictureCell(video, row, column, cell);
       Cell& shown = shadow_[static_cast<size_t>(row * kColumns + column)];
       if (full_redraw_ || cell != shown) {
         Draw(row, column, cell);
@@ -272,6 +293,68 @@ void TerminalDisplay::Present(const ScreenView& video) {
   full_redraw_ = false;
   PlaceCursor(video);
   refresh();
+  if (video.IsGraphics()) ShowImage(video);
+}
+
+// What a cell of a graphics screen shows: the text printed there, else the
+// picture's symbol; under an image, nothing; in text only, the note.
+Cell TerminalDisplay::PictureCell(const ScreenView& video, int row, int column, Cell text) {
+  switch (pictures_) {
+    case PictureMode::kText:
+      return WithPictureNote(video, row, column, text);
+    case PictureMode::kSixel:
+    case PictureMode::kKitty:
+      return Cell{' ', 0};
+    case PictureMode::kSymbols:
+      break;
+  }
+  if (video.graphics().Text(row, column).written) return text;
+  auto now = std::chrono::steady_clock::now();
+  uint64_t changes = video.graphics().Changes();
+  if (row == 0 && column == 0 && picture_changes_ != changes &&
+      (!picture_changes_ || now - picture_time_ >= kPictureInterval)) {
+    symbols_ = PictureSymbols(RenderScreen(video), kColumns, kRows);
+    picture_changes_ = changes;
+    picture_time_ = now;
+  }
+  if (symbols_.empty()) return Cell{' ', 0};
+  const SymbolCell& symbol = symbols_[static_cast<size_t>(row * kColumns + column)];
+  return Cell{' ', symbol.attr, symbol.ch};
+}
+
+// The image goes over the cells curses has drawn blank, the cursor put back
+// where curses left it.
+void TerminalDisplay::ShowImage(const ScreenView& video) {
+  if (pictures_ != PictureMode::kSixel && pictures_ != PictureMode::kKitty) return;
+  auto now = std::chrono::steady_clock::now();
+  uint64_t changes = video.graphics().Changes();
+  if (image_shown_ && picture_changes_ == changes) return;
+  if (image_shown_ && now - picture_time_ < kPictureInterval) return;
+  std::pair<int, int> cell = CellPixels(STDOUT_FILENO).value_or(kFallbackCellPixels);
+  std::string out = "\x1b" "7\x1b[1;1H";
+  if (pictures_ == PictureMode::kKitty) out += KittyDeleteImages();
+  out += PictureImage(RenderScreen(video), pictures_, kColumns, kRows, cell.first, cell.second);
+  out += "\x1b" "8";
+  fwrite(out.data(), 1, out.size(), stdout);
+  fflush(stdout);
+  picture_changes_ = changes;
+  picture_time_ = now;
+  image_shown_ = true;
+}
+
+// Back in text: no image may stay behind the text screen.
+void TerminalDisplay::LeavePicture() {
+  if (picture_changes_ || image_shown_) {
+    if (pictures_ == PictureMode::kKitty) {
+      fwrite(KittyDeleteImages().data(), 1, KittyDeleteImages().size(), stdout);
+      fflush(stdout);
+    }
+    full_redraw_ = true;
+    clearok(curscr, TRUE);
+  }
+  picture_changes_.reset();
+  symbols_.clear();
+  image_shown_ = false;
 }
 
 void TerminalDisplay::ShowTooSmall() {
@@ -329,7 +412,7 @@ void TerminalDisplay::Draw(int row, int column, Cell cell) {
       break;
   }
   if (unicode_) {
-    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+    wchar_t text[2] = {static_cast<wchar_t>(cell.symbol ? cell.symbol : Cp437ToUnicode(cell.ch)), L'\0'};
     // A character the terminal shows double-width would shift the rest of the row.
     if (wcwidth(text[0]) != 1) text[0] = L'?';
     cchar_t glyph;
@@ -342,7 +425,7 @@ void TerminalDisplay::Draw(int row, int column, Cell cell) {
 
 }  // namespace
 
-std::unique_ptr<Display> MakeTerminalDisplay(std::string& error) {
+std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<PictureMode> pictures) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "This program needs a terminal; its input or output is redirected.";
     return nullptr;
@@ -364,6 +447,7 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error) {
     error = "The terminal's settings cannot be read.";
     return nullptr;
   }
+  if (!pictures) pictures = AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO);
   // Only the character type: a user's decimal comma must not reach number formatting.
   std::setlocale(LC_CTYPE, "");
   SCREEN* screen = newterm(nullptr, stdout, stdin);
@@ -377,7 +461,7 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error) {
     delscreen(screen);
     return nullptr;
   }
-  return std::make_unique<TerminalDisplay>(screen, std::move(restore));
+  return std::make_unique<TerminalDisplay>(screen, std::move(restore), *pictures);
 }
 
 }  // namespace pc::host

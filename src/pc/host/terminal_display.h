@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "pc/display.h"
+#include "pc/host/terminal_pictures.h"
 
 namespace pc::host {
 
@@ -16,6 +18,10 @@ namespace pc::host {
 // does), on SIGINT, SIGTERM, SIGHUP, SIGQUIT and on a crash. Only one may
 // exist at a time. It sets the process's LC_CTYPE from the environment so
 // that Unicode can be shown; other locale categories stay "C".
-std::unique_ptr<Display> MakeTerminalDisplay(std::string& error);
+//
+// A graphics screen is shown as pictures says; without it, as the terminal
+// answers when asked what it can show.
+std::unique_ptr<Display> MakeTerminalDisplay(std::string& error,
+                                             std::optional<PictureMode> pictures = std::nullopt);
 
 }  // namespace pc::host

@@ -1,0 +1,183 @@
+#include "pc/host/terminal_pictures.h"
+
+#include <chafa.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+
+namespace pc::host {
+
+namespace {
+
+// The kitty graphics query (a one-pixel image that is checked, not shown)
+// and then the primary device attributes, which every terminal answers: the
+// kitty answer, if any, comes first.
+constexpr std::string_view kQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[c";
+constexpr std::string_view kKittyOk = "_Gi=31;OK";
+// Attribute 4 in the device attributes answer: sixel graphics.
+constexpr std::string_view kAttributesStart = "\x1b[?";
+constexpr int kSixelAttribute = 4;
+constexpr auto kAnswerTimeout = std::chrono::milliseconds(300);
+constexpr size_t kMaxAnswer = 512;
+
+// Chafa's 16 colours are the terminal's, in ANSI order; the PC orders red
+// and blue the other way round.
+constexpr std::array<uint8_t, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int kBrightAnsi = 8;
+constexpr int kBackgroundShift = 4;
+
+bool HasSixelAttribute(std::string_view answer) {
+  size_t at = answer.find(kAttributesStart);
+  if (at == std::string_view::npos) return false;
+  size_t end = answer.find('c', at);
+  if (end == std::string_view::npos) return false;
+  std::string_view params = answer.substr(at + kAttributesStart.size(), end - at - kAttributesStart.size());
+  int value = 0;
+  bool any = false;
+  for (char c : params) {
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      any = true;
+    } else {
+      if (any && value == kSixelAttribute) return true;
+      value = 0;
+      any = false;
+    }
+  }
+  return any && value == kSixelAttribute;
+}
+
+// The whole device attributes answer has arrived.
+bool AnswerComplete(std::string_view answer) {
+  size_t at = answer.find(kAttributesStart);
+  return at != std::string_view::npos && answer.find('c', at) != std::string_view::npos;
+}
+
+uint8_t PcColourOfAnsi(int ansi) {
+  int base = ansi & 7;
+  return static_cast<uint8_t>(kPcOfAnsi[static_cast<size_t>(base)] | (ansi & kBrightAnsi));
+}
+
+struct Canvas {
+  ChafaCanvasConfig* config = chafa_canvas_config_new();
+  ChafaSymbolMap* symbols = nullptr;
+  ChafaCanvas* canvas = nullptr;
+  ~Canvas() {
+    if (canvas) chafa_canvas_unref(canvas);
+    if (symbols) chafa_symbol_map_unref(symbols);
+    chafa_canvas_config_unref(config);
+  }
+  void Draw(const Image& picture) {
+    canvas = chafa_canvas_new(config);
+    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, picture.rgb.data(), picture.width, picture.height,
+                                 picture.width * 3);
+  }
+};
+
+}  // namespace
+
+bool ParsePictureMode(std::string_view text, std::optional<PictureMode>& mode) {
+  if (text == "auto") mode.reset();
+  else if (text == "sixel") mode = PictureMode::kSixel;
+  else if (text == "kitty") mode = PictureMode::kKitty;
+  else if (text == "symbols") mode = PictureMode::kSymbols;
+  else if (text == "text") mode = PictureMode::kText;
+  else return false;
+  return true;
+}
+
+PictureMode DetectPictureMode(int in_fd, int out_fd) {
+  if (::write(out_fd, kQuery.data(), kQuery.size()) != static_cast<ssize_t>(kQuery.size()))
+    return PictureMode::kSymbols;
+  std::string answer;
+  auto until = std::chrono::steady_clock::now() + kAnswerTimeout;
+  while (!AnswerComplete(answer) && answer.size() < kMaxAnswer) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd in{in_fd, POLLIN, 0};
+    if (::poll(&in, 1, static_cast<int>(left.count())) <= 0) break;
+    char buffer[128];
+    ssize_t n = ::read(in_fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    answer.append(buffer, static_cast<size_t>(n));
+  }
+  if (answer.find(kKittyOk) != std::string::npos) return PictureMode::kKitty;
+  if (HasSixelAttribute(answer)) return PictureMode::kSixel;
+  return PictureMode::kSymbols;
+}
+
+PictureMode AskTerminalForPictures(int in_fd, int out_fd) {
+  termios saved{};
+  if (::tcgetattr(in_fd, &saved) != 0) return PictureMode::kSymbols;
+  termios raw = saved;
+  // The answer is read as it comes and never echoed.
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  if (::tcsetattr(in_fd, TCSANOW, &raw) != 0) return PictureMode::kSymbols;
+  PictureMode mode = DetectPictureMode(in_fd, out_fd);
+  ::tcsetattr(in_fd, TCSANOW, &saved);
+  return mode;
+}
+
+std::optional<std::pair<int, int>> CellPixels(int out_fd) {
+  struct winsize size {};
+  if (::ioctl(out_fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0 || size.ws_xpixel == 0 ||
+      size.ws_ypixel == 0)
+    return std::nullopt;
+  return std::pair{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+}
+
+std::vector<SymbolCell> PictureSymbols(const Image& picture, int columns, int rows) {
+  Canvas c;
+  chafa_canvas_config_set_geometry(c.config, columns, rows);
+  chafa_canvas_config_set_canvas_mode(c.config, CHAFA_CANVAS_MODE_INDEXED_16_8);
+  chafa_canvas_config_set_pixel_mode(c.config, CHAFA_PIXEL_MODE_SYMBOLS);
+  // Thin lines on a plain ground: braille dots keep them thin, blocks fill.
+  c.symbols = chafa_symbol_map_new();
+  chafa_symbol_map_add_by_tags(c.symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BRAILLE |
+                                                                       CHAFA_SYMBOL_TAG_BLOCK |
+                                                                       CHAFA_SYMBOL_TAG_SPACE));
+  chafa_canvas_config_set_symbol_map(c.config, c.symbols);
+  chafa_canvas_config_set_preprocessing_enabled(c.config, FALSE);
+  chafa_canvas_config_set_work_factor(c.config, 1.0f);
+  c.Draw(picture);
+  std::vector<SymbolCell> cells(static_cast<size_t>(columns) * rows);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x) {
+      gint fg = 0;
+      gint bg = 0;
+      chafa_canvas_get_raw_colors_at(c.canvas, x, y, &fg, &bg);
+      SymbolCell& cell = cells[static_cast<size_t>(y) * columns + x];
+      cell.ch = static_cast<char32_t>(chafa_canvas_get_char_at(c.canvas, x, y));
+      cell.attr = static_cast<uint8_t>((fg >= 0 ? PcColourOfAnsi(fg) : 7) |
+                                       (bg >= 0 ? (PcColourOfAnsi(bg) & 7) : 0) << kBackgroundShift);
+    }
+  return cells;
+}
+
+std::string PictureImage(const Image& picture, PictureMode mode, int columns, int rows, int cell_width,
+                         int cell_height) {
+  Canvas c;
+  chafa_canvas_config_set_geometry(c.config, columns, rows);
+  chafa_canvas_config_set_cell_geometry(c.config, cell_width, cell_height);
+  chafa_canvas_config_set_canvas_mode(c.config, CHAFA_CANVAS_MODE_TRUECOLOR);
+  chafa_canvas_config_set_pixel_mode(c.config,
+                                     mode == PictureMode::kKitty ? CHAFA_PIXEL_MODE_KITTY : CHAFA_PIXEL_MODE_SIXELS);
+  chafa_canvas_config_set_preprocessing_enabled(c.config, FALSE);
+  c.Draw(picture);
+  ChafaTermInfo* info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
+  GString* printed = chafa_canvas_print(c.canvas, info);
+  std::string out(printed->str, printed->len);
+  g_string_free(printed, TRUE);
+  chafa_term_info_unref(info);
+  return out;
+}
+
+std::string_view KittyDeleteImages() { return "\x1b_Ga=d\x1b\\"; }
+
+}  // namespace pc::host
