@@ -67,10 +67,8 @@ GpxImport ImportGpxRoute(const common::WorksheetState& ws, const LibraryDetailsT
   rows.Clear();
   for (const RowContent& row : imported) rows.Insert(rows.Count() + 1, row);
   size_t own = imported.size() - from_library;
-  return {true, "Route from the " + source + " of " + file_label + ": " +
-                    Plural(imported.size(), "point", "points") + ", " +
-                    std::to_string(from_library) + " from the library, " + std::to_string(own) +
-                    " of the worksheet's own"};
+  return {true, file_label + ": " + Plural(imported.size(), "point", "points") + " from its " +
+                    source + (own > 0 ? ", " + std::to_string(own) + " not in the library" : "")};
 }
 
 }  // namespace worksheet
