@@ -137,9 +137,9 @@ ReadResult ReadRoute(std::string_view text) {
     if (parsed.status == pugi::status_no_document_element)
       return Refused("not XML: there is no element in it", 0);
     // Whatever pugixml missed, a file that stops before the document does
-    // was cut short.
+    // was cut short: it reports that at the last character.
     size_t content_end = text.find_last_not_of(" \t\r\n") + 1;
-    if (static_cast<size_t>(parsed.offset) >= content_end)
+    if (static_cast<size_t>(parsed.offset) + 1 >= content_end)
       return Refused("the file is cut short: it ends inside an element", line);
     return Refused(std::string("not well-formed XML: ") + parsed.description(), line);
   }

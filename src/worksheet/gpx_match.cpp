@@ -116,8 +116,8 @@ std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
     const std::string& row_name = row->text[column::kName];
     if (!Shares(labels, LibraryLabels(ws, details, n, row_name))) continue;
     Candidate c{n, 0, distance};
-    if (!name.empty() && Upper(row_name) == name) c.score += 2;
-    if (!type.empty() && Upper(common::GpxPointType(ws, n)) == type) c.score += 1;
+    if (!type.empty() && Upper(common::GpxPointType(ws, n)) == type) c.score += 2;
+    if (!name.empty() && Upper(row_name) == name) c.score += 1;
     if (!best || c.score > best->score || (c.score == best->score && c.distance < best->distance))
       best = c;
   }

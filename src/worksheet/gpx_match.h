@@ -15,8 +15,9 @@ inline constexpr double kMatchRadiusNm = 0.5;
 // The library number (1..5000, or 6001..9999 for an airway intersection) of
 // the point a GPX point stands for: one within kMatchRadiusNm whose
 // identifier or name is the point's name, cmt or desc (letters without
-// case). Among several, the one whose row name and kind are the point's
-// comes first, then the nearest, then the lowest number.
+// case). Among several, the one of the point's kind (type) comes first,
+// then the one whose row shows the point's name, then the nearest, then the
+// lowest number.
 std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
                                      const LibraryDetailsTable& details, const gpx::Point& point);
 
