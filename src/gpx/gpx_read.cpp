@@ -76,8 +76,8 @@ bool ReadCoordinate(const pugi::xml_node& node, const char* name, double largest
     return false;
   }
   if (std::fabs(value) > largest) {
-    error = std::string(name) + " " + text + " is outside -" + std::to_string(int(largest)) +
-            ".." + std::to_string(int(largest));
+    std::string limit = std::to_string(static_cast<int>(largest));
+    error = std::string(name) + " " + text + " is outside -" + limit + ".." + limit;
     return false;
   }
   return true;
