@@ -6,7 +6,11 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
           libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux
+<<<<<<< HEAD
           libsdl2-dev libchafa-dev xvfb xterm)
+=======
+          libpugixml-dev gpsbabel libxml2-utils)
+>>>>>>> main
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
