@@ -1,6 +1,6 @@
 // A whole session in the window, on SDL's offscreen driver: the worksheet,
-// the planner and the LORAN programmer chained, with the screenshot key at
-// each screen. Each screenshot is the window's own drawing read back from its
+// the planner with its graphic route display and the LORAN programmer
+// chained, with the screenshot key at each screen. Each screenshot is the window's own drawing read back from its
 // renderer; unscaled, it must equal the picture a headless run of the same
 // keys dumps.
 #include <gtest/gtest.h>
@@ -29,9 +29,11 @@ struct Step {
   const char* keys;  // typed before the screenshot
   const char* screen;
 };
-// From the worksheet into the planner's selection list, back, into the
-// LORAN programmer.
-constexpr Step kSteps[] = {{"", "worksheet"}, {"I", "planner"}, {"W", "worksheet again"}, {"L", "LORAN"}};
+// From the worksheet into the planner's selection list, its graphic route
+// display and back, to the worksheet, into the LORAN programmer.
+constexpr Step kSteps[] = {{"", "worksheet"},        {"I", "planner"},
+                           {"{Wait 40}GRVA", "graphic route display"}, {"{Esc}", "planner again"},
+                           {"W", "worksheet again"}, {"L", "LORAN"}};
 constexpr char kLeave[] = "{Esc}{Esc}Y";
 
 // A working folder with the bundled library and a route from Seattle to San
@@ -42,6 +44,8 @@ void Prepare(const TempDir& dir) {
   for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
     std::filesystem::copy_file(data / file, dir.path() / file);
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
+  // An EGA: the chart in 640 x 350.
+  ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=2"}, dir.Str()).exit_code, 0);
 }
 
 class WindowSessionTest : public ::testing::Test {
