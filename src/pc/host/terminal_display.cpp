@@ -312,8 +312,7 @@ Cell TerminalDisplay::PictureCell(const ScreenView& video, int row, int column, 
   if (video.graphics().Text(row, column).written) return text;
   auto now = std::chrono::steady_clock::now();
   uint64_t changes = video.graphics().Changes();
-  if (row == 0 && column == 0 && picture_changes_ != changes &&
-      (!picture_changes_ || now - picture_time_ >= kPictureInterval)) {
+  if (picture_changes_ != changes && (!picture_changes_ || now - picture_time_ >= kPictureInterval)) {
     symbols_ = PictureSymbols(RenderScreen(video), kColumns, kRows);
     picture_changes_ = changes;
     picture_time_ = now;

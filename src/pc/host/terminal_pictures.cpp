@@ -28,6 +28,8 @@ constexpr size_t kMaxAnswer = 512;
 // and blue the other way round.
 constexpr std::array<uint8_t, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kBrightAnsi = 8;
+// Braille without dots: a space, which copies and reads as one.
+constexpr char32_t kBlankBraille = 0x2800;
 constexpr int kBackgroundShift = 4;
 
 bool HasSixelAttribute(std::string_view answer) {
@@ -154,6 +156,7 @@ std::vector<SymbolCell> PictureSymbols(const Image& picture, int columns, int ro
       chafa_canvas_get_raw_colors_at(c.canvas, x, y, &fg, &bg);
       SymbolCell& cell = cells[static_cast<size_t>(y) * columns + x];
       cell.ch = static_cast<char32_t>(chafa_canvas_get_char_at(c.canvas, x, y));
+      if (cell.ch == kBlankBraille) cell.ch = U' ';
       cell.attr = static_cast<uint8_t>((fg >= 0 ? PcColourOfAnsi(fg) : 7) |
                                        (bg >= 0 ? (PcColourOfAnsi(bg) & 7) : 0) << kBackgroundShift);
     }
