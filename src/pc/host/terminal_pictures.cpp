@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -31,6 +32,9 @@ constexpr int kBrightAnsi = 8;
 // Braille without dots: a space, which copies and reads as one.
 constexpr char32_t kBlankBraille = 0x2800;
 constexpr int kBackgroundShift = 4;
+constexpr int kSixelBand = 6;
+constexpr std::string_view kSixelScrollingOff = "\x1b[?80h";
+constexpr std::string_view kSixelScrollingOn = "\x1b[?80l";
 
 bool HasSixelAttribute(std::string_view answer) {
   size_t at = answer.find(kAttributesStart);
@@ -79,6 +83,20 @@ struct Canvas {
                                  picture.width * 3);
   }
 };
+
+// A sixel image is drawn in bands of six pixel rows, so its last band may
+// reach below the cells it is for. The picture gets black rows at the bottom
+// for that part, which the terminal cuts off, so that its own rows keep to
+// their cells.
+Image PaddedToSixelBands(const Image& picture, int pixel_height) {
+  if (pixel_height <= 0) return picture;
+  int banded = (pixel_height + kSixelBand - 1) / kSixelBand * kSixelBand;
+  int height = static_cast<int>(int64_t{picture.height} * banded / pixel_height);
+  if (height <= picture.height) return picture;
+  Image padded(picture.width, height);
+  std::copy(picture.rgb.begin(), picture.rgb.end(), padded.rgb.begin());
+  return padded;
+}
 
 }  // namespace
 
@@ -172,10 +190,13 @@ std::string PictureImage(const Image& picture, PictureMode mode, int columns, in
   chafa_canvas_config_set_pixel_mode(c.config,
                                      mode == PictureMode::kKitty ? CHAFA_PIXEL_MODE_KITTY : CHAFA_PIXEL_MODE_SIXELS);
   chafa_canvas_config_set_preprocessing_enabled(c.config, FALSE);
-  c.Draw(picture);
+  c.Draw(mode == PictureMode::kSixel ? PaddedToSixelBands(picture, rows * cell_height) : picture);
   ChafaTermInfo* info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
   GString* printed = chafa_canvas_print(c.canvas, info);
   std::string out(printed->str, printed->len);
+  // A sixel image that reaches the last row would scroll the screen: sixel
+  // scrolling is off while it is drawn (the image then starts at the top left).
+  if (mode == PictureMode::kSixel) out = std::string(kSixelScrollingOff) + out + std::string(kSixelScrollingOn);
   g_string_free(printed, TRUE);
   chafa_term_info_unref(info);
   return out;

@@ -1,0 +1,55 @@
+// For the xterm test: saves the X server's whole screen as a PNG, or, with
+// --pictures, writes what the terminal it runs in answers it can show.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "pc/host/png_file.h"
+#include "pc/host/terminal_pictures.h"
+
+namespace {
+
+int SaveScreen(const char* path) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 1;
+  Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, root, &attributes);
+  XImage* shot = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                           static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (shot == nullptr) return 1;
+  pc::host::Image image(attributes.width, attributes.height);
+  for (int y = 0; y < attributes.height; ++y)
+    for (int x = 0; x < attributes.width; ++x)
+      image.Set(x, y, static_cast<uint32_t>(XGetPixel(shot, x, y) & 0xFFFFFF));
+  XDestroyImage(shot);
+  XCloseDisplay(display);
+  return pc::host::WritePng(path, image) ? 0 : 1;
+}
+
+const char* ModeName(pc::host::PictureMode mode) {
+  switch (mode) {
+    case pc::host::PictureMode::kSixel: return "sixel";
+    case pc::host::PictureMode::kKitty: return "kitty";
+    case pc::host::PictureMode::kSymbols: return "symbols";
+    case pc::host::PictureMode::kText: return "text";
+  }
+  return "?";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--pictures") == 0) {
+    FILE* out = std::fopen(argv[2], "w");
+    if (out == nullptr) return 1;
+    std::fprintf(out, "%s\n", ModeName(pc::host::AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO)));
+    return std::fclose(out) == 0 ? 0 : 1;
+  }
+  if (argc == 2) return SaveScreen(argv[1]);
+  std::fprintf(stderr, "usage: x_screen_probe FILE.png | --pictures FILE\n");
+  return 2;
+}
