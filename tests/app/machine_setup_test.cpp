@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "support/run_program.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -42,6 +45,40 @@ TEST(SerialSettings, ASettingNotUnderstoodIsReported) {
   EXPECT_NE(error.find("serial.com1"), std::string::npos);
   EXPECT_FALSE(FromSettings({{"serial.com2", "device:/nonexistent/ttyUSB7"}}, error));
   EXPECT_NE(error.find("/nonexistent/ttyUSB7"), std::string::npos);
+}
+
+TEST(DisplaySettings, ABackendOrPictureModeNotUnderstoodIsReported) {
+  testing_support::TempDir dir;
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> set;
+    const char* message;
+  } cases[] = {
+      {{{"display.backend", "vga"}}, "display.backend must be terminal, window or headless, not \"vga\""},
+      {{{"display.pictures", "ascii"}},
+       "display.pictures must be auto, sixel, kitty, symbols or text, not \"ascii\""},
+  };
+  for (const Case& c : cases) {
+    app::CommandLine cl;
+    cl.config = dir.Str() + "/vx.ini";
+    cl.settings = c.set;
+    pc::Settings settings;
+    std::string error;
+    EXPECT_FALSE(app::SetUpMachine(cl, settings, error));
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+TEST(DisplaySettings, AWindowWithoutADisplayIsAClearMessage) {
+  testing_support::TempDir dir;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  // Bounded: a window nobody can see would wait for keys for ever.
+  auto run = testing_support::RunProgram(
+      "/usr/bin/timeout", {"30", testing_support::BinFolder() + "/vxrt", "--display", "window"}, dir.Str());
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.out.find("vxrt: A window cannot be opened"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("--display terminal works without"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "pc/host/window_audio.h"
@@ -127,6 +128,15 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
     return nullptr;
   }
   auto sdl = std::make_unique<Sdl>();
+  // SDL falls back to drawing into memory when there is no display: a window
+  // nobody can see or type into, unless that was asked for (tests).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    error = "A window cannot be opened: there is no display to open it on (neither DISPLAY nor "
+            "WAYLAND_DISPLAY is set; --display terminal works without).";
+    return nullptr;
+  }
   Place place = PlaceFromChain().value_or(FirstPlace());
   // Hidden until it has something to show: no flash of an empty window.
   sdl->window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
