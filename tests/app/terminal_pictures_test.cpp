@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "../pc/host/tmux_session.h"
+#include "pc/host/png_file.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -63,15 +66,17 @@ class TerminalPicturesTest : public ::testing::Test {
     ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
     ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=2"}, dir_.Str()).exit_code, 0);
     // The screens as the text model has them, from headless runs of the same keys.
-    chart_ = Dump(std::string(kToList) + kToChart);
+    chart_ = Dump(std::string(kToList) + kToChart, &chart_picture_);
     list_ = Dump(std::string(kToList) + kToChart + "{Esc}");
   }
 
-  std::string Dump(const std::string& keys) {
+  std::string Dump(const std::string& keys, pc::host::Image* picture = nullptr) {
     TempDir copy;
     std::filesystem::copy(dir_.path(), copy.path(), std::filesystem::copy_options::recursive);
-    RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", keys, "--dump-screen", "s.txt"},
+    RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", keys, "--dump-screen", "s.txt",
+                        "--dump-picture", "s.png"},
                copy.Str());
+    if (picture) *picture = pc::host::DecodePng(copy.Read("s.png")).value_or(pc::host::Image());
     return copy.Read("s.txt");
   }
 
@@ -112,6 +117,7 @@ class TerminalPicturesTest : public ::testing::Test {
 
   TempDir dir_;
   std::string chart_;
+  pc::host::Image chart_picture_;
   std::string list_;
   std::unique_ptr<TmuxSession> session_;
 };
@@ -131,6 +137,22 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
       EXPECT_EQ(shown[row][column], c) << "row " << row << " column " << column << "\n" << chart;
     }
 
+  // F12 saves the screen and does not reach the program: the chart stays.
+  session_->SendKeys({"F12"});
+  std::optional<std::filesystem::path> shot;
+  for (int i = 0; i < 300 && !shot; ++i) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+      // Written beside as .new and renamed: a .png is whole.
+      if (std::string name = entry.path().filename().string(); name.starts_with("screen-") && name.ends_with(".png"))
+        shot = entry.path();
+    if (!shot) usleep(20000);
+  }
+  ASSERT_TRUE(shot) << "no screenshot";
+  std::optional<pc::host::Image> saved = pc::host::DecodePng(dir_.Read(shot->filename().string()));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->rgb, chart_picture_.rgb);
+  EXPECT_NE(session_->Capture().find(kChartTitle), std::string::npos);
+
   session_->SendKeys({"Escape"});
   std::optional<std::string> list = session_->WaitUntil([](const std::string& s) {
     return s.find(kListTitle) != std::string::npos && SymbolCells(s) == 0;
@@ -144,6 +166,9 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
   ASSERT_TRUE(session_->WaitFor("(Y/N)"));
   session_->SendKeys({"Y"});
   ExpectRestored("EXIT=0");
+  // Told once the shell has the terminal back.
+  EXPECT_NE(session_->Capture().find("Screenshot saved as " + shot->filename().string()), std::string::npos)
+      << session_->Capture();
 }
 
 TEST_F(TerminalPicturesTest, CtrlCOnTheChartGivesTheTerminalBack) {
