@@ -183,7 +183,9 @@ TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // Braille and block symbols need Unicode.
   if (pictures_ == PictureMode::kSymbols && !unicode_) pictures_ = PictureMode::kText;
-  restore_->SetLeaveSequence(LeaveSequence());
+  // A kitty terminal keeps images apart from the text: they go with the program.
+  restore_->SetLeaveSequence(std::string(pictures_ == PictureMode::kKitty ? KittyDeleteImages() : "") +
+                             LeaveSequence());
   restore_->Arm();
 }
 
@@ -194,6 +196,7 @@ TerminalDisplay::~TerminalDisplay() {
 }
 
 void TerminalDisplay::Leave() {
+  LeavePicture();
   endwin();
   restore_->Disarm();
 }
