@@ -54,6 +54,10 @@ class WindowSessionTest : public ::testing::Test {
     Prepare(dir_);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Drawing in memory needs no GL: SDL would load the system's GL libraries
+    // to try, and what they keep shows as leaks in a sanitizer build.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   }
 
   // The screenshots in the order they were taken.

@@ -31,6 +31,10 @@ class WindowDisplayTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Drawing in memory needs no GL: SDL would load the system's GL libraries
+    // to try, and what they keep shows as leaks in a sanitizer build.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   }
   std::unique_ptr<WindowDisplay> Open(bool sound = false) {
     std::string error;
