@@ -95,6 +95,7 @@ class PlannerRun {
   void SetSelectionListHook(std::function<void()> hook) { selection_list_hook_ = std::move(hook); }
   AirwayForm& airway_form() { return airway_form_; }
   AirwayLinks& airway_links() { return airway_links_; }
+  // The chart window, palette and flags every picture shares.
   ChartState& chart() { return chart_; }
 
  private:
