@@ -33,7 +33,7 @@ class VictorChart {
   void RunForm();
   void DrawForm();
   void ShowFormValues();
-  float EnterChartVor();
+  void EnterChartVor(float& field);
   void ShowBothVorsNeeded();
 
   // The chart.

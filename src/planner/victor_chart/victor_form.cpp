@@ -89,9 +89,9 @@ void VictorChart::RunForm() {
       run_.ReturnToWorksheet();
     }
     if (key == "S") {
-      tables_.ChartStartVor = EnterChartVor();
+      EnterChartVor(tables_.ChartStartVor);
     } else if (key == "L") {
-      tables_.ChartLastVor = EnterChartVor();
+      EnterChartVor(tables_.ChartLastVor);
     } else if (key == "I") {
       option = option == "YES" ? "NO " : "YES";
       ShowFormValues();
@@ -123,7 +123,7 @@ void VictorChart::ShowFormValues() {
   screen.ShowMakeSelection();
 }
 
-float VictorChart::EnterChartVor() {
+void VictorChart::EnterChartVor(float& field) {
   Screen& screen = run_.screen();
   screen.ShowMakeEntry();
   screen.PrintAt(kPromptRow, kPromptColumn, "Enter three letter ident:");
@@ -131,10 +131,9 @@ float VictorChart::EnterChartVor() {
   std::string ident = run_.EnterCode(kPromptRow, kCodeColumn, esc);
   if (esc != 0) ident.clear();
   screen.PrintAt(kPromptRow, kPromptColumn, std::string(kEntryBlanks, ' '));
-  float vor = VorWithIdent(ident);
-  if (vor >= 1) vor = WithVictorLinks(vor);
+  field = VorWithIdent(ident);
+  if (field >= 1) field = WithVictorLinks(field);
   ShowFormValues();
-  return vor;
 }
 
 void VictorChart::ShowBothVorsNeeded() {
