@@ -320,6 +320,27 @@ TEST_F(VictorChartTest, TheTextChartIsAMapOfIdentifiers) {
             "DEP");
 }
 
+TEST_F(VictorChartTest, AVorWithoutAirwaysGivesAnEmptyChart) {
+  // As the first chart there is no choice at all: the route goes back as it
+  // stands.
+  ws_->RouteNavaid[1] = kNol;
+  EXPECT_EQ(RunChart("C"), "vxrt");
+  EXPECT_EQ(Returned(), (Route{kNol, kNol, kDestinationWaypoint}));
+
+  // Reached on the way, it lists nothing and offers nothing to select: not
+  // the choices of the chart before.
+  Network({{kNol, 70, 2000, {}}});
+  ws_->RouteNavaid[1] = kDepartureWaypoint;
+  ws_->WsParam[common::param::kRequest] = 1;
+  EXPECT_EQ(RunChart("C{Enter}{Enter}{Down}{PgDn}"), "");
+  EXPECT_EQ(Planned(), (Route{kDepartureWaypoint, kSta, kNol}));
+  EXPECT_EQ(Tables().FirstLevelCount, 0);
+  EXPECT_EQ(Tables().SecondLevelCount, 0);
+  EXPECT_EQ(Beeps(), 2);
+  EXPECT_EQ(Cells(2, 62), "   VOR   V#   MEA");
+  EXPECT_EQ(Cells(3, 64), "");
+}
+
 // The zoom on DEP STA NOR NEA LST, reached after N at the question.
 constexpr const char* kToZoom = "C{Down}{Enter}{Enter}{Enter}NZ";
 
@@ -350,6 +371,7 @@ TEST_F(VictorChartTest, TheZoomListsTheRouteLegByLeg) {
       {"{PgDn}", 2, "█►"},
       {"{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}", 1, "█►DEP  - - - -  STA"},
       {"{PgUp}", 1, "█►DEP  - - - -  STA"},
+      {"R", 1, "█►DEP  - - - -  STA"},  // no radar on the text screen
       {"{Up}", 1, "  DEP  - - - -  STA"},
   };
   for (const Case& c : pages) {
