@@ -33,9 +33,10 @@ class VictorChartSession : public ::testing::Test {
   }
   // The worksheet's screens with a key script; the screen at the end.
   std::vector<std::string> Session(const std::string& keys, int exit_code = kWaitingForKeys) {
-    auto run = RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", keys,
-                                   "--dump-screen", "screen.txt"},
-                          dir_.Str());
+    auto run = RunProgram(
+        "vxrt",
+        {"--display", "headless", "--virtual-clock", "--keys", keys, "--dump-screen", "screen.txt"},
+        dir_.Str());
     EXPECT_EQ(run.exit_code, exit_code) << run.out;
     std::vector<std::string> rows;
     std::istringstream dump(dir_.Read("screen.txt"));
@@ -82,11 +83,13 @@ TEST_F(VictorChartSession, FromTheWorksheetThroughTheChartAndTheZoomBackToTheWor
   const char* listed[] = {"BUF  - - - -  BUF", "BUF  14  6.0  GEE", "GEE  14  4.0  GGT",
                           "GGT  14  5.0  ALB", "ALB  - - - -  BAF", "BAF  - - - -"};
   for (size_t i = 0; i < std::size(listed); ++i)
-    EXPECT_EQ(zoom[2 + i].substr(zoom[2 + i].size() - std::string(listed[i]).size()), listed[i]) << i;
+    EXPECT_EQ(zoom[2 + i].substr(zoom[2 + i].size() - std::string(listed[i]).size()), listed[i])
+        << i;
   EXPECT_EQ(zoom[8].size(), 0u);
 
   // Back on the chart at BAF, two more choices reach PVD and the question.
-  std::vector<std::string> question = Session(std::string(kToBaf) + kWithoutCtr + "{Esc}{Enter}{Enter}");
+  std::vector<std::string> question =
+      Session(std::string(kToBaf) + kWithoutCtr + "{Esc}{Enter}{Enter}");
   EXPECT_EQ(question[10], std::string(19, ' ') + "Return to worksheet (Y/N)?");
 
   std::vector<std::string> worksheet =
@@ -96,9 +99,9 @@ TEST_F(VictorChartSession, FromTheWorksheetThroughTheChartAndTheZoomBackToTheWor
   // follows no airway the files know, so the pass ends.
   std::vector<std::string> route = WorksheetRoute();
   const std::vector<std::string> expected = {
-      "BUFFALO BUF", "BUF",   "GEE",   "UMAGY", "BEEPS", "SCIPO", "BOCKS", "VESPE",
-      "GGT",         "SHERB", "BROOD", "COOES", "COBIA", "CASIL", "CEDOR", "ALB",
-      "BAF",         "PUT",   "PVD",   "THEODORE PVD"};
+      "BUFFALO BUF", "BUF", "GEE",   "UMAGY", "BEEPS", "SCIPO",       "BOCKS",
+      "VESPE",       "GGT", "SHERB", "BROOD", "COOES", "COBIA",       "CASIL",
+      "CEDOR",       "ALB", "BAF",   "PUT",   "PVD",   "THEODORE PVD"};
   EXPECT_EQ(route, expected);
 }
 
@@ -109,10 +112,12 @@ TEST_F(VictorChartSession, EachAdapterDrawsTheChartInItsOwnMode) {
   };
   for (const Case& c : {Case{"cga", 640, 200}, Case{"ega", 640, 350}, Case{"hercules", 720, 348}}) {
     SCOPED_TRACE(c.adapter);
-    ASSERT_EQ(RunProgram("vxrt", {"set", std::string("adapter=") + c.adapter}, dir_.Str()).exit_code, 0);
-    auto run = RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", "VC",
-                                   "--dump-picture", "chart.png"},
-                          dir_.Str());
+    ASSERT_EQ(
+        RunProgram("vxrt", {"set", std::string("adapter=") + c.adapter}, dir_.Str()).exit_code, 0);
+    auto run = RunProgram(
+        "vxrt",
+        {"--display", "headless", "--virtual-clock", "--keys", "VC", "--dump-picture", "chart.png"},
+        dir_.Str());
     ASSERT_EQ(run.exit_code, kWaitingForKeys) << run.out;
     std::string png = dir_.Read("chart.png");
     ASSERT_GT(png.size(), 24u);

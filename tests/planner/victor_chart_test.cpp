@@ -8,6 +8,8 @@
 //             |  V30    V40
 //        V20  |
 //            SOU (39, 100)
+#include "planner/victor_chart/victor_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +19,6 @@
 #include "common/basic_format.h"
 #include "library/waypoint_record.h"
 #include "planner/distance.h"
-#include "planner/victor_chart/victor_chart.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using airway_testing::VictorLink;
 using Route = std::vector<float>;
 
 constexpr int kSta = 1, kNea = 2, kNor = 3, kSou = 4, kFarLst = 5, kNol = 7, kLst = 8;
-constexpr float kDepartureWaypoint = 1501;  // KSTA: identifier STA
+constexpr float kDepartureWaypoint = 1501;    // KSTA: identifier STA
 constexpr float kDestinationWaypoint = 1502;  // KLST: identifier LST
 constexpr float kNolWaypoint = 1503;          // identifier NOL, a VOR without airways
 constexpr float kUnknownWaypoint = 1504;      // identifier XYZ, no VOR
@@ -48,8 +49,8 @@ class VictorChartTest : public airway_testing::AirwayTest {
     AddVor(kFarLst, "LST", 30, 90);
     AddVor(kNol, "NOL", 35, 95);
     AddVor(kLst, "LST", 40, 98);
-    dir_.Write("vxwrnd.dat", WaypointRecord("STA") + WaypointRecord("LST") +
-                                 WaypointRecord("NOL") + WaypointRecord("XYZ"));
+    dir_.Write("vxwrnd.dat", WaypointRecord("STA") + WaypointRecord("LST") + WaypointRecord("NOL") +
+                                 WaypointRecord("XYZ"));
     dir_.Write("vxaws.exe", "");
     SetDeparture(kDepartureWaypoint, "KDEP", 39.5f, 100.5f);
     SetDestination(kDestinationWaypoint, "KDST", 40.2f, 97.8f);
@@ -131,9 +132,13 @@ TEST_F(VictorChartTest, TheFormIsPrefilledFromTheRouteEnds) {
     EXPECT_EQ(RunChart(""), "");
     EXPECT_EQ(Tables().ChartStartVor, c.start);
     EXPECT_EQ(Tables().ChartLastVor, c.last);
-    auto ident = [this](float vor) { return vor > 0 ? ws_->VorIdent[static_cast<size_t>(vor)] : ""; };
-    EXPECT_EQ(Cells(10, 20), "Starting VOR in route.....:" + std::string(c.start > 0 ? "   " : "") + ident(c.start));
-    EXPECT_EQ(Cells(11, 20), "Last VOR in route.........:" + std::string(c.last > 0 ? "   " : "") + ident(c.last));
+    auto ident = [this](float vor) {
+      return vor > 0 ? ws_->VorIdent[static_cast<size_t>(vor)] : "";
+    };
+    EXPECT_EQ(Cells(10, 20), "Starting VOR in route.....:" + std::string(c.start > 0 ? "   " : "") +
+                                 ident(c.start));
+    EXPECT_EQ(Cells(11, 20),
+              "Last VOR in route.........:" + std::string(c.last > 0 ? "   " : "") + ident(c.last));
   }
   EXPECT_EQ(Row(8), std::string(9, ' ') + "Enter VOR on Victor airway system of your choice.");
   EXPECT_EQ(Row(12), std::string(19, ' ') + "Intersections.............:   YES");
@@ -173,8 +178,8 @@ TEST_F(VictorChartTest, EveryWayOutOfTheScreensChainsWithItsCode) {
     float code;
   };
   const Case cases[] = {
-      {"{Esc}", 0},          {"{AltQ}", 99},         {"C{AltQ}", 99},
-      {"C{PgDn}{AltQ}", 99}, {"CZ{AltQ}", 99},       {"C{Esc}{AltQ}", 99},
+      {"{Esc}", 0},          {"{AltQ}", 99},   {"C{AltQ}", 99},
+      {"C{PgDn}{AltQ}", 99}, {"CZ{AltQ}", 99}, {"C{Esc}{AltQ}", 99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -232,14 +237,16 @@ TEST_F(VictorChartTest, TheCursorWrapsBothWays) {
     int row;
   };
   const Case cases[] = {
-      {"C{Up}", 5}, {"C{Up}{Down}", 3}, {"C{Down}", 4}, {"C{Down}{Down}{Down}", 3},
+      {"C{Up}", 5},
+      {"C{Up}{Down}", 3},
+      {"C{Down}", 4},
+      {"C{Down}{Down}{Down}", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     EXPECT_EQ(RunChart(c.keys), "");
     EXPECT_EQ(Tables().ChoiceCursor, c.row - 2);
-    for (int row = 3; row <= 5; ++row)
-      EXPECT_EQ(Cells(row, 62, 2), row == c.row ? "█►" : "  ");
+    for (int row = 3; row <= 5; ++row) EXPECT_EQ(Cells(row, 62, 2), row == c.row ? "█►" : "  ");
   }
 }
 
@@ -273,9 +280,11 @@ TEST_F(VictorChartTest, TheLastVorAsksAndNoGoesOnFromItThenYesHandsTheRouteOver)
     Route route;
   };
   const Case cases[] = {
-      {"C{Enter}{Enter}Y", {kDepartureWaypoint, kSta, 6001, kNea, 6002, kLst, kDestinationWaypoint}},
+      {"C{Enter}{Enter}Y",
+       {kDepartureWaypoint, kSta, 6001, kNea, 6002, kLst, kDestinationWaypoint}},
       {"IC{Enter}{Enter}Y", {kDepartureWaypoint, kSta, kNea, kLst, kDestinationWaypoint}},
-      {"C{Enter}{Enter}N{Esc}y", {kDepartureWaypoint, kSta, 6001, kNea, 6002, kLst, kDestinationWaypoint}},
+      {"C{Enter}{Enter}N{Esc}y",
+       {kDepartureWaypoint, kSta, 6001, kNea, 6002, kLst, kDestinationWaypoint}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -316,8 +325,7 @@ TEST_F(VictorChartTest, TheTextChartIsAMapOfIdentifiers) {
     EXPECT_EQ(Cells(furniture.ChartLabelRow(pos[0]), furniture.ChartLabelColumn(pos[1]), 3),
               ws_->VorIdent[static_cast<size_t>(vor)]);
   }
-  EXPECT_EQ(Cells(furniture.ChartLabelRow(39.5f), furniture.ChartLabelColumn(100.5f), 3),
-            "DEP");
+  EXPECT_EQ(Cells(furniture.ChartLabelRow(39.5f), furniture.ChartLabelColumn(100.5f), 3), "DEP");
 }
 
 TEST_F(VictorChartTest, AVorWithoutAirwaysGivesAnEmptyChart) {
@@ -359,8 +367,7 @@ TEST_F(VictorChartTest, TheZoomListsTheRouteLegByLeg) {
   // The last VOR is labelled with the destination's identifier.
   planner::ChartFurniture furniture(*machine_, *ws_, run_->chart());
   const auto& lst = ws_->VorPos[kLst];
-  EXPECT_EQ(Cells(furniture.ChartLabelRow(lst[0]), furniture.ChartLabelColumn(lst[1]), 3),
-            "DST");
+  EXPECT_EQ(Cells(furniture.ChartLabelRow(lst[0]), furniture.ChartLabelColumn(lst[1]), 3), "DST");
 
   struct Case {
     const char* keys;
@@ -415,7 +422,8 @@ TEST_F(VictorChartTest, AfterTheZoomTheRouteGoesOnAndBackWithItsIntersections) {
   // Without NOR the route runs STA NEA LST again, on airways that have
   // intersections.
   EXPECT_EQ(RunChart(std::string(kToZoom) + "{Down}{Down}{Del}{Esc}{Esc}Y"), "vxrt");
-  EXPECT_EQ(Returned(), (Route{kDepartureWaypoint, kSta, 6001, kNea, 6002, kLst, kDestinationWaypoint}));
+  EXPECT_EQ(Returned(),
+            (Route{kDepartureWaypoint, kSta, 6001, kNea, 6002, kLst, kDestinationWaypoint}));
 }
 
 }  // namespace

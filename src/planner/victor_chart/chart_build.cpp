@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "common/basic_format.h"
 #include "planner/chart/chart_window.h"
@@ -108,16 +109,19 @@ void VictorChart::FillSecondLevel() {
 void VictorChart::SetChartBounds() {
   chart_.bounds = {90, 0, 180, 0};
   const PlannedRoute& plan = run_.plan();
-  for (int e = plan.PlanCount > 2 ? plan.PlanCount - 2 : plan.PlanCount - 1; e <= plan.PlanCount; ++e) {
+  for (int e = plan.PlanCount > 2 ? plan.PlanCount - 2 : plan.PlanCount - 1; e <= plan.PlanCount;
+       ++e) {
     auto at = static_cast<size_t>(e);
     furniture_.ExtendChartBounds(plan.PlanLat[at], plan.PlanLon[at]);
   }
   for (int k = 1; k <= tables_.FirstLevelCount; ++k) {
-    const auto& pos = ws_.VorPos[Vor(static_cast<float>(tables_.FirstLevelChoices[static_cast<size_t>(k)].vor))];
+    const auto& pos =
+        ws_.VorPos[Vor(static_cast<float>(tables_.FirstLevelChoices[static_cast<size_t>(k)].vor))];
     furniture_.ExtendChartBounds(pos[0], pos[1]);
   }
   for (int k = 1; k <= tables_.SecondLevelCount; ++k) {
-    const auto& pos = ws_.VorPos[Vor(static_cast<float>(tables_.SecondLevelChoices[static_cast<size_t>(k)].vor))];
+    const auto& pos =
+        ws_.VorPos[Vor(static_cast<float>(tables_.SecondLevelChoices[static_cast<size_t>(k)].vor))];
     furniture_.ExtendChartBounds(pos[0], pos[1]);
   }
 }

@@ -22,7 +22,9 @@ constexpr float kPrinterWithoutGraphics = 10;
 // its entry free.
 constexpr int kLastChartEntry = PlannedRoute::kStorage - 2;
 
-bool IsKey(const std::string& key, uint8_t code) { return key == std::string(1, static_cast<char>(code)); }
+bool IsKey(const std::string& key, uint8_t code) {
+  return key == std::string(1, static_cast<char>(code));
+}
 
 }  // namespace
 

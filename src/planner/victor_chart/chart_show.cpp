@@ -26,7 +26,9 @@ constexpr double kFeetPerThousand = 1000;
 constexpr const char* kCursor = "\xDB\x10";
 constexpr const char* kUpArrow = "\x18";
 
-size_t Vor(int32_t number) { return TableIndex(static_cast<float>(number), common::library::kVorCount); }
+size_t Vor(int32_t number) {
+  return TableIndex(static_cast<float>(number), common::library::kVorCount);
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ void VictorChart::DrawChartPoints() {
                               palette.ColorFirstLevel);
   }
   const PlannedRoute& plan = run_.plan();
-  for (int e = plan.PlanCount > 2 ? plan.PlanCount - 2 : plan.PlanCount - 1; e <= plan.PlanCount; ++e) {
+  for (int e = plan.PlanCount > 2 ? plan.PlanCount - 2 : plan.PlanCount - 1; e <= plan.PlanCount;
+       ++e) {
     auto at = static_cast<size_t>(e);
     furniture_.PlotChartPoint(plan.PlanLat[at], plan.PlanLon[at], plan.PlanIdent[at],
                               palette.ColorRoute);
@@ -86,7 +89,8 @@ void VictorChart::DrawChartLines() {
                   furniture_.ChartX(ws_.VorPos[vor][1]), ws_.VorPos[vor][0],
                   palette.ColorSecondLevel, kSecondLevelPattern);
   }
-  for (int e = plan.PlanCount > 2 ? plan.PlanCount - 2 : plan.PlanCount - 1; e < plan.PlanCount; ++e) {
+  for (int e = plan.PlanCount > 2 ? plan.PlanCount - 2 : plan.PlanCount - 1; e < plan.PlanCount;
+       ++e) {
     auto at = static_cast<size_t>(e);
     graphics.Line(furniture_.ChartX(plan.PlanLon[at]), plan.PlanLat[at],
                   furniture_.ChartX(plan.PlanLon[at + 1]), plan.PlanLat[at + 1],

@@ -17,8 +17,7 @@ class PlannerRun;
 // entry form, the chart and the zoom. Every way out chains to the worksheet.
 class VictorChart {
  public:
-  VictorChart(PlannerRun& run, pc::Machine& machine, common::WorksheetState& ws,
-              ChartState& chart);
+  VictorChart(PlannerRun& run, pc::Machine& machine, common::WorksheetState& ws, ChartState& chart);
 
   // The form, then the chart until the pilot leaves.
   void Run();

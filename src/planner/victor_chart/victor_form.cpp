@@ -116,8 +116,10 @@ void VictorChart::DrawForm() {
 void VictorChart::ShowFormValues() {
   Screen& screen = run_.screen();
   screen.ValueColours();
-  screen.PrintAt(kStartRow, kValueColumn, common::UsingText(Ident(tables_.ChartStartVor), kIdentWidth));
-  screen.PrintAt(kLastRow, kValueColumn, common::UsingText(Ident(tables_.ChartLastVor), kIdentWidth));
+  screen.PrintAt(kStartRow, kValueColumn,
+                 common::UsingText(Ident(tables_.ChartStartVor), kIdentWidth));
+  screen.PrintAt(kLastRow, kValueColumn,
+                 common::UsingText(Ident(tables_.ChartLastVor), kIdentWidth));
   screen.PrintAt(kIntersectionsRow, kValueColumn, run_.airway_form().IntersectionsOption);
   screen.TextColours();
   screen.ShowMakeSelection();

@@ -138,7 +138,8 @@ void VictorChart::DrawZoomLabelsAndPanel() {
   // leaves the airways, whichever VOR the pilot typed.
   std::string destination = run_.Destination().name;
   destination.erase(destination.find_last_not_of(' ') + 1);
-  if (destination.size() > kIdentWidth) destination = destination.substr(destination.size() - kIdentWidth);
+  if (destination.size() > kIdentWidth)
+    destination = destination.substr(destination.size() - kIdentWidth);
   const common::WorksheetState::Position& last = ws_.VorPos[Vor(tables_.ChartLastVor)];
   furniture_.PrintColoured(furniture_.ChartLabelRow(last[0]), furniture_.ChartLabelColumn(last[1]),
                            destination, colour);
@@ -172,9 +173,10 @@ void VictorChart::DrawRouteList() {
     }
     auto at = static_cast<size_t>(i);
     const PlanLegEntry& leg = tables_.PlanLeg[at];
-    std::string airway = leg.airway > 0 ? common::UsingWhole(leg.airway, kAirwayWidth) + " " +
-                                              common::UsingTenths(leg.mea / kFeetPerThousand, kMeaWidth)
-                                        : kNoAirway;
+    std::string airway = leg.airway > 0
+                             ? common::UsingWhole(leg.airway, kAirwayWidth) + " " +
+                                   common::UsingTenths(leg.mea / kFeetPerThousand, kMeaWidth)
+                             : kNoAirway;
     std::string to = i < plan.PlanCount ? Ident(plan.PlanNavaid[at + 1]) : "";
     furniture_.PrintColoured(row, kListColumn,
                              common::UsingText(plan.PlanIdent[at], kIdentWidth) + " " + airway +
