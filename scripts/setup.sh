@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
-          libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux)
+          libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux
+          libpugixml-dev gpsbabel libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

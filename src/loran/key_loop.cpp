@@ -68,6 +68,7 @@ void LoranRun::KeyLoop() {
       case 'R': RecallRouteSet(); break;
       case 'D': DeleteRouteSet(); break;
       case 'X': ExportCommand(); break;
+      case 'G': GpxCommand(); break;
       case 'O': OptionsScreen(); break;
       default: screen_.Beep(); break;
     }

@@ -57,6 +57,8 @@ class LoranRun {
   bool WriteControlFile();
   // X: the export to the Long Ranger, then the programming screen again.
   void ExportCommand();
+  // G: the routes as a GPX file.
+  void GpxCommand();
 
  private:
   // The 14 characters of a cell: its digit (or a blank) and its name.

@@ -1,15 +1,7 @@
 #pragma once
-#include <string_view>
-
-#include "pc/dos.h"
+// Files written whole are shared with the worksheet.
+#include "common/whole_file_write.h"
 
 namespace loran {
-
-// Writes a file whole beside the old one (under new_name), forces it onto
-// the disk and only then puts it in place of the old one: whenever the
-// program or the machine stops, the file holds the old bytes or the new.
-// True when the new file is in place; on failure the old file is untouched.
-bool WriteFileWhole(pc::Dos& dos, std::string_view name, std::string_view new_name,
-                    std::string_view bytes);
-
+using common::WriteFileWhole;
 }  // namespace loran

@@ -73,6 +73,14 @@ void Graphics::Line(double x1, double y1, double x2, double y2, std::optional<in
   last_ = to;
 }
 
+void Graphics::PixelLine(double x, double y, int dx1, int dy1, int dx2, int dy2,
+                         std::optional<int> colour) {
+  Point at{PhysicalX(x), PhysicalY(y)};
+  Point to{at.x + dx2, at.y + dy2};
+  PhysicalLine({at.x + dx1, at.y + dy1}, to, Colour(colour), kSolid);
+  last_ = to;
+}
+
 void Graphics::PhysicalLine(Point from, Point to, int colour, uint16_t pattern) {
   int dx = std::abs(to.x - from.x), sx = from.x < to.x ? 1 : -1;
   int dy = -std::abs(to.y - from.y), sy = from.y < to.y ? 1 : -1;

@@ -38,6 +38,10 @@ class Graphics {
   // The radius counts in x units; the height follows the mode's aspect, so
   // that a circle looks round on a 4:3 monitor.
   void Circle(double x, double y, double radius, std::optional<int> colour = std::nullopt);
+  // A line between two pixel offsets from a logical point, for marks that
+  // keep their size whatever the window (ticks of a scale).
+  void PixelLine(double x, double y, int dx1, int dy1, int dx2, int dy2,
+                 std::optional<int> colour = std::nullopt);
   // Pen strokes from the last point referenced: U D L R E F G H and a count
   // of pixels (1 when none), B before a command moves without drawing, N
   // draws and returns, C n sets the pen colour. Spaces are ignored.

@@ -3,7 +3,6 @@
 namespace pc {
 
 namespace {
-using video_mode::kCga320;
 constexpr ModeLayout kLayouts[] = {
     {video_mode::kCga320, 320, 200, 4, PixelLayout::kInterleaved2Bit, kCgaSegment, 80, 8, 8},
     {video_mode::kCga320Grey, 320, 200, 4, PixelLayout::kInterleaved2Bit, kCgaSegment, 80, 8, 8},

@@ -12,6 +12,7 @@
 #include "planner/airway_form.h"
 #include "planner/airway_links.h"
 #include "planner/airway_search.h"
+#include "planner/chart/chart_state.h"
 #include "planner/planner_tables.h"
 #include "planner/screen.h"
 
@@ -94,6 +95,8 @@ class PlannerRun {
   void SetSelectionListHook(std::function<void()> hook) { selection_list_hook_ = std::move(hook); }
   AirwayForm& airway_form() { return airway_form_; }
   AirwayLinks& airway_links() { return airway_links_; }
+  // The chart window, palette and flags every picture shares.
+  ChartState& chart() { return chart_; }
 
  private:
   bool DiskPresent(const std::string& file);
@@ -168,6 +171,7 @@ class PlannerRun {
   std::function<void()> selection_list_hook_;
   SelectionWindow window_;
   SelectionScreenState selection_screen_;
+  ChartState chart_;
 };
 
 }  // namespace planner

@@ -2,6 +2,7 @@
 
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
+#include "worksheet/gpx_route.h"
 #include "worksheet/point_search.h"
 #include "worksheet/worksheet_options.h"
 
@@ -76,6 +77,22 @@ CommandOutcome Plan(WorksheetRun& run) {
   return Saved(run, outcome);
 }
 
+CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  if (run.rows().Count() == 0) return Failed("no rows to export");
+  if (!files.write) return Failed("cannot write files from here");
+  if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows())))
+    return Failed("cannot write " + path);
+  return {};
+}
+
+CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
+  if (!text) return Failed("cannot read " + path);
+  GpxImport imported = ImportGpxRoute(run.ws(), run.details(), run.rows(), *text, path);
+  if (!imported.ok) return Failed(imported.message);
+  return Saved(run, {kDone, RowsText(run.rows()), "vxrt: " + imported.message + "\n"});
+}
+
 }  // namespace
 
 std::string RowsText(const RouteRows& rows) {
@@ -90,7 +107,8 @@ std::string RowsText(const RouteRows& rows) {
   return out;
 }
 
-CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments) {
+CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments,
+                          const HostFiles& files) {
   if (arguments.empty()) return Bad("no command");
   std::string command = Upper(arguments.front());
   std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
@@ -101,6 +119,10 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
     if (!rest.empty()) return Bad(arguments.front() + " takes no arguments");
     if (command == "SHOW") return {kDone, RowsText(run.rows()), ""};
     return Plan(run);
+  }
+  if (command == "EXPORT" || command == "IMPORT") {
+    if (rest.size() != 1) return Bad(arguments.front() + " needs one file name");
+    return command == "EXPORT" ? Export(run, rest.front(), files) : Import(run, rest.front(), files);
   }
   return Bad("unknown command " + arguments.front() + " (see vxrt --help)");
 }
@@ -120,10 +142,17 @@ std::string CommandHelp() {
          "                      number, name, latitude, longitude, city, state\n"
          "  plan                automatic waypoint selection by vxaws between the\n"
          "                      departure and the destination; prints the rows as show\n"
+         "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"
+         "                      in cmt, kind in type) for other navigation tools\n"
+         "  import FILE.gpx     the file's first route (else its first track, else its\n"
+         "                      waypoints) becomes the route: each point the library\n"
+         "                      point of its identifier or name within 0.5 nm, else a\n"
+         "                      point of the worksheet's own; prints the rows as show\n"
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
          "\nOn the screens: A, Ins, Del, F7/F8, S, E edit the route; W, I, V start vxaws\n"
-         "(automatic, interactive, Victor chart), L vxazl, O the options. Esc asks\n"
-         "before leaving, Alt-Q leaves at once; both keep the route in the block file.\n";
+         "(automatic, interactive, Victor chart), L vxazl, O the options, G a GPX file.\n"
+         "Esc asks before leaving, Alt-Q leaves at once; both keep the route in the\n"
+         "block file.\n";
 }
 
 }  // namespace worksheet

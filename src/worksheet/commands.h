@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "worksheet/worksheet_run.h"
@@ -7,14 +10,25 @@
 namespace worksheet {
 
 // The worksheet without its screens: "route ID...", "set NAME=VALUE...",
-// "show" and "plan". Output for the caller to print.
+// "show", "plan", "export FILE" and "import FILE". Output for the caller to
+// print.
 struct CommandOutcome {
   int exit_code = 0;  // 0 done, 1 failed, 2 bad command
   std::string out;    // standard output
   std::string err;    // messages
 };
 
-CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments);
+// The files of the real machine that export and import name, as the shell
+// gives them: the program around the worksheet reads and writes them.
+struct HostFiles {
+  // The whole file; nullopt when it cannot be read.
+  std::function<std::optional<std::string>(const std::string& path)> read;
+  // Written whole: the old file stays until the new one is complete.
+  std::function<bool(const std::string& path, std::string_view bytes)> write;
+};
+
+CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments,
+                          const HostFiles& files = {});
 
 // The commands for --help.
 std::string CommandHelp();

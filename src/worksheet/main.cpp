@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/program_runner.h"
+#include "pc/host/host_file.h"
 #include "worksheet/commands.h"
 #include "worksheet/sibling_module.h"
 #include "worksheet/worksheet_run.h"
@@ -40,7 +41,16 @@ int main(int argc, char** argv) {
         }};
     worksheet::WorksheetRun run(session.machine, session.block, host);
     if (session.command_line.arguments.empty()) return run.RunScreens();
-    worksheet::CommandOutcome outcome = worksheet::RunCommand(run, session.command_line.arguments);
+    worksheet::HostFiles files{
+        [](const std::string& path) -> std::optional<std::string> {
+          if (pc::host::IsDirectory(path)) return std::nullopt;
+          return pc::host::ReadWholeFile(path);
+        },
+        [](const std::string& path, std::string_view bytes) {
+          return pc::host::WriteFileAtomically(path, bytes);
+        }};
+    worksheet::CommandOutcome outcome =
+        worksheet::RunCommand(run, session.command_line.arguments, files);
     std::cout << outcome.out << std::flush;
     std::cerr << outcome.err;
     return outcome.exit_code;

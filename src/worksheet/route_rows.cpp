@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
+#include "common/route_gpx.h"
 #include "worksheet/lat_lon_text.h"
 
 namespace worksheet {
@@ -170,13 +171,7 @@ int RouteRows::ReplaceBetween(const std::vector<RowContent>& points) {
 }
 
 common::WorksheetState::Position RouteRows::Position(int r) const {
-  RowContent row = Row(r);
-  int n = static_cast<int>(common::RoundHalfEven(row.navaid));
-  if (!Trimmed(common::LibraryIdent(ws_, n)).empty()) return common::LibraryPosition(ws_, n);
-  if (IsIntersection(n)) return ws_.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
-  std::optional<float> lat = ParseDegreesText(row.text[column::kLatitude]);
-  std::optional<float> lon = ParseDegreesText(row.text[column::kLongitude]);
-  return {lat.value_or(0), lon.value_or(0)};
+  return common::RowPosition(ws_, r);
 }
 
 void RouteRows::Normalise() {

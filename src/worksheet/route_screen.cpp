@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "worksheet/choice_screen.h"
+#include "worksheet/gpx_screen.h"
 #include "worksheet/options_screen.h"
 #include "worksheet/point_search.h"
 
@@ -19,7 +20,7 @@ constexpr size_t kLongestEntry = 30;
 
 const char kTitle[] = "ROUTE WORKSHEET";
 const char kEditKeys[] =
-    "A Add  Ins Insert  Del Delete  F7/F8 Move up/down  S Departure  E Destination";
+    "A Add  Ins Insert  Del Delete  F7/F8 Move  S Departure  E Destination  G GPX";
 const char kModuleKeys[] =
     "W Automatic  I Interactive  V Victor chart  L LORAN  O Options  Esc/Alt-Q Quit";
 
@@ -191,6 +192,10 @@ int RouteScreen::Run() {
       Request(ModuleRequest::kLoran);
     } else if (key == "O") {
       OptionsScreen(run_).Run();
+    } else if (key == "G") {
+      GpxScreenResult result = GpxCommand(run_);
+      if (result.failed) Refuse(result.message);
+      else message_ = result.message;
     } else {
       run_.screen().Beep();
     }

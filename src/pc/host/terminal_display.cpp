@@ -81,7 +81,8 @@ std::string LeaveSequence() {
 }
 
 // Where the picture of a graphics screen would be, this terminal can only say
-// that it is there; the texts printed over it stand in their cells.
+// that it is there; the texts printed over it stand in their cells. The note
+// keeps to the map's side of the charts, clear of their lists.
 constexpr int kNoteRow = 12;
 constexpr int kNoteColumn = 3;
 constexpr uint8_t kNoteAttr = 0x70;
@@ -89,7 +90,7 @@ constexpr uint8_t kNoteAttr = 0x70;
 std::string PictureNote(const ScreenView& video) {
   const GraphicsVideo& g = video.graphics();
   return " " + std::to_string(g.Width()) + " x " + std::to_string(g.Height()) +
-         " picture: not shown in this terminal (--dump-picture saves it) ";
+         " picture: not shown in this terminal ";
 }
 
 Cell WithPictureNote(const ScreenView& video, int row, int column, Cell cell) {

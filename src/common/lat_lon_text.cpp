@@ -1,11 +1,11 @@
-#include "worksheet/lat_lon_text.h"
+#include "common/lat_lon_text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 
-namespace worksheet {
+namespace common {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<float> ParseDegreesText(std::string_view text) {
   return static_cast<float>(negative ? -value : value);
 }
 
-}  // namespace worksheet
+}  // namespace common

@@ -1,8 +1,8 @@
-#include "loran/whole_file_write.h"
+#include "common/whole_file_write.h"
 
 #include <optional>
 
-namespace loran {
+namespace common {
 
 bool WriteFileWhole(pc::Dos& dos, std::string_view name, std::string_view new_name,
                     std::string_view bytes) {
@@ -23,4 +23,4 @@ bool WriteFileWhole(pc::Dos& dos, std::string_view name, std::string_view new_na
   return true;
 }
 
-}  // namespace loran
+}  // namespace common

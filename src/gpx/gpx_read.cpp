@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "gpx/gpx.h"
+
+namespace gpx {
+
+namespace {
+
+constexpr double kLargestLatitude = 90;
+constexpr double kLargestLongitude = 180;
+
+// The element's name without a namespace prefix ("gpx:rte" is an rte).
+std::string_view LocalName(const pugi::xml_node& node) {
+  std::string_view name = node.name();
+  size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+pugi::xml_node FirstChild(const pugi::xml_node& parent, std::string_view name) {
+  for (pugi::xml_node child : parent.children())
+    if (child.type() == pugi::node_element && LocalName(child) == name) return child;
+  return {};
+}
+
+std::vector<pugi::xml_node> Children(const pugi::xml_node& parent, std::string_view name) {
+  std::vector<pugi::xml_node> found;
+  for (pugi::xml_node child : parent.children())
+    if (child.type() == pugi::node_element && LocalName(child) == name) found.push_back(child);
+  return found;
+}
+
+int LineAt(std::string_view text, ptrdiff_t offset) {
+  if (offset < 0) return 0;
+  size_t end = std::min(text.size(), static_cast<size_t>(offset));
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(end), '\n'));
+}
+
+std::string Trimmed(std::string_view text) {
+  const char* blanks = " \t\r\n";
+  size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return "";
+  size_t last = text.find_last_not_of(blanks);
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string ChildText(const pugi::xml_node& node, std::string_view name) {
+  return Trimmed(FirstChild(node, name).child_value());
+}
+
+struct Failure {
+  std::string error;
+  int line = 0;
+};
+
+// A coordinate attribute: a decimal number within the range.
+bool ReadCoordinate(const pugi::xml_node& node, const char* name, double largest, double& value,
+                    std::string& error) {
+  pugi::xml_attribute attribute = node.attribute(name);
+  if (!attribute) {
+    error = std::string("a point without ") + name;
+    return false;
+  }
+  std::string text = Trimmed(attribute.value());
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                   std::chars_format::fixed);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
+      !std::isfinite(value)) {
+    error = std::string(name) + " \"" + text + "\" is not a number";
+    return false;
+  }
+  if (std::fabs(value) > largest) {
+    std::string limit = std::to_string(static_cast<int>(largest));
+    error = std::string(name) + " " + text + " is outside -" + limit + ".." + limit;
+    return false;
+  }
+  return true;
+}
+
+bool ReadPoints(std::string_view text, const std::vector<pugi::xml_node>& nodes,
+                std::vector<Point>& points, Failure& failure) {
+  for (const pugi::xml_node& node : nodes) {
+    Point p;
+    if (!ReadCoordinate(node, "lat", kLargestLatitude, p.latitude, failure.error) ||
+        !ReadCoordinate(node, "lon", kLargestLongitude, p.longitude, failure.error)) {
+      failure.line = LineAt(text, node.offset_debug());
+      return false;
+    }
+    p.name = ChildText(node, "name");
+    p.comment = ChildText(node, "cmt");
+    p.description = ChildText(node, "desc");
+    p.type = ChildText(node, "type");
+    points.push_back(std::move(p));
+  }
+  return true;
+}
+
+std::vector<pugi::xml_node> TrackPoints(const pugi::xml_node& track) {
+  std::vector<pugi::xml_node> nodes;
+  for (const pugi::xml_node& segment : Children(track, "trkseg"))
+    for (const pugi::xml_node& point : Children(segment, "trkpt")) nodes.push_back(point);
+  return nodes;
+}
+
+ReadResult Refused(std::string error, int line) {
+  ReadResult result;
+  result.error = std::move(error);
+  result.line = line;
+  return result;
+}
+
+}  // namespace
+
+std::string SourceName(Source source) {
+  switch (source) {
+    case Source::kRoute: return "route";
+    case Source::kTrack: return "track";
+    case Source::kWaypoints: return "waypoints";
+  }
+  return "";
+}
+
+ReadResult ReadRoute(std::string_view text) {
+  pugi::xml_document doc;
+  // The default options keep the document type out and expand no entity
+  // but the five of XML and character references.
+  pugi::xml_parse_result parsed =
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+  if (!parsed) {
+    int line = LineAt(text, parsed.offset);
+    if (parsed.status == pugi::status_no_document_element)
+      return Refused("not XML: there is no element in it", 0);
+    // Whatever pugixml missed, a file that stops before the document does
+    // was cut short: it reports that at the last character.
+    size_t content_end = text.find_last_not_of(" \t\r\n") + 1;
+    if (static_cast<size_t>(parsed.offset) + 1 >= content_end)
+      return Refused("the file is cut short: it ends inside an element", line);
+    return Refused(std::string("not well-formed XML: ") + parsed.description(), line);
+  }
+  pugi::xml_node root = doc.document_element();
+  if (LocalName(root) != "gpx")
+    return Refused("not a GPX file: its outermost element is <" + std::string(root.name()) +
+                       ">, not <gpx>",
+                   LineAt(text, root.offset_debug()));
+  ReadResult result;
+  Failure failure;
+  std::vector<pugi::xml_node> nodes;
+  if (pugi::xml_node route = FirstChild(root, "rte")) {
+    result.source = Source::kRoute;
+    nodes = Children(route, "rtept");
+  } else if (pugi::xml_node track = FirstChild(root, "trk")) {
+    result.source = Source::kTrack;
+    nodes = TrackPoints(track);
+  } else {
+    result.source = Source::kWaypoints;
+    nodes = Children(root, "wpt");
+  }
+  if (!ReadPoints(text, nodes, result.points, failure)) return Refused(failure.error, failure.line);
+  if (result.points.empty())
+    return Refused("the file holds no points: no route, track or waypoint with any", 0);
+  result.ok = true;
+  return result;
+}
+
+}  // namespace gpx

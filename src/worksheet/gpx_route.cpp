@@ -1,0 +1,74 @@
+#include "worksheet/gpx_route.h"
+
+#include "common/basic_format.h"
+#include "common/route_gpx.h"
+#include "gpx/gpx.h"
+#include "worksheet/gpx_match.h"
+
+namespace worksheet {
+
+namespace {
+
+namespace lib = common::library;
+
+constexpr char kCreator[] = "vxrt";
+
+// The identifier a pilot knows the point by: "KSEA" before "SEA".
+std::string Identifier(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n) {
+  if (n > lib::kIntersectionBase && n <= lib::kIntersectionBase + lib::kIntersectionCount)
+    return Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)]);
+  const LibraryDetails& d = details.Get(n);
+  return d.full_ident.empty() ? d.ident : d.full_ident;
+}
+
+std::string Plural(size_t count, const std::string& one, const std::string& more) {
+  return std::to_string(count) + " " + (count == 1 ? one : more);
+}
+
+}  // namespace
+
+std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                         const RouteRows& rows) {
+  gpx::Route route;
+  for (int r = 1; r <= rows.Count(); ++r) {
+    gpx::Point p = common::RowGpxPoint(ws, r);
+    p.comment = common::GpxText(
+        Identifier(ws, details, static_cast<int>(common::RoundHalfEven(rows.Row(r).navaid))));
+    route.points.push_back(std::move(p));
+  }
+  if (!route.points.empty()) {
+    route.name = route.points.front().name;
+    if (route.points.size() > 1) route.name += " - " + route.points.back().name;
+  }
+  return gpx::WriteRoutes({route}, kCreator);
+}
+
+GpxImport ImportGpxRoute(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                         RouteRows& rows, std::string_view text, const std::string& file_label) {
+  gpx::ReadResult read = gpx::ReadRoute(text);
+  if (!read.ok)
+    return {false, file_label + (read.line > 0 ? ", line " + std::to_string(read.line) : "") +
+                       ": " + read.error};
+  std::string source = gpx::SourceName(read.source);
+  if (read.points.size() > static_cast<size_t>(RouteRows::kMaxRows))
+    return {false, file_label + ": " + Plural(read.points.size(), "point", "points") + " in its " +
+                       source + "; the worksheet holds " + std::to_string(RouteRows::kMaxRows) +
+                       " rows at most"};
+  std::vector<RowContent> imported;
+  size_t from_library = 0;
+  for (size_t i = 0; i < read.points.size(); ++i) {
+    const gpx::Point& p = read.points[i];
+    std::optional<int> n = MatchLibraryPoint(ws, details, p);
+    std::optional<RowContent> row;
+    if (n) row = PointRow(ws, details, *n);
+    if (row) ++from_library;
+    imported.push_back(row ? *row : OwnPointRow(p, static_cast<int>(i + 1)));
+  }
+  rows.Clear();
+  for (const RowContent& row : imported) rows.Insert(rows.Count() + 1, row);
+  size_t own = imported.size() - from_library;
+  return {true, file_label + ": " + Plural(imported.size(), "point", "points") + " from its " +
+                    source + (own > 0 ? ", " + std::to_string(own) + " not in the library" : "")};
+}
+
+}  // namespace worksheet

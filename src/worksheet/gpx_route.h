@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "common/worksheet_state.h"
+#include "worksheet/library_details.h"
+#include "worksheet/route_rows.h"
+
+namespace worksheet {
+
+// The rows as a GPX file of one route: every row a route point with its
+// position, the name the row shows, its identifier in cmt and its kind in
+// type.
+std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                         const RouteRows& rows);
+
+struct GpxImport {
+  bool ok = false;
+  // What went wrong ("ROUTE.GPX, line 7: a point without lat"), or what was
+  // taken.
+  std::string message;
+};
+
+// Puts the route of a GPX file (file_label names it in messages) in place
+// of the rows: each point the library point it matches, else a row of the
+// worksheet's own. A file that is no readable route, or one with more
+// points than the rows hold, leaves the rows as they were.
+GpxImport ImportGpxRoute(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                         RouteRows& rows, std::string_view text, const std::string& file_label);
+
+}  // namespace worksheet

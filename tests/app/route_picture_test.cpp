@@ -1,0 +1,52 @@
+// The route chart of a real route, as a user saves it: KSEA to KSFO planned
+// on the bundled library, G on the selection list, the picture dumped at
+// exit for each graphics adapter.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "pc/host/png_file.h"
+#include "support/run_program.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using testing_support::RunProgram;
+using testing_support::TempDir;
+
+TEST(RoutePicture, TheChartOfARealRouteIsSavedAtEachAdaptersResolution) {
+  TempDir dir;
+  const std::filesystem::path data = VX_DATA_DIR;
+  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
+  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
+    std::filesystem::copy_file(data / file, dir.path() / file);
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
+  // I on the worksheet asks for the interactive planner.
+  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);
+
+  struct Case {
+    const char* adapter;
+    int width, height;
+  } cases[] = {{"1", 640, 200}, {"2", 640, 350}, {"4", 720, 348}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(RunProgram("vxrt", {"set", std::string("adapter=") + c.adapter}, dir.Str()).exit_code, 0);
+    // The script ends on the picture: the program dumps it and exits 3.
+    auto run = RunProgram("vxaws", {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GRVA",
+                                    "--dump-picture", "chart.png", "--dump-screen", "chart.txt"},
+                          dir.Str());
+    ASSERT_EQ(run.exit_code, 3) << run.out;
+    std::optional<pc::host::Image> image = pc::host::DecodePng(dir.Read("chart.png"));
+    ASSERT_TRUE(image) << c.adapter;
+    EXPECT_EQ(image->width, c.width);
+    EXPECT_EQ(image->height, c.height);
+    // The texts of the picture are in the text dump too.
+    std::string text = dir.Read("chart.txt");
+    EXPECT_NE(text.find("G R A P H I C   R O U T E    D I S P L A Y"), std::string::npos);
+    EXPECT_NE(text.find("SEATTLE SEA"), std::string::npos);
+    EXPECT_NE(text.find("SAN FRAN SFO"), std::string::npos);
+    EXPECT_NE(text.find("Direct (nm)..:  590"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 100 nm"), std::string::npos);
+  }
+}
+
+}  // namespace

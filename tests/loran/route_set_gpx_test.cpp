@@ -1,0 +1,76 @@
+#include "loran/route_set_gpx.h"
+
+#include <gtest/gtest.h>
+
+#include "gpx/gpx.h"
+#include "loran_session.h"
+
+namespace {
+
+// VOR 120, waypoints 2001 and 1600, by their row texts: the receiver
+// numbers them 3, 2, 1 (waypoints first).
+void ThreePoints(common::WorksheetState& ws) {
+  ws.RouteCount = 3;
+  const char* rows[][3] = {{"SEA", "47 26.12", "122 18.58"},
+                           {"SEATTLE-T SEA", "47 26.94", "122 18.56"},
+                           {"BATTLE GRO BTG", "-45 44.86", "-122 35.50"}};
+  float numbers[] = {120, 2001, 1600};
+  for (size_t r = 1; r <= 3; ++r) {
+    ws.RouteNavaid[r] = numbers[r - 1];
+    for (size_t c = 0; c < 3; ++c) ws.RouteText[r][c + 1] = rows[r - 1][c];
+  }
+}
+
+TEST(RouteSetGpx, NineRoutesWithTheReceiverWaypointNumbers) {
+  common::WorksheetState ws;
+  ThreePoints(ws);
+  loran::RouteTableType routes{};
+  routes[1][1] = 1;
+  routes[1][2] = 3;
+  routes[9][5] = 2;
+  std::string text = loran::RouteSetGpxText(ws, routes);
+  size_t routes_written = 0;
+  for (size_t at = text.find("<rte>"); at != std::string::npos; at = text.find("<rte>", at + 1))
+    ++routes_written;
+  EXPECT_EQ(routes_written, 9u);
+  EXPECT_NE(text.find("<rte>\n    <name>LORAN route 5</name>\n    <number>5</number>\n  </rte>"),
+            std::string::npos);
+  EXPECT_NE(text.find("<rtept lat=\"-45.747665\" lon=\"122.591667\">\n      <name>01</name>\n"
+                      "      <cmt>BATTLE GRO BTG</cmt>\n      <type>airport</type>"),
+            std::string::npos)
+      << text;
+  gpx::ReadResult first = gpx::ReadRoute(text);
+  ASSERT_TRUE(first.ok) << first.error;
+  ASSERT_EQ(first.points.size(), 2u);
+  EXPECT_EQ(first.points[0].name, "03");
+  EXPECT_EQ(first.points[0].comment, "SEA");
+  EXPECT_EQ(first.points[0].type, "VOR");
+  EXPECT_NEAR(first.points[0].latitude, 47.4353, 1e-4);
+  EXPECT_NEAR(first.points[0].longitude, -122.3097, 1e-4);
+  EXPECT_EQ(first.points[1].name, "01");
+  EXPECT_NE(text.find("<name>02</name>\n      <cmt>SEATTLE-T SEA</cmt>"), std::string::npos);
+}
+
+class RouteSetGpxScreen : public loran_testing::LoranSession {};
+
+TEST_F(RouteSetGpxScreen, GWritesTheRoutesOrSaysItCannot) {
+  ThreePoints(*ws_);
+  // Point 1 into position 1 of route 1, then G and a file name.
+  Run("1GROUTES.GPX{Enter}");
+  ASSERT_TRUE(HasFile("routes.gpx"));
+  gpx::ReadResult read = gpx::ReadRoute(File("routes.gpx"));
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.points.size(), 1u);
+  EXPECT_EQ(read.points[0].name, "03");
+  EXPECT_FALSE(HasFile("routes.gpx.new"));
+
+  // A folder that is not there: the problem box and its beep, no file.
+  Run("GNOWHERE\\ROUTES.GPX{Enter}");
+  EXPECT_EQ(Beeps(), 1u);
+  EXPECT_FALSE(HasFile("nowhere"));
+  Run("G{Esc}");
+  EXPECT_EQ(Beeps(), 1u);
+  EXPECT_NE(Row(1).find("L O N G"), std::string::npos) << Row(1);
+}
+
+}  // namespace
