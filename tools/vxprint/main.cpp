@@ -77,6 +77,9 @@ int main(int argc, char** argv) {
     if (n == 0) break;
     decoder.Feed(std::string_view(buffer.data(), static_cast<size_t>(n)));
     written = WritePages(decoder, files) && written;
+    // Stop taking bytes: a program printing through us then finds the
+    // printer gone instead of printing into nothing.
+    if (decoder.Error()) break;
   }
   if (!from_stdin) ::close(fd);
   decoder.Finish();
