@@ -20,14 +20,15 @@ struct ScreenCase {
   const char* name;
   pc::VideoCard card;
   int mode;
-  int rows;    // printed: Hercules prints two more than it shows
-  int repeat;  // of each byte in a dot-matrix line
+  int rows;     // printed: Hercules prints two more than it shows
+  int repeat;   // of each byte in a dot-matrix line
+  int adapter;  // WsParam(15) for the card
 };
 
 const ScreenCase kScreens[] = {
-    {"Cga640x200", pc::VideoCard::kCga, 0x06, 200, 2},
-    {"Ega640x350", pc::VideoCard::kEga, 0x10, 350, 1},
-    {"Hercules", pc::VideoCard::kHercules, pc::kHerculesGraphics, 350, 1},
+    {"Cga640x200", pc::VideoCard::kCga, 0x06, 200, 2, 1},
+    {"Ega640x350", pc::VideoCard::kEga, 0x10, 350, 1, 2},
+    {"Hercules", pc::VideoCard::kHercules, pc::kHerculesGraphics, 350, 1, 4},
 };
 
 bool Ink(const pc::host::Image& page, int x, int y) { return page.Get(x, y) == 0x000000; }
@@ -52,7 +53,8 @@ pc::host::Image PreviewPage(PrintMachine& pm, const std::string& option, const s
 // the screen's left edge along the top of the sheet (after the first line
 // feed of 8 dots) and its bottom row along the left margin, each dot
 // repeat times; and there is no other dot.
-void ExpectDotMatrixPreview(const pc::GraphicsVideo& video, const pc::host::Image& page, int rows, int repeat) {
+void ExpectDotMatrixPreview(const pc::GraphicsVideo& video, const pc::host::Image& page, int rows,
+                            int repeat) {
   ASSERT_EQ(page.width, 510);   // 8.5 inches at 60 dots an inch
   ASSERT_EQ(page.height, 792);  // 11 inches at 72
   const int top = 8, bottom = rows - 1;
@@ -64,7 +66,8 @@ void ExpectDotMatrixPreview(const pc::GraphicsVideo& video, const pc::host::Imag
       bool on = video.Pixel(sx, sy) != 0;
       shown += on * repeat;
       for (int r = 0; r < repeat; ++r)
-        ASSERT_EQ(Ink(page, (bottom - sy) * repeat + r, top + sx), on) << "screen " << sx << "," << sy;
+        ASSERT_EQ(Ink(page, (bottom - sy) * repeat + r, top + sx), on)
+            << "screen " << sx << "," << sy;
     }
   EXPECT_EQ(ink, shown);
 }
@@ -113,13 +116,14 @@ TEST_P(RoutePreview, BothPrintersPreviewTheRouteDisplayAsItIsShown) {
   const ScreenCase& c = GetParam();
   PrintMachine pm(c.card);
   common::WorksheetState ws;
-  ws.WsParam[common::param::kDisplayAdapter] = c.card == pc::VideoCard::kCga ? 1 : c.card == pc::VideoCard::kEga ? 2 : 4;
+  ws.WsParam[common::param::kDisplayAdapter] = c.adapter;
   ws.WsParam[common::param::kPrinterType] = 20;
   planner::Screen screen(*pm.machine, ws);
   planner::ChartState chart;
   planner::PlannedRoute plan;
-  const float route[][2] = {{47.45f, 122.31f}, {46.1f, 122.9f}, {45.59f, 122.6f}, {44.12f, 123.2f},
-                            {42.37f, 122.87f}, {40.5f, 122.3f}, {38.7f, 121.6f}, {37.62f, 122.38f}};
+  const float route[][2] = {{47.45f, 122.31f}, {46.1f, 122.9f},   {45.59f, 122.6f},
+                            {44.12f, 123.2f},  {42.37f, 122.87f}, {40.5f, 122.3f},
+                            {38.7f, 121.6f},   {37.62f, 122.38f}};
   for (int i = 1; i <= 8; ++i) {
     plan.PlanLat[static_cast<size_t>(i)] = route[i - 1][0];
     plan.PlanLon[static_cast<size_t>(i)] = route[i - 1][1];

@@ -11,8 +11,8 @@ using vxprint::kUnitsPerInch;
 const std::string kEsc = "\x1b";
 
 TEST(StreamDecoder, BitImagesSitAtTheHeadPositionInSixtyBySeventyTwoDots) {
-  auto d = DecodePrintStream(kEsc + "3\x18" + "\r\n" + kEsc + "K\x02" + std::string(1, '\0') + "\xaa\x55" +
-                             kEsc + "K\x01" + std::string(1, '\0') + "\x0f");
+  auto d = DecodePrintStream(kEsc + "3\x18" + "\r\n" + kEsc + "K\x02" + std::string(1, '\0') +
+                             "\xaa\x55" + kEsc + "K\x01" + std::string(1, '\0') + "\x0f");
   ASSERT_FALSE(d.error);
   ASSERT_EQ(d.pages.size(), 1u);
   const auto& dots = d.pages[0].dots;
@@ -63,8 +63,8 @@ TEST(StreamDecoder, LinesBeyondTheSheetGoOnToTheNextOne) {
 }
 
 TEST(StreamDecoder, PclRowsRunDownAtTheStatedResolution) {
-  auto d = DecodePrintStream(kEsc + "*t100R" + kEsc + "*r1A" + kEsc + "*b2W\xff\x01" + kEsc + "*b0m1W\x80" +
-                             kEsc + "*rB\f");
+  auto d = DecodePrintStream(kEsc + "*t100R" + kEsc + "*r1A" + kEsc + "*b2W\xff\x01" + kEsc +
+                             "*b0m1W\x80" + kEsc + "*rB\f");
   ASSERT_FALSE(d.error) << d.error->message;
   ASSERT_EQ(d.pages.size(), 1u);
   const auto& dots = d.pages[0].dots;
@@ -103,30 +103,34 @@ TEST_P(BadStream, NamesTheOffsetAndKeepsThePagesBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, BadStream,
-    ::testing::Values(
-        BadCase{"UnknownEscape", "page\fab" + kEsc + "Zq", 7, "unsupported printer command ESC 'Z'", 2},
-        BadCase{"CutOffBitImage", "p\f" + kEsc + "K\x90\x01" + std::string(10, 'x'), 2,
-                "ESC K (bit image): 400 dot columns announced, 10 there", 1},
-        BadCase{"CutOffCount", kEsc + "K\x90", 0, "before its dot count", 0},
-        BadCase{"CutOffEscape", "abc" + kEsc, 3, "ends inside an ESC command", 1},
-        BadCase{"CutOffLineSpacing", kEsc + "3", 0, "ESC 3", 0},
-        BadCase{"CutOffRasterRow", kEsc + "*b80W" + std::string(79, '\xff'), 0, "79 bytes there", 0},
-        BadCase{"CutOffPclNumber", kEsc + "*t10", 0, "inside a PCL command", 0},
-        BadCase{"OddResolution", kEsc + "*t123R", 0, "123 dots an inch", 0},
-        BadCase{"CompressedRows", kEsc + "*b2M", 0, "compressed", 0},
-        BadCase{"MalformedPcl", kEsc + "*t1 00R", 0, "malformed", 0},
-        BadCase{"LongNumber", kEsc + "*b1234567890W", 0, "over-long", 0},
-        BadCase{"HugeRow", kEsc + "*b99999W", 0, "raster row of 99999 bytes", 0},
-        BadCase{"UnknownPcl", kEsc + "*p100X", 0, "unsupported PCL command ESC *p100X", 0}),
+    ::testing::Values(BadCase{"UnknownEscape", "page\fab" + kEsc + "Zq", 7,
+                              "unsupported printer command ESC 'Z'", 2},
+                      BadCase{"CutOffBitImage", "p\f" + kEsc + "K\x90\x01" + std::string(10, 'x'),
+                              2, "ESC K (bit image): 400 dot columns announced, 10 there", 1},
+                      BadCase{"CutOffCount", kEsc + "K\x90", 0, "before its dot count", 0},
+                      BadCase{"CutOffEscape", "abc" + kEsc, 3, "ends inside an ESC command", 1},
+                      BadCase{"CutOffLineSpacing", kEsc + "3", 0, "ESC 3", 0},
+                      BadCase{"CutOffRasterRow", kEsc + "*b80W" + std::string(79, '\xff'), 0,
+                              "79 bytes there", 0},
+                      BadCase{"CutOffPclNumber", kEsc + "*t10", 0, "inside a PCL command", 0},
+                      BadCase{"OddResolution", kEsc + "*t123R", 0, "123 dots an inch", 0},
+                      BadCase{"CompressedRows", kEsc + "*b2M", 0, "compressed", 0},
+                      BadCase{"MalformedPcl", kEsc + "*t1 00R", 0, "malformed", 0},
+                      BadCase{"LongNumber", kEsc + "*b1234567890W", 0, "over-long", 0},
+                      BadCase{"HugeRow", kEsc + "*b99999W", 0, "raster row of 99999 bytes", 0},
+                      BadCase{"UnknownPcl", kEsc + "*p100X", 0,
+                              "unsupported PCL command ESC *p100X", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A screen-dump-like stream of both kinds, to cut and to split.
 std::string MixedStream() {
   std::string s = kEsc + "3\x18";
-  for (int line = 0; line < 3; ++line) s += "\r\n" + kEsc + "K\x05" + std::string(1, '\0') + "\x01\x02\x03\x04\x05";
+  for (int line = 0; line < 3; ++line)
+    s += "\r\n" + kEsc + "K\x05" + std::string(1, '\0') + "\x01\x02\x03\x04\x05";
   s += "\f" + kEsc + "@" + "Text line\r\n\f";
   s += kEsc + "*t100R" + kEsc + "*r1A";
-  for (int row = 0; row < 3; ++row) s += kEsc + "*b3W" + std::string(3, static_cast<char>(0x11 * row));
+  for (int row = 0; row < 3; ++row)
+    s += kEsc + "*b3W" + std::string(3, static_cast<char>(0x11 * row));
   return s + kEsc + "*rB\f";
 }
 
@@ -136,7 +140,8 @@ bool SamePages(const std::vector<vxprint::Page>& a, const std::vector<vxprint::P
     if (a[i].dots.size() != b[i].dots.size() || a[i].text.size() != b[i].text.size()) return false;
     for (size_t j = 0; j < a[i].dots.size(); ++j) {
       const auto &p = a[i].dots[j], &q = b[i].dots[j];
-      if (p.x != q.x || p.y != q.y || p.bytes != q.bytes || p.dpi_x != q.dpi_x || p.columns != q.columns)
+      if (p.x != q.x || p.y != q.y || p.bytes != q.bytes || p.dpi_x != q.dpi_x ||
+          p.columns != q.columns)
         return false;
     }
     for (size_t j = 0; j < a[i].text.size(); ++j)
@@ -171,9 +176,11 @@ TEST(StreamDecoder, AStreamCutAnywhereKeepsTheWholePagesBeforeTheCut) {
   auto whole = DecodePrintStream(s);
   for (size_t cut = 0; cut <= s.size(); ++cut) {
     auto d = DecodePrintStream(s.substr(0, cut));
-    size_t form_feeds = static_cast<size_t>(std::count(s.begin(), s.begin() + static_cast<long>(cut), '\f'));
+    size_t form_feeds =
+        static_cast<size_t>(std::count(s.begin(), s.begin() + static_cast<long>(cut), '\f'));
     ASSERT_GE(d.pages.size(), form_feeds) << "cut at " << cut;
-    std::vector<vxprint::Page> before(whole.pages.begin(), whole.pages.begin() + static_cast<long>(form_feeds));
+    std::vector<vxprint::Page> before(whole.pages.begin(),
+                                      whole.pages.begin() + static_cast<long>(form_feeds));
     d.pages.resize(form_feeds);
     EXPECT_TRUE(SamePages(d.pages, before)) << "cut at " << cut;
     if (d.error) {

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     ssize_t n = ::read(fd, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      std::cerr << "vxprint: cannot read " << options->input << ": " << std::strerror(errno) << "\n";
+      std::cerr << "vxprint: cannot read " << options->input << ": " << std::strerror(errno)
+                << "\n";
       written = false;
       break;
     }

@@ -21,7 +21,8 @@ int PageNumber(const std::string& name) {
       !name.ends_with(kSuffix))
     return 0;
   std::string digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-  if (digits.size() > kMostDigits || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  if (digits.size() > kMostDigits || digits.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
   return std::stoi(digits);
 }
 }  // namespace

@@ -69,7 +69,8 @@ void DrawText(Canvas& canvas, const TextChar& c) {
   for (int gy = 0; gy < font.height; ++gy) {
     uint8_t bits = font.Row(c.ch, gy);
     for (int gx = 0; gx < kGlyphWidth; ++gx)
-      if (bits & (kBit7 >> gx)) canvas.Fill(c.x + gx * pixel_x, c.y + gy * pixel_y, pixel_x, pixel_y);
+      if (bits & (kBit7 >> gx))
+        canvas.Fill(c.x + gx * pixel_x, c.y + gy * pixel_y, pixel_x, pixel_y);
   }
 }
 

@@ -29,8 +29,10 @@ constexpr int kMostDigits = 9;
 std::string ByteName(char c) {
   char text[16];
   auto u = static_cast<unsigned char>(c);
-  if (u > kFirstPrintable && u < kDelete) std::snprintf(text, sizeof text, "'%c'", c);
-  else std::snprintf(text, sizeof text, "%02Xh", u);
+  if (u > kFirstPrintable && u < kDelete)
+    std::snprintf(text, sizeof text, "'%c'", c);
+  else
+    std::snprintf(text, sizeof text, "%02Xh", u);
   return text;
 }
 
@@ -108,7 +110,8 @@ StreamDecoder::Step StreamDecoder::DecodeOne(size_t& used) {
       break;
     default:
       // Other control codes are ones these printers ignore.
-      if (static_cast<uint8_t>(c) >= kFirstPrintable && static_cast<uint8_t>(c) != kDelete) Text(static_cast<uint8_t>(c));
+      if (static_cast<uint8_t>(c) >= kFirstPrintable && static_cast<uint8_t>(c) != kDelete)
+        Text(static_cast<uint8_t>(c));
       break;
   }
   return Step::kDone;
@@ -147,7 +150,8 @@ StreamDecoder::Step StreamDecoder::DecodeEscape(size_t& used) {
 StreamDecoder::Step StreamDecoder::DecodeBitImage(size_t& used) {
   std::string_view rest = Rest();
   if (rest.size() < 4) return NeedMore("ESC K (bit image) before its dot count");
-  size_t count = static_cast<uint8_t>(rest[2]) | static_cast<size_t>(static_cast<uint8_t>(rest[3])) << 8;
+  size_t low = static_cast<uint8_t>(rest[2]), high = static_cast<uint8_t>(rest[3]);
+  size_t count = low | high << 8;
   if (rest.size() < 4 + count)
     return NeedMore("ESC K (bit image): " + std::to_string(count) + " dot columns announced, " +
                     std::to_string(rest.size() - 4) + " there");
@@ -192,23 +196,25 @@ StreamDecoder::Step StreamDecoder::DecodePcl(size_t& used) {
     if (at >= rest.size()) return NeedMore(what);
     char c = rest[at++];
     if (!IsParameterChar(c) && !IsTerminationChar(c))
-      return Bad("malformed PCL command: ESC * " + std::string(1, group) + " ends in " + ByteName(c));
+      return Bad("malformed PCL command: ESC * " + std::string(1, group) + " ends in " +
+                 ByteName(c));
     if (negative) value = -value;
     Part part{Upper(c), value, at};
     if (group == 'b' && part.command == 'W') {
       if (value < 0 || value > kMostRowBytes)
         return Bad("PCL raster row of " + std::to_string(value) + " bytes");
       if (rest.size() - at < static_cast<size_t>(value))
-        return NeedMore("ESC *b" + std::to_string(value) + "W (raster row): " +
-                        std::to_string(rest.size() - at) + " bytes there");
+        return NeedMore("ESC *b" + std::to_string(value) +
+                        "W (raster row): " + std::to_string(rest.size() - at) + " bytes there");
       at += static_cast<size_t>(value);
     }
     parts.push_back(part);
     if (IsTerminationChar(c)) break;
   }
   for (const Part& part : parts) {
-    std::string_view data = part.command == 'W' ? rest.substr(part.data_at, static_cast<size_t>(part.value))
-                                                : std::string_view();
+    std::string_view data = part.command == 'W'
+                                ? rest.substr(part.data_at, static_cast<size_t>(part.value))
+                                : std::string_view();
     if (PclCommand(group, part.command, part.value, data) == Step::kBad) return Step::kBad;
   }
   used = at;
@@ -219,8 +225,10 @@ StreamDecoder::Step StreamDecoder::PclCommand(char group, char command, int64_t 
                                               std::string_view data) {
   std::string name = "ESC *" + std::string(1, group) + std::to_string(value) + command;
   if (group == 't' && command == 'R') {
-    if (std::find(std::begin(kResolutions), std::end(kResolutions), value) == std::end(kResolutions))
-      return Bad(name + ": " + std::to_string(value) + " dots an inch is not a PCL raster resolution");
+    if (std::find(std::begin(kResolutions), std::end(kResolutions), value) ==
+        std::end(kResolutions))
+      return Bad(name + ": " + std::to_string(value) +
+                 " dots an inch is not a PCL raster resolution");
     resolution_ = static_cast<int>(value);
     return Step::kDone;
   }
@@ -243,7 +251,9 @@ StreamDecoder::Step StreamDecoder::PclCommand(char group, char command, int64_t 
       raster_ = true;
       raster_left_ = x_;
     }
-    if (!data.empty()) page_.dots.push_back(DotRun{raster_left_, y_, resolution_, resolution_, false, std::string(data)});
+    if (!data.empty())
+      page_.dots.push_back(
+          DotRun{raster_left_, y_, resolution_, resolution_, false, std::string(data)});
     MoveDown(kUnitsPerInch / resolution_);
     return Step::kDone;
   }

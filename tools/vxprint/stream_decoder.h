@@ -49,7 +49,7 @@ class StreamDecoder {
 
   void NewSheet();
 
-  std::string pending_;        // bytes not yet decoded from pos_ on
+  std::string pending_;  // bytes not yet decoded from pos_ on
   size_t pos_ = 0;
   size_t pending_offset_ = 0;  // the stream offset of pending_[0]
   std::string cut_off_;        // what the command waiting for more bytes is

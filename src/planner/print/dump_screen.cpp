@@ -28,8 +28,8 @@ bool SendEscape(PrinterBytes& out, std::string_view command) {
 
 void PrintLaser(PrinterBytes& out, const ScreenBytes& screen, const PrintLayout& layout,
                 const std::string& option, int dithering) {
-  if (!SendEscape(out, kLaserResolution) || !out.Send(option) || !out.Send(static_cast<uint8_t>('R')) ||
-      !SendEscape(out, kLaserStartRaster))
+  if (!SendEscape(out, kLaserResolution) || !out.Send(option) ||
+      !out.Send(static_cast<uint8_t>('R')) || !SendEscape(out, kLaserStartRaster))
     return;
   for (int row = 0; row < layout.rows; ++row) {
     if (!SendEscape(out, layout.laser_header)) return;
@@ -43,12 +43,14 @@ void PrintLaser(PrinterBytes& out, const ScreenBytes& screen, const PrintLayout&
 void PrintDotMatrix(PrinterBytes& out, const ScreenBytes& screen, const PrintLayout& layout,
                     int dithering) {
   if (!out.Send(std::string_view(kLineSpacing, sizeof kLineSpacing))) return;
-  const char line_start[] = {kCr, kLf, kEsc, 'K', static_cast<char>(layout.dot_columns & 0xFF),
-                             static_cast<char>(layout.dot_columns >> 8)};
+  const char count_low = static_cast<char>(layout.dot_columns & 0xFF);
+  const char count_high = static_cast<char>(layout.dot_columns >> 8);
+  const char line_start[] = {kCr, kLf, kEsc, 'K', count_low, count_high};
   for (int column = 0; column < layout.printed_bytes; ++column) {
     if (!out.Send(std::string_view(line_start, sizeof line_start))) return;
     for (int row = layout.rows - 1; row >= 0; --row) {
-      uint8_t byte = screen.Printed(row, column, Masks(dithering, MaskRowAfter(layout.rows - 1 - row)));
+      uint8_t byte =
+          screen.Printed(row, column, Masks(dithering, MaskRowAfter(layout.rows - 1 - row)));
       for (int r = 0; r < layout.byte_repeat; ++r)
         if (!out.Send(byte)) return;
     }

@@ -16,21 +16,21 @@ using pc::kCgaSegment;
 using pc::kEgaSegment;
 using pc::kHerculesSegment;
 
-constexpr PrintLayout kCga4Colours{kCgaSegment, PixelSource::kTwoBit, 200, 40, 80, true, false,
-                                   "*b40W", 200, 1};
-constexpr PrintLayout kCga2Colours{kCgaSegment, PixelSource::kOneBit, 200, 80, 80, true, false,
-                                   "*b80W", 400, 2};
+constexpr PrintLayout kCga4Colours{
+    kCgaSegment, PixelSource::kTwoBit, 200, 40, 80, true, false, "*b40W", 200, 1};
+constexpr PrintLayout kCga2Colours{
+    kCgaSegment, PixelSource::kOneBit, 200, 80, 80, true, false, "*b80W", 400, 2};
 // Two rows more than the card shows: the dump takes whole banks.
-constexpr PrintLayout kHercules{kHerculesSegment, PixelSource::kOneBit, 350, 90, 90, false, true,
-                                "*b90W", 350, 1};
-constexpr PrintLayout kEga320{kEgaSegment, PixelSource::kPlanes, 200, 40, 40, false, false,
-                              "*b40W", 200, 1};
-constexpr PrintLayout kEga640x200{kEgaSegment, PixelSource::kPlanes, 200, 80, 80, false, false,
-                                  "*b80W", 200, 1};
-constexpr PrintLayout kEga640x350{kEgaSegment, PixelSource::kPlanes, 350, 80, 80, false, false,
-                                  "*b80W", 350, 1};
-constexpr PrintLayout kVga640x480{kEgaSegment, PixelSource::kPlanes, 480, 80, 80, false, false,
-                                  "*b80W", 480, 1};
+constexpr PrintLayout kHercules{
+    kHerculesSegment, PixelSource::kOneBit, 350, 90, 90, false, true, "*b90W", 350, 1};
+constexpr PrintLayout kEga320{
+    kEgaSegment, PixelSource::kPlanes, 200, 40, 40, false, false, "*b40W", 200, 1};
+constexpr PrintLayout kEga640x200{
+    kEgaSegment, PixelSource::kPlanes, 200, 80, 80, false, false, "*b80W", 200, 1};
+constexpr PrintLayout kEga640x350{
+    kEgaSegment, PixelSource::kPlanes, 350, 80, 80, false, false, "*b80W", 350, 1};
+constexpr PrintLayout kVga640x480{
+    kEgaSegment, PixelSource::kPlanes, 480, 80, 80, false, false, "*b80W", 480, 1};
 
 bool HerculesFound(pc::Machine& machine) {
   uint8_t first = machine.In(pc::CrtStatus::kMonoStatusPort) & pc::CrtStatus::kHerculesRetraceBit;

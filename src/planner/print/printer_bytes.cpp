@@ -9,7 +9,8 @@ constexpr uint8_t kReady = pc::Printer::kNotBusy | pc::Printer::kSelected;
 bool PrinterBytes::Send(uint8_t byte) {
   if (failed_) return false;
   status_ = machine_.printer().PrintChar(port_, byte);
-  uint8_t seen = static_cast<uint8_t>((status_ | pc::Printer::kNotBusy) & ~pc::Printer::kAcknowledge);
+  uint8_t seen =
+      static_cast<uint8_t>((status_ | pc::Printer::kNotBusy) & ~pc::Printer::kAcknowledge);
   failed_ = seen != kReady;
   return !failed_;
 }

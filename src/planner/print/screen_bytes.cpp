@@ -20,14 +20,15 @@ ScreenBytes::ScreenBytes(pc::Machine& machine, const PrintLayout& layout) : layo
     bytes.reserve(static_cast<size_t>(layout.rows * layout.memory_bytes));
     for (int row = 0; row < layout.rows; ++row)
       for (int b = 0; b < layout.memory_bytes; ++b)
-        bytes.push_back(machine.memory().Read8(layout.segment,
-                                               static_cast<uint16_t>(RowOffset(row) + b)));
+        bytes.push_back(
+            machine.memory().Read8(layout.segment, static_cast<uint16_t>(RowOffset(row) + b)));
   }
 }
 
 uint16_t ScreenBytes::RowOffset(int row) const {
   int bytes = layout_.memory_bytes;
-  if (layout_.interleaved) return static_cast<uint16_t>((row & 1) * pc::kOddRowsOffset + (row / 2) * bytes);
+  if (layout_.interleaved)
+    return static_cast<uint16_t>((row & 1) * pc::kOddRowsOffset + (row / 2) * bytes);
   if (layout_.hercules_banks)
     return static_cast<uint16_t>((row % kHerculesBanks) * pc::kHerculesBankOffset +
                                  (row / kHerculesBanks) * bytes);
@@ -35,7 +36,8 @@ uint16_t ScreenBytes::RowOffset(int row) const {
 }
 
 uint8_t ScreenBytes::Memory(int plane, int row, int byte) const {
-  return planes_[static_cast<size_t>(plane)][static_cast<size_t>(row * layout_.memory_bytes + byte)];
+  return planes_[static_cast<size_t>(plane)]
+                [static_cast<size_t>(row * layout_.memory_bytes + byte)];
 }
 
 uint8_t ScreenBytes::Printed(int row, int column, const MaskRow& masks) const {
@@ -54,7 +56,8 @@ uint8_t ScreenBytes::Printed(int row, int column, const MaskRow& masks) const {
         uint8_t memory = Memory(0, row, column * 2 + x / kTwoBitPixelsPerByte);
         int value = (memory >> (6 - 2 * (x % kTwoBitPixelsPerByte))) & 3;
         uint8_t bit = static_cast<uint8_t>(kLeftmost >> x);
-        bool prints = value == 3 || (value == 1 && (masks[0] & bit)) || (value == 2 && (masks[1] & bit));
+        bool prints =
+            value == 3 || (value == 1 && (masks[0] & bit)) || (value == 2 && (masks[1] & bit));
         if (prints) printed |= bit;
       }
       return printed;

@@ -55,7 +55,8 @@ TEST_P(DumpLayout, DotMatrixLinesRunUpTheScreenOneByteColumnALine) {
   std::string expected = kEsc + "3\x18";
   for (int column = 0; column < c.printed_bytes; ++column) {
     expected += "\r\n" + kEsc + "K" + std::string(c.dot_count.data(), 2);
-    for (int row = c.rows - 1; row >= 0; --row) expected += std::string(static_cast<size_t>(c.repeat), Shown(video, row, column));
+    for (int row = c.rows - 1; row >= 0; --row)
+      expected += std::string(static_cast<size_t>(c.repeat), Shown(video, row, column));
   }
   ASSERT_EQ(pm.printed->received.size(), expected.size());
   EXPECT_TRUE(pm.printed->received == expected);
@@ -113,7 +114,7 @@ TEST(DumpScreen, LaserStartForOneHundredDotsAnInch) {
     PrintMachine other(pc::VideoCard::kEga);
     other.DrawTestPicture(0x10);
     planner::DumpScreen(*other.machine, option, printer, 1);
-    EXPECT_EQ(other.printed->received.substr(0, 3), "\x1b" "3\x18") << option;
+    EXPECT_EQ(other.printed->received.substr(0, 3), "\x1b\x33\x18") << option;
   }
 }
 
@@ -140,7 +141,8 @@ TEST_P(DumpMasks, ColoursPrintAsTheirGreyPatterns) {
   const size_t header = 6, row_bytes = 40;
   for (size_t row = 0; row < 5; ++row)
     for (size_t b = 0; b < row_bytes; ++b)
-      ASSERT_EQ(static_cast<uint8_t>(out[12 + row * (header + row_bytes) + header + b]), c.rows[row])
+      ASSERT_EQ(static_cast<uint8_t>(out[12 + row * (header + row_bytes) + header + b]),
+                c.rows[row])
           << "row " << row << " byte " << b;
 }
 
@@ -248,9 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"", pc::VideoCard::kCga, 0x06, SIZE_MAX - 1},
         FailCase{"", pc::VideoCard::kHercules, pc::kHerculesGraphics, 5000},
         // Laser: resolution, option text, start raster, row header, row, end.
-        FailCase{"100", pc::VideoCard::kEga, 0x10, 0}, FailCase{"100", pc::VideoCard::kEga, 0x10, 4},
-        FailCase{"100", pc::VideoCard::kEga, 0x10, 6}, FailCase{"100", pc::VideoCard::kEga, 0x10, 11},
-        FailCase{"100", pc::VideoCard::kEga, 0x10, 12}, FailCase{"100", pc::VideoCard::kEga, 0x10, 20},
+        FailCase{"100", pc::VideoCard::kEga, 0x10, 0},
+        FailCase{"100", pc::VideoCard::kEga, 0x10, 4},
+        FailCase{"100", pc::VideoCard::kEga, 0x10, 6},
+        FailCase{"100", pc::VideoCard::kEga, 0x10, 11},
+        FailCase{"100", pc::VideoCard::kEga, 0x10, 12},
+        FailCase{"100", pc::VideoCard::kEga, 0x10, 20},
         FailCase{"100", pc::VideoCard::kEga, 0x10, 12 + 86 * 200},
         FailCase{"100", pc::VideoCard::kEga, 0x10, SIZE_MAX - 4},
         FailCase{"100", pc::VideoCard::kEga, 0x10, SIZE_MAX - 1}));

@@ -14,7 +14,8 @@ struct PrintKey {
   PrintMachine pm;
   common::WorksheetState ws;
 
-  explicit PrintKey(float printer_type, size_t fail_at = SIZE_MAX) : pm(pc::VideoCard::kCga, fail_at) {
+  explicit PrintKey(float printer_type, size_t fail_at = SIZE_MAX)
+      : pm(pc::VideoCard::kCga, fail_at) {
     ws.WsParam[common::param::kPrinterType] = printer_type;
     EXPECT_TRUE(pm.machine->graphics().Screen(0x04));
     pm.machine->graphics_video().Clear(1);  // colour 1 prints as a grey pattern when dithered
@@ -40,7 +41,7 @@ TEST(PrintGraphicScreen, DotMatrixGetsTheDitheredPictureAFormFeedAndTheReset) {
   EXPECT_EQ(key.Press(), 0u);
   const std::string& out = key.Printed();
   ASSERT_EQ(out.size(), 3u + 40u * 206u + 1u + 2u);
-  EXPECT_EQ(out.substr(0, 3), "\x1b" "3\x18");
+  EXPECT_EQ(out.substr(0, 3), "\x1b\x33\x18");
   EXPECT_EQ(out.substr(9, 2), "\x40\x04");  // dithered
   EXPECT_EQ(out.substr(out.size() - 3), "\f\x1b@");
 }
@@ -57,7 +58,7 @@ TEST(PrintGraphicScreen, LaserGetsOneHundredDotsAnInchAndAFormFeedWithoutReset) 
 TEST(PrintGraphicScreen, AnyOtherPrinterTypeIsADotMatrixPrinterWithoutReset) {
   PrintKey key(0);
   EXPECT_EQ(key.Press(), 0u);
-  EXPECT_EQ(key.Printed().substr(0, 3), "\x1b" "3\x18");
+  EXPECT_EQ(key.Printed().substr(0, 3), "\x1b\x33\x18");
   EXPECT_EQ(key.Printed().back(), '\f');
 }
 
