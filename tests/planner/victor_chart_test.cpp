@@ -19,6 +19,7 @@
 #include "common/basic_format.h"
 #include "library/waypoint_record.h"
 #include "planner/distance.h"
+#include "planner/print/dump_screen.h"
 
 namespace {
 
@@ -265,6 +266,45 @@ TEST_F(VictorChartTest, TheSecondLevelOverlaysThePanelUntilAKey) {
   EXPECT_EQ(Cells(3, 62, 5), "█►NEA");
   EXPECT_EQ(Cells(4, 62, 15), "  NOR  10  5.0 ");
   EXPECT_EQ(Cells(25, 13), "[up & down]    [ENTER]    Zoom    [ESC]   [PgDn]   Print");
+}
+
+TEST_F(VictorChartTest, PrintSendsTheChartAsItIsAFormFeedAndTheReset) {
+  struct Case {
+    float type;
+    size_t capacity;
+    const char* ending;  // after the picture
+    int beeps;
+  };
+  const Case cases[] = {
+      {20, SIZE_MAX, "\f\x1b@", 0},
+      {30, SIZE_MAX, "\f", 0},
+      {20, 100, "", 1},  // the printer gives up in the picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto printer = std::make_unique<testing_support::FakePrinter>(c.capacity);
+    std::shared_ptr<std::string> received = printer->received();
+    machine_ = testing_support::MakeMachine(std::move(printer));
+    machine_->SetVideoCard(pc::VideoCard::kEga);
+    machine_->dos().MapDrive('D', dir_.Str());
+    run_ = std::make_unique<planner::PlannerRun>(*machine_, *ws_);
+    ws_->WsParam[common::param::kDisplayAdapter] = 2;
+    ws_->WsParam[common::param::kPrinterType] = c.type;
+    EXPECT_EQ(RunChart("CP"), "");
+    EXPECT_EQ(Beeps(), c.beeps);
+    EXPECT_EQ(Cells(1, 64), "--- From STA ----");
+    if (c.beeps > 0) {
+      EXPECT_EQ(received->size(), 100u);
+      continue;
+    }
+    // What went out is the undithered picture still on the screen.
+    std::string printed = *received;
+    received->clear();
+    int lpt = 1;
+    planner::DumpScreen(*machine_, c.type == 30 ? "100" : "", lpt, 0);
+    ASSERT_GT(received->size(), 1000u);
+    EXPECT_EQ(printed, *received + c.ending);
+  }
 }
 
 TEST_F(VictorChartTest, PrinterTypeTenOnlyBeeps) {

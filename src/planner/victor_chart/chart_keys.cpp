@@ -121,8 +121,4 @@ void VictorChart::AskReturnToWorksheet() {
   if (key == "Y") run_.CompleteAirwayRoute();
 }
 
-// The chart to the printer. Until the printing routine is wired in, the
-// pilot hears the beep of a print that failed.
-void VictorChart::PrintChartScreen() { run_.screen().Beep(); }
-
 }  // namespace planner
