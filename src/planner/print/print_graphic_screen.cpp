@@ -13,18 +13,18 @@ constexpr float kDotMatrix = 20;
 constexpr float kLaser = 30;
 constexpr char kLaserOption[] = "100";
 constexpr int kLpt1 = 1;
-constexpr int kDithering = 1;
 constexpr char kFormFeed[] = "\f";
 }  // namespace
 
-void PrintGraphicScreen(pc::Machine& machine, const common::WorksheetState& ws, Screen& screen) {
+void PrintGraphicScreen(pc::Machine& machine, const common::WorksheetState& ws, Screen& screen,
+                        Dithering dithering) {
   float type = ws.WsParam[common::param::kPrinterType];
   if (type == kNoPrinter) {
     screen.Beep();
     return;
   }
   int printer = kLpt1;
-  DumpScreen(machine, type == kLaser ? kLaserOption : "", printer, kDithering);
+  DumpScreen(machine, type == kLaser ? kLaserOption : "", printer, static_cast<int>(dithering));
   if (printer == -1) {
     screen.Beep();
     return;
