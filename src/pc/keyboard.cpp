@@ -3,6 +3,8 @@
 namespace pc {
 
 void Keyboard::Collect() {
+  if (quit_watch_)
+    if (std::optional<QuitRequest> quit = quit_watch_()) throw *quit;
   if (script_ && !script_->Exhausted()) {
     // One scripted key at a time, as a typist would: nothing is typed ahead
     // that a chained program would then miss.
@@ -25,6 +27,10 @@ bool Keyboard::KeyWaiting() {
     if (clock_.Ticks() - *idle_since_ > kScriptEndGraceTicks) throw KeyScriptEnded{};
   }
   return false;
+}
+
+bool Keyboard::KeysCanCome() const {
+  return !buffer_.empty() || live_ != nullptr || (script_ && !script_->Exhausted());
 }
 
 std::optional<KeyPress> Keyboard::TakeKey() {
