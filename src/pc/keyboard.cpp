@@ -33,6 +33,15 @@ bool Keyboard::KeysCanCome() const {
   return !buffer_.empty() || live_ != nullptr || (script_ && !script_->Exhausted());
 }
 
+bool Keyboard::TakeIfWaiting(KeyPress key) {
+  for (auto it = buffer_.begin(); it != buffer_.end(); ++it)
+    if (*it == key) {
+      buffer_.erase(it);
+      return true;
+    }
+  return false;
+}
+
 std::optional<KeyPress> Keyboard::TakeKey() {
   if (!KeyWaiting()) return std::nullopt;
   KeyPress k = buffer_.front();

@@ -58,6 +58,10 @@ class Keyboard {
   // False once no key can ever arrive: nothing typed ahead, no live source,
   // and the script used up or none at all.
   bool KeysCanCome() const;
+  // Takes this key if it is waiting, leaving the others in their order: for
+  // a long job that looks for one key (Esc) between its steps without
+  // reading ahead what is meant for the screen after it.
+  bool TakeIfWaiting(KeyPress key);
   // INT 16h function 0 without the wait: the next key, if any.
   std::optional<KeyPress> TakeKey();
 
