@@ -13,7 +13,7 @@ std::string Cause(const pc::QuitRequest& quit) {
     case pc::QuitRequest::kWindowClosed: return "the window was closed";
     case SIGINT: return "stopped by Ctrl-C (SIGINT)";
     case SIGTERM: return "stopped by SIGTERM";
-    case SIGHUP: return "stopped by SIGHUP (the terminal went away)";
+    case SIGHUP: return "stopped by SIGHUP";
     default: return "stopped by signal " + std::to_string(quit.signal_number);
   }
 }
@@ -30,11 +30,11 @@ int EndOnQuit(const std::string& program, const std::string& block_path,
   machine.reset();
   std::string line = program + ": " + Cause(quit) + "; ";
   if (!save_block)
-    line += "nothing is handed back to the worksheet (" + block_path + " is as it was)";
+    line += "nothing handed back, " + block_path + " is as it was";
   else if (saved)
     line += "the route is kept in " + block_path;
   else
-    line += "cannot save the worksheet block " + block_path + ": the route's last changes are lost";
+    line += "cannot save " + block_path + ", the route's last changes are lost";
   std::cerr << line << std::endl;
   if (save_block && !saved) return kExitFailure;
   if (quit.signal_number != pc::QuitRequest::kWindowClosed)

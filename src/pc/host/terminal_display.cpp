@@ -344,8 +344,8 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error) {
   std::string refusal;
   const char* cursor_address = tigetstr("cup");
   if (cursor_address == nullptr || cursor_address == reinterpret_cast<const char*>(-1))
-    refusal = std::string("This terminal (TERM=") + term + ") cannot place the cursor; the "
-              "program needs one that can, such as xterm-256color.";
+    refusal = std::string("TERM=") + term + " cannot place the cursor; a full-screen terminal "
+              "is needed.";
   else if (!BigEnough(COLS, LINES))
     refusal = SizeMessage(COLS, LINES);
   if (!refusal.empty()) {
