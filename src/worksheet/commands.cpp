@@ -121,9 +121,10 @@ std::string CommandHelp() {
          "  plan                automatic waypoint selection by vxaws between the\n"
          "                      departure and the destination; prints the rows as show\n"
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
-         "\nOn the screens: A, Ins, Del, F7/F8, S, E edit the route; W, I, V start vxaws\n"
-         "(automatic, interactive, Victor chart), L vxazl, O the options. Esc asks\n"
-         "before leaving, Alt-Q leaves at once; both keep the route in the block file.\n";
+         "\nOn the screens: A, Ins, Del/D, F7/F8, S, E edit the route, U undoes the last\n"
+         "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"
+         "O the options, F1 the help. Esc asks before leaving, Alt-Q leaves at once;\n"
+         "both keep the route in the block file, and so do Ctrl-C, SIGTERM and SIGHUP.\n";
 }
 
 }  // namespace worksheet
