@@ -98,7 +98,9 @@ bool LoranExport::SendAll() {
   return true;
 }
 
-bool LoranExport::StopWanted() { return machine_.keyboard().TakeIfWaiting(pc::key::Char(pc::key::kEscape)); }
+bool LoranExport::StopWanted() {
+  return machine_.keyboard().TakeIfWaiting(pc::key::Char(pc::key::kEscape));
+}
 
 void LoranExport::ShowOutcome(const std::string& text) {
   message_box_.Draw();

@@ -42,7 +42,9 @@ class Keyboard {
   void SetScript(std::optional<KeyScript> script) { script_ = std::move(script); }
   void SetLiveSource(KeySource* source) { live_ = source; }
   // Asked at every poll: a QuitRequest when the user wants out, else nothing.
-  void SetQuitWatch(std::function<std::optional<QuitRequest>()> watch) { quit_watch_ = std::move(watch); }
+  void SetQuitWatch(std::function<std::optional<QuitRequest>()> watch) {
+    quit_watch_ = std::move(watch);
+  }
   bool HasScript() const { return script_.has_value(); }
   // Keys typed ahead but not read, then the unread script, in script notation.
   std::string UnreadScript() const;

@@ -23,7 +23,8 @@ ModuleResult WorksheetRun::Start() {
   ReloadLibrary();
   RouteRows::Snapshot before = rows_.Take();
   ModuleResult result = TakeModuleResults(machine_, ws_, rows_, details_);
-  if (result.kind == ModuleReturn::kRoute && !(rows_.Take() == before)) undo_ = std::move(before);
+  if (result.kind == ModuleReturn::kRoute && !(rows_.Take() == before))
+    undo_ = std::move(before);
   if (result.kind == ModuleReturn::kRoute || result.kind == ModuleReturn::kRouteSetRecall)
     SaveBlock();
   return result;

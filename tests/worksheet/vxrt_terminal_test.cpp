@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, VxrtQuit,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VxrtTerminal, AModuleStoppedFromOutsideLeavesTheBlockAsItWas) {
-  ASSERT_EQ(testing_support::RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  auto route = testing_support::RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str());
+  ASSERT_EQ(route.exit_code, 0) << route.out;
   // The worksheet chains to the LORAN programmer in the same process; a
   // route placed there is work the programmer has not handed back.
   Start("vxrt");
