@@ -4,7 +4,7 @@ namespace loran {
 
 void WaitOneTry(pc::Machine& machine) {
   int64_t until = machine.clock().NowMicros() + kTryMicros;
-  do machine.Poll();
+  do machine.PollUntil(until);
   while (machine.clock().NowMicros() < until);
 }
 

@@ -5,9 +5,8 @@
 
 namespace loran {
 
-// One try of a wait on the serial line: the machine is polled until at
-// least this much of its time has passed, so the bytes on their way can
-// arrive. Counting bare polls would make the waits depend on the speed of
+// One try of a wait on the serial line: the machine is polled until this
+// much of its time has passed, so the bytes on their way can arrive. Counting bare polls would make the waits depend on the speed of
 // the computer; a try of fixed length makes 10,000 of them a second,
 // hundreds of character times at 4800 baud.
 inline constexpr int64_t kTryMicros = 100;

@@ -60,9 +60,15 @@ class Machine {
   void EnableInterrupts();
   bool InterruptsEnabled() const { return interrupts_.Enabled(); }
 
-  // One turn of a polling loop: time passes, timer ticks are delivered, keys
-  // are collected and the screen is shown.
+  // One turn of a polling loop: the machine waits for the next thing due (a
+  // timer tick, a UART event, a key, bytes on a host serial line), delivers
+  // it, collects keys and shows the screen. On the real clock it sleeps on
+  // the host until then; on the virtual clock time goes straight there,
+  // though while a line that keeps real time is open no faster than real
+  // time.
   void Poll();
+  // The same, waiting no later than the given time of the machine's clock.
+  void PollUntil(int64_t micros);
   // Poll, then the next key if one is waiting.
   std::optional<KeyPress> PollKey();
   // Shows the screen now (before a chain, at exit).
@@ -76,6 +82,13 @@ class Machine {
   void TimerTick(Registers& regs);
   void Boundary();
   void DeliverInterrupts();
+  // When the next thing is due that the machine itself knows of.
+  int64_t NextDue() const;
+  // Sleeps on the host for up to micros, or until a key or serial bytes
+  // come; the real time slept.
+  int64_t WaitOnHost(int64_t micros);
+  void PresentIfDue();
+  static void SetUpHostWaits();
 
   Memory memory_;
   IoBus bus_;

@@ -202,6 +202,10 @@ std::optional<int64_t> Uart8250::NextEvent() const {
   return next;
 }
 
+bool Uart8250::TerminalReady() const { return modem_control_ & kDtr; }
+
+bool Uart8250::ReceiverFree() const { return !(line_status_ & kDataReady); }
+
 void Uart8250::UpdateIrq() {
   irq_line_((modem_control_ & kOut2) && InterruptId() != kIdNonePending);
 }

@@ -27,6 +27,7 @@ class Uart8250 {
 
   uint16_t base() const { return base_; }
   SerialLine& line() { return *line_; }
+  const SerialLine& line() const { return *line_; }
   LineSettings Settings() const;
 
   // Time has passed: a character in transmission may have left, characters
@@ -34,6 +35,10 @@ class Uart8250 {
   void Sync();
   // When something will next happen by itself, if known.
   std::optional<int64_t> NextEvent() const;
+  // DTR is raised: the program has the port open.
+  bool TerminalReady() const;
+  // The receive buffer has been read.
+  bool ReceiverFree() const;
 
   // Writes to the holding register while it still held a character (that
   // character is lost); a sound driver never makes one.
