@@ -38,7 +38,6 @@ Machine::Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
                             Out(Pic8259::kCommandPort, static_cast<uint8_t>(Pic8259::kSpecificEoi | irq));
                           }));
   keyboard_.SetLiveSource(display_->Keys());
-  SetUpHostWaits();
   speaker_.OnToneStart([this](int frequency) { display_->Beep(frequency); });
 }
 

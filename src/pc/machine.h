@@ -9,6 +9,7 @@
 #include "pc/crt_status.h"
 #include "pc/display.h"
 #include "pc/dos.h"
+#include "pc/host_wait.h"
 #include "pc/interrupts.h"
 #include "pc/io_bus.h"
 #include "pc/keyboard.h"
@@ -88,7 +89,6 @@ class Machine {
   // come; the real time slept.
   int64_t WaitOnHost(int64_t micros);
   void PresentIfDue();
-  static void SetUpHostWaits();
 
   Memory memory_;
   IoBus bus_;
@@ -105,6 +105,7 @@ class Machine {
   VideoBios video_bios_;
   CrtStatus crt_status_;
   std::unique_ptr<Display> display_;
+  HostWait host_wait_;
   int64_t ticks_raised_ = 0;
   uint16_t next_free_segment_;
   std::chrono::steady_clock::time_point last_present_;

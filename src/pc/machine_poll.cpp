@@ -1,10 +1,8 @@
 // How the machine waits: on the host for whatever comes first, or, on the
 // virtual clock, by moving time straight to it.
-#include <poll.h>
-#include <sys/prctl.h>
-
 #include <algorithm>
 #include <array>
+#include <span>
 #include <limits>
 
 #include "pc/machine.h"
@@ -14,22 +12,9 @@ namespace pc {
 namespace {
 
 constexpr auto kPresentInterval = std::chrono::milliseconds(15);
-constexpr int64_t kMicrosPerSecond = 1000000;
-constexpr int64_t kNanosPerMicro = 1000;
-// A wait on the host ends this close to when it was asked to; the default
-// slack of 50 us is half a try of a serial wait.
-constexpr unsigned long kTimerSlackNanos = 1;
-constexpr short kWoken = POLLIN | POLLHUP | POLLERR;
-
-int64_t MicrosSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                               start)
-      .count();
-}
+constexpr short kGone = POLLHUP | POLLERR | POLLNVAL;
 
 }  // namespace
-
-void Machine::SetUpHostWaits() { ::prctl(PR_SET_TIMERSLACK, kTimerSlackNanos); }
 
 void Machine::Poll() { PollUntil(std::numeric_limits<int64_t>::max()); }
 
@@ -72,12 +57,13 @@ int64_t Machine::WaitOnHost(int64_t micros) {
       coms[count] = com;
       fds[count++] = pollfd{fd, POLLIN, 0};
     }
-  timespec ts{static_cast<time_t>(timeout / kMicrosPerSecond),
-              static_cast<long>(timeout % kMicrosPerSecond * kNanosPerMicro)};
-  if (::ppoll(fds.data(), count, &ts, nullptr) > 0)
-    for (nfds_t i = 0; i < count; ++i)
-      if (coms[i] != 0 && (fds[i].revents & kWoken)) serial_.Readable(coms[i]);
-  return std::min(MicrosSince(start), micros);
+  int64_t waited = host_wait_.Wait(std::span(fds.data(), count), timeout);
+  for (nfds_t i = 0; i < count; ++i) {
+    if (coms[i] == 0) continue;
+    if (fds[i].revents & POLLIN) serial_.Readable(coms[i]);
+    if (fds[i].revents & kGone) serial_.HungUp(coms[i]);
+  }
+  return waited;
 }
 
 void Machine::PresentIfDue() {

@@ -51,9 +51,12 @@ class SerialLine {
   virtual std::optional<int64_t> NextArrival() const { return std::nullopt; }
 
   // A host descriptor that turns readable when bytes arrive, or -1. The
-  // machine waits on it, and tells the line with Readable() when it is.
+  // machine waits on it, and tells the line with Readable() when it is, and
+  // with HungUp() when the other side has gone (the descriptor would wake
+  // every wait from then on).
   virtual int WaitDescriptor() const { return -1; }
   virtual void Readable() {}
+  virtual void HungUp() {}
   // The other end keeps real time: another program or a device. While the
   // program has such a line open (DTR raised), a virtual clock runs no
   // faster than real time, so that the other end has time to answer.

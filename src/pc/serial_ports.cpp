@@ -56,6 +56,17 @@ void SerialPorts::Readable(int com) {
   if (Uart8250* uart = Port(com)) uart->line().Readable();
 }
 
+void SerialPorts::HungUp(int com) {
+  if (Uart8250* uart = Port(com)) uart->line().HungUp();
+}
+
+int64_t SerialPorts::ReceivedCharacters() const {
+  int64_t count = 0;
+  for (const auto& uart : uarts_)
+    if (uart) count += uart->ReceivedCharacters();
+  return count;
+}
+
 bool SerialPorts::RealLineOpen() const {
   for (const auto& uart : uarts_)
     if (uart && uart->TerminalReady() && uart->line().KeepsRealTime()) return true;

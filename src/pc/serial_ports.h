@@ -34,9 +34,12 @@ class SerialPorts {
   // The earliest time a port will next do something by itself, if known.
   std::optional<int64_t> NextEvent() const;
   // The host descriptor that tells of bytes arriving for COM1 or COM2, or -1;
-  // Readable() passes on that it has turned readable.
+  // Readable() and HungUp() pass on what a wait found on it.
   int WaitDescriptor(int com) const;
   void Readable(int com);
+  void HungUp(int com);
+  // Characters received on all ports so far: a wait can tell that one came.
+  int64_t ReceivedCharacters() const;
   // The program has a port open whose line keeps real time.
   bool RealLineOpen() const;
   // Why COM1 or COM2 carries nothing (not set up, its device missing), in

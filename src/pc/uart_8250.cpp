@@ -164,6 +164,7 @@ void Uart8250::WriteHolding(uint8_t value) {
 }
 
 void Uart8250::Accept(const LineEvent& event) {
+  ++received_;
   if (line_status_ & kDataReady) line_status_ |= kOverrunError;
   receive_buffer_ = event.byte;
   line_status_ |= static_cast<uint8_t>(

@@ -43,6 +43,8 @@ class Uart8250 {
   // Writes to the holding register while it still held a character (that
   // character is lost); a sound driver never makes one.
   int64_t OverwrittenCharacters() const { return overwritten_; }
+  // Characters the receiver has taken from the line.
+  int64_t ReceivedCharacters() const { return received_; }
 
  private:
   uint8_t Read(uint16_t offset);
@@ -71,6 +73,7 @@ class Uart8250 {
   bool transmitting_ = false;
   int64_t transmit_done_at_ = 0;
   int64_t overwritten_ = 0;
+  int64_t received_ = 0;
 };
 
 }  // namespace pc

@@ -57,4 +57,8 @@ void DeviceLine::Readable() {
   if (device_) device_->Readable();
 }
 
+void DeviceLine::HungUp() {
+  if (device_) device_->HungUp();
+}
+
 }  // namespace pc::host

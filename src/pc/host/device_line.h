@@ -27,6 +27,7 @@ class DeviceLine : public SerialLine {
   std::optional<int64_t> NextArrival() const override;
   int WaitDescriptor() const override;
   void Readable() override;
+  void HungUp() override;
   bool KeepsRealTime() const override { return device_ != nullptr; }
   std::string Trouble() const override { return trouble_; }
 

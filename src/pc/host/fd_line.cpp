@@ -58,8 +58,6 @@ void FdLine::Fill(int64_t now_micros) {
   if (n > 0) {
     raw_.insert(raw_.end(), buffer, buffer + n);
   } else {
-    // End of file, or an error other than no data yet: the other side is gone.
-    if (n == 0 || (errno != EAGAIN && errno != EINTR)) hung_up_ = true;
     next_read_at_ = now_micros + std::min(character_micros_, kMostReadIntervalMicros);
   }
 }

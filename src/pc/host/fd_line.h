@@ -33,6 +33,7 @@ class FdLine : public SerialLine {
   // hung up (it would be readable for ever).
   int WaitDescriptor() const override { return raw_.empty() && !hung_up_ ? fd_ : -1; }
   void Readable() override { readable_ = true; }
+  void HungUp() override { hung_up_ = true; }
   bool KeepsRealTime() const override { return true; }
 
  protected:
