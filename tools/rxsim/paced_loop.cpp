@@ -27,7 +27,7 @@ constexpr unsigned long kTimerSlackNanos = 1;
 // taken off the next, and the rest waited without sleeping; a lag beyond
 // the most is a loaded host, not its timer.
 constexpr int kLagWeight = 8;
-constexpr auto kMostLag = std::chrono::microseconds(60);
+constexpr auto kMostLag = std::chrono::microseconds(300);
 
 struct Outgoing {
   Clock::time_point due;
