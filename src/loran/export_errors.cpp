@@ -10,8 +10,9 @@ constexpr int kErrorColumn = 20;
 // The row below the error says why the line did not answer, where the
 // machine knows it: a port not set up, a device that is not there.
 constexpr int kHintRow = kErrorRow + 1;
-constexpr int kFirstInside = MessageBox::kLeft + 1;
-constexpr int kLastInside = MessageBox::kRight - 1;
+// A blank column is kept beside the frame.
+constexpr int kFirstInside = MessageBox::kLeft + 2;
+constexpr int kLastInside = MessageBox::kRight - 2;
 }  // namespace
 
 void LoranExport::ShowError(const std::string& error, const std::string& suffix) {

@@ -117,7 +117,11 @@ TEST_F(VirtualClockPtyExport, AMissingDeviceFailsWithAHintAndIsTakenOnceItIsTher
   Export("N");
   EXPECT_EQ(BoxText(9), At(20, "Communications error - Attn Char ( 1 )"));
   std::string hint = "COM1: cannot open " + In("longranger") + ": No such file or directory";
-  EXPECT_EQ(BoxText(10), At(std::max(6, 75 - static_cast<int>(hint.size())), hint.substr(0, 69)));
+  // Under the message where it fits, else as far left as it must, cut
+  // short of the frame.
+  std::string shown = hint.substr(0, 67);
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  EXPECT_EQ(BoxText(10), At(std::clamp(74 - static_cast<int>(hint.size()), 7, 20), shown));
 
   SimulatorProcess rxsim({"--log", In("commands"), "--link", In("longranger")});
   ASSERT_FALSE(rxsim.path().empty());
