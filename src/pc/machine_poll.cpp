@@ -2,8 +2,8 @@
 // virtual clock, by moving time straight to it.
 #include <algorithm>
 #include <array>
-#include <span>
 #include <limits>
+#include <span>
 
 #include "pc/machine.h"
 
