@@ -1,8 +1,10 @@
 #include "pc/host_wait.h"
 
+#include <poll.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace pc {
 
@@ -23,29 +25,29 @@ int64_t MicrosSince(SteadyClock::time_point start) {
 }
 
 // ppoll for up to micros; true when a descriptor is ready.
-bool PollFor(std::span<pollfd> fds, int64_t micros) {
+bool PollFor(pollfd* fds, size_t count, int64_t micros) {
   timespec ts{static_cast<time_t>(micros / kMicrosPerSecond),
               static_cast<long>(micros % kMicrosPerSecond * kNanosPerMicro)};
-  return ::ppoll(fds.data(), fds.size(), &ts, nullptr) > 0;
+  return ::ppoll(fds, count, &ts, nullptr) > 0;
 }
 
 }  // namespace
 
 HostWait::HostWait() { ::prctl(PR_SET_TIMERSLACK, kTimerSlackNanos); }
 
-int64_t HostWait::Wait(std::span<pollfd> fds, int64_t micros) {
+int64_t HostWait::Wait(pollfd* fds, size_t count, int64_t micros) {
   SteadyClock::time_point start = SteadyClock::now();
   int64_t lag = lag_eighths_ / kLagWeight;
   int64_t sleep = micros - lag;
   if (sleep > 0) {
-    if (PollFor(fds, sleep)) return std::min(MicrosSince(start), micros);
+    if (PollFor(fds, count, sleep)) return std::min(MicrosSince(start), micros);
     int64_t late = std::clamp<int64_t>(MicrosSince(start) - sleep, 0, kMostLagMicros);
     lag_eighths_ += late - lag_eighths_ / kLagWeight;
   }
   for (;;) {
     int64_t waited = MicrosSince(start);
     if (waited >= micros) return micros;
-    if (PollFor(fds, 0)) return waited;
+    if (PollFor(fds, count, 0)) return waited;
   }
 }
 

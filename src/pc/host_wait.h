@@ -1,9 +1,8 @@
 #pragma once
-#include <poll.h>
-
-#include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <span>
+
+struct pollfd;
 
 namespace pc {
 
@@ -17,9 +16,9 @@ class HostWait {
   // Sets the process's timer slack to the least the host allows.
   HostWait();
 
-  // Until micros have passed or a descriptor is ready (revents set); the
-  // real time waited.
-  int64_t Wait(std::span<pollfd> fds, int64_t micros);
+  // Until micros have passed or one of count descriptors is ready (revents
+  // set); the real time waited.
+  int64_t Wait(pollfd* fds, size_t count, int64_t micros);
 
  private:
   // The learnt lag, in eighths of a microsecond.

@@ -1,9 +1,10 @@
 // How the machine waits: on the host for whatever comes first, or, on the
 // virtual clock, by moving time straight to it.
+#include <poll.h>
+
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <span>
 
 #include "pc/machine.h"
 
@@ -57,7 +58,7 @@ int64_t Machine::WaitOnHost(int64_t micros) {
       coms[count] = com;
       fds[count++] = pollfd{fd, POLLIN, 0};
     }
-  int64_t waited = host_wait_.Wait(std::span(fds.data(), count), timeout);
+  int64_t waited = host_wait_.Wait(fds.data(), count, timeout);
   for (nfds_t i = 0; i < count; ++i) {
     if (coms[i] == 0) continue;
     if (fds[i].revents & POLLIN) serial_.Readable(coms[i]);
