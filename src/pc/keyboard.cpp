@@ -16,6 +16,11 @@ void Keyboard::Collect() {
     while (std::optional<KeyPress> k = live_->PollKey()) buffer_.push_back(*k);
 }
 
+int Keyboard::WaitDescriptor() const {
+  if (!live_ || (script_ && !script_->Exhausted())) return -1;
+  return live_->WaitDescriptor();
+}
+
 bool Keyboard::KeyWaiting() {
   if (!buffer_.empty()) {
     idle_since_.reset();

@@ -15,6 +15,8 @@ class KeySource {
  public:
   virtual ~KeySource() = default;
   virtual std::optional<KeyPress> PollKey() = 0;
+  // A host descriptor that turns readable when a key comes, or -1.
+  virtual int WaitDescriptor() const { return -1; }
 };
 
 // Thrown when a scripted run without a live keyboard has used every key and
@@ -52,6 +54,9 @@ class Keyboard {
   // Moves due keys into the buffer. Called by the machine's poll; throws
   // QuitRequest when the quit watch says so.
   void Collect();
+  // The descriptor the live source's keys come through while keys are taken
+  // from it, or -1. Scripted keys come with the clock.
+  int WaitDescriptor() const;
   // Puts a key into the buffer directly (tests, paste).
   void Push(KeyPress key) { buffer_.push_back(key); }
 

@@ -144,6 +144,7 @@ struct FailureCase {
   int port;
   size_t commands_recorded;
   std::string message;
+  std::string hint = "";  // the row under the message
 };
 
 class Failures : public ExportTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -158,6 +159,7 @@ TEST_P(Failures, EndTheExportWithTheMessage) {
   Export("N");
   EXPECT_EQ(rx.Commands().size(), c.commands_recorded);
   EXPECT_EQ(BoxText(9), At(20, "Communications error - " + c.message));
+  EXPECT_EQ(BoxText(10), c.hint.empty() ? "" : At(20, c.hint));
   // One beep where the exchange fails, one with the message.
   EXPECT_EQ(TonesOf(kBeep) - tones_before, 2u);
 }
@@ -189,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AShortAnswer", Answering(2), 1, 0, "Attn Char ( 1 )"},
         FailureCase{"NoAnswer", Answering(0), 1, 0, "Attn Char ( 1 )"},
         FailureCase{"PortThree", {}, 3, 0, "Connection Error: -1 ( 1 )"},
-        FailureCase{"APortWithoutAUart", {}, 2, 0, "Attn Char ( 1 )"},
+        FailureCase{"APortWithoutAUart", {}, 2, 0, "Attn Char ( 1 )",
+                    "COM2 is not set up: see [serial] in vx.ini"},
         FailureCase{"EchoesStopInTheSecondCommand", EchoingOnly(40), 1, 1, "Tries 10000 ( 2 )"},
         FailureCase{"AnEchoLaterThanASecond", EchoingAfter(1'100'000), 1, 0, "Tries 10000 ( 1 )"},
         FailureCase{"HangingUpBeforeTheRoutes", HangingUpAfter(3), 1, 3, "Attn Char (R)"},

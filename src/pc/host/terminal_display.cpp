@@ -113,6 +113,8 @@ class TerminalDisplay final : public Display, public KeySource {
   void Beep(int frequency) override;
   void Suspend() override;
   std::optional<KeyPress> PollKey() override;
+  // curses reads the keys from standard input.
+  int WaitDescriptor() const override { return suspended_ ? -1 : STDIN_FILENO; }
 
  private:
   void Leave();
