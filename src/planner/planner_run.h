@@ -14,6 +14,7 @@
 #include "planner/airway_search.h"
 #include "planner/planner_tables.h"
 #include "planner/screen.h"
+#include "planner/selection_index.h"
 
 namespace planner {
 
@@ -122,7 +123,9 @@ class PlannerRun {
   [[noreturn]] void ShowNoCandidates();
   void ShowSelectionWaiting();
   void ShowWaitingText();
-  std::optional<int> NextWaypoint();
+  void IndexCandidates();
+  bool CandidateKindFits(int e) const;
+  std::optional<int> NextWaypoint(const RouteEnd& destination);
   void FillAcceptedList();
   std::optional<int> ChooseAccepted();
   bool AllOptionsOff() const;
@@ -162,6 +165,7 @@ class PlannerRun {
   CandidateTable candidates_;
   PlannedRoute plan_;
   AcceptedList accepted_;
+  SelectionIndex selection_index_;
   AirwayLinks airway_links_;
   AirwayForm airway_form_;
   AirwaySearch airway_search_;
