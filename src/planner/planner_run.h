@@ -125,6 +125,7 @@ class PlannerRun {
   void ShowWaitingText();
   void IndexCandidates();
   bool CandidateKindFits(int e) const;
+  bool KindFits(const SelectionSwitches& switches, int e) const;
   std::optional<int> NextWaypoint(const RouteEnd& destination);
   void FillAcceptedList();
   std::optional<int> ChooseAccepted();

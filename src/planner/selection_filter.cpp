@@ -36,21 +36,24 @@ bool PlannerRun::CandidateFits(int e) const {
 // has an effect, so taking the window test out of their order changes no
 // outcome.
 bool PlannerRun::CandidateKindFits(int e) const {
-  const std::array<std::string, 5>& o = ws_.SelectOption;
+  return KindFits(SelectionSwitches(ws_.SelectOption), e);
+}
+
+bool PlannerRun::KindFits(const SelectionSwitches& o, int e) const {
   size_t i = static_cast<size_t>(e);
-  if (o[0] == kYes && candidates_.CandNavaid[i] > common::library::kVorCount) return false;
-  if (o[1] == kYes && o[2] == kYes && o[3] == kYes && o[4] == kYes) return true;
+  if (o.yes[0] && candidates_.CandNavaid[i] > common::library::kVorCount) return false;
+  if (o.yes[1] && o.yes[2] && o.yes[3] && o.yes[4]) return true;
 
   std::string_view tag = TypeTag(candidates_.CandIdent[i]);
   bool leadIsSlash = !tag.empty() && tag[0] == kTagLead;
-  if (o[0] == kYes) return tag == kVorTag;
-  if (o[3] == kNo && tag == kNdbTag) return false;
-  if (o[3] == kYes && tag == kNdbTag) return true;
-  if (o[4] == kNo && tag == kOtherTag) return false;
-  if (o[4] == kYes && tag == kOtherTag) return true;
-  if (o[1] == kNo && tag == kVorTag) return false;
-  if (o[1] == kYes && tag == kVorTag) return true;
-  if (o[2] == kNo && !leadIsSlash) return false;
+  if (o.yes[0]) return tag == kVorTag;
+  if (o.no[3] && tag == kNdbTag) return false;
+  if (o.yes[3] && tag == kNdbTag) return true;
+  if (o.no[4] && tag == kOtherTag) return false;
+  if (o.yes[4] && tag == kOtherTag) return true;
+  if (o.no[1] && tag == kVorTag) return false;
+  if (o.yes[1] && tag == kVorTag) return true;
+  if (o.no[2] && !leadIsSlash) return false;
   return true;
 }
 
