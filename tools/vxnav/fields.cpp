@@ -17,6 +17,12 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
   std::vector<std::string_view> fields;
+  SplitFields(line, fields);
+  return fields;
+}
+
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
   std::size_t at = 0;
   while (at < line.size()) {
     while (at < line.size() && IsSpace(line[at])) ++at;
@@ -24,7 +30,6 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     while (at < line.size() && !IsSpace(line[at])) ++at;
     if (at > start) fields.push_back(line.substr(start, at - start));
   }
-  return fields;
 }
 
 std::optional<double> ParseDouble(std::string_view field) {
@@ -70,8 +75,9 @@ std::string ScreenText(std::string_view text) {
   return screen;
 }
 
-bool IsEndRow(std::string_view line) {
-  const auto fields = SplitFields(line);
+bool IsEndRow(std::string_view line) { return IsEndRow(SplitFields(line)); }
+
+bool IsEndRow(const std::vector<std::string_view>& fields) {
   return fields.size() == 1 && fields[0] == kEndRow;
 }
 

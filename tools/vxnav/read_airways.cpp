@@ -48,7 +48,7 @@ std::vector<std::string> SplitNames(std::string_view names) {
 }  // namespace
 
 bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-                 std::string& error) {
+                 std::string& error, const ReadProgress& progress) {
   const auto take = [&](const std::vector<std::string_view>& fields) {
     if (fields.size() != kAirwayFieldCount) {
       ++unreadable_rows;
@@ -63,7 +63,7 @@ bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unrea
     }
     data.segments_.push_back({*from, *to, *base, SplitNames(fields[kNames])});
   };
-  return ForEachDataRow(path, take, error);
+  return ForEachDataRow(path, take, error, progress);
 }
 
 }  // namespace vx::nav

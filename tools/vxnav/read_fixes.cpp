@@ -15,7 +15,7 @@ constexpr std::size_t kFixFieldCount = 3;
 }  // namespace
 
 bool ReadFixes(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-               std::string& error) {
+               std::string& error, const ReadProgress& progress) {
   const auto take = [&](const std::vector<std::string_view>& fields) {
     if (fields.size() != kFixFieldCount) {
       ++unreadable_rows;
@@ -29,7 +29,7 @@ bool ReadFixes(const std::filesystem::path& path, SourceData& data, int& unreada
     }
     data.fixes_.push_back({ScreenText(fields[2]), *latitude, -*longitude});
   };
-  if (!ForEachDataRow(path, take, error)) return false;
+  if (!ForEachDataRow(path, take, error, progress)) return false;
   const auto key = [](const SourceFix& f) { return std::tie(f.name_, f.latitude_, f.longitude_); };
   std::sort(data.fixes_.begin(), data.fixes_.end(),
             [&](const auto& a, const auto& b) { return key(a) < key(b); });

@@ -1,5 +1,7 @@
 #include "read_sources.h"
 
+#include <algorithm>
+
 #include "read_airports.h"
 #include "read_airways.h"
 #include "read_fixes.h"
@@ -9,7 +11,8 @@
 namespace vx::nav {
 namespace {
 
-using Reader = bool (*)(const std::filesystem::path&, SourceData&, int&, std::string&);
+using Reader = bool (*)(const std::filesystem::path&, SourceData&, int&, std::string&,
+                        const ReadProgress&);
 
 struct SourceFile {
   std::string_view base_;
@@ -25,10 +28,12 @@ constexpr SourceFile kSourceFiles[] = {
     {"apt.dat", ReadAirports, &ReadStats::unreadable_airport_rows_, "airports"},
 };
 
+constexpr std::uintmax_t kPercent = 100;
+
 }  // namespace
 
 bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, SourceData& data,
-                 ReadStats& stats, std::string& error) {
+                 ReadStats& stats, std::string& error, ProgressLine* line) {
   std::error_code ignored;
   if (!std::filesystem::is_directory(folder, ignored)) {
     error = "input folder " + folder.string() + " does not exist";
@@ -42,7 +47,19 @@ bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, So
       return false;
     }
     progress << "vxnav: reading " << path->string() << " (" << source.what_ << ")\n";
-    if (!source.read_(*path, data, stats.*source.unreadable_, error)) return false;
+    std::error_code unknown_size;
+    const auto size = std::filesystem::file_size(*path, unknown_size);
+    const std::string file = path->filename().string();
+    ReadProgress read_progress;
+    if (line && !unknown_size && size > 0) {
+      read_progress = [&](long bytes_read) {
+        line->Show(file, static_cast<int>(std::min<std::uintmax_t>(
+                             kPercent, static_cast<std::uintmax_t>(bytes_read) * kPercent / size)));
+      };
+    }
+    const bool read = source.read_(*path, data, stats.*source.unreadable_, error, read_progress);
+    if (line) line->Clear();
+    if (!read) return false;
   }
   progress << "vxnav: read " << data.vors_.size() << " VORs, " << data.ndbs_.size() << " NDBs, "
            << data.fixes_.size() << " fixes, " << data.segments_.size() << " airway segments, "

@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <array>
 #include <memory>
 
 #include "fields.h"
@@ -17,10 +16,9 @@ struct GzCloser {
 };
 using GzHandle = std::unique_ptr<std::remove_pointer_t<gzFile>, GzCloser>;
 
-void TakeLine(std::string& line, const std::function<void(std::string_view)>& take) {
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+void TakeLine(std::string_view line, const std::function<void(std::string_view)>& take) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   take(line);
-  line.clear();
 }
 
 }  // namespace
@@ -36,15 +34,18 @@ std::optional<std::filesystem::path> FindInputFile(const std::filesystem::path& 
 }
 
 bool ForEachLine(const std::filesystem::path& path,
-                 const std::function<void(std::string_view)>& take, std::string& error) {
+                 const std::function<void(std::string_view)>& take, std::string& error,
+                 const ReadProgress& progress) {
   // gzopen reads plain files as they are, so one reader serves both.
   GzHandle file(gzopen(path.c_str(), "rb"));
   if (!file) {
     error = "cannot open " + path.string();
     return false;
   }
-  std::array<char, kChunkSize> chunk{};
-  std::string line;
+  // Lines are handed out of the chunk where they lie; only a line that runs
+  // over the end of a chunk is gathered in `partial`.
+  std::vector<char> chunk(kChunkSize);
+  std::string partial;
   for (;;) {
     const int got = gzread(file.get(), chunk.data(), static_cast<unsigned>(chunk.size()));
     if (got < 0) {
@@ -61,35 +62,44 @@ bool ForEachLine(const std::filesystem::path& path,
       }
       break;
     }
-    for (int i = 0; i < got; ++i) {
-      if (chunk[static_cast<std::size_t>(i)] == '\n') {
-        TakeLine(line, take);
+    std::string_view text(chunk.data(), static_cast<std::size_t>(got));
+    for (;;) {
+      const auto end = text.find('\n');
+      if (end == std::string_view::npos) break;
+      if (partial.empty()) {
+        TakeLine(text.substr(0, end), take);
       } else {
-        line += chunk[static_cast<std::size_t>(i)];
+        partial.append(text.substr(0, end));
+        TakeLine(partial, take);
+        partial.clear();
       }
+      text.remove_prefix(end + 1);
     }
+    partial.append(text);
+    if (progress) progress(gzoffset(file.get()));
   }
-  if (!line.empty()) TakeLine(line, take);
+  if (!partial.empty()) TakeLine(partial, take);
   return true;
 }
 
 bool ForEachDataRow(const std::filesystem::path& path,
                     const std::function<void(const std::vector<std::string_view>&)>& take,
-                    std::string& error) {
+                    std::string& error, const ReadProgress& progress) {
   bool ended = false;
+  std::vector<std::string_view> fields;  // one list for all rows: no allocation per row
   return ForEachLine(
       path,
       [&](std::string_view line) {
         if (ended) return;
-        if (IsEndRow(line)) {
+        SplitFields(line, fields);
+        if (IsEndRow(fields)) {
           ended = true;
           return;
         }
-        const auto fields = SplitFields(line);
         if (fields.empty() || IsHeaderRow(fields)) return;
         take(fields);
       },
-      error);
+      error, progress);
 }
 
 }  // namespace vx::nav
