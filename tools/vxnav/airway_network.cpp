@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "geo.h"
 
@@ -10,27 +11,35 @@ namespace {
 
 constexpr std::size_t kUnresolvedExamples = 8;
 
-// Name -> indexes of one SourceData list, to find an airway point.
+// Name -> indexes of one SourceData list, to find an airway point: the
+// list's entries ordered by name, entries of one name in list order.
 class NameIndex {
  public:
   template <typename Item, typename NameOf>
   NameIndex(const std::vector<Item>& items, NameOf name_of) {
+    entries_.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
       const auto& item = items[i];
-      entries_.insert({name_of(item), {static_cast<int>(i), item.latitude_, item.longitude_}});
+      entries_.push_back({name_of(item), static_cast<int>(i), item.latitude_, item.longitude_});
+    }
+    // The readers sort their lists by name first, so this is mostly a check.
+    const auto by_name = [](const Entry& a, const Entry& b) { return a.name_ < b.name_; };
+    if (!std::is_sorted(entries_.begin(), entries_.end(), by_name)) {
+      std::stable_sort(entries_.begin(), entries_.end(), by_name);
     }
   }
 
-  // The nearest entry of that name within the tolerance.
+  // The nearest entry of that name within the tolerance; of equally near
+  // ones the last in list order.
   std::optional<int> Find(const AirwayEnd& end) const {
     std::optional<int> best;
     double best_nm = kAirwayPointToleranceNm;
-    const auto [first, last] = entries_.equal_range(end.name_);
+    const auto [first, last] = std::equal_range(
+        entries_.begin(), entries_.end(), end.name_, NameOrder{});
     for (auto it = first; it != last; ++it) {
-      const double nm =
-          DistanceNm(end.latitude_, end.longitude_, it->second.latitude_, it->second.longitude_);
+      const double nm = DistanceNm(end.latitude_, end.longitude_, it->latitude_, it->longitude_);
       if (nm <= best_nm) {
-        best = it->second.index_;
+        best = it->index_;
         best_nm = nm;
       }
     }
@@ -39,19 +48,24 @@ class NameIndex {
 
  private:
   struct Entry {
+    std::string_view name_;  // in the SourceData list, which outlives the index
     int index_;
     double latitude_;
     double longitude_;
   };
-  std::multimap<std::string, Entry> entries_;
+  struct NameOrder {
+    bool operator()(const Entry& a, std::string_view b) const { return a.name_ < b; }
+    bool operator()(std::string_view a, const Entry& b) const { return a < b.name_; }
+  };
+  std::vector<Entry> entries_;
 };
 
 class NetworkBuilder {
  public:
   explicit NetworkBuilder(const SourceData& data)
-      : vors_(data.vors_, [](const SourceVor& v) { return v.ident_; }),
-        fixes_(data.fixes_, [](const SourceFix& f) { return f.name_; }),
-        ndbs_(data.ndbs_, [](const SourceNdb& n) { return n.ident_; }) {}
+      : vors_(data.vors_, [](const SourceVor& v) { return std::string_view(v.ident_); }),
+        fixes_(data.fixes_, [](const SourceFix& f) { return std::string_view(f.name_); }),
+        ndbs_(data.ndbs_, [](const SourceNdb& n) { return std::string_view(n.ident_); }) {}
 
   // A VOR first, then a fix, then an NDB: the airway names the navaid when
   // it stands there.

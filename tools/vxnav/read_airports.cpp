@@ -105,7 +105,8 @@ class AirportBuilder {
       airport_.latitude_ = latitude_sum_ / point_count_;
       airport_.longitude_ = longitude_sum_ / point_count_;
     }
-    done_.push_back(airport_);
+    done_.push_back(std::move(airport_));
+    airport_ = {};
     open_ = false;
     point_count_ = 0;
     latitude_sum_ = 0.0;

@@ -62,7 +62,7 @@ bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, So
     if (!read) return false;
   }
   progress << "vxnav: read " << data.vors_.size() << " VORs, " << data.ndbs_.size() << " NDBs, "
-           << data.fixes_.size() << " fixes, " << data.segments_.size() << " airway segments, "
+           << data.fixes_.size() << " fixes, " << data.segment_rows_ << " airway segments, "
            << data.airports_.size() << " airports\n";
   return true;
 }

@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <array>
+#include <fstream>
+#include <future>
 #include <memory>
 
 #include "fields.h"
@@ -9,7 +12,10 @@
 namespace vx::nav {
 namespace {
 
-constexpr std::size_t kChunkSize = 1 << 16;
+constexpr std::size_t kChunkSize = 1 << 18;
+constexpr std::size_t kGzipTrailerSize = 4;
+constexpr std::uintmax_t kGzipMinimumSize = 18;  // header and trailer
+constexpr unsigned char kGzipMagic[] = {0x1f, 0x8b};
 
 struct GzCloser {
   void operator()(gzFile file) const { gzclose(file); }
@@ -19,6 +25,22 @@ using GzHandle = std::unique_ptr<std::remove_pointer_t<gzFile>, GzCloser>;
 void TakeLine(std::string_view line, const std::function<void(std::string_view)>& take) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   take(line);
+}
+
+// After a gzread that returned got: false, with the message, on a read
+// error or (at the end) a compressed file that stops early.
+bool ReadWentWell(gzFile file, int got, const std::filesystem::path& path, std::string& error) {
+  int code = Z_OK;
+  const char* message = gzerror(file, &code);
+  if (got < 0) {
+    error = path.string() + ": " + message;
+    return false;
+  }
+  if (got == 0 && code == Z_BUF_ERROR) {
+    error = path.string() + ": file ends too early (damaged?)";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -33,6 +55,24 @@ std::optional<std::filesystem::path> FindInputFile(const std::filesystem::path& 
   return std::nullopt;
 }
 
+std::uintmax_t TextSize(const std::filesystem::path& path) {
+  std::error_code unknown;
+  const std::uintmax_t stored = std::filesystem::file_size(path, unknown);
+  if (unknown) return 0;
+  std::ifstream in(path, std::ios::binary);
+  std::array<unsigned char, kGzipTrailerSize> trailer{};
+  if (stored < kGzipMinimumSize || !in.read(reinterpret_cast<char*>(trailer.data()), 2) ||
+      trailer[0] != kGzipMagic[0] || trailer[1] != kGzipMagic[1]) {
+    return stored;  // a plain file is its text
+  }
+  // A gzip file ends with the length of its text (modulo 4 GiB), little-endian.
+  in.seekg(static_cast<std::streamoff>(stored - kGzipTrailerSize));
+  if (!in.read(reinterpret_cast<char*>(trailer.data()), kGzipTrailerSize)) return 0;
+  std::uintmax_t size = 0;
+  for (std::size_t i = kGzipTrailerSize; i-- > 0;) size = size << 8 | trailer[i];
+  return size;
+}
+
 bool ForEachLine(const std::filesystem::path& path,
                  const std::function<void(std::string_view)>& take, std::string& error,
                  const ReadProgress& progress) {
@@ -43,25 +83,20 @@ bool ForEachLine(const std::filesystem::path& path,
     return false;
   }
   // Lines are handed out of the chunk where they lie; only a line that runs
-  // over the end of a chunk is gathered in `partial`.
+  // over the end of a chunk is gathered in `partial`. The next chunk is
+  // inflated on a second thread while this one is split, so that reading
+  // takes about as long as the slower of the two.
   std::vector<char> chunk(kChunkSize);
+  std::vector<char> next_chunk(kChunkSize);
+  const auto read_into = [&](std::vector<char>& into) {
+    return gzread(file.get(), into.data(), static_cast<unsigned>(into.size()));
+  };
   std::string partial;
-  for (;;) {
-    const int got = gzread(file.get(), chunk.data(), static_cast<unsigned>(chunk.size()));
-    if (got < 0) {
-      int code = 0;
-      error = path.string() + ": " + gzerror(file.get(), &code);
-      return false;
-    }
-    if (got == 0) {
-      int code = Z_OK;
-      gzerror(file.get(), &code);
-      if (code == Z_BUF_ERROR) {  // a compressed file that stops early
-        error = path.string() + ": file ends too early (damaged?)";
-        return false;
-      }
-      break;
-    }
+  for (int got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
+    if (!ReadWentWell(file.get(), got, path, error)) return false;
+    const long read_so_far = gzoffset(file.get());
+    auto next = std::async(std::launch::async, read_into, std::ref(next_chunk));
+    if (progress) progress(read_so_far);
     std::string_view text(chunk.data(), static_cast<std::size_t>(got));
     for (;;) {
       const auto end = text.find('\n');
@@ -76,8 +111,9 @@ bool ForEachLine(const std::filesystem::path& path,
       text.remove_prefix(end + 1);
     }
     partial.append(text);
-    if (progress) progress(gzoffset(file.get()));
+    got = next.get();
   }
+  if (!ReadWentWell(file.get(), 0, path, error)) return false;
   if (!partial.empty()) TakeLine(partial, take);
   return true;
 }

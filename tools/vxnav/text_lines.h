@@ -1,6 +1,7 @@
 #pragma once
 // Reading the X-Plane text files, gzip-compressed or plain.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,6 +14,11 @@ namespace vx::nav {
 // "<folder>/<base>.gz" when it exists, else "<folder>/<base>", else nothing.
 std::optional<std::filesystem::path> FindInputFile(const std::filesystem::path& folder,
                                                    std::string_view base);
+
+// The length of the file's text: of a .gz file as its trailer gives it, of
+// a plain file its size; 0 when the file cannot be read. A hint for
+// reserving room, not a promise.
+std::uintmax_t TextSize(const std::filesystem::path& path);
 
 // Told, now and then while a file is read, how many bytes of it (as stored,
 // compressed or not) have been read so far.
