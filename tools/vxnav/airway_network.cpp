@@ -1,6 +1,7 @@
 #include "airway_network.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -20,12 +21,12 @@ class NameIndex {
     entries_.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
       const auto& item = items[i];
-      entries_.push_back({name_of(item), static_cast<int>(i), item.latitude_, item.longitude_});
+      const std::string_view name = name_of(item);
+      entries_.push_back({Key::Of(name), static_cast<int>(i), item.latitude_, item.longitude_});
     }
     // The readers sort their lists by name first, so this is mostly a check.
-    const auto by_name = [](const Entry& a, const Entry& b) { return a.name_ < b.name_; };
-    if (!std::is_sorted(entries_.begin(), entries_.end(), by_name)) {
-      std::stable_sort(entries_.begin(), entries_.end(), by_name);
+    if (!std::is_sorted(entries_.begin(), entries_.end(), ByName{})) {
+      std::stable_sort(entries_.begin(), entries_.end(), ByName{});
     }
   }
 
@@ -34,8 +35,8 @@ class NameIndex {
   std::optional<int> Find(const AirwayEnd& end) const {
     std::optional<int> best;
     double best_nm = kAirwayPointToleranceNm;
-    const auto [first, last] = std::equal_range(
-        entries_.begin(), entries_.end(), end.name_, NameOrder{});
+    const Key key = Key::Of(end.name_);
+    const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), key, ByName{});
     for (auto it = first; it != last; ++it) {
       const double nm = DistanceNm(end.latitude_, end.longitude_, it->latitude_, it->longitude_);
       if (nm <= best_nm) {
@@ -47,15 +48,37 @@ class NameIndex {
   }
 
  private:
-  struct Entry {
+  // A name with its first eight characters packed into one number, first
+  // character highest: comparing the numbers compares those characters as
+  // text does (a shorter name is padded with the lowest byte), so the text
+  // itself is compared only where the first eight agree.
+  struct Key {
+    static constexpr std::size_t kPacked = sizeof(std::uint64_t);
+    std::uint64_t packed_;
     std::string_view name_;  // in the SourceData list, which outlives the index
+
+    static Key Of(std::string_view name) {
+      std::uint64_t packed = 0;
+      for (std::size_t i = 0; i < kPacked; ++i) {
+        packed = packed << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0U);
+      }
+      return {packed, name};
+    }
+    bool operator<(const Key& other) const {
+      if (packed_ != other.packed_) return packed_ < other.packed_;
+      return name_ < other.name_;
+    }
+  };
+  struct Entry {
+    Key key_;
     int index_;
     double latitude_;
     double longitude_;
   };
-  struct NameOrder {
-    bool operator()(const Entry& a, std::string_view b) const { return a.name_ < b; }
-    bool operator()(std::string_view a, const Entry& b) const { return a < b.name_; }
+  struct ByName {
+    bool operator()(const Entry& a, const Entry& b) const { return a.key_ < b.key_; }
+    bool operator()(const Entry& a, const Key& b) const { return a.key_ < b; }
+    bool operator()(const Key& a, const Entry& b) const { return a < b.key_; }
   };
   std::vector<Entry> entries_;
 };
