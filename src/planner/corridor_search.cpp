@@ -53,6 +53,16 @@ struct LibraryRange {
   int in_use;
 };
 
+// The first of entries from..last inside the box, or last + 1. A loop of
+// its own, without calls, keeps the box in registers for the whole run.
+int NextInBox(const SearchBox& box, const common::WorksheetState::Position* positions, int from,
+              int last) {
+  const SearchBox b = box;
+  int i = from;
+  while (i <= last && !b.Holds(positions[i][0], positions[i][1])) ++i;
+  return i;
+}
+
 // Entry i of a range is looked at while i <= count; a count that is not a
 // number never ends the range.
 int EntriesInUse(float count, int capacity) {
@@ -95,12 +105,13 @@ void PlannerRun::CorridorSearch() {
        EntriesInUse(ws_.LibraryCount[3], kUserWaypointCount)},
   };
   for (const LibraryRange& range : ranges) {
-    for (int i = 1; i <= range.in_use; ++i) {
-      float lat = range.positions[i][0];
-      float lon = range.positions[i][1];
+    for (int i = 1;; ++i) {
       // The cheap box test first: most of the library lies outside it. The
       // two route ends are skipped after it, which leaves the same entries.
-      if (!box.Holds(lat, lon)) continue;
+      i = NextInBox(box, range.positions, i, range.in_use);
+      if (i > range.in_use) break;
+      float lat = range.positions[i][0];
+      float lon = range.positions[i][1];
       int n = range.numbers_before + i;
       if (static_cast<float>(n) == departure.navaid || static_cast<float>(n) == destination.navaid)
         continue;
