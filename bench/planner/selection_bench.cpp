@@ -6,9 +6,9 @@
 // the planner does beyond it (the banner, the candidate table, the distances
 // from the departure, the selection's passes and scores) shows in the ratio.
 //
-// Each leg is run as: EqualWorkScan, CorridorSearch alone, and
-// CorridorSearchAndSelection; every row carries the count of flat distances
-// it computes (counter "distances"). The ratios to the scan of the same leg
+// Each leg is run as: EqualWorkScan, CorridorSearch alone, Selection alone
+// (on the table the search left) and CorridorSearchAndSelection; every row
+// carries the count of flat distances it computes (counter "distances"). The ratios to the scan of the same leg
 // are printed at the end of the run.
 #include <benchmark/benchmark.h>
 
@@ -230,8 +230,26 @@ void BM_CorridorSearchAndSelection(benchmark::State& state) {
   state.SetLabel(leg.name);
 }
 
+// The selection alone, on the candidate table the search left.
+void BM_Selection(benchmark::State& state) {
+  const Leg& leg = kLegs[state.range(0)];
+  Fixture f(leg);
+  f.run.PrepareSelection();
+  f.run.CorridorSearch();
+  for (auto _ : state) {
+    f.run.SelectWaypoints();
+    benchmark::DoNotOptimize(f.run.plan().PlanCount);
+  }
+  const ReplayCount replay = ReplaySelection(f.run);
+  if (!replay.same_plan) state.SkipWithError("the replayed selection differs from the plan");
+  state.counters["distances"] = static_cast<double>(replay.distances);
+  state.counters["points"] = f.run.plan().PlanCount;
+  state.SetLabel(leg.name);
+}
+
 BENCHMARK(BM_EqualWorkScan)->DenseRange(0, kLegCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CorridorSearch)->DenseRange(0, kLegCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Selection)->DenseRange(0, kLegCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CorridorSearchAndSelection)
     ->DenseRange(0, kLegCount - 1)
     ->Unit(benchmark::kMicrosecond);
@@ -257,7 +275,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const std::string arg = "/" + std::to_string(leg);
       const auto scan = seconds_.find("BM_EqualWorkScan" + arg);
       if (scan == seconds_.end()) continue;
-      for (const char* row : {"BM_CorridorSearch", "BM_CorridorSearchAndSelection"}) {
+      for (const char* row : {"BM_CorridorSearch", "BM_Selection", "BM_CorridorSearchAndSelection"}) {
         const auto it = seconds_.find(row + arg);
         if (it == seconds_.end()) continue;
         std::printf("  %-26s %-30s %5.2f x  (%.2f us vs %.2f us; %.0f vs %.0f distances)\n",
