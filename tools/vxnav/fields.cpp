@@ -65,12 +65,14 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 
 void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
   fields.clear();
-  std::size_t at = 0;
-  while (at < line.size()) {
-    while (at < line.size() && IsSeparator(line[at])) ++at;
-    const std::size_t start = at;
-    while (at < line.size() && !IsSeparator(line[at])) ++at;
-    if (at > start) fields.push_back(line.substr(start, at - start));
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  for (;;) {
+    while (at != end && IsSeparator(*at)) ++at;
+    if (at == end) return;
+    const char* const start = at;
+    while (at != end && !IsSeparator(*at)) ++at;
+    fields.emplace_back(start, static_cast<std::size_t>(at - start));
   }
 }
 
