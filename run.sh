@@ -2,5 +2,5 @@
 # Sets everything up and starts the worksheet in this terminal.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh --quiet
 exec scripts/start-demo.sh "$@"

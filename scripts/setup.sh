@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12 packages) and builds the normal and
 # the sanitizer trees. Safe to run again: it installs only what is missing.
+#   --with-sanitizers  also the sanitizer tree
+#   --quiet            the build's output goes to build/build.log, shown only
+#                      when the build fails
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+sanitizers=no
+quiet=no
+for arg in "$@"; do
+  case "$arg" in
+    --with-sanitizers) sanitizers=yes ;;
+    --quiet) quiet=yes ;;
+    *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
 
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
           libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux
@@ -28,7 +41,19 @@ build_tree() {
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
-build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ "${1:-}" = "--with-sanitizers" ]; then
+if [ "$quiet" = yes ]; then
+  log=build/build.log
+  mkdir -p build
+  # Said only when there is real work ahead: the first build takes minutes.
+  [ -x build/bin/vxrt ] || echo "Building the programs (a few minutes the first time; output in $log)..."
+  if ! build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "setup.sh: the build failed; its output is above and in $log" >&2
+    exit 1
+  fi
+else
+  build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+if [ "$sanitizers" = yes ]; then
   build_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
 fi

@@ -1,7 +1,15 @@
-// The export of 99 points and 9 routes to the receiver simulator on a
-// pseudo-terminal, both sides at 4800 baud, on the real clock: the wall
-// time beside the time the same bytes take on the wire (each command: the
-// attention character, a three-byte answer, every byte and its echo).
+// The export to the receiver simulator on a pseudo-terminal, both sides at
+// 4800 baud, on the real clock.
+//
+// ExportToTheSimulator: 99 points and 9 routes. The wall time beside the
+// limit, the time the bytes of the commands the simulator received take on
+// the wire one after another (each command: the attention character, a
+// three-byte answer, every byte and its echo); ratio is wall / limit.
+//
+// AttentionNeverAnswered: a receiver that never answers the attention
+// character. The time from X to "Attn Char" on the screen (10,000 tries of
+// 100 us, then the exchange's beep and the message's, four ticks each), and
+// to the end of the export after the three-second message.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "common/worksheet_state.h"
@@ -29,11 +38,9 @@ namespace {
 constexpr int kPoints = 99;
 constexpr int kBaud = 4800;
 constexpr double kBitsPerCharacter = 10;
-// Character times of one exchange: "$", three bytes back, then the command
-// and its echo.
-constexpr int kWaypointCharacters = 1 + 3 + 2 * 31;
-constexpr int kRouteCharacters = 1 + 3 + 2 * 35;
-constexpr int kEndCharacters = 1 + 3 + 2 * 9;
+// Characters of one exchange besides the command and its echo: "$" and the
+// three bytes that answer it.
+constexpr int kAttentionCharacters = 1 + 3;
 
 void FillWorksheet(common::WorksheetState& ws, loran::LoranState& state) {
   ws.RouteCount = kPoints;
@@ -60,57 +67,110 @@ void PointAtOurBinFolder() {
     ::setenv("VX_BIN", std::filesystem::path(self).parent_path().c_str(), 1);
 }
 
+// The characters on the wire for the commands of a log, one a line.
+int64_t WireCharacters(const std::string& log, size_t& commands) {
+  std::istringstream lines(log);
+  int64_t characters = 0;
+  commands = 0;
+  for (std::string command; std::getline(lines, command); ++commands)
+    characters += kAttentionCharacters + 2 * static_cast<int64_t>(command.size() + 1);  // with CR
+  return characters;
+}
+
+// A screen that notes when a text first shows on the message row.
+class WatchingDisplay : public pc::Display {
+ public:
+  explicit WatchingDisplay(std::string text) : text_(std::move(text)) {}
+  void Present(const pc::ScreenView& video) override {
+    if (seen_) return;
+    std::string row;
+    for (int column = 0; column < pc::TextVideo::kColumns; ++column)
+      row.push_back(static_cast<char>(video.Char(kMessageRow - 1, column)));
+    if (row.find(text_) != std::string::npos) seen_ = std::chrono::steady_clock::now();
+  }
+  const std::optional<std::chrono::steady_clock::time_point>& seen() const { return seen_; }
+
+ private:
+  static constexpr int kMessageRow = 9;
+  std::string text_;
+  std::optional<std::chrono::steady_clock::time_point> seen_;
+};
+
+// One export on COM1 to the simulator; the seconds it took.
+double ExportOnce(benchmark::State& bench, const std::vector<std::string>& rxsim_args,
+                  std::unique_ptr<pc::Display> display) {
+  testing_support::SimulatorProcess rxsim(rxsim_args);
+  if (rxsim.path().empty()) {
+    bench.SkipWithError("rxsim did not start");
+    return 0;
+  }
+  pc::Machine machine(pc::Clock::Kind::kReal, std::move(display),
+                      std::make_unique<testing_support::FakePrinter>());
+  std::string error, note;
+  std::unique_ptr<pc::SerialLine> line =
+      pc::host::MakeSerialLine("device:" + rxsim.path(), error, note);
+  if (!line) {
+    bench.SkipWithError(error.c_str());
+    return 0;
+  }
+  machine.serial().Connect(1, std::move(line));
+  auto ws = std::make_unique<common::WorksheetState>();
+  loran::LoranState state;
+  FillWorksheet(*ws, state);
+  loran::LoranScreen screen(machine, *ws);
+  loran::ScreenWindow window(machine);
+  loran::MessageBox box(window, screen);
+  serial::SerialDriver driver(machine);
+  machine.keyboard().SetScript(pc::KeyScript("N"));
+
+  auto start = std::chrono::steady_clock::now();
+  loran::LoranExport(machine, *ws, state, screen, box, driver).Run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void ExportToTheSimulator(benchmark::State& bench) {
   PointAtOurBinFolder();
   testing_support::TempDir dir;
-  const double wire_seconds =
-      (kPoints * kWaypointCharacters + loran::kRoutes * kRouteCharacters + kEndCharacters) *
-      kBitsPerCharacter / kBaud;
-  double wall_seconds = 0;
+  double wall_seconds = 0, limit_seconds = 0;
   size_t commands = 0;
   for (auto _ : bench) {
-    testing_support::SimulatorProcess rxsim(
-        {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"});
-    if (rxsim.path().empty()) {
-      bench.SkipWithError("rxsim did not start");
-      return;
-    }
-    auto printer = std::make_unique<testing_support::FakePrinter>();
-    pc::Machine machine(pc::Clock::Kind::kReal, std::make_unique<pc::host::HeadlessDisplay>(),
-                        std::move(printer));
-    std::string error, note;
-    std::unique_ptr<pc::SerialLine> line =
-        pc::host::MakeSerialLine("device:" + rxsim.path(), error, note);
-    if (!line) {
-      bench.SkipWithError(error.c_str());
-      return;
-    }
-    machine.serial().Connect(1, std::move(line));
-    auto ws = std::make_unique<common::WorksheetState>();
-    loran::LoranState state;
-    FillWorksheet(*ws, state);
-    loran::LoranScreen screen(machine, *ws);
-    loran::ScreenWindow window(machine);
-    loran::MessageBox box(window, screen);
-    serial::SerialDriver driver(machine);
-    machine.keyboard().SetScript(pc::KeyScript("N"));
-
-    auto start = std::chrono::steady_clock::now();
-    loran::LoranExport(machine, *ws, state, screen, box, driver).Run();
-    wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    wall_seconds =
+        ExportOnce(bench, {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"},
+                   std::make_unique<pc::host::HeadlessDisplay>());
     bench.SetIterationTime(wall_seconds);
-    commands = 0;
-    for (char c : dir.Read("commands")) commands += c == '\n';
+    limit_seconds = static_cast<double>(WireCharacters(dir.Read("commands"), commands)) *
+                    kBitsPerCharacter / kBaud;
   }
-  bench.counters["wire_s"] = wire_seconds;
+  bench.counters["limit_s"] = limit_seconds;
   bench.counters["wall_s"] = wall_seconds;
-  bench.counters["ratio"] = wall_seconds / wire_seconds;
+  bench.counters["ratio"] = wall_seconds / limit_seconds;
   bench.counters["commands"] = static_cast<double>(commands);
   if (commands != kPoints + loran::kRoutes + 1)
     bench.SkipWithError("the simulator did not get every command");
 }
 
+void AttentionNeverAnswered(benchmark::State& bench) {
+  PointAtOurBinFolder();
+  double to_message = 0, whole = 0;
+  for (auto _ : bench) {
+    auto display = std::make_unique<WatchingDisplay>("Attn Char");
+    WatchingDisplay& watch = *display;
+    auto start = std::chrono::steady_clock::now();
+    whole = ExportOnce(bench, {"--baud", std::to_string(kBaud), "--answer", "0"},
+                       std::move(display));
+    if (!watch.seen()) {
+      bench.SkipWithError("no Attn Char on the screen");
+      return;
+    }
+    to_message = std::chrono::duration<double>(*watch.seen() - start).count();
+    bench.SetIterationTime(to_message);
+  }
+  bench.counters["to_message_s"] = to_message;
+  bench.counters["whole_s"] = whole;
+}
+
 BENCHMARK(ExportToTheSimulator)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(AttentionNeverAnswered)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

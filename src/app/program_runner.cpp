@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/machine_setup.h"
+#include "app/quit_exit.h"
 #include "common/chain.h"
 #include "common/worksheet_block.h"
 #include "pc/host/host_file.h"
@@ -82,6 +83,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));
   };
   Session session{*machine, *block, *cl, settings, save_block};
+  auto quit_signals = std::make_unique<pc::host::QuitSignals>();
+  machine->keyboard().SetQuitWatch([&quit_signals] { return quit_signals->Pending(); });
 
   try {
     int code = body(session);
@@ -93,6 +96,12 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     machine->dos().Terminate(kExitScriptEnded);
     DumpScreen(*machine, *cl);
     return kExitScriptEnded;
+  } catch (const pc::QuitRequest& quit) {
+    machine->dos().Terminate(kExitFailure);
+    DumpScreen(*machine, *cl);
+    return EndOnQuit(info.name, cl->block, quit,
+                     info.saves_block_on_quit ? std::function<bool()>(save_block) : nullptr,
+                     quit_signals, machine);
   } catch (const common::ChainRequest& chain) {
     machine->dos().Terminate(0);
     machine->Present();

@@ -13,6 +13,10 @@ struct ProgramInfo {
   std::string name;            // "vxaws"
   std::string summary;         // one line for --help
   std::string arguments_help;  // commands the program takes, for --help; empty: none
+  // Ended from outside (Ctrl-C, a signal, the window closed): true saves the
+  // block as it stands (the worksheet's route), false leaves the file as it
+  // was (a module hands its work back only through its own commands).
+  bool saves_block_on_quit = false;
 };
 
 // What a program's body works with.

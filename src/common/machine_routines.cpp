@@ -35,6 +35,13 @@ void WaitTicks(pc::Machine& machine, int ticks) {
   }
 }
 
+pc::KeyPress WaitForKey(pc::Machine& machine) {
+  for (;;) {
+    if (std::optional<pc::KeyPress> key = machine.PollKey()) return *key;
+    if (!machine.keyboard().KeysCanCome()) throw pc::KeyScriptEnded{};
+  }
+}
+
 void PrintString(pc::Machine& machine, int printer, const std::string& text, int& sent,
                  int& status) {
   sent = 0;

@@ -13,6 +13,11 @@ void PlayTone(pc::Machine& machine, int frequency, int ticks);
 // Waits for that many changes of the BIOS tick count.
 void WaitTicks(pc::Machine& machine, int ticks);
 
+// Waits for a key with no time limit. A run that no key can reach any more
+// (headless, its script used up or none) ends here at once with
+// pc::KeyScriptEnded: nothing could end the wait.
+pc::KeyPress WaitForKey(pc::Machine& machine);
+
 // Sends text to a printer (1 = LPT1) through the BIOS. sent counts the
 // characters accepted; status is 0, or the failing status byte with bit 40h
 // inverted.

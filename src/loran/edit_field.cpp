@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/machine_routines.h"
 #include "loran/basic_value.h"
 #include "pc/key_codes.h"
 
@@ -16,11 +17,6 @@ constexpr char kMinus = '-';
 void WriteAt(pc::Console& console, int row, int column, const std::string& text) {
   console.Locate(row, column);
   console.Print(text);
-}
-
-pc::KeyPress WaitForKey(pc::Machine& machine) {
-  for (;;)
-    if (std::optional<pc::KeyPress> key = machine.PollKey()) return *key;
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ std::string EditField(pc::Machine& machine, FieldKind kind, float limit) {
   std::string text;
   for (;;) {
     WriteAt(console, row, column, text + "_");
-    pc::KeyPress key = WaitForKey(machine);
+    pc::KeyPress key = common::WaitForKey(machine);
     if (key.ascii == 0 || key.ascii == kDoubleQuote) continue;
     switch (key.ascii) {
       case pc::key::kEnter:

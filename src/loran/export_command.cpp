@@ -11,9 +11,14 @@ namespace {
 constexpr int kMessageRow = 9;
 constexpr int kMomentColumn = 32;
 constexpr int kQuestionColumn = 10;
+constexpr int kOutcomeColumn = 20;
 // The worksheet's position texts of a point.
 constexpr size_t kLatitudeText = 2;
 constexpr size_t kLongitudeText = 3;
+std::string Counted(int n, const std::string& what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
 }  // namespace
 
 LoranExport::LoranExport(pc::Machine& machine, const common::WorksheetState& ws, LoranState& state,
@@ -55,8 +60,9 @@ LoranExport::Answer LoranExport::AskForReport() {
 
 bool LoranExport::SendAll() {
   const int port = state_.PortNumber;
+  const int points = ExportedPointCount(ws_);
   message_box_.Draw();
-  for (int i = 1; i <= ExportedPointCount(ws_); ++i) {
+  for (int i = 1; i <= points; ++i) {
     const auto& texts =
         ws_.RouteText[static_cast<size_t>(state_.ExportOrder[static_cast<size_t>(i)].point)];
     std::string error = ProgramWaypoint(port, i, texts[kLatitudeText], texts[kLongitudeText]);
@@ -64,10 +70,20 @@ bool LoranExport::SendAll() {
       ShowError(error, " (" + common::PrintedNumber(i) + ")");
       return false;
     }
+    if (StopWanted()) {
+      ShowOutcome("Export stopped after waypoint " + std::to_string(i));
+      return false;
+    }
   }
   message_box_.Draw();
-  if (std::string error = ProgramRoutes(port); !error.empty()) {
+  int routes = 0;
+  int stopped_after = 0;
+  if (std::string error = ProgramRoutes(port, routes, stopped_after); !error.empty()) {
     ShowError(error, " (R)");
+    return false;
+  }
+  if (stopped_after > 0) {
+    ShowOutcome("Export stopped after route " + std::to_string(stopped_after));
     return false;
   }
   if (std::string error = link_.SendCommand(port, EndCommand(state_.WaypointRangeCount));
@@ -75,7 +91,21 @@ bool LoranExport::SendAll() {
     ShowError(error, " (E)");
     return false;
   }
+  // The export is whole once the closing command is in: an Esc now is too late.
+  StopWanted();
+  ShowOutcome("Export complete: " + Counted(points, "waypoint") + " and " +
+              Counted(routes, "route") + " sent");
   return true;
+}
+
+bool LoranExport::StopWanted() {
+  return machine_.keyboard().TakeIfWaiting(pc::key::Char(pc::key::kEscape));
+}
+
+void LoranExport::ShowOutcome(const std::string& text) {
+  message_box_.Draw();
+  message_box_.Write(kMessageRow, kOutcomeColumn, text);
+  screen_.Pause(LoranScreen::kThreeSeconds);
 }
 
 void LoranRun::ExportCommand() {

@@ -4,8 +4,9 @@ namespace loran {
 
 void WaitOneTry(pc::Machine& machine) {
   int64_t until = machine.clock().NowMicros() + kTryMicros;
-  do machine.Poll();
-  while (machine.clock().NowMicros() < until);
+  int64_t received = machine.serial().ReceivedCharacters();
+  do machine.PollUntil(until);
+  while (machine.clock().NowMicros() < until && machine.serial().ReceivedCharacters() == received);
 }
 
 }  // namespace loran

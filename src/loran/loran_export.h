@@ -23,18 +23,26 @@ class LoranExport {
   // Runs up to the return to the programming screen, which the caller draws.
   void Run();
 
-  // Each returns the error text, empty on success.
+  // Each returns the error text, empty on success. ProgramRoutes counts
+  // the routes it sent, and stops after one when the pilot pressed Esc
+  // (stopped_after: that route's number, else 0).
   std::string ProgramWaypoint(int port, int number, const std::string& latitude,
                               const std::string& longitude);
-  std::string ProgramRoutes(int port);
+  std::string ProgramRoutes(int port, int& routes_sent, int& stopped_after);
 
  private:
   enum class Answer { kReport, kNoReport, kCancel };
   Answer AskForReport();
-  // Sends everything; false once an error has been shown.
+  // Sends everything; false once an error or a stop has been shown. Says
+  // what was sent when all went through.
   bool SendAll();
   // The error, the beep and three seconds to read it.
   void ShowError(const std::string& error, const std::string& suffix);
+  // Esc pressed since the last look: the export stops after the command
+  // that was being sent. Other keys stay for the screen after the export.
+  bool StopWanted();
+  // A message in the box for three seconds.
+  void ShowOutcome(const std::string& text);
 
   pc::Machine& machine_;
   const common::WorksheetState& ws_;

@@ -34,8 +34,7 @@ void LoranScreen::PrintAt(int row, int column, std::string_view text) {
 }
 
 pc::KeyPress LoranScreen::ReadKey() {
-  for (;;)
-    if (std::optional<pc::KeyPress> key = machine_.PollKey()) return UpperKey(*key);
+  return UpperKey(common::WaitForKey(machine_));
 }
 
 void LoranScreen::Beep() { common::PlayTone(machine_, kBeepFrequency, kBeepTicks); }

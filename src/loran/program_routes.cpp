@@ -10,7 +10,9 @@ constexpr int kProgressRow = 9;
 constexpr int kProgressColumn = 25;
 }  // namespace
 
-std::string LoranExport::ProgramRoutes(int port) {
+std::string LoranExport::ProgramRoutes(int port, int& routes_sent, int& stopped_after) {
+  routes_sent = 0;
+  stopped_after = 0;
   const int count = ExportedPointCount(ws_);
   for (int r = 1; r <= kRoutes; ++r) {
     const auto& route = state_.RouteTable[static_cast<size_t>(r)];
@@ -29,6 +31,11 @@ std::string LoranExport::ProgramRoutes(int port) {
                        "Programming LORAN route number: " + common::PrintedNumber(r));
     if (std::string error = link_.SendCommand(port, RouteCommand(r, places)); !error.empty())
       return error;
+    ++routes_sent;
+    if (StopWanted()) {
+      stopped_after = r;
+      return "";
+    }
   }
   return "";
 }

@@ -1,14 +1,6 @@
 #include "pc/clock.h"
 
-#include <thread>
-
 namespace pc {
-
-namespace {
-// A real idle poll sleeps this long so that polling loops do not spin the
-// host CPU; short enough for a 4800 baud line.
-constexpr auto kRealIdleSleep = std::chrono::microseconds(200);
-}  // namespace
 
 Clock::Clock(Kind kind) : kind_(kind), start_(std::chrono::steady_clock::now()) {}
 
@@ -17,13 +9,6 @@ int64_t Clock::NowMicros() const {
   return std::chrono::duration_cast<std::chrono::microseconds>(
              std::chrono::steady_clock::now() - start_)
       .count();
-}
-
-void Clock::Idle() {
-  if (IsVirtual())
-    virtual_micros_ += kVirtualStepMicros;
-  else
-    std::this_thread::sleep_for(kRealIdleSleep);
 }
 
 void Clock::Advance(int64_t micros) {

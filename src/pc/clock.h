@@ -5,7 +5,8 @@
 namespace pc {
 
 // Time as the PC sees it. The real clock follows the host; the virtual clock
-// moves only when the program waits, so waits in tests finish at once.
+// moves only when the program waits (the machine moves it to the next thing
+// due), so waits in tests finish at once.
 class Clock {
  public:
   enum class Kind { kReal, kVirtual };
@@ -13,9 +14,6 @@ class Clock {
   // The BIOS timer: 1193182 Hz divided by 65536.
   static constexpr int64_t kPitHz = 1193182;
   static constexpr int64_t kTickDivisor = 65536;
-  // How far one idle poll moves virtual time: short beside a character time
-  // at the fastest baud rate a test uses, so no device sees time jump.
-  static constexpr int64_t kVirtualStepMicros = 100;
 
   explicit Clock(Kind kind);
 
@@ -26,8 +24,6 @@ class Clock {
   // BIOS ticks since the machine started.
   int64_t Ticks() const { return MicrosToTicks(NowMicros()); }
 
-  // The program is polling with nothing to do: let time pass.
-  void Idle();
   // Moves virtual time forward; the real clock ignores it.
   void Advance(int64_t micros);
 

@@ -3,6 +3,8 @@
 namespace pc {
 
 void Keyboard::Collect() {
+  if (quit_watch_)
+    if (std::optional<QuitRequest> quit = quit_watch_()) throw *quit;
   if (script_ && !script_->Exhausted()) {
     // One scripted key at a time, as a typist would: nothing is typed ahead
     // that a chained program would then miss.
@@ -22,6 +24,11 @@ void Keyboard::Accept(KeyPress key) {
   }
 }
 
+int Keyboard::WaitDescriptor() const {
+  if (!live_ || (script_ && !script_->Exhausted())) return -1;
+  return live_->WaitDescriptor();
+}
+
 bool Keyboard::KeyWaiting() {
   if (!buffer_.empty()) {
     idle_since_.reset();
@@ -32,6 +39,19 @@ bool Keyboard::KeyWaiting() {
     if (!idle_since_) idle_since_ = clock_.Ticks();
     if (clock_.Ticks() - *idle_since_ > kScriptEndGraceTicks) throw KeyScriptEnded{};
   }
+  return false;
+}
+
+bool Keyboard::KeysCanCome() const {
+  return !buffer_.empty() || live_ != nullptr || (script_ && !script_->Exhausted());
+}
+
+bool Keyboard::TakeIfWaiting(KeyPress key) {
+  for (auto it = buffer_.begin(); it != buffer_.end(); ++it)
+    if (*it == key) {
+      buffer_.erase(it);
+      return true;
+    }
   return false;
 }
 

@@ -15,11 +15,21 @@ class KeySource {
  public:
   virtual ~KeySource() = default;
   virtual std::optional<KeyPress> PollKey() = 0;
+  // A host descriptor that turns readable when a key comes, or -1.
+  virtual int WaitDescriptor() const { return -1; }
 };
 
 // Thrown when a scripted run without a live keyboard has used every key and
 // the program keeps waiting: the run is over.
 struct KeyScriptEnded {};
+
+// Thrown from a poll when the user ends the program from outside it: Ctrl-C,
+// a terminating signal, the window closed. It unwinds to main, which takes
+// the program's way out (the worksheet saves its block) and ends it.
+struct QuitRequest {
+  static constexpr int kWindowClosed = 0;
+  int signal_number = kWindowClosed;  // the signal that asked, or kWindowClosed
+};
 
 // The BIOS keyboard: a buffer filled from the key script first, then from the
 // live source.
@@ -39,17 +49,32 @@ class Keyboard {
   void SetLiveSource(KeySource* source) { live_ = source; }
   // Told when the screenshot key is pressed, live or in the script.
   void OnScreenshotKey(std::function<void()> listener) { screenshot_ = std::move(listener); }
+  // Asked at every poll: a QuitRequest when the user wants out, else nothing.
+  void SetQuitWatch(std::function<std::optional<QuitRequest>()> watch) {
+    quit_watch_ = std::move(watch);
+  }
   bool HasScript() const { return script_.has_value(); }
   // Keys typed ahead but not read, then the unread script, in script notation.
   std::string UnreadScript() const;
 
-  // Moves due keys into the buffer. Called by the machine's poll.
+  // Moves due keys into the buffer. Called by the machine's poll; throws
+  // QuitRequest when the quit watch says so.
   void Collect();
+  // The descriptor the live source's keys come through while keys are taken
+  // from it, or -1. Scripted keys come with the clock.
+  int WaitDescriptor() const;
   // Puts a key into the buffer directly (tests, paste).
   void Push(KeyPress key) { buffer_.push_back(key); }
 
   // INT 16h function 1: is a key waiting? Throws KeyScriptEnded as above.
   bool KeyWaiting();
+  // False once no key can ever arrive: nothing typed ahead, no live source,
+  // and the script used up or none at all.
+  bool KeysCanCome() const;
+  // Takes this key if it is waiting, leaving the others in their order: for
+  // a long job that looks for one key (Esc) between its steps without
+  // reading ahead what is meant for the screen after it.
+  bool TakeIfWaiting(KeyPress key);
   // INT 16h function 0 without the wait: the next key, if any.
   std::optional<KeyPress> TakeKey();
 
@@ -59,6 +84,7 @@ class Keyboard {
   const Clock& clock_;
   std::optional<KeyScript> script_;
   KeySource* live_ = nullptr;
+  std::function<std::optional<QuitRequest>()> quit_watch_;
   std::deque<KeyPress> buffer_;
   std::optional<int64_t> idle_since_;
   std::function<void()> screenshot_;

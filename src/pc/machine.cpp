@@ -1,7 +1,5 @@
 #include "pc/machine.h"
 
-#include <algorithm>
-
 #include "pc/dos_codes.h"
 
 namespace pc {
@@ -9,7 +7,6 @@ namespace pc {
 namespace {
 // Program data areas start above the program segment prefix.
 constexpr uint16_t kFirstFreeSegment = 0x2000;
-constexpr auto kPresentInterval = std::chrono::milliseconds(15);
 // A program's pause between two accesses to one device, in virtual time; the
 // real clock runs by itself.
 constexpr int64_t kIoDelayMicros = 1;
@@ -93,38 +90,11 @@ void Machine::TimerTick(Registers& regs) {
   Out(Pic8259::kCommandPort, static_cast<uint8_t>(Pic8259::kSpecificEoi | kTimerIrq));
 }
 
-void Machine::Poll() {
-  if (!clock_.IsVirtual()) {
-    clock_.Idle();
-    Boundary();
-  } else {
-    // While the program idles the processor is free: what the devices do
-    // within the step comes one event at a time, each with its interrupt,
-    // so a fast line does not overrun just because the step is long.
-    int64_t until = clock_.NowMicros() + Clock::kVirtualStepMicros;
-    while (clock_.NowMicros() < until) {
-      int64_t next = std::min(until, serial_.NextEvent().value_or(until));
-      clock_.Advance(std::max(next, clock_.NowMicros() + 1) - clock_.NowMicros());
-      Boundary();
-    }
-  }
-  keyboard_.Collect();
-  auto now = std::chrono::steady_clock::now();
-  if (now - last_present_ >= kPresentInterval) {
-    display_->Present(Screen());
-    last_present_ = now;
-  }
-}
-
 std::optional<KeyPress> Machine::PollKey() {
   Poll();
   return keyboard_.TakeKey();
 }
 
-void Machine::Present() {
-  display_->Present(Screen());
-  last_present_ = std::chrono::steady_clock::now();
-}
 
 void Machine::SetVideoCard(VideoCard card) {
   graphics_.TextScreen();

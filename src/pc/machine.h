@@ -11,6 +11,7 @@
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "pc/graphics_video.h"
+#include "pc/host_wait.h"
 #include "pc/interrupts.h"
 #include "pc/io_bus.h"
 #include "pc/keyboard.h"
@@ -72,9 +73,15 @@ class Machine {
   void EnableInterrupts();
   bool InterruptsEnabled() const { return interrupts_.Enabled(); }
 
-  // One turn of a polling loop: time passes, timer ticks are delivered, keys
-  // are collected and the screen is shown.
+  // One turn of a polling loop: the machine waits for the next thing due (a
+  // timer tick, a UART event, a key, bytes on a host serial line), delivers
+  // it, collects keys and shows the screen. On the real clock it sleeps on
+  // the host until then; on the virtual clock time goes straight there,
+  // though while a line that keeps real time is open no faster than real
+  // time.
   void Poll();
+  // The same, waiting no later than the given time of the machine's clock.
+  void PollUntil(int64_t micros);
   // Poll, then the next key if one is waiting.
   std::optional<KeyPress> PollKey();
   // Shows the screen now (before a chain, at exit).
@@ -88,6 +95,12 @@ class Machine {
   void TimerTick(Registers& regs);
   void Boundary();
   void DeliverInterrupts();
+  // When the next thing is due that the machine itself knows of.
+  int64_t NextDue() const;
+  // Sleeps on the host for up to micros, or until a key or serial bytes
+  // come; the real time slept.
+  int64_t WaitOnHost(int64_t micros);
+  void PresentIfDue();
 
   Memory memory_;
   IoBus bus_;
@@ -106,6 +119,7 @@ class Machine {
   VideoBios video_bios_;
   CrtStatus crt_status_;
   std::unique_ptr<Display> display_;
+  HostWait host_wait_;
   int64_t ticks_raised_ = 0;
   uint16_t next_free_segment_;
   std::chrono::steady_clock::time_point last_present_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace pc {
 
@@ -48,6 +49,21 @@ class SerialLine {
   // When the next character will have arrived, where the line knows it
   // ahead (a scripted wire); nullopt otherwise.
   virtual std::optional<int64_t> NextArrival() const { return std::nullopt; }
+
+  // A host descriptor that turns readable when bytes arrive, or -1. The
+  // machine waits on it, and tells the line with Readable() when it is, and
+  // with HungUp() when the other side has gone (the descriptor would wake
+  // every wait from then on).
+  virtual int WaitDescriptor() const { return -1; }
+  virtual void Readable() {}
+  virtual void HungUp() {}
+  // The other end keeps real time: another program or a device. While the
+  // program has such a line open (DTR raised), a virtual clock runs no
+  // faster than real time, so that the other end has time to answer.
+  virtual bool KeepsRealTime() const { return false; }
+  // Why the line carries nothing just now (its device could not be opened),
+  // empty when it can.
+  virtual std::string Trouble() const { return {}; }
 };
 
 }  // namespace pc

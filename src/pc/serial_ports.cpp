@@ -43,6 +43,45 @@ std::optional<int64_t> SerialPorts::NextEvent() const {
   return next;
 }
 
+int SerialPorts::WaitDescriptor(int com) const {
+  if (com < 1 || com > kPorts) return -1;
+  const auto& uart = uarts_[static_cast<size_t>(com - 1)];
+  // A port the program has closed, or whose UART still holds a byte, takes
+  // nothing now: its bytes wait, and are no reason to wake.
+  if (!uart || !uart->TerminalReady() || !uart->ReceiverFree()) return -1;
+  return uart->line().WaitDescriptor();
+}
+
+void SerialPorts::Readable(int com) {
+  if (Uart8250* uart = Port(com)) uart->line().Readable();
+}
+
+void SerialPorts::HungUp(int com) {
+  if (Uart8250* uart = Port(com)) uart->line().HungUp();
+}
+
+int64_t SerialPorts::ReceivedCharacters() const {
+  int64_t count = 0;
+  for (const auto& uart : uarts_)
+    if (uart) count += uart->ReceivedCharacters();
+  return count;
+}
+
+bool SerialPorts::RealLineOpen() const {
+  for (const auto& uart : uarts_)
+    if (uart && uart->TerminalReady() && uart->line().KeepsRealTime()) return true;
+  return false;
+}
+
+std::string SerialPorts::Trouble(int com) const {
+  if (com < 1 || com > kPorts) return {};
+  std::string name = "COM" + std::to_string(com);
+  const auto& uart = uarts_[static_cast<size_t>(com - 1)];
+  if (!uart) return name + " is not set up: see [serial] in vx.ini";
+  std::string trouble = uart->line().Trouble();
+  return trouble.empty() ? trouble : name + ": " + trouble;
+}
+
 void SerialPorts::WriteBiosData() {
   uint16_t present = 0;
   for (size_t i = 0; i < kPorts; ++i) {

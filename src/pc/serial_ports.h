@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "pc/clock.h"
 #include "pc/io_bus.h"
@@ -32,6 +33,18 @@ class SerialPorts {
   void Sync();
   // The earliest time a port will next do something by itself, if known.
   std::optional<int64_t> NextEvent() const;
+  // The host descriptor that tells of bytes arriving for COM1 or COM2, or -1;
+  // Readable() and HungUp() pass on what a wait found on it.
+  int WaitDescriptor(int com) const;
+  void Readable(int com);
+  void HungUp(int com);
+  // Characters received on all ports so far: a wait can tell that one came.
+  int64_t ReceivedCharacters() const;
+  // The program has a port open whose line keeps real time.
+  bool RealLineOpen() const;
+  // Why COM1 or COM2 carries nothing (not set up, its device missing), in
+  // words for the user; empty when nothing is known against it.
+  std::string Trouble(int com) const;
 
  private:
   void WriteBiosData();

@@ -164,6 +164,7 @@ void Uart8250::WriteHolding(uint8_t value) {
 }
 
 void Uart8250::Accept(const LineEvent& event) {
+  ++received_;
   if (line_status_ & kDataReady) line_status_ |= kOverrunError;
   receive_buffer_ = event.byte;
   line_status_ |= static_cast<uint8_t>(
@@ -201,6 +202,10 @@ std::optional<int64_t> Uart8250::NextEvent() const {
   if (transmitting_ && (!next || transmit_done_at_ < *next)) next = transmit_done_at_;
   return next;
 }
+
+bool Uart8250::TerminalReady() const { return modem_control_ & kDtr; }
+
+bool Uart8250::ReceiverFree() const { return !(line_status_ & kDataReady); }
 
 void Uart8250::UpdateIrq() {
   irq_line_((modem_control_ & kOut2) && InterruptId() != kIdNonePending);

@@ -27,6 +27,7 @@ class Uart8250 {
 
   uint16_t base() const { return base_; }
   SerialLine& line() { return *line_; }
+  const SerialLine& line() const { return *line_; }
   LineSettings Settings() const;
 
   // Time has passed: a character in transmission may have left, characters
@@ -34,10 +35,16 @@ class Uart8250 {
   void Sync();
   // When something will next happen by itself, if known.
   std::optional<int64_t> NextEvent() const;
+  // DTR is raised: the program has the port open.
+  bool TerminalReady() const;
+  // The receive buffer has been read.
+  bool ReceiverFree() const;
 
   // Writes to the holding register while it still held a character (that
   // character is lost); a sound driver never makes one.
   int64_t OverwrittenCharacters() const { return overwritten_; }
+  // Characters the receiver has taken from the line.
+  int64_t ReceivedCharacters() const { return received_; }
 
  private:
   uint8_t Read(uint16_t offset);
@@ -66,6 +73,7 @@ class Uart8250 {
   bool transmitting_ = false;
   int64_t transmit_done_at_ = 0;
   int64_t overwritten_ = 0;
+  int64_t received_ = 0;
 };
 
 }  // namespace pc

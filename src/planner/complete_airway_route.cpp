@@ -35,9 +35,9 @@ void PlannerRun::CompleteAirwayRoute() {
   float& request = ws_.WsParam[common::param::kRequest];
   if (request > 0) {
     // Asked for by the worksheet through the planning chart: the route goes
-    // straight back. (The stand-in has only the text screen so far, so
-    // there is no graphics mode to leave.)
+    // straight back, on the text screen.
     request = 0;
+    if (machine_.graphics().Active()) machine_.graphics().TextScreen();
     ws_.WsParam[common::param::kRouteCount] = static_cast<float>(plan.PlanCount);
     for (int i = 1; i <= plan.PlanCount; ++i)
       ws_.WsParam[static_cast<size_t>(common::param::kRouteCount + i)] =

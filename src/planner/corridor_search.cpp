@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "common/basic_format.h"
 #include "planner/distance.h"
@@ -43,6 +44,33 @@ SearchBox BoxAround(const RouteEnd& a, const RouteEnd& b) {
   return box;
 }
 
+// One range of the library (VORs, waypoints, user waypoints): entries
+// 1..in_use stand for library numbers numbers_before + 1 onwards.
+struct LibraryRange {
+  const common::WorksheetState::Position* positions;
+  const std::string* idents;
+  int numbers_before;
+  int in_use;
+};
+
+// The first of entries from..last inside the box, or last + 1. A loop of
+// its own, without calls, keeps the box in registers for the whole run.
+int NextInBox(const SearchBox& box, const common::WorksheetState::Position* positions, int from,
+              int last) {
+  const SearchBox b = box;
+  int i = from;
+  while (i <= last && !b.Holds(positions[i][0], positions[i][1])) ++i;
+  return i;
+}
+
+// Entry i of a range is looked at while i <= count; a count that is not a
+// number never ends the range.
+int EntriesInUse(float count, int capacity) {
+  if (std::isnan(count) || count >= static_cast<float>(capacity)) return capacity;
+  if (count < 1) return 0;
+  return static_cast<int>(count);  // the whole part
+}
+
 }  // namespace
 
 void PlannerRun::SetSpacing() {
@@ -67,62 +95,45 @@ void PlannerRun::CorridorSearch() {
                   std::string(20, ' ') + "One Moment Please" + std::string(22, ' '));
   console.Color(kWhite, kBlack);
 
-  int n = 1;
-  while (n <= kLastUserWaypoint) {
-    if (n == departure.navaid || n == destination.navaid) {
-      ++n;
-      continue;
-    }
-    const common::WorksheetState::Position* position;
-    const std::string* ident;
-    // Each range is scanned only as far as it is in use.
-    if (n < kFirstWaypoint) {
-      if (n > ws_.LibraryCount[1]) {
-        n = kFirstWaypoint;
+  // The ranges in library-number order, each as far as it is in use; the
+  // scan of the last range ending is the scan ending.
+  const LibraryRange ranges[] = {
+      {ws_.VorPos.data(), ws_.VorIdent.data(), 0, EntriesInUse(ws_.LibraryCount[1], kVorCount)},
+      {ws_.WptPos.data(), ws_.WptName.data(), kVorCount,
+       EntriesInUse(ws_.LibraryCount[2], kWaypointCount)},
+      {ws_.UserWptPos.data(), ws_.UserWptName.data(), kVorCount + kWaypointCount,
+       EntriesInUse(ws_.LibraryCount[3], kUserWaypointCount)},
+  };
+  for (const LibraryRange& range : ranges) {
+    for (int i = 1;; ++i) {
+      // The cheap box test first: most of the library lies outside it. The
+      // two route ends are skipped after it, which leaves the same entries.
+      i = NextInBox(box, range.positions, i, range.in_use);
+      if (i > range.in_use) break;
+      float lat = range.positions[i][0];
+      float lon = range.positions[i][1];
+      int n = range.numbers_before + i;
+      if (static_cast<float>(n) == departure.navaid || static_cast<float>(n) == destination.navaid)
         continue;
-      }
-      position = &ws_.VorPos[static_cast<size_t>(n)];
-      ident = &ws_.VorIdent[static_cast<size_t>(n)];
-    } else if (n < kFirstUserWaypoint) {
-      int i = n - kVorCount;
-      if (i > ws_.LibraryCount[2]) {
-        n = kFirstUserWaypoint;
-        continue;
-      }
-      position = &ws_.WptPos[static_cast<size_t>(i)];
-      ident = &ws_.WptName[static_cast<size_t>(i)];
-    } else {
-      int i = n - (kVorCount + kWaypointCount);
-      if (i > ws_.LibraryCount[3]) break;
-      position = &ws_.UserWptPos[static_cast<size_t>(i)];
-      ident = &ws_.UserWptName[static_cast<size_t>(i)];
-    }
-    float lat = (*position)[0];
-    float lon = (*position)[1];
-    // The cheap box test first: most of the library lies outside it.
-    if (box.Holds(lat, lon)) {
       float d1 = FlatDistance(departure.lat, departure.lon, lat, lon);
       float d2 = FlatDistance(lat, lon, destination.lat, destination.lon);
-      if (!(d1 + d2 > limit)) {
-        int e = ++c.CandCount;
-        c.CandLat[static_cast<size_t>(e)] = lat;
-        c.CandLon[static_cast<size_t>(e)] = lon;
-        c.CandNavaid[static_cast<size_t>(e)] = static_cast<int16_t>(n);
-        c.CandIdent[static_cast<size_t>(e)] = *ident;
-        if (c.CandCount == CandidateTable::kLimit) break;
-      }
+      if (d1 + d2 > limit) continue;
+      size_t e = static_cast<size_t>(++c.CandCount);
+      c.CandLat[e] = lat;
+      c.CandLon[e] = lon;
+      c.CandNavaid[e] = static_cast<int16_t>(n);
+      c.CandIdent[e] = range.idents[i];
+      // d1 is the candidate's distance from the departure: the same inputs
+      // give the same single, so it is not computed a second time.
+      c.CandDist[e] = static_cast<int16_t>(common::RoundHalfEven(d1));
+      if (c.CandCount == CandidateTable::kLimit) break;
     }
-    ++n;
+    if (c.CandCount == CandidateTable::kLimit) break;
   }
 
   screen_.TextColours();
   console.Border(static_cast<int>(common::RoundHalfEven(ws_.ColorBorder)));
   if (c.CandCount == 0) ShowNoCandidates();
-  for (int e = 1; e <= c.CandCount; ++e) {
-    size_t i = static_cast<size_t>(e);
-    c.CandDist[i] = static_cast<int16_t>(common::RoundHalfEven(
-        FlatDistance(departure.lat, departure.lon, c.CandLat[i], c.CandLon[i])));
-  }
 }
 
 }  // namespace planner

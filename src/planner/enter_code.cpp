@@ -18,7 +18,7 @@ constexpr int64_t kPauseMicros = 1000000;
 void PauseUnlessKey(pc::Machine& machine, int64_t micros) {
   int64_t until = machine.clock().NowMicros() + micros;
   while (machine.clock().NowMicros() < until) {
-    machine.Poll();
+    machine.PollUntil(until);
     if (machine.keyboard().KeyWaiting()) return;
   }
 }

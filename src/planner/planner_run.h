@@ -15,6 +15,7 @@
 #include "planner/chart/chart_state.h"
 #include "planner/planner_tables.h"
 #include "planner/screen.h"
+#include "planner/selection_index.h"
 
 namespace planner {
 
@@ -125,7 +126,10 @@ class PlannerRun {
   [[noreturn]] void ShowNoCandidates();
   void ShowSelectionWaiting();
   void ShowWaitingText();
-  std::optional<int> NextWaypoint();
+  void IndexCandidates();
+  bool CandidateKindFits(int e) const;
+  bool KindFits(const SelectionSwitches& switches, int e) const;
+  std::optional<int> NextWaypoint(const RouteEnd& destination);
   void FillAcceptedList();
   std::optional<int> ChooseAccepted();
   bool AllOptionsOff() const;
@@ -165,6 +169,7 @@ class PlannerRun {
   CandidateTable candidates_;
   PlannedRoute plan_;
   AcceptedList accepted_;
+  SelectionIndex selection_index_;
   AirwayLinks airway_links_;
   AirwayForm airway_form_;
   AirwaySearch airway_search_;

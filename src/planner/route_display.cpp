@@ -1,5 +1,6 @@
 #include "planner/chart/route_display.h"
 #include "planner/planner_run.h"
+#include "planner/print/print_graphic_screen.h"
 
 namespace planner {
 
@@ -7,6 +8,7 @@ namespace planner {
 void PlannerRun::ShowRouteDisplay() {
   RouteDisplay::Hooks hooks;
   hooks.alt_q = [this] { ReturnToWorksheet(common::request::kAltQ); };
+  hooks.print = [this] { PrintGraphicScreen(machine_, ws_, screen_); };
   RouteDisplay(machine_, ws_, screen_, chart_, plan_, candidates_, std::move(hooks)).Run();
   RedrawSelectionScreen();
 }

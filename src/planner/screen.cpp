@@ -34,10 +34,9 @@ std::string Screen::Inkey() {
 }
 
 std::string Screen::ReadKey() {
-  for (;;) {
-    std::string key = Inkey();
-    if (!key.empty()) return key;
-  }
+  pc::KeyPress key = common::WaitForKey(machine_);
+  if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
+  return std::string{'\0', static_cast<char>(key.scan)};
 }
 
 void Screen::Beep() { common::PlayTone(machine_, kBeepFrequency, kBeepTicks); }

@@ -11,8 +11,6 @@ namespace {
 // The route stops growing here: 91 points and the destination fit the
 // storage and the worksheet's hand-back area.
 constexpr int kLastChosenPoint = 90;
-// A pass is cut off at this many accepted candidates.
-constexpr int kAcceptedLimit = 100;
 // An empty window is widened upwards by this step until the factor reaches
 // kWidestFactor, so factors 1.0, 1.2 .. 2.8 are tried.
 constexpr float kWidenStep = 0.2f;
@@ -45,8 +43,10 @@ void PlannerRun::SelectWaypoints() {
   p.PlanLon[1] = departure.lon;
   window_.WindowLow = window_.SpacingLow;
   window_.WindowHigh = window_.SpacingHigh;
+  IndexCandidates();
+  RouteEnd destination = Destination();
   for (;;) {
-    std::optional<int> chosen = NextWaypoint();
+    std::optional<int> chosen = NextWaypoint(destination);
     if (!chosen) return;
     size_t k = At(*chosen);
     int i = ++p.PlanCount;
@@ -64,10 +64,10 @@ void PlannerRun::SelectWaypoints() {
 
 // One step: passes over the candidates with a widening window until one is
 // chosen, or nothing more can be.
-std::optional<int> PlannerRun::NextWaypoint() {
+std::optional<int> PlannerRun::NextWaypoint(const RouteEnd& destination) {
   window_.WidenFactor = 1.0f;
   for (;;) {
-    if (AllOptionsOff()) return std::nullopt;
+    if (selection_index_.all_options_off) return std::nullopt;
     if (ShowsSelectionScreens()) {
       screen_.BlinkColours();
       screen_.PrintAt(kCheckingRow, kCheckingColumn, "Checking");
@@ -76,7 +76,6 @@ std::optional<int> PlannerRun::NextWaypoint() {
     FillAcceptedList();
     if (accepted_.count > 0) {
       const PlannedRoute& p = plan_;
-      RouteEnd destination = Destination();
       float lastLat = p.PlanLat[At(p.PlanCount)];
       float lastLon = p.PlanLon[At(p.PlanCount)];
       for (int a = 1; a <= accepted_.count; ++a) {
@@ -91,15 +90,6 @@ std::optional<int> PlannerRun::NextWaypoint() {
     }
     window_.WidenFactor += kWidenStep;
     if (window_.WidenFactor >= kWidestFactor) return std::nullopt;
-  }
-}
-
-void PlannerRun::FillAcceptedList() {
-  accepted_.count = 0;
-  for (int e = 1; e <= candidates_.CandCount; ++e) {
-    if (!CandidateFits(e)) continue;
-    accepted_.index[At(++accepted_.count)] = static_cast<int16_t>(e);
-    if (accepted_.count == kAcceptedLimit) return;
   }
 }
 

@@ -13,9 +13,10 @@ constexpr char kTagLead = '/';
 
 // A 3-character identifier is a VOR's; a name carries its kind in its last
 // two characters, and a name without "/" there is an airport.
-std::string TypeTag(const std::string& ident) {
-  if (ident.size() == kVorIdentLength) return std::string(kVorTag);
-  return ident.size() < 2 ? ident : ident.substr(ident.size() - 2);
+std::string_view TypeTag(const std::string& ident) {
+  if (ident.size() == kVorIdentLength) return kVorTag;
+  std::string_view text = ident;
+  return text.size() < 2 ? text : text.substr(text.size() - 2);
 }
 
 }  // namespace
@@ -28,18 +29,31 @@ bool PlannerRun::CandidateFits(int e) const {
   float distance = candidates_.CandDist[i];
   if (distance < window_.WindowLow || distance > window_.WindowHigh * window_.WidenFactor)
     return false;
-  if (o[1] == kYes && o[2] == kYes && o[3] == kYes && o[4] == kYes) return true;
+  return CandidateKindFits(e);
+}
 
-  std::string tag = TypeTag(candidates_.CandIdent[i]);
+// The tests of CandidateFits that do not look at the window. None of them
+// has an effect, so taking the window test out of their order changes no
+// outcome.
+bool PlannerRun::CandidateKindFits(int e) const {
+  return KindFits(SelectionSwitches(ws_.SelectOption), e);
+}
+
+bool PlannerRun::KindFits(const SelectionSwitches& o, int e) const {
+  size_t i = static_cast<size_t>(e);
+  if (o.yes[0] && candidates_.CandNavaid[i] > common::library::kVorCount) return false;
+  if (o.yes[1] && o.yes[2] && o.yes[3] && o.yes[4]) return true;
+
+  std::string_view tag = TypeTag(candidates_.CandIdent[i]);
   bool leadIsSlash = !tag.empty() && tag[0] == kTagLead;
-  if (o[0] == kYes) return tag == kVorTag;
-  if (o[3] == kNo && tag == kNdbTag) return false;
-  if (o[3] == kYes && tag == kNdbTag) return true;
-  if (o[4] == kNo && tag == kOtherTag) return false;
-  if (o[4] == kYes && tag == kOtherTag) return true;
-  if (o[1] == kNo && tag == kVorTag) return false;
-  if (o[1] == kYes && tag == kVorTag) return true;
-  if (o[2] == kNo && !leadIsSlash) return false;
+  if (o.yes[0]) return tag == kVorTag;
+  if (o.no[3] && tag == kNdbTag) return false;
+  if (o.yes[3] && tag == kNdbTag) return true;
+  if (o.no[4] && tag == kOtherTag) return false;
+  if (o.yes[4] && tag == kOtherTag) return true;
+  if (o.no[1] && tag == kVorTag) return false;
+  if (o.yes[1] && tag == kVorTag) return true;
+  if (o.no[2] && !leadIsSlash) return false;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/chain.h"
 #include "planner/distance.h"
 #include "planner/selection_layout.h"
+#include "planner/victor_chart/victor_chart.h"
 
 namespace planner {
 
@@ -45,9 +46,8 @@ void PlannerRun::ReturnToWorksheet(std::optional<float> code) {
   throw common::ChainRequest{"vxrt"};
 }
 
-// The planning chart comes with its own screens; until then the request goes
-// back as if the pilot had left its first screen with Escape.
-void PlannerRun::RunVictorPlanningChart() { ReturnToWorksheet(0); }
+// The chart does its own disk prompts and every way out of it chains.
+void PlannerRun::RunVictorPlanningChart() { VictorChart(*this, machine_, ws_, chart_).Run(); }
 
 void PlannerRun::RunWaypointSelection() {
   CorridorSearch();

@@ -149,10 +149,11 @@ std::string CommandHelp() {
          "                      point of its identifier or name within 0.5 nm, else a\n"
          "                      point of the worksheet's own; prints the rows as show\n"
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
-         "\nOn the screens: A, Ins, Del, F7/F8, S, E edit the route; W, I, V start vxaws\n"
-         "(automatic, interactive, Victor chart), L vxazl, O the options, G a GPX file.\n"
-         "Esc asks before leaving, Alt-Q leaves at once; both keep the route in the\n"
-         "block file.\n";
+         "\nOn the screens: A, Ins, Del/D, F7/F8, S, E edit the route, U undoes the last\n"
+         "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"
+         "O the options, G a GPX file, F1 the help. Esc asks before leaving,\n"
+         "Alt-Q leaves at once; both keep the route in the block file, and so do\n"
+         "Ctrl-C, SIGTERM and SIGHUP.\n";
 }
 
 }  // namespace worksheet

@@ -124,16 +124,29 @@ LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
   return summary;
 }
 
-std::string SummaryText(const LoadSummary& summary) {
-  std::string text = "Library: " + std::to_string(summary.vors) + " VORs, " +
-                     std::to_string(summary.waypoints) + " waypoints, " +
-                     std::to_string(summary.user_waypoints) + " user, " +
-                     std::to_string(summary.intersections) + " intersections";
-  if (!summary.missing.empty()) {
-    text += "; missing:";
-    for (const std::string& f : summary.missing) text += " " + f;
+std::string SummaryText(const LoadSummary& summary, size_t width) {
+  auto counts = [&](const char* head, const char* waypoints, const char* intersections) {
+    return head + std::to_string(summary.vors) + " VORs, " +
+           std::to_string(summary.waypoints) + waypoints + std::to_string(summary.user_waypoints) +
+           " user, " + std::to_string(summary.intersections) + intersections;
+  };
+  std::string text = counts("Library: ", " waypoints, ", " intersections");
+  if (summary.missing.empty()) return text;
+  auto with_missing = [&](std::string head, size_t shown) {
+    head += "; missing:";
+    for (size_t i = 0; i < shown; ++i) head += " " + summary.missing[i];
+    if (shown < summary.missing.size())
+      head += " +" + std::to_string(summary.missing.size() - shown) + " more";
+    return head;
+  };
+  text = with_missing(text, summary.missing.size());
+  if (text.size() <= width) return text;
+  // Shorter words, then as many of the files as fit.
+  std::string head = counts("", " wpts, ", " ints");
+  for (size_t shown = summary.missing.size();; --shown) {
+    text = with_missing(head, shown);
+    if (text.size() <= width || shown == 0) return text.substr(0, width);
   }
-  return text;
 }
 
 }  // namespace worksheet

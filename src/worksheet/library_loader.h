@@ -32,7 +32,8 @@ LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
                         LibraryDetailsTable& details);
 
 // "Library: 1482 VORs, 2999 waypoints, 12 user, 3120 intersections",
-// with the missing files after it.
-std::string SummaryText(const LoadSummary& summary);
+// with the missing files after it; in shorter words, and with as many of the
+// files as fit ("+2 more"), when that is longer than width.
+std::string SummaryText(const LoadSummary& summary, size_t width = 80);
 
 }  // namespace worksheet

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
       "The worksheet: loads the navigation library, keeps the pilot's route and\n"
       "starts the route planner (vxaws) and the LORAN programmer (vxazl), taking\n"
       "their results back.",
-      worksheet::CommandHelp()};
+      worksheet::CommandHelp(),
+      /*saves_block_on_quit=*/true};
   std::vector<std::string> args = WithCommandDisplay(argc, argv);
   std::vector<char*> arg_pointers;
   for (std::string& a : args) arg_pointers.push_back(a.data());

@@ -56,7 +56,11 @@ std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetai
     const LibraryDetails& d = details.Get(n);
     std::string ident = Upper(Trimmed(common::LibraryIdent(ws, n)));
     bool is_vor = n < lib::kFirstWaypoint;
-    if ((is_vor && ident == text) || Upper(d.ident) == text || Upper(d.full_ident) == text) {
+    // A fix's 3-character identifier is only the start of its name ("SEA" of
+    // SEARS): no pilot types it to mean the fix, so it does not count.
+    bool own_ident3 = is_vor || PointKind(ws, n) != "Other";
+    if ((is_vor && ident == text) || (own_ident3 && Upper(d.ident) == text) ||
+        Upper(d.full_ident) == text) {
       by_ident.push_back(n);
       continue;
     }

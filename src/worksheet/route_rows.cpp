@@ -174,6 +174,21 @@ common::WorksheetState::Position RouteRows::Position(int r) const {
   return common::RowPosition(ws_, r);
 }
 
+RouteRows::Snapshot RouteRows::Take() const {
+  Snapshot snapshot{{}, own_};
+  for (int r = 1; r <= Count(); ++r) snapshot.rows.push_back(Row(r));
+  return snapshot;
+}
+
+void RouteRows::Restore(const Snapshot& snapshot) {
+  int count = std::min(static_cast<int>(snapshot.rows.size()), kMaxRows);
+  for (int r = 1; r <= common::WorksheetState::kRouteRows; ++r)
+    Put(r, r <= count ? snapshot.rows[static_cast<size_t>(r - 1)] : RowContent{});
+  ws_.RouteCount = static_cast<int16_t>(count);
+  own_ = snapshot.marks;
+  StoreMarks();
+}
+
 void RouteRows::Normalise() {
   ws_.RouteCount = static_cast<int16_t>(std::clamp<int>(ws_.RouteCount, 0, kMaxRows));
   for (int r = Count() + 1; r <= common::WorksheetState::kRouteRows; ++r) Put(r, RowContent{});

@@ -23,6 +23,7 @@ constexpr int kState = 8;
 struct RowContent {
   float navaid = 0;
   std::array<std::string, common::WorksheetState::kRouteColumns + 1> text;
+  bool operator==(const RowContent&) const = default;
 };
 
 // The row of library number n (1..5000), or of airway intersection n - 6000
@@ -69,6 +70,15 @@ class RouteRows {
 
   // RouteCount cut into 0..99, rows after it emptied, marks beyond it dropped.
   void Normalise();
+
+  // The rows and marks as they stand, to put back later (undo).
+  struct Snapshot {
+    std::vector<RowContent> rows;
+    WorksheetOwnData marks;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot Take() const;
+  void Restore(const Snapshot& snapshot);
 
  private:
   void Put(int r, const RowContent& content);

@@ -5,6 +5,7 @@
 #include "common/basic_format.h"
 #include "worksheet/choice_screen.h"
 #include "worksheet/gpx_screen.h"
+#include "worksheet/help_screen.h"
 #include "worksheet/options_screen.h"
 #include "worksheet/point_search.h"
 
@@ -19,10 +20,11 @@ constexpr int kEditKeysRow = 23;
 constexpr size_t kLongestEntry = 30;
 
 const char kTitle[] = "ROUTE WORKSHEET";
+// Every key that changes the rows is on one of these two lines.
 const char kEditKeys[] =
-    "A Add  Ins Insert  Del Delete  F7/F8 Move  S Departure  E Destination  G GPX";
+    "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S Departure  E Destination  U Undo";
 const char kModuleKeys[] =
-    "W Automatic  I Interactive  V Victor chart  L LORAN  O Options  Esc/Alt-Q Quit";
+    "F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G GPX  Esc Quit";
 
 std::string Line(const std::string& number, const std::string& mark, const std::string& name,
                  const std::string& lat, const std::string& lon, const std::string& city,
@@ -108,11 +110,24 @@ void RouteScreen::AddPoint(int at) {
     chosen = *pick;
   }
   std::optional<RowContent> row = PointRow(run_.ws(), run_.details(), chosen);
+  RouteRows::Snapshot before = rows.Take();
   if (!row || !rows.Insert(at, *row)) {
     Refuse("Cannot add that point");
     return;
   }
+  run_.RememberRows(std::move(before));
   cursor_ = std::clamp(at, 1, rows.Count());
+}
+
+bool RouteScreen::AskYesNo(const std::string& question) {
+  WorksheetScreen& screen = run_.screen();
+  screen.Message(question + " ");
+  for (;;) {
+    std::string key = screen.ReadKey();
+    if (key == "Y") return true;
+    if (key == "N" || key == std::string(1, static_cast<char>(pc::key::kEscape))) return false;
+    screen.Beep();
+  }
 }
 
 void RouteScreen::Request(ModuleRequest request) {
@@ -123,20 +138,17 @@ void RouteScreen::Request(ModuleRequest request) {
       return;
     }
   }
+  // The automatic plan puts its points in place of these without a look.
+  int between = run_.rows().Destination() - run_.rows().Departure() - 1;
+  if (request == ModuleRequest::kAutomaticSelection && between > 0) {
+    std::string what = between == 1 ? "the 1 point" : "the " + std::to_string(between) + " points";
+    if (!AskYesNo("Replace " + what + " between departure and destination (Y/N)?")) return;
+  }
   run_.Chain(request);
 }
 
 bool RouteScreen::Leave(bool ask) {
-  WorksheetScreen& screen = run_.screen();
-  if (ask) {
-    screen.Message("Leave the worksheet (Y/N)? ");
-    for (;;) {
-      std::string key = screen.ReadKey();
-      if (key == "Y") break;
-      if (key == "N" || key == std::string(1, static_cast<char>(pc::key::kEscape))) return false;
-      screen.Beep();
-    }
-  }
+  if (ask && !AskYesNo("Leave the worksheet (Y/N)?")) return false;
   if (save_failed_ || run_.SaveBlock()) return true;
   save_failed_ = true;
   Refuse("Cannot save the worksheet block; leave again to leave without saving");
@@ -171,17 +183,28 @@ int RouteScreen::Run() {
     } else if (key == ExtendedKey(pc::key::kInsert)) {
       AddPoint(have_row ? cursor_ : 1);
     } else if (have_row && (key == ExtendedKey(pc::key::kDelete) || key == "D")) {
+      RouteRows::Snapshot before = rows.Take();
       rows.Delete(cursor_);
-    } else if (have_row && key == ExtendedKey(kF7)) {
-      if (rows.Move(cursor_, -1)) --cursor_;
-      else run_.screen().Beep();
-    } else if (have_row && key == ExtendedKey(kF8)) {
-      if (rows.Move(cursor_, 1)) ++cursor_;
-      else run_.screen().Beep();
-    } else if (have_row && key == "S") {
-      rows.MarkDeparture(cursor_);
-    } else if (have_row && key == "E") {
-      rows.MarkDestination(cursor_);
+      run_.RememberRows(std::move(before));
+    } else if (have_row && (key == ExtendedKey(kF7) || key == ExtendedKey(kF8))) {
+      int delta = key == ExtendedKey(kF7) ? -1 : 1;
+      RouteRows::Snapshot before = rows.Take();
+      if (rows.Move(cursor_, delta)) {
+        cursor_ += delta;
+        run_.RememberRows(std::move(before));
+      } else {
+        run_.screen().Beep();
+      }
+    } else if (have_row && (key == "S" || key == "E")) {
+      RouteRows::Snapshot before = rows.Take();
+      if (key == "S") rows.MarkDeparture(cursor_);
+      else rows.MarkDestination(cursor_);
+      run_.RememberRows(std::move(before));
+    } else if (key == "U") {
+      if (run_.UndoRows()) message_ = "The last change of the rows is undone (U again redoes it)";
+      else Refuse("Nothing to undo");
+    } else if (key == ExtendedKey(pc::key::kF1) || key == "H" || key == "?") {
+      ShowHelp(run_.screen());
     } else if (key == "W") {
       Request(ModuleRequest::kAutomaticSelection);
     } else if (key == "I") {

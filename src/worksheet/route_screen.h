@@ -24,6 +24,8 @@ class RouteScreen {
   // A point by identifier or name, put in front of row at.
   void AddPoint(int at);
   void Request(ModuleRequest request);
+  // A question on the message row: Y is yes; N and Esc are no.
+  bool AskYesNo(const std::string& question);
   // True when the pilot leaves (the block saved, or its failure accepted).
   bool Leave(bool ask);
   void Refuse(const std::string& why);

@@ -15,6 +15,7 @@ namespace param = common::param;
 const std::string kYes = "YES";
 const std::string kNo = "NO ";  // the switches keep their trailing blank
 constexpr float kDefaultSpacing = 60;
+constexpr float kLeastSpacing = 1;
 constexpr float kMostSpacing = 999;
 constexpr size_t kLongestDataPath = 60;
 constexpr size_t kLongestOwner = 40;
@@ -188,7 +189,8 @@ std::string OptionValueHelp(const Option& option) {
       return option.id == OptionId::kDataPath ? "drive and path, as D: or D:\\NAV\\" : "text";
     case OptionKind::kNumber:
       if (IsColour(option.id)) return "0.." + std::to_string(ColourLimit(option.id));
-      return "1..999";
+      return std::to_string(static_cast<int>(kLeastSpacing)) + ".." +
+             std::to_string(static_cast<int>(kMostSpacing));
     case OptionKind::kChoice:
       switch (option.id) {
         case OptionId::kAdapter: return "0..4, or text|cga|ega|hercules";
@@ -225,7 +227,7 @@ bool SetOption(common::WorksheetState& ws, const Option& option, std::string_vie
       if (IsColour(option.id)) {
         if (number != std::floor(number) || number < 0 || number > ColourLimit(option.id))
           return false;
-      } else if (number <= 0 || number > kMostSpacing) {
+      } else if (number < kLeastSpacing || number > kMostSpacing) {
         return false;
       }
       *NumberField(ws, option.id) = static_cast<float>(number);
@@ -282,7 +284,8 @@ void ApplyDefaultSettings(common::WorksheetState& ws) {
 void RepairSettings(common::WorksheetState& ws) {
   for (std::string& s : ws.SelectOption)
     if (!IsSwitchText(s)) s = Trimmed(s) == "YES" ? kYes : kNo;
-  if (!(ws.VorSpacing > 0) || ws.VorSpacing > kMostSpacing) ws.VorSpacing = kDefaultSpacing;
+  if (!(ws.VorSpacing >= kLeastSpacing) || ws.VorSpacing > kMostSpacing)
+    ws.VorSpacing = kDefaultSpacing;
   float& printer = ws.WsParam[param::kPrinterType];
   if (printer != 10 && printer != 20 && printer != 30) printer = 10;
 }

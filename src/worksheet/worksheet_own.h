@@ -10,6 +10,7 @@ namespace worksheet {
 struct WorksheetOwnData {
   int departure_mark = 0;
   int destination_mark = 0;
+  bool operator==(const WorksheetOwnData&) const = default;
 };
 
 std::vector<uint8_t> EncodeWorksheetOwn(const WorksheetOwnData& own);

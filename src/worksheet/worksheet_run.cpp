@@ -21,7 +21,10 @@ ModuleResult WorksheetRun::Start() {
   rows_.Reload();
   RepairSettings(ws_);
   ReloadLibrary();
+  RouteRows::Snapshot before = rows_.Take();
   ModuleResult result = TakeModuleResults(machine_, ws_, rows_, details_);
+  if (result.kind == ModuleReturn::kRoute && !(rows_.Take() == before))
+    undo_ = std::move(before);
   if (result.kind == ModuleReturn::kRoute || result.kind == ModuleReturn::kRouteSetRecall)
     SaveBlock();
   return result;
@@ -31,7 +34,18 @@ int WorksheetRun::RunScreens() {
   ModuleResult result = Start();
   // The LORAN programmer asked for its route set back and waits for it.
   if (result.kind == ModuleReturn::kRouteSetRecall) Chain(ModuleRequest::kLoranRecall);
-  return RouteScreen(*this, result.message).Run();
+  std::string message = result.message;
+  const std::string kUndoHint = "; U undoes it";
+  if (undo_ && message.size() + kUndoHint.size() <= WorksheetScreen::kWidth) message += kUndoHint;
+  return RouteScreen(*this, message).Run();
+}
+
+bool WorksheetRun::UndoRows() {
+  if (!undo_) return false;
+  RouteRows::Snapshot now = rows_.Take();
+  rows_.Restore(*undo_);
+  undo_ = std::move(now);
+  return true;
 }
 
 bool WorksheetRun::SaveBlock() {

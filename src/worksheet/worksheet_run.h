@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/worksheet_state.h"
@@ -46,6 +47,14 @@ class WorksheetRun {
   bool RunModuleHere(ModuleRequest request, ModuleResult& result, std::string& error);
 
   bool SaveBlock();
+
+  // One level of undo for the route rows: after a change, remember the rows
+  // as they were before it (the start does so for a route a module hands
+  // back). UndoRows puts them back and keeps those it replaced, so that a
+  // second one redoes.
+  void RememberRows(RouteRows::Snapshot before) { undo_ = std::move(before); }
+  bool CanUndoRows() const { return undo_.has_value(); }
+  bool UndoRows();
   // After DataPath or the user waypoint file changed.
   void ReloadLibrary();
 
@@ -64,6 +73,7 @@ class WorksheetRun {
   LibraryDetailsTable details_;
   LoadSummary summary_;
   WorksheetScreen screen_;
+  std::optional<RouteRows::Snapshot> undo_;
 };
 
 }  // namespace worksheet

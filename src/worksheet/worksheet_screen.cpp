@@ -56,12 +56,9 @@ void WorksheetScreen::Message(const std::string& text) {
 }
 
 std::string WorksheetScreen::ReadKey() {
-  for (;;) {
-    std::optional<pc::KeyPress> key = machine_.PollKey();
-    if (!key) continue;
-    if (key->ascii == 0) return ExtendedKey(key->scan);
-    return std::string(1, static_cast<char>(std::toupper(key->ascii)));
-  }
+  pc::KeyPress key = common::WaitForKey(machine_);
+  if (key.ascii == 0) return ExtendedKey(key.scan);
+  return std::string(1, static_cast<char>(std::toupper(key.ascii)));
 }
 
 void WorksheetScreen::Beep() { common::PlayTone(machine_, kBeepFrequency, kBeepTicks); }
@@ -75,9 +72,7 @@ std::optional<std::string> WorksheetScreen::ReadLine(const std::string& prompt, 
     ValueColours();
     PrintAt(kMessageRow, static_cast<int>(prompt.size()) + 1, text);
     console.ShowCursor(true);
-    std::optional<pc::KeyPress> key;
-    while (!(key = machine_.PollKey())) {
-    }
+    std::optional<pc::KeyPress> key = common::WaitForKey(machine_);
     console.ShowCursor(false);
     if (key->ascii == pc::key::kEnter) {
       TextColours();

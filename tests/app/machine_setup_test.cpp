@@ -43,8 +43,15 @@ TEST(SerialSettings, ASettingNotUnderstoodIsReported) {
   std::string error;
   EXPECT_FALSE(FromSettings({{"serial.com1", "modem"}}, error));
   EXPECT_NE(error.find("serial.com1"), std::string::npos);
-  EXPECT_FALSE(FromSettings({{"serial.com2", "device:/nonexistent/ttyUSB7"}}, error));
-  EXPECT_NE(error.find("/nonexistent/ttyUSB7"), std::string::npos);
+}
+
+TEST(SerialSettings, AMissingDeviceIsAPortWhoseLineNeverAnswers) {
+  // Only the form is checked at start: the device is looked for when a
+  // program opens the port.
+  std::string error;
+  auto machine = FromSettings({{"serial.com2", "device:/nonexistent/ttyUSB7"}}, error);
+  ASSERT_TRUE(machine) << error;
+  EXPECT_EQ(ComBase(*machine, 2), 0x2F8);
 }
 
 TEST(DisplaySettings, ABackendOrPictureModeNotUnderstoodIsReported) {

@@ -50,3 +50,26 @@ TEST(RoutePicture, TheChartOfARealRouteIsSavedAtEachAdaptersResolution) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoutePicture, PPrintsTheChartAndFeedsThePage) {
+  TempDir dir;
+  const std::filesystem::path data = VX_DATA_DIR;
+  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n[printer]\ntarget = file:printer.out\n");
+  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
+    std::filesystem::copy_file(data / file, dir.path() / file);
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=1", "printer=20"}, dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);
+  auto run = RunProgram("vxaws", {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GP"}, dir.Str());
+  ASSERT_EQ(run.exit_code, 3) << run.out;
+  std::string printed = dir.Read("printer.out");
+  // Line spacing, 80 lines of 400 columns of the 640 x 200 screen, form
+  // feed, reset.
+  ASSERT_GT(printed.size(), 80u * 400u);
+  EXPECT_EQ(printed.substr(0, 3), "\x1b" "3\x18");
+  EXPECT_EQ(printed.substr(printed.size() - 3), "\f\x1b@");
+}
+
+}  // namespace

@@ -25,8 +25,40 @@ TEST_F(ExportTest, TheExampleGoesOutByteForByte) {
   EXPECT_EQ(rx.Commands().size(), 5u);
   EXPECT_EQ(state_.WaypointRangeCount, 2);
   EXPECT_TRUE(machine_->speaker().Tones().empty());  // a clean export makes no sound
-  // The last thing shown: the route in progress.
-  EXPECT_EQ(BoxText(9), At(25, "Programming LORAN route number:  1"));
+  // The last thing shown: what was sent.
+  EXPECT_EQ(BoxText(9), At(20, "Export complete: 3 waypoints and 1 route sent"));
+}
+
+TEST_F(ExportTest, EscStopsTheExportAfterTheCommandBeingSent) {
+  struct Case {
+    const char* what;
+    std::vector<Point> points;
+    std::vector<std::vector<int>> routes;
+    size_t commands;  // sent whole before the stop
+    const char* shown;
+  } cases[] = {
+      {"AmongTheWaypoints", ExamplePoints(), {{1, 3}}, 1, "Export stopped after waypoint 1"},
+      {"AmongTheRoutes", {}, {{0}, {0, 0, 2}, {1}}, 1, "Export stopped after route 2"},
+  };
+  for (const Case& c : cases) {
+    SetPoints(c.points);
+    for (size_t r = 0; r < c.routes.size(); ++r) SetRoute(static_cast<int>(r + 1), c.routes[r]);
+    auto& rx = Receiver();
+    // Esc comes while the first command is on the line.
+    Export("n{Esc}");
+    EXPECT_EQ(rx.Commands().size(), c.commands) << c.what;
+    EXPECT_EQ(BoxText(9), At(20, c.shown)) << c.what;
+    EXPECT_TRUE(machine_->speaker().Tones().empty()) << c.what;
+  }
+}
+
+TEST_F(ExportTest, KeysOtherThanEscWaitForTheScreenAfterTheExport) {
+  SetPoints(ExamplePoints());
+  auto& rx = Receiver();
+  Export("n{AltQ}{Esc}");  // the Esc stays behind the Alt-Q in the script
+  EXPECT_EQ(rx.Commands().size(), 4u);
+  EXPECT_EQ(BoxText(9), At(20, "Export complete: 3 waypoints and 0 routes sent"));
+  EXPECT_EQ(machine_->PollKey(), pc::key::Extended(pc::key::kAltQ));
 }
 
 TEST_F(ExportTest, TheQuestionWaitsForYNOrEscAndEscSendsNothing) {
@@ -112,6 +144,7 @@ struct FailureCase {
   int port;
   size_t commands_recorded;
   std::string message;
+  std::string hint = "";  // the row under the message
 };
 
 class Failures : public ExportTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -126,6 +159,7 @@ TEST_P(Failures, EndTheExportWithTheMessage) {
   Export("N");
   EXPECT_EQ(rx.Commands().size(), c.commands_recorded);
   EXPECT_EQ(BoxText(9), At(20, "Communications error - " + c.message));
+  EXPECT_EQ(BoxText(10), c.hint.empty() ? "" : At(20, c.hint));
   // One beep where the exchange fails, one with the message.
   EXPECT_EQ(TonesOf(kBeep) - tones_before, 2u);
 }
@@ -157,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AShortAnswer", Answering(2), 1, 0, "Attn Char ( 1 )"},
         FailureCase{"NoAnswer", Answering(0), 1, 0, "Attn Char ( 1 )"},
         FailureCase{"PortThree", {}, 3, 0, "Connection Error: -1 ( 1 )"},
-        FailureCase{"APortWithoutAUart", {}, 2, 0, "Attn Char ( 1 )"},
+        FailureCase{"APortWithoutAUart", {}, 2, 0, "Attn Char ( 1 )",
+                    "COM2 is not set up: see [serial] in vx.ini"},
         FailureCase{"EchoesStopInTheSecondCommand", EchoingOnly(40), 1, 1, "Tries 10000 ( 2 )"},
         FailureCase{"AnEchoLaterThanASecond", EchoingAfter(1'100'000), 1, 0, "Tries 10000 ( 1 )"},
         FailureCase{"HangingUpBeforeTheRoutes", HangingUpAfter(3), 1, 3, "Attn Char (R)"},

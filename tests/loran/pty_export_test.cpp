@@ -2,6 +2,8 @@
 // pseudo-terminal, reached as a user reaches it: serial.com1 = device:PATH.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "export_fixture.h"
 #include "loran/receiver_commands.h"
 #include "pc/host/serial_lines.h"
@@ -11,9 +13,9 @@ namespace {
 
 using testing_support::SimulatorProcess;
 
-class PtyExport : public loran_testing::ExportTest {
+class LineExport : public loran_testing::ExportTest {
  protected:
-  PtyExport() : ExportTest(SIZE_MAX, pc::Clock::Kind::kReal) {}
+  explicit LineExport(pc::Clock::Kind clock) : ExportTest(SIZE_MAX, clock) {}
 
   void Connect(const std::string& path) {
     std::string error, note;
@@ -26,6 +28,21 @@ class PtyExport : public loran_testing::ExportTest {
 
   testing_support::TempDir dir_;
 };
+
+class PtyExport : public LineExport {
+ protected:
+  PtyExport() : LineExport(pc::Clock::Kind::kReal) {}
+};
+
+// A scripted session: the virtual clock, with a real line behind the port.
+class VirtualClockPtyExport : public LineExport {
+ protected:
+  VirtualClockPtyExport() : LineExport(pc::Clock::Kind::kVirtual) {}
+};
+
+constexpr const char* kExampleCommands =
+    "SDSPL,3405.12,N,11824.50,W,001\nSDSPL,3400.90,N,11827.10,W,002\n"
+    "SDSPL,3356.00,N,11825.90,W,003\nSDSRT,1,03,01,00,00,00,00,00,00,00\nSDSEM,02\n";
 
 TEST_F(PtyExport, TheExampleReachesTheSimulatorByteForByte) {
   SimulatorProcess rxsim(
@@ -68,6 +85,50 @@ TEST_F(PtyExport, NinetyNinePointsAndNineRoutesAreRecordedWhole) {
   Export("N");
   EXPECT_EQ(File("commands"), expected);
   EXPECT_TRUE(machine_->speaker().Tones().empty());
+}
+
+// The port is taken for each exchange and given back after it, so a
+// simulator that is started again under the same name is reached by the
+// next export of the same session.
+TEST_F(PtyExport, ASimulatorStartedAgainGetsTheNextExportWhole) {
+  SetPoints(loran_testing::ExamplePoints());
+  SetRoute(1, {1, 3});
+  Connect(In("longranger"));
+  {
+    SimulatorProcess rxsim({"--log", In("first"), "--link", In("longranger")});
+    ASSERT_FALSE(rxsim.path().empty());
+    Export("N");
+  }
+  SimulatorProcess rxsim({"--log", In("second"), "--link", In("longranger")});
+  ASSERT_FALSE(rxsim.path().empty());
+  Export("N");
+  EXPECT_EQ(File("first"), kExampleCommands);
+  EXPECT_EQ(File("second"), kExampleCommands);
+  EXPECT_TRUE(machine_->speaker().Tones().empty());
+}
+
+// A device that is not there is a line that never answers: the export fails
+// as with a silent receiver and says why under the message; once the device
+// is there the next export goes through, on the virtual clock too.
+TEST_F(VirtualClockPtyExport, AMissingDeviceFailsWithAHintAndIsTakenOnceItIsThere) {
+  SetPoints(loran_testing::ExamplePoints());
+  SetRoute(1, {1, 3});
+  Connect(In("longranger"));
+  Export("N");
+  EXPECT_EQ(BoxText(9), At(20, "Communications error - Attn Char ( 1 )"));
+  std::string hint = "COM1: cannot open " + In("longranger") + ": No such file or directory";
+  // Under the message where it fits, else as far left as it must, cut
+  // short of the frame.
+  std::string shown = hint.substr(0, 67);
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  EXPECT_EQ(BoxText(10), At(std::clamp(74 - static_cast<int>(hint.size()), 7, 20), shown));
+
+  SimulatorProcess rxsim({"--log", In("commands"), "--link", In("longranger")});
+  ASSERT_FALSE(rxsim.path().empty());
+  size_t tones = machine_->speaker().Tones().size();
+  Export("N");
+  EXPECT_EQ(File("commands"), kExampleCommands);
+  EXPECT_EQ(machine_->speaker().Tones().size(), tones);  // no wrong echo, no failure
 }
 
 }  // namespace

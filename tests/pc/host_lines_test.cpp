@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "pc/host/device_line.h"
 #include "pc/host/pty_line.h"
 #include "pc/host/serial_device.h"
 #include "pc/host/serial_lines.h"
@@ -53,8 +54,9 @@ TEST(SerialLineSetting, NamesNothingADeviceOrAPseudoTerminal) {
   EXPECT_EQ(error, "");
   EXPECT_EQ(pc::host::MakeSerialLine("modem", error, note), nullptr);
   EXPECT_NE(error.find("device:PATH"), std::string::npos);
-  EXPECT_EQ(pc::host::MakeSerialLine("device:/nonexistent/ttyS9", error, note), nullptr);
-  EXPECT_NE(error.find("/nonexistent/ttyS9"), std::string::npos);
+  // A device is only named at start; it is looked for when the port opens.
+  EXPECT_NE(pc::host::MakeSerialLine("device:/nonexistent/ttyS9", error, note), nullptr);
+  EXPECT_EQ(error, "");
   EXPECT_NE(pc::host::MakeSerialLine("pty", error, note), nullptr);
   EXPECT_EQ(error, "");
   EXPECT_NE(note.find("/dev/"), std::string::npos);
@@ -118,6 +120,99 @@ TEST(SerialDevice, FollowsTheUartAndPassesMarkedBytes) {
   got = machine->In(kCom1 + uart::kData);
   EXPECT_EQ(got, 0xFF);
   EXPECT_EQ(machine->In(kCom1 + uart::kModemStatus) & uart::kCts, uart::kCts);  // no lines: ready
+}
+
+// The device is the peer side of a pseudo-terminal, reached through a link
+// that comes and goes as a receiver simulator's does.
+class DeviceLineTest : public ::testing::Test {
+ protected:
+  static constexpr uint16_t kCom1 = 0x3F8;
+
+  void SetUp() override {
+    auto line = std::make_unique<pc::host::DeviceLine>(link_);
+    line_ = line.get();
+    machine_->serial().Connect(1, std::move(line));
+    machine_->Out(kCom1 + uart::kLineControl, uart::kDlab);
+    machine_->Out(kCom1 + uart::kDivisorLow, 24);
+    machine_->Out(kCom1 + uart::kDivisorHigh, 0);
+    machine_->Out(kCom1 + uart::kLineControl, 0x03);
+  }
+  void SetDtr(bool on) {
+    machine_->Out(kCom1 + uart::kModemControl, on ? uart::kDtr | uart::kRts | uart::kOut2 : 0);
+  }
+  // The far end, as a simulator makes it: the link names its peer side.
+  std::unique_ptr<pc::host::PtyLine> FarEnd() {
+    std::string error;
+    auto far_end = pc::host::PtyLine::Open(link_, error);
+    EXPECT_TRUE(far_end) << error;
+    return far_end;
+  }
+  // Sends a byte from the program and reports what the far end read.
+  std::string SendAndRead(pc::host::PtyLine& far_end, char c) {
+    machine_->Out(kCom1 + uart::kData, static_cast<uint8_t>(c));
+    std::string got;
+    for (int i = 0; i < 1000 && got.empty(); ++i) {
+      machine_->Poll();
+      if (std::optional<pc::LineEvent> e = far_end.Receive(machine_->clock().NowMicros(), true))
+        got += static_cast<char>(e->byte);
+    }
+    return got;
+  }
+
+  testing_support::TempDir dir_;
+  std::string link_ = dir_.Str() + "/longranger";
+  std::unique_ptr<pc::Machine> machine_ = testing_support::MakeMachine();
+  pc::host::DeviceLine* line_ = nullptr;
+};
+
+TEST_F(DeviceLineTest, IsOpenOnlyWhileDtrIsRaised) {
+  auto far_end = FarEnd();
+  EXPECT_FALSE(line_->IsOpen());
+  EXPECT_EQ(machine_->serial().Trouble(1), "");
+  SetDtr(true);
+  EXPECT_TRUE(line_->IsOpen());
+  EXPECT_TRUE(machine_->serial().RealLineOpen());
+  EXPECT_EQ(SendAndRead(*far_end, 'A'), "A");
+  SetDtr(false);
+  EXPECT_FALSE(line_->IsOpen());
+  EXPECT_FALSE(machine_->serial().RealLineOpen());
+}
+
+TEST_F(DeviceLineTest, AMissingDeviceNeverAnswersAndIsTakenOnceItIsThere) {
+  SetDtr(true);
+  EXPECT_FALSE(line_->IsOpen());
+  EXPECT_NE(machine_->serial().Trouble(1).find("COM1: cannot open " + link_), std::string::npos)
+      << machine_->serial().Trouble(1);
+  // Nothing is connected: no input line is on, and what is sent is lost.
+  EXPECT_EQ(machine_->In(kCom1 + uart::kModemStatus) & uart::kModemLines, 0);
+  machine_->Out(kCom1 + uart::kData, 'A');
+  SetDtr(false);
+
+  auto far_end = FarEnd();
+  SetDtr(true);
+  EXPECT_TRUE(line_->IsOpen());
+  EXPECT_EQ(machine_->serial().Trouble(1), "");
+  EXPECT_EQ(SendAndRead(*far_end, 'B'), "B");
+  SetDtr(false);
+}
+
+TEST_F(DeviceLineTest, AFarEndMadeAgainIsReachedAtTheNextOpen) {
+  {
+    auto first = FarEnd();
+    SetDtr(true);
+    EXPECT_EQ(SendAndRead(*first, 'A'), "A");
+    SetDtr(false);
+  }
+  auto second = FarEnd();
+  SetDtr(true);
+  EXPECT_EQ(SendAndRead(*second, 'B'), "B");
+  SetDtr(false);
+}
+
+TEST(SerialPortsTrouble, APortNotSetUpSaysWhereToSetItUp) {
+  auto machine = testing_support::MakeMachine();
+  EXPECT_EQ(machine->serial().Trouble(2), "COM2 is not set up: see [serial] in vx.ini");
+  EXPECT_EQ(machine->serial().Trouble(3), "");
 }
 
 }  // namespace

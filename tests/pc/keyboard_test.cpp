@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "support/test_machine.h"
 
 namespace {
@@ -26,6 +28,44 @@ TEST(Keyboard, ScriptedKeysComeOneAtATimeThenTheRunEnds) {
 TEST(Keyboard, WithoutAScriptNothingEnds) {
   auto machine = testing_support::MakeMachine();
   for (int i = 0; i < 200000; ++i) ASSERT_EQ(machine->PollKey(), std::nullopt);
+}
+
+TEST(Keyboard, AQuitAskedFromOutsideIsThrownFromThePoll) {
+  auto machine = testing_support::MakeMachine();
+  std::optional<pc::QuitRequest> wanted;
+  machine->keyboard().SetQuitWatch([&] { return wanted; });
+  machine->keyboard().SetScript(pc::KeyScript("a"));
+  EXPECT_EQ(machine->PollKey(), (pc::KeyPress{'a', 0}));
+  wanted = pc::QuitRequest{SIGTERM};
+  try {
+    machine->Poll();
+    ADD_FAILURE() << "no QuitRequest";
+  } catch (const pc::QuitRequest& quit) {
+    EXPECT_EQ(quit.signal_number, SIGTERM);
+  }
+}
+
+TEST(Keyboard, KeysCanComeUntilTheScriptAndTheBufferAreUsedUp) {
+  auto machine = testing_support::MakeMachine();
+  pc::Keyboard& keyboard = machine->keyboard();
+  EXPECT_FALSE(keyboard.KeysCanCome());  // headless, no script
+  keyboard.SetScript(pc::KeyScript("{Wait 5}a"));
+  EXPECT_TRUE(keyboard.KeysCanCome());
+  while (!machine->PollKey()) {
+  }
+  EXPECT_FALSE(keyboard.KeysCanCome());
+  keyboard.Push(pc::KeyPress{'b', 0});
+  EXPECT_TRUE(keyboard.KeysCanCome());
+}
+
+TEST(Keyboard, OneKeyIsTakenOutOfTheBufferLeavingTheOthersInOrder) {
+  auto machine = testing_support::MakeMachine();
+  pc::Keyboard& keyboard = machine->keyboard();
+  for (uint8_t c : {uint8_t{'x'}, pc::key::kEscape, uint8_t{'y'}, pc::key::kEscape})
+    keyboard.Push(pc::key::Char(c));
+  EXPECT_TRUE(keyboard.TakeIfWaiting(pc::key::Char(pc::key::kEscape)));
+  EXPECT_FALSE(keyboard.TakeIfWaiting(pc::key::Char('z')));
+  EXPECT_EQ(keyboard.UnreadScript(), "xy{Esc}");  // the first of the two
 }
 
 }  // namespace

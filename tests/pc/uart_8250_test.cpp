@@ -29,7 +29,7 @@ class Uart : public ::testing::Test {
   }
   void Run(int64_t micros) {
     int64_t until = machine_->clock().NowMicros() + micros;
-    while (machine_->clock().NowMicros() < until) machine_->Poll();
+    while (machine_->clock().NowMicros() < until) machine_->PollUntil(until);
   }
   bool IrqRaised() { return machine_->pic().Requests() & 0x10; }
 

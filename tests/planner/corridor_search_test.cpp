@@ -131,6 +131,25 @@ TEST_F(CorridorSearchTest, TheScanJumpsToTheNextRangeAfterTheLastEntryInUse) {
   EXPECT_EQ(Numbers(), (std::vector<int>{1501, 4501}));
 }
 
+// Entry n of a range is in use while n <= its count, whatever number the
+// count holds; a count that is not a number never ends the range.
+TEST_F(CorridorSearchTest, ACountInUseNeedNotBeAWholeNumber) {
+  Route({0, "DEP", 30, 80}, {0, "DST", 34, 80});
+  AddEntries(*ws_, {{1, "AAA", 31, 80}, {2, "BBB", 32, 80}, {3, "CCC", 33, 80}, {1501, "KDDD", 33, 80}});
+  struct Case {
+    float vors_in_use;
+    std::vector<int> candidates;
+  } cases[] = {
+      {2.5f, {1, 2, 1501}}, {3, {1, 2, 3, 1501}},    {0.9f, {1501}},
+      {-1, {1501}},         {1e9f, {1, 2, 3, 1501}}, {std::nanf(""), {1, 2, 3, 1501}},
+  };
+  for (const Case& c : cases) {
+    ws_->LibraryCount[1] = c.vors_in_use;
+    ASSERT_TRUE(Search());
+    EXPECT_EQ(Numbers(), c.candidates) << c.vors_in_use;
+  }
+}
+
 TEST_F(CorridorSearchTest, TheTableEndsAtTwoHundredNinetyEightCandidates) {
   Route({7, "DEP", 30, 80}, {0, "DST", 40, 80});
   std::vector<Entry> entries;

@@ -42,7 +42,11 @@ TEST_F(StartUpTest, AMarkShorterThanTwoCharactersClearsTheScreenAndEnds) {
 TEST_F(StartUpTest, APositiveRequestGoesToThePlanningChart) {
   ws_->WsParam[20] = 1;
   dir_.Write("vxwrnd.dat", "");
+  dir_.Write("vxaws.exe", "");
+  machine_->keyboard().SetScript(pc::KeyScript("{Esc}"));  // leaves the chart's form
   EXPECT_EQ(RunModule(), "vxrt");
+  EXPECT_NE(Row(*machine_, 1).find("V I C T O R   P L A N N I N G"), std::string::npos);
+  EXPECT_EQ(ws_->WsParam[20], 0);
 }
 
 TEST_F(StartUpTest, MissingDisk2IsPromptedForAndAnyKeyRetries) {

@@ -157,7 +157,7 @@ TEST_F(OpenClose, AfterRestoreVectorsAnOpenWorksAsTheFirstTime) {
     EXPECT_NE(machine_->interrupts().Vector(kCom1Vector), original.back());
     ASSERT_EQ(Send("ping"), 0);
     line_->Send("pong");
-    ASSERT_TRUE(RunUntil([&] { return RxCount() == 4; }));
+    ASSERT_TRUE(RunUntil([&] { return RxCount() == 4 && line_->Transmitted().size() == 4; }));
     EXPECT_EQ(Read(10), "pong");
     EXPECT_EQ(line_->TakeTransmitted(), "ping");
     int status = 1;

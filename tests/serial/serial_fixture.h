@@ -39,7 +39,7 @@ class SerialTest : public ::testing::Test {
   }
   void RunMicros(int64_t micros) {
     int64_t until = machine_->clock().NowMicros() + micros;
-    while (machine_->clock().NowMicros() < until) machine_->Poll();
+    while (machine_->clock().NowMicros() < until) machine_->PollUntil(until);
   }
   void RunTicks(int ticks) {
     int64_t until = machine_->clock().Ticks() + ticks;

@@ -9,6 +9,9 @@ namespace {
 using serial_testing::SerialTest;
 
 constexpr size_t kBytesEachWay = 100000;
+// Closer than this to the next tick, a send is started just before it; the
+// loop polls in steps no longer, so that every tick gives it a turn.
+constexpr int64_t kNearTickMicros = 100;
 
 std::string RandomBytes(size_t n, std::mt19937& random) {
   std::string s(n, '\0');
@@ -38,7 +41,7 @@ TEST_F(Stress, NoInterruptIsLostOrHandledTwice) {
   for (int turn = 0; turn < 4000000 && (received.size() < kBytesEachWay ||
                                         line_->Transmitted().size() < kBytesEachWay);
        ++turn) {
-    machine_->Poll();
+    machine_->PollUntil(machine_->clock().NowMicros() + kNearTickMicros);
     std::string buffer(1 + random() % 300, '\0');
     int count = 0, status = 1;
     driver_.ReadString(kCom1, buffer, count, status);
@@ -48,7 +51,7 @@ TEST_F(Stress, NoInterruptIsLostOrHandledTwice) {
     if (queued == kBytesEachWay) continue;
     int64_t now = machine_->clock().NowMicros();
     int64_t next_tick = pc::Clock::TicksToMicros(machine_->clock().Ticks() + 1);
-    bool tick_near = next_tick - now < pc::Clock::kVirtualStepMicros;
+    bool tick_near = next_tick - now < kNearTickMicros;
     int sent = 0, pending = 0;
     driver_.GetTxCounts(kCom1, sent, pending, status);
     if (tick_near)

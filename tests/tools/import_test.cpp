@@ -233,3 +233,26 @@ TEST(ImportErrors, ReportsADamagedCompressedFile) {
 
 }  // namespace
 }  // namespace vx::nav
+
+namespace vx::nav {
+namespace {
+
+// An import that has run for a while draws the file being read and how far,
+// redrawn in place, and leaves the line erased.
+TEST(ImportProgress, OnATerminalTheLineShowsAFileAndPercentAndIsErasedAtTheEnd) {
+  testing::ScratchFolder scratch("out");
+  std::ostringstream terminal;
+  ProgressLine line(terminal, true, ProgressLine::Clock::now() - ProgressLine::kDelay);
+  ImportReport report;
+  std::string error;
+  std::ostringstream stages;
+  ASSERT_TRUE(RunImport(SmallOptions(SmallData(), scratch.Path()), stages, report, error, &line))
+      << error;
+  const std::string drawn = terminal.str();
+  EXPECT_NE(drawn.find("vxnav: reading "), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find(".dat  100%"), std::string::npos) << drawn;
+  EXPECT_EQ(drawn.substr(drawn.size() - 4), "\r\033[K");  // erased
+}
+
+}  // namespace
+}  // namespace vx::nav

@@ -9,13 +9,6 @@
 #include "worksheet/gpx_match.h"
 #include "worksheet_fixture.h"
 
-namespace worksheet {
-// Rows equal when their number and every text are.
-static bool operator==(const RowContent& a, const RowContent& b) {
-  return a.navaid == b.navaid && a.text == b.text;
-}
-}  // namespace worksheet
-
 namespace {
 
 class GpxRouteTest : public worksheet_testing::WorksheetFixture {

@@ -82,6 +82,18 @@ TEST_F(ModuleChainTest, ThePlannerNeedsADepartureBeforeADestination) {
   EXPECT_EQ(RunScreens("L").chained, "vxazl");  // the LORAN programmer takes any rows
 }
 
+TEST_F(ModuleChainTest, UndoBringsBackWhatAReturnedRouteReplaced) {
+  RunScreens("AKSEA{Enter}AOAK{Enter}AKSFO{Enter}");
+  HandBack({1501, 6001, 1504, 1502});
+  RunScreens("U");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA OAK SAN FRANC SFO");
+  EXPECT_EQ(Row(*machine_, 24), "The last change of the rows is undone (U again redoes it)");
+  // Taken once all the same: the next start has nothing to take or undo.
+  RunScreens("U");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA OAK SAN FRANC SFO");
+  EXPECT_EQ(Row(*machine_, 24), "Nothing to undo");
+}
+
 TEST_F(ModuleChainTest, AReturnedRouteReplacesTheRowsBetweenDepartureAndDestination) {
   RunScreens("AKPDX{Enter}AKSEA{Enter}AOAK{Enter}AKSFO{Enter}AHOM{Enter}{Home}{Down}S{Down}{Down}E");
   // As vxaws hands it back: departure first, destination last, an
@@ -94,7 +106,7 @@ TEST_F(ModuleChainTest, AReturnedRouteReplacesTheRowsBetweenDepartureAndDestinat
   EXPECT_EQ(ws_->RouteText[4][2], "46 00.00");
   EXPECT_EQ(ws_->WsParam[100], 0);  // taken once
   EXPECT_EQ(saves_, 1);             // and saved at once
-  EXPECT_EQ(Row(*machine_, 24), "Route: 3 points between departure and destination");
+  EXPECT_EQ(Row(*machine_, 24), "Route: 3 points between departure and destination; U undoes it");
   EXPECT_EQ(Row(*machine_, 22), "Departure row 2, destination row 6, 7 rows");
   RunScreens("");
   EXPECT_EQ(ws_->RouteCount, 7);

@@ -50,6 +50,19 @@ TEST_F(PointSearchTest, IdentifiersFirstThenNameBeginnings) {
   for (const Case& c : cases) EXPECT_EQ(Find(c.entry), c.numbers) << c.entry;
 }
 
+TEST_F(PointSearchTest, AFixAnswersToItsWholeNameNotItsFirstThreeLetters) {
+  // The library builder makes a fix's 3-character identifier of the start of
+  // its name: SEARS gets "SEA", which must not put it beside SEA and KSEA.
+  std::vector<Waypoint> waypoints = SampleWaypoints();
+  waypoints.push_back({"SEARS     /O", "SEA", "SEARS", "SEARS", "", "", 36.1185F, 96.3823F});
+  dir_.Write("data/vxwrnd.dat", WaypointFile(waypoints));
+  worksheet::LoadLibrary(*machine_, *ws_, details_);
+  EXPECT_EQ(Find("SEA"), (std::vector<int>{1, 1501}));
+  EXPECT_EQ(Find("SEARS"), (std::vector<int>{1506}));
+  EXPECT_EQ(Find("SEAR"), (std::vector<int>{1506}));  // the beginning of its name
+  EXPECT_EQ(Find("SEATTLE"), (std::vector<int>{1, 1501, 1505}));
+}
+
 TEST_F(PointSearchTest, KindsAndDescriptions) {
   EXPECT_EQ(worksheet::PointKind(*ws_, 1), "VOR");
   EXPECT_EQ(worksheet::PointKind(*ws_, 1501), "Airport");

@@ -30,7 +30,9 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
                          ""}));
   EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 2, 2 rows");
   EXPECT_EQ(Row(*machine_, 25),
-            " W Automatic  I Interactive  V Victor chart  L LORAN  O Options  Esc/Alt-Q Quit");
+            " F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G GPX  Esc Quit");
+  EXPECT_EQ(Row(*machine_, 23),
+            "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S Departure  E Destination  U Undo");
   // The cursor row is drawn in the bar colours (black on cyan), the others in
   // the value colour on the background.
   EXPECT_EQ(machine_->video().Attr(4, 0), pc::TextVideo::Attribute(0, 3));
@@ -86,6 +88,58 @@ TEST_F(RouteScreenTest, MarkingDepartureAndDestination) {
   EXPECT_EQ(Row(*machine_, 22), "Departure row 2, destination row 3, 4 rows");
 }
 
+TEST_F(RouteScreenTest, TheAutomaticPlanAsksBeforeReplacingPointsBetween) {
+  const std::string kThree = "AKSEA{Enter}ABTG{Enter}AKSFO{Enter}";
+  Outcome asked = RunScreens(kThree + "W");
+  EXPECT_TRUE(asked.keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 24), "Replace the 1 point between departure and destination (Y/N)?");
+  ws_ = std::make_unique<common::WorksheetState>();
+  Outcome kept = RunScreens(kThree + "{Home}AKPDX{Enter}WXN");
+  EXPECT_TRUE(kept.keys_ran_out);
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA PORTLAND PDX BATTLE GRO BTG SAN FRANC SFO");
+  EXPECT_EQ(machine_->speaker().Tones().size(), 1u);  // X is no answer
+  EXPECT_EQ(RunScreens("W{Esc}").chained, "");
+  EXPECT_EQ(RunScreens("WY").chained, "vxaws");
+  // Nothing between: nothing to ask.
+  ws_ = std::make_unique<common::WorksheetState>();
+  EXPECT_EQ(RunScreens("AKSEA{Enter}AKSFO{Enter}W").chained, "vxaws");
+}
+
+TEST_F(RouteScreenTest, UndoTakesBackTheLastChangeOfTheRows) {
+  const std::string kThree = "AKSEA{Enter}ABTG{Enter}AKSFO{Enter}";
+  struct Case { const char* keys; const char* rows; } cases[] = {
+      {"U", "SEATTLE-T SEA BATTLE GRO BTG"},                       // the last add
+      {"UU", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},        // and again
+      {"{Home}{Del}U", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},
+      {"{Home}D{Del}U", "BATTLE GRO BTG SAN FRANC SFO"},           // one level
+      {"{F7}U", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},
+      {"{Home}{F8}{F8}U{Up}", "BATTLE GRO BTG SEATTLE-T SEA SAN FRANC SFO"},
+  };
+  for (const Case& c : cases) {
+    ws_ = std::make_unique<common::WorksheetState>();
+    RunScreens(kThree + c.keys);
+    EXPECT_EQ(RowNames(), c.rows) << c.keys;
+  }
+  // A mark is a change too.
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(kThree + "{Up}EU");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 3, 3 rows");
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens("U");
+  EXPECT_EQ(Row(*machine_, 24), "Nothing to undo");
+}
+
+TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
+  for (const char* key : {"{F1}", "H", "?"}) {
+    RunScreens(key);
+    EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "W O R K S H E E T   H E L P") << key;
+    EXPECT_EQ(Row(*machine_, 7), " U        undo the last change of the rows (U again redoes it)");
+    EXPECT_EQ(Row(*machine_, 25), std::string(25, ' ') + "Any key goes back to the route");
+  }
+  RunScreens("{F1}{Enter}");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T");
+}
+
 TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {
   RunScreens("AXYZ{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Not in the library: XYZ");
@@ -135,7 +189,7 @@ TEST_F(RouteScreenTest, DamagedLibraryFilesStillGiveAWorkingScreen) {
   for (int i = 0; i < 113 * 40 + 7; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
   for (const char* f : {"vxvrnd.dat", "vxvnrnd.dat", "data/vxwrnd.dat", "vxurnd.dat", "vxirnd.dat"})
     dir_.Write(f, noise);
-  Outcome o = RunScreens("A#1{Enter}A#1501{Enter}A#4501{Enter}A#6001{Enter}AZZZZ{Enter}W");
+  Outcome o = RunScreens("A#1{Enter}A#1501{Enter}A#4501{Enter}A#6001{Enter}AZZZZ{Enter}WY");
   EXPECT_EQ(o.chained, "vxaws");
   EXPECT_EQ(ws_->RouteCount, 4);
   EXPECT_EQ(ws_->LibraryCount[2], 40);

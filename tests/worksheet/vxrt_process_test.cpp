@@ -64,6 +64,20 @@ TEST_F(VxrtProcess, HelpNamesTheCommandsAndTheQuitKeys) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }
 
+TEST_F(VxrtProcess, HeadlessWithoutKeysEndsAtTheFirstWaitForAKey) {
+  // On the real clock: a run that no key can reach ends at once, with the
+  // screen it waited at. The timeout only keeps a broken build from hanging.
+  for (std::vector<std::string> keys : {std::vector<std::string>{}, {"--keys", ""}}) {
+    std::vector<std::string> args = {"20", BinFolder() + "/vxrt", "--display", "headless",
+                                     "--dump-screen", "screen.txt"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    auto run = RunProgram("/usr/bin/timeout", args, dir_.Str());
+    EXPECT_EQ(run.exit_code, 3) << run.out;
+    EXPECT_NE(dir_.Read("screen.txt").find("No points yet: A adds one."), std::string::npos);
+    std::filesystem::remove(dir_.path() / "screen.txt");
+  }
+}
+
 TEST_F(VxrtProcess, PlanRunsTheModuleAsAChildAndShowsItsRoute) {
   std::string vxrt = WithModuleDouble();
   ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);

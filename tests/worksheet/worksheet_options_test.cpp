@@ -25,6 +25,7 @@ class WorksheetOptionsTest : public ::testing::Test {
 
 TEST_F(WorksheetOptionsTest, ValuesAsTypedGoToTheirFields) {
   struct Case { std::string name, value, shown; } cases[] = {
+      {"spacing", "999", "999"},                        {"spacing", "1", "1"},
       {"adapter", "hercules", "4 Hercules 720 x 348"}, {"Adapter", "1", "1 CGA 640 x 200"},
       {"printer", "laser", "30 laser (PCL)"},          {"printer", "20", "20 dot-matrix"},
       {"monitor", "mono", "monochrome"},                {"dme", "yes", "YES"},
@@ -52,6 +53,7 @@ TEST_F(WorksheetOptionsTest, BadValuesAreRefusedAndChangeNothing) {
   struct Case { std::string name, value; } cases[] = {
       {"adapter", "5"},     {"adapter", "vga"},   {"printer", "15"},    {"dme", "maybe"},
       {"spacing", "0"},     {"spacing", "1000"},  {"spacing", "ten"},   {"spacing", "nan"},
+      {"spacing", "0.001"}, {"spacing", "0.99"},  {"spacing", "999.5"}, {"spacing", "-5"},
       {"datapath", "nav"},  {"datapath", "1:"},   {"backcolor", "8"},   {"bordercolor", "16"},
       {"textcolor", "2.5"}, {"textcolor", "-1"},  {"owner", std::string(41, 'x')},
   };

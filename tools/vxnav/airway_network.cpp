@@ -1,7 +1,9 @@
 #include "airway_network.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "geo.h"
 
@@ -10,27 +12,35 @@ namespace {
 
 constexpr std::size_t kUnresolvedExamples = 8;
 
-// Name -> indexes of one SourceData list, to find an airway point.
+// Name -> indexes of one SourceData list, to find an airway point: the
+// list's entries ordered by name, entries of one name in list order.
 class NameIndex {
  public:
   template <typename Item, typename NameOf>
   NameIndex(const std::vector<Item>& items, NameOf name_of) {
+    entries_.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
       const auto& item = items[i];
-      entries_.insert({name_of(item), {static_cast<int>(i), item.latitude_, item.longitude_}});
+      const std::string_view name = name_of(item);
+      entries_.push_back({Key::Of(name), static_cast<int>(i), item.latitude_, item.longitude_});
+    }
+    // The readers sort their lists by name first, so this is mostly a check.
+    if (!std::is_sorted(entries_.begin(), entries_.end(), ByName{})) {
+      std::stable_sort(entries_.begin(), entries_.end(), ByName{});
     }
   }
 
-  // The nearest entry of that name within the tolerance.
+  // The nearest entry of that name within the tolerance; of equally near
+  // ones the last in list order.
   std::optional<int> Find(const AirwayEnd& end) const {
     std::optional<int> best;
     double best_nm = kAirwayPointToleranceNm;
-    const auto [first, last] = entries_.equal_range(end.name_);
+    const Key key = Key::Of(end.name_);
+    const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), key, ByName{});
     for (auto it = first; it != last; ++it) {
-      const double nm =
-          DistanceNm(end.latitude_, end.longitude_, it->second.latitude_, it->second.longitude_);
+      const double nm = DistanceNm(end.latitude_, end.longitude_, it->latitude_, it->longitude_);
       if (nm <= best_nm) {
-        best = it->second.index_;
+        best = it->index_;
         best_nm = nm;
       }
     }
@@ -38,20 +48,47 @@ class NameIndex {
   }
 
  private:
+  // A name with its first eight characters packed into one number, first
+  // character highest: comparing the numbers compares those characters as
+  // text does (a shorter name is padded with the lowest byte), so the text
+  // itself is compared only where the first eight agree.
+  struct Key {
+    static constexpr std::size_t kPacked = sizeof(std::uint64_t);
+    std::uint64_t packed_;
+    std::string_view name_;  // in the SourceData list, which outlives the index
+
+    static Key Of(std::string_view name) {
+      std::uint64_t packed = 0;
+      for (std::size_t i = 0; i < kPacked; ++i) {
+        packed = packed << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0U);
+      }
+      return {packed, name};
+    }
+    bool operator<(const Key& other) const {
+      if (packed_ != other.packed_) return packed_ < other.packed_;
+      return name_ < other.name_;
+    }
+  };
   struct Entry {
+    Key key_;
     int index_;
     double latitude_;
     double longitude_;
   };
-  std::multimap<std::string, Entry> entries_;
+  struct ByName {
+    bool operator()(const Entry& a, const Entry& b) const { return a.key_ < b.key_; }
+    bool operator()(const Entry& a, const Key& b) const { return a.key_ < b; }
+    bool operator()(const Key& a, const Entry& b) const { return a < b.key_; }
+  };
+  std::vector<Entry> entries_;
 };
 
 class NetworkBuilder {
  public:
   explicit NetworkBuilder(const SourceData& data)
-      : vors_(data.vors_, [](const SourceVor& v) { return v.ident_; }),
-        fixes_(data.fixes_, [](const SourceFix& f) { return f.name_; }),
-        ndbs_(data.ndbs_, [](const SourceNdb& n) { return n.ident_; }) {}
+      : vors_(data.vors_, [](const SourceVor& v) { return std::string_view(v.ident_); }),
+        fixes_(data.fixes_, [](const SourceFix& f) { return std::string_view(f.name_); }),
+        ndbs_(data.ndbs_, [](const SourceNdb& n) { return std::string_view(n.ident_); }) {}
 
   // A VOR first, then a fix, then an NDB: the airway names the navaid when
   // it stands there.

@@ -1,6 +1,8 @@
 #include "fields.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace vx::nav {
 namespace {
@@ -11,24 +13,72 @@ constexpr char kUnprintable = '?';
 constexpr std::string_view kEndRow = "99";
 constexpr std::string_view kVersionWord = "Version";
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Splitting looks at every byte of the input: one table look-up for each.
+constexpr std::array<bool, 256> kSpaces = [] {
+  std::array<bool, 256> spaces{};
+  for (int c = 0; c < 256; ++c) spaces[static_cast<std::size_t>(c)] = IsSpace(static_cast<char>(c));
+  return spaces;
+}();
+bool IsSeparator(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
+
+// Numbers of this form, -?digits(.digits)?, with at most this many digits,
+// are digits / 10^decimals with both exact in a double, and a division of
+// exact values is rounded once: the same double as from_chars gives.
+constexpr int kExactDigits = 15;
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+std::optional<double> ParsePlainDecimal(std::string_view field) {
+  std::size_t at = 0;
+  const bool negative = !field.empty() && field[0] == '-';
+  if (negative) ++at;
+  std::int64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  bool point = false;
+  for (; at < field.size(); ++at) {
+    const char c = field[at];
+    if (c >= '0' && c <= '9') {
+      if (++count > kExactDigits) return std::nullopt;
+      digits = digits * 10 + (c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point && count > 0) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0 || (point && decimals == 0)) return std::nullopt;
+  const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+  return negative ? -value : value;
+}
 
 }  // namespace
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
   std::vector<std::string_view> fields;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    while (at < line.size() && IsSpace(line[at])) ++at;
-    const std::size_t start = at;
-    while (at < line.size() && !IsSpace(line[at])) ++at;
-    if (at > start) fields.push_back(line.substr(start, at - start));
-  }
+  SplitFields(line, fields);
   return fields;
+}
+
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  for (;;) {
+    while (at != end && IsSeparator(*at)) ++at;
+    if (at == end) return;
+    const char* const start = at;
+    while (at != end && !IsSeparator(*at)) ++at;
+    fields.emplace_back(start, static_cast<std::size_t>(at - start));
+  }
 }
 
 std::optional<double> ParseDouble(std::string_view field) {
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+  if (const auto plain = ParsePlainDecimal(field)) return plain;
   double value = 0.0;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
   if (error != std::errc() || end != field.data() + field.size() || field.empty()) {
@@ -70,8 +120,9 @@ std::string ScreenText(std::string_view text) {
   return screen;
 }
 
-bool IsEndRow(std::string_view line) {
-  const auto fields = SplitFields(line);
+bool IsEndRow(std::string_view line) { return IsEndRow(SplitFields(line)); }
+
+bool IsEndRow(const std::vector<std::string_view>& fields) {
   return fields.size() == 1 && fields[0] == kEndRow;
 }
 

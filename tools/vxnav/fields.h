@@ -9,6 +9,8 @@
 namespace vx::nav {
 
 std::vector<std::string_view> SplitFields(std::string_view line);
+// The same into a list the caller keeps, so that its room is reused.
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields);
 
 // Strict parses: the whole field must be the number.
 std::optional<double> ParseDouble(std::string_view field);
@@ -23,6 +25,7 @@ std::string ScreenText(std::string_view text);
 
 // The data's end-of-file row.
 bool IsEndRow(std::string_view line);
+bool IsEndRow(const std::vector<std::string_view>& fields);
 
 // The file's opening rows: "I" (or "A") and the version and copyright row.
 bool IsHeaderRow(const std::vector<std::string_view>& fields);

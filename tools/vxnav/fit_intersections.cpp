@@ -1,49 +1,58 @@
 #include "fit_intersections.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <utility>
 
 namespace vx::nav {
 namespace {
 
-struct FixUse {
-  std::set<int> airways_;
-  int links_ = 0;
+// Sorted lists and flags by fix index in place of sets: the same choice,
+// without a tree node for every fix.
+struct FixRank {
+  int fix_;
+  int airways_;  // distinct airways whose links pass the fix
+  int links_;    // times a link passes it
 };
 
 std::vector<int> RankedLinkFixes(const LinkSet& links) {
-  std::map<int, FixUse> uses;
+  std::vector<std::pair<int, int>> passes;  // fix, airway: one for each time a link passes
   for (const auto& [vor, paths] : links.victor_) {
     for (const auto& path : paths) {
-      for (int fix : path.fixes_) {
-        auto& use = uses[fix];
-        use.airways_.insert(path.airway_);
-        ++use.links_;
-      }
+      for (int fix : path.fixes_) passes.emplace_back(fix, path.airway_);
     }
   }
-  std::vector<int> ranked;
-  for (const auto& [fix, use] : uses) ranked.push_back(fix);
-  std::stable_sort(ranked.begin(), ranked.end(), [&](int a, int b) {
-    const auto& ua = uses.at(a);
-    const auto& ub = uses.at(b);
-    if (ua.airways_.size() != ub.airways_.size()) return ua.airways_.size() > ub.airways_.size();
-    return ua.links_ > ub.links_;
+  std::sort(passes.begin(), passes.end());
+  std::vector<FixRank> ranks;  // in fix order
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    if (i == 0 || passes[i].first != passes[i - 1].first) {
+      ranks.push_back({passes[i].first, 1, 1});
+      continue;
+    }
+    ++ranks.back().links_;
+    if (passes[i].second != passes[i - 1].second) ++ranks.back().airways_;
+  }
+  std::stable_sort(ranks.begin(), ranks.end(), [](const FixRank& a, const FixRank& b) {
+    if (a.airways_ != b.airways_) return a.airways_ > b.airways_;
+    return a.links_ > b.links_;
   });
+  std::vector<int> ranked;
+  ranked.reserve(ranks.size());
+  for (const auto& rank : ranks) ranked.push_back(rank.fix_);
   return ranked;
 }
 
-std::set<int> VictorAirwayFixes(const AirwayNetwork& network) {
-  std::set<int> fixes;
+// Flags by fix index, for indexes below limit.
+std::vector<char> VictorAirwayFixes(const AirwayNetwork& network, std::size_t limit) {
+  std::vector<char> on_victor(limit, 0);
   for (const auto& [airway, graph] : network.airways_) {
     if (airway.kind_ != AirwayKind::kVictor) continue;
     for (const auto& [node, edges] : graph) {
       const auto& point = network.nodes_[static_cast<std::size_t>(node)];
-      if (point.kind_ == PointKind::kFix) fixes.insert(point.index_);
+      const auto fix = static_cast<std::size_t>(point.index_);
+      if (point.kind_ == PointKind::kFix && fix < limit) on_victor[fix] = 1;
     }
   }
-  return fixes;
+  return on_victor;
 }
 
 }  // namespace
@@ -54,14 +63,23 @@ IntersectionSelection FitIntersections(const Region& region, const AirwayNetwork
   IntersectionSelection selection;
   selection.on_links_ = static_cast<int>(ranked.size());
 
-  std::set<int> taken(ranked.begin(), ranked.end());
-  const auto on_victor = VictorAirwayFixes(network);
+  int highest = -1;
+  for (int fix : ranked) highest = std::max(highest, fix);
+  for (int fix : region.fixes_) highest = std::max(highest, fix);
+  const auto limit = static_cast<std::size_t>(highest + 1);
+  std::vector<char> taken(limit, 0);
+  for (int fix : ranked) taken[static_cast<std::size_t>(fix)] = 1;
+  const auto take = [&](int fix) {
+    char& flag = taken[static_cast<std::size_t>(fix)];
+    if (flag) return;
+    flag = 1;
+    ranked.push_back(fix);
+  };
+  const auto on_victor = VictorAirwayFixes(network, limit);
   for (int fix : region.fixes_) {
-    if (on_victor.count(fix) != 0 && taken.insert(fix).second) ranked.push_back(fix);
+    if (on_victor[static_cast<std::size_t>(fix)]) take(fix);
   }
-  for (int fix : region.fixes_) {
-    if (taken.insert(fix).second) ranked.push_back(fix);
-  }
+  for (int fix : region.fixes_) take(fix);
 
   const auto keep = std::min(ranked.size(), static_cast<std::size_t>(std::max(capacity, 0)));
   selection.chosen_.assign(ranked.begin(), ranked.begin() + static_cast<long>(keep));

@@ -39,9 +39,9 @@ void CountWaypoints(const std::vector<WaypointPick>& picks, ImportReport& report
 }  // namespace
 
 bool RunImport(const Options& options, std::ostream& progress, ImportReport& report,
-               std::string& error) {
+               std::string& error, ProgressLine* line) {
   SourceData data;
-  if (!ReadSources(options.input_, progress, data, report.read_, error)) return false;
+  if (!ReadSources(options.input_, progress, data, report.read_, error, line)) return false;
 
   report.region_ = options.box_.Describe();
   progress << "vxnav: selecting " << report.region_ << "\n";

@@ -47,7 +47,9 @@ struct ImportReport {
   AirwayWriteStats written_;
 };
 
+// progress takes the stages, one line each; line, when given, the file
+// being read and how far.
 bool RunImport(const Options& options, std::ostream& progress, ImportReport& report,
-               std::string& error);
+               std::string& error, ProgressLine* line = nullptr);
 
 }  // namespace vx::nav

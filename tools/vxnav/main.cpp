@@ -1,11 +1,14 @@
 // vxnav: builds the navigation library and airway files from X-Plane data.
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "import.h"
 #include "options.h"
+#include "progress_line.h"
 #include "report.h"
 
 namespace {
@@ -28,7 +31,8 @@ int main(int argc, char** argv) {
   }
   vx::nav::ImportReport report;
   std::string error;
-  if (!vx::nav::RunImport(*parsed.options_, std::cout, report, error)) {
+  vx::nav::ProgressLine line(std::cerr, isatty(STDERR_FILENO) != 0);
+  if (!vx::nav::RunImport(*parsed.options_, std::cout, report, error, &line)) {
     std::cerr << "vxnav: " << error << "\n";
     return kExitFailure;
   }

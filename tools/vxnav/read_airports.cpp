@@ -105,7 +105,8 @@ class AirportBuilder {
       airport_.latitude_ = latitude_sum_ / point_count_;
       airport_.longitude_ = longitude_sum_ / point_count_;
     }
-    done_.push_back(airport_);
+    done_.push_back(std::move(airport_));
+    airport_ = {};
     open_ = false;
     point_count_ = 0;
     latitude_sum_ = 0.0;
@@ -142,7 +143,7 @@ std::optional<AirportKind> KindOfHeader(int code) {
 }  // namespace
 
 bool ReadAirports(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-                  std::string& error) {
+                  std::string& error, const ReadProgress& progress) {
   AirportBuilder builder;
   const auto take = [&](const std::vector<std::string_view>& fields) {
     const auto code = ParseInt(fields[0]);
@@ -164,7 +165,7 @@ bool ReadAirports(const std::filesystem::path& path, SourceData& data, int& unre
       if (!builder.AddRunway(*code, fields)) ++unreadable_rows;
     }
   };
-  if (!ForEachDataRow(path, take, error)) return false;
+  if (!ForEachDataRow(path, take, error, progress)) return false;
   data.airports_ = builder.TakeAll();
   const auto key = [](const SourceAirport& a) {
     return std::tie(a.ident_, a.latitude_, a.longitude_, a.name_);

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "source_data.h"
+#include "text_lines.h"
 
 namespace vx::nav {
 
 bool ReadAirports(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-                  std::string& error);
+                  std::string& error, const ReadProgress& progress);
 
 }  // namespace vx::nav

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fields.h"
+#include "region.h"
 #include "text_lines.h"
 
 namespace vx::nav {
@@ -23,6 +24,7 @@ enum AirwayField : std::size_t {
 };
 
 constexpr char kNameSeparator = '-';
+
 
 std::optional<AirwayEnd> ReadEnd(const std::vector<std::string_view>& fields, std::size_t at) {
   const auto latitude = ParseDouble(fields[at + 1]);
@@ -48,7 +50,7 @@ std::vector<std::string> SplitNames(std::string_view names) {
 }  // namespace
 
 bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-                 std::string& error) {
+                 std::string& error, const ReadProgress& progress) {
   const auto take = [&](const std::vector<std::string_view>& fields) {
     if (fields.size() != kAirwayFieldCount) {
       ++unreadable_rows;
@@ -61,9 +63,13 @@ bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unrea
       ++unreadable_rows;
       return;
     }
-    data.segments_.push_back({*from, *to, *base, SplitNames(fields[kNames])});
+    ++data.segment_rows_;
+    SourceAirwaySegment segment{*from, *to, *base, SplitNames(fields[kNames])};
+    // The other airways are never imported: not keeping them halves the
+    // memory that reading takes.
+    if (NamesImportedAirway(segment)) data.segments_.push_back(std::move(segment));
   };
-  return ForEachDataRow(path, take, error);
+  return ForEachDataRow(path, take, error, progress);
 }
 
 }  // namespace vx::nav

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "source_data.h"
+#include "text_lines.h"
 
 namespace vx::nav {
 
 bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-                 std::string& error);
+                 std::string& error, const ReadProgress& progress);
 
 }  // namespace vx::nav

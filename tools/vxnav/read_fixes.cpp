@@ -11,11 +11,14 @@ namespace vx::nav {
 namespace {
 
 constexpr std::size_t kFixFieldCount = 3;
+// Fewer text bytes than a fix row has (they run to about 30), so that the
+// list is reserved once; room not used is never touched.
+constexpr std::uintmax_t kRowBytesAtLeast = 20;
 
 }  // namespace
 
 bool ReadFixes(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-               std::string& error) {
+               std::string& error, const ReadProgress& progress) {
   const auto take = [&](const std::vector<std::string_view>& fields) {
     if (fields.size() != kFixFieldCount) {
       ++unreadable_rows;
@@ -29,7 +32,8 @@ bool ReadFixes(const std::filesystem::path& path, SourceData& data, int& unreada
     }
     data.fixes_.push_back({ScreenText(fields[2]), *latitude, -*longitude});
   };
-  if (!ForEachDataRow(path, take, error)) return false;
+  data.fixes_.reserve(static_cast<std::size_t>(TextSize(path) / kRowBytesAtLeast));
+  if (!ForEachDataRow(path, take, error, progress)) return false;
   const auto key = [](const SourceFix& f) { return std::tie(f.name_, f.latitude_, f.longitude_); };
   std::sort(data.fixes_.begin(), data.fixes_.end(),
             [&](const auto& a, const auto& b) { return key(a) < key(b); });

@@ -65,7 +65,7 @@ bool HasDmeRow(const std::multimap<std::string, Place>& dmes, const SourceVor& v
 }  // namespace
 
 bool ReadNav(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-             std::string& error) {
+             std::string& error, const ReadProgress& progress) {
   std::multimap<std::string, Place> dmes;
   const auto take = [&](const std::vector<std::string_view>& fields) {
     const auto code = ParseInt(fields[kCode]);
@@ -116,7 +116,7 @@ bool ReadNav(const std::filesystem::path& path, SourceData& data, int& unreadabl
       data.ndbs_.push_back(ndb);
     }
   };
-  if (!ForEachDataRow(path, take, error)) return false;
+  if (!ForEachDataRow(path, take, error, progress)) return false;
 
   for (auto& vor : data.vors_) {
     if (!vor.has_dme_) vor.has_dme_ = HasDmeRow(dmes, vor);

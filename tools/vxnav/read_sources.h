@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "progress_line.h"
 #include "source_data.h"
 
 namespace vx::nav {
@@ -16,8 +17,9 @@ struct ReadStats {
   int unreadable_airport_rows_ = 0;
 };
 
-// False with a message naming the missing or broken file.
+// False with a message naming the missing or broken file. A line, when
+// given, shows the file being read and how far.
 bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, SourceData& data,
-                 ReadStats& stats, std::string& error);
+                 ReadStats& stats, std::string& error, ProgressLine* line = nullptr);
 
 }  // namespace vx::nav

@@ -66,7 +66,10 @@ struct SourceData {
   std::vector<SourceVor> vors_;
   std::vector<SourceNdb> ndbs_;
   std::vector<SourceFix> fixes_;
+  // Only the segments that name a Victor or Jet airway are kept; all
+  // readable segment rows are counted.
   std::vector<SourceAirwaySegment> segments_;
+  int segment_rows_ = 0;
   std::vector<SourceAirport> airports_;
 };
 

@@ -15,7 +15,9 @@ constexpr size_t kReadChunk = 256;
 // Bytes a host that does not read may be owed before new ones are dropped,
 // as a wire with nobody listening loses them.
 constexpr size_t kMostHeldBack = 64 * 1024;
-// After finding nothing to read, look again this much later at most.
+// After finding nothing to read, look again this much later at most, unless
+// the machine has seen the descriptor turn readable: each look is a system
+// call, and the UART asks at every port access.
 constexpr int64_t kMostReadIntervalMicros = 1000;
 constexpr uint8_t kReadyPeer = uart::kCts | uart::kDsr | uart::kDcd;
 }  // namespace
@@ -49,7 +51,8 @@ void FdLine::Flush() {
 }
 
 void FdLine::Fill(int64_t now_micros) {
-  if (now_micros < next_read_at_) return;
+  if (now_micros < next_read_at_ && !readable_) return;
+  readable_ = false;
   uint8_t buffer[kReadChunk];
   ssize_t n = ::read(fd_, buffer, sizeof buffer);
   if (n > 0) {
@@ -68,6 +71,7 @@ std::optional<LineEvent> FdLine::Decode(std::deque<uint8_t>& raw) {
 
 std::optional<LineEvent> FdLine::Receive(int64_t now_micros, bool receiver_free) {
   Flush();
+  receiver_full_ = !receiver_free;
   if (!receiver_free || now_micros < next_take_at_) return std::nullopt;
   std::optional<LineEvent> event = Decode(raw_);
   if (!event) {
@@ -79,5 +83,12 @@ std::optional<LineEvent> FdLine::Receive(int64_t now_micros, bool receiver_free)
 }
 
 uint8_t FdLine::ModemInputs(int64_t) { return kReadyPeer; }
+
+std::optional<int64_t> FdLine::NextArrival() const {
+  // Bytes already read are due one character time apart; while the UART
+  // still holds one, the next waits for the program, not for time.
+  if (raw_.empty() || receiver_full_) return std::nullopt;
+  return next_take_at_;
+}
 
 }  // namespace pc::host

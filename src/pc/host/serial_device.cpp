@@ -52,7 +52,7 @@ const Speed& NearestSpeed(int baud) {
 std::unique_ptr<SerialDevice> SerialDevice::Open(const std::string& path, std::string& error) {
   int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
-    error = "cannot open the serial device " + path + ": " + std::strerror(errno);
+    error = "cannot open " + path + ": " + std::strerror(errno);
     return nullptr;
   }
   termios t{};

@@ -1,7 +1,7 @@
 #include "pc/host/serial_lines.h"
 
+#include "pc/host/device_line.h"
 #include "pc/host/pty_line.h"
-#include "pc/host/serial_device.h"
 
 namespace pc::host {
 
@@ -17,7 +17,7 @@ std::unique_ptr<SerialLine> MakeSerialLine(const std::string& setting, std::stri
   note.clear();
   if (setting.empty() || setting == "none") return nullptr;
   if (setting.starts_with(kDevice) && setting.size() > kDevice.size())
-    return SerialDevice::Open(setting.substr(kDevice.size()), error);
+    return std::make_unique<DeviceLine>(setting.substr(kDevice.size()));
   if (setting == kPty || (setting.starts_with(kPtyLink) && setting.size() > kPtyLink.size())) {
     std::string link = setting == kPty ? std::string() : setting.substr(kPtyLink.size());
     std::unique_ptr<PtyLine> pty = PtyLine::Open(link, error);

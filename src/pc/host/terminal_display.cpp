@@ -126,12 +126,14 @@ class TerminalDisplay final : public Display, public KeySource {
   void Suspend() override;
   void SaveScreenshot(const ScreenView& screen) override;
   std::optional<KeyPress> PollKey() override;
+  // curses reads the keys from standard input.
+  int WaitDescriptor() const override { return suspended_ ? -1 : STDIN_FILENO; }
 
  private:
   void Leave();
   void Resume();
   void Pump();
-  [[noreturn]] void InterruptByCtrlC();
+  void InterruptByCtrlC();
   void ShowTooSmall();
   void Draw(int row, int column, Cell cell);
   void PlaceCursor(const ScreenView& video);
@@ -221,16 +223,15 @@ void TerminalDisplay::Resume() {
   clearok(curscr, TRUE);
 }
 
+// Raw mode takes Ctrl-C as a key; it does what it does in a cooked
+// terminal. The handler in force decides: the terminal's restore ends the
+// program, a program that leaves its own way notes it and goes on to its exit.
 void TerminalDisplay::InterruptByCtrlC() {
-  Leave();
-  suspended_ = true;
-  std::signal(SIGINT, SIG_DFL);
   sigset_t interrupt;
   sigemptyset(&interrupt);
   sigaddset(&interrupt, SIGINT);
   sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
   std::raise(SIGINT);
-  std::_Exit(128 + SIGINT);
 }
 
 void TerminalDisplay::Pump() {
@@ -246,9 +247,12 @@ void TerminalDisplay::Pump() {
   }
   // curses has already waited the escape delay for whatever follows an Esc.
   decoder_.Idle();
+  // Keys typed at a screen nobody can see (the terminal too small) would act
+  // unseen: they are dropped.
+  bool visible = BigEnough(COLS, LINES);
   while (std::optional<KeyPress> k = decoder_.Take()) {
     if (*k == key::Char(kCtrlC)) InterruptByCtrlC();
-    if (pending_.size() < kMaxPendingKeys) pending_.push_back(*k);
+    else if (visible && pending_.size() < kMaxPendingKeys) pending_.push_back(*k);
   }
 }
 
@@ -458,8 +462,17 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<P
     error = std::string("This terminal type is not known: \"") + term + "\".";
     return nullptr;
   }
-  if (!BigEnough(COLS, LINES)) {
-    error = SizeMessage(COLS, LINES);
+  // Without cursor addressing (TERM=dumb and the like) nothing but a scroll
+  // of text could be shown.
+  std::string refusal;
+  const char* cursor_address = tigetstr("cup");
+  if (cursor_address == nullptr || cursor_address == reinterpret_cast<const char*>(-1))
+    refusal = std::string("TERM=") + term + " cannot place the cursor; a full-screen terminal "
+              "is needed.";
+  else if (!BigEnough(COLS, LINES))
+    refusal = SizeMessage(COLS, LINES);
+  if (!refusal.empty()) {
+    error = refusal;
     endwin();
     delscreen(screen);
     return nullptr;

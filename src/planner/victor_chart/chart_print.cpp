@@ -1,0 +1,12 @@
+#include "planner/planner_run.h"
+#include "planner/print/print_graphic_screen.h"
+#include "planner/victor_chart/victor_chart.h"
+
+namespace planner {
+
+// The chart prints as it is on the screen, without grey patterns.
+void VictorChart::PrintChartScreen() {
+  PrintGraphicScreen(machine_, ws_, run_.screen(), Dithering::kOff);
+}
+
+}  // namespace planner

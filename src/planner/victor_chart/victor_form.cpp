@@ -1,0 +1,166 @@
+#include "common/basic_format.h"
+#include "common/library_lookup.h"
+#include "pc/key_codes.h"
+#include "planner/planner_run.h"
+#include "planner/victor_chart/victor_chart.h"
+
+namespace planner {
+
+namespace {
+
+constexpr int kLabelColumn = 20;
+constexpr int kValueColumn = 50;
+constexpr int kStartRow = 10;
+constexpr int kLastRow = 11;
+constexpr int kIntersectionsRow = 12;
+constexpr int kIdentWidth = 3;  // "\ \"
+constexpr int kPromptRow = 20;
+constexpr int kPromptColumn = 10;
+constexpr int kCodeColumn = 36;
+constexpr int kEntryBlanks = 65;
+constexpr int kMessageBlanks = 45;
+constexpr int kMessageTicks = 36;  // about two seconds of the 18.2 Hz clock
+
+}  // namespace
+
+VictorChart::VictorChart(PlannerRun& run, pc::Machine& machine, common::WorksheetState& ws,
+                         ChartState& chart)
+    : run_(run), machine_(machine), ws_(ws), chart_(chart), furniture_(machine, ws, chart) {}
+
+void VictorChart::Run() {
+  // The chart plans on the Victor airways only, and its route goes back
+  // through the airway planner's own completion.
+  run_.airway_form().AirwayKind = airway_kind::kVictor;
+  tables_.ChartStartVor = PrefilledVor(run_.Departure().navaid);
+  tables_.ChartLastVor = PrefilledVor(run_.Destination().navaid);
+  RunForm();
+  StartChart();
+  for (;;) {
+    BuildChart();
+    ShowChart();
+    ChartKeys();
+  }
+}
+
+// A VOR end of the route is taken as it is; a waypoint or user waypoint
+// stands for the VOR of its identifier, if that VOR is on a Victor airway.
+float VictorChart::PrefilledVor(float navaid) {
+  if (navaid <= common::library::kVorCount) return navaid;
+  run_.PromptDisk2();
+  std::string ident =
+      common::WaypointIdent3(machine_, ws_, static_cast<int>(common::RoundHalfEven(navaid)));
+  float vor = VorWithIdent(ident);
+  if (vor < 1) return 0;
+  run_.PromptDisk3();
+  return WithVictorLinks(vor);
+}
+
+// The last VOR of the library with that identifier; 0 when none has it.
+float VictorChart::VorWithIdent(const std::string& ident) const {
+  if (ident.empty()) return 0;
+  float found = 0;
+  long count = common::RoundHalfEven(ws_.LibraryCount[1]);
+  for (long n = 1; n <= count && n <= common::library::kVorCount; ++n)
+    if (ws_.VorIdent[static_cast<size_t>(n)] == ident) found = static_cast<float>(n);
+  return found;
+}
+
+// The VOR itself when it has a Victor airway link, else 0.
+float VictorChart::WithVictorLinks(float vor) {
+  if (!run_.LoadAirways(vor) || LinkCount() == 0) return 0;
+  return vor;
+}
+
+void VictorChart::RunForm() {
+  Screen& screen = run_.screen();
+  screen.Clear();
+  run_.PromptDisk3();
+  screen.DrawBar(1, "V I C T O R   P L A N N I N G   C O M P C H A R T");
+  std::string& option = run_.airway_form().IntersectionsOption;
+  option = "YES";
+  DrawForm();
+  ShowFormValues();
+  for (;;) {
+    std::string key = UpperKey(screen.ReadKey());
+    if (key == kAltQKey) LeaveWithAltQ();
+    if (key == std::string(1, static_cast<char>(pc::key::kEscape))) {
+      ws_.WsParam[common::param::kRequest] = 0;
+      run_.PromptDisk2();
+      run_.ReturnToWorksheet();
+    }
+    if (key == "S") {
+      EnterChartVor(tables_.ChartStartVor);
+    } else if (key == "L") {
+      EnterChartVor(tables_.ChartLastVor);
+    } else if (key == "I") {
+      option = option == "YES" ? "NO " : "YES";
+      ShowFormValues();
+    } else if (key == "C") {
+      if (tables_.ChartStartVor >= 1 && tables_.ChartLastVor >= 1) return;
+      ShowBothVorsNeeded();
+    } else {
+      screen.Beep();
+    }
+  }
+}
+
+void VictorChart::DrawForm() {
+  Screen& screen = run_.screen();
+  screen.PrintAt(8, 10, "Enter VOR on Victor airway system of your choice.");
+  screen.PrintAt(kStartRow, kLabelColumn, "Starting VOR in route.....:");
+  screen.PrintAt(kLastRow, kLabelColumn, "Last VOR in route.........:");
+  screen.PrintAt(kIntersectionsRow, kLabelColumn, "Intersections.............:");
+  screen.PrintAt(13, kLabelColumn, "Continue");
+}
+
+void VictorChart::ShowFormValues() {
+  Screen& screen = run_.screen();
+  screen.ValueColours();
+  screen.PrintAt(kStartRow, kValueColumn,
+                 common::UsingText(Ident(tables_.ChartStartVor), kIdentWidth));
+  screen.PrintAt(kLastRow, kValueColumn,
+                 common::UsingText(Ident(tables_.ChartLastVor), kIdentWidth));
+  screen.PrintAt(kIntersectionsRow, kValueColumn, run_.airway_form().IntersectionsOption);
+  screen.TextColours();
+  screen.ShowMakeSelection();
+}
+
+void VictorChart::EnterChartVor(float& field) {
+  Screen& screen = run_.screen();
+  screen.ShowMakeEntry();
+  screen.PrintAt(kPromptRow, kPromptColumn, "Enter three letter ident:");
+  int esc = 0;
+  std::string ident = run_.EnterCode(kPromptRow, kCodeColumn, esc);
+  if (esc != 0) ident.clear();
+  screen.PrintAt(kPromptRow, kPromptColumn, std::string(kEntryBlanks, ' '));
+  field = VorWithIdent(ident);
+  if (field >= 1) field = WithVictorLinks(field);
+  ShowFormValues();
+}
+
+void VictorChart::ShowBothVorsNeeded() {
+  Screen& screen = run_.screen();
+  screen.PrintAt(kPromptRow, kPromptColumn, "Both starting and last VORs must be entered");
+  screen.Beep();
+  screen.PauseTicks(kMessageTicks);
+  screen.PrintAt(kPromptRow, kPromptColumn, std::string(kMessageBlanks, ' '));
+}
+
+// The VOR's identifier; empty for 0 and for numbers outside the VORs.
+std::string VictorChart::Ident(float vor) const {
+  long n = common::RoundHalfEven(vor);
+  if (n < 1 || n > common::library::kVorCount) return "";
+  return ws_.VorIdent[static_cast<size_t>(n)];
+}
+
+// The rows the last load filled: they come first, the empty ones after.
+int VictorChart::LinkCount() const {
+  const AirwayLinks& links = run_.airway_links();
+  int count = 0;
+  while (count < AirwayLinks::kRows && links.LinkVor[static_cast<size_t>(count + 1)] != 0) ++count;
+  return count;
+}
+
+void VictorChart::LeaveWithAltQ() { run_.ReturnToWorksheet(common::request::kAltQ); }
+
+}  // namespace planner

@@ -1,0 +1,10 @@
+#pragma once
+#include "worksheet/worksheet_screen.h"
+
+namespace worksheet {
+
+// F1 (or H, ?) on the route screen: its keys and the commands of the
+// command line, until any key.
+void ShowHelp(WorksheetScreen& screen);
+
+}  // namespace worksheet

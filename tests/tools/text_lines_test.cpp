@@ -1,0 +1,117 @@
+// Reading the X-Plane text files: every line comes back whole wherever the
+// reader's chunks end, from a plain and from a gzip file alike.
+
+#include "text_lines.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
+
+#include "import_output.h"
+#include "progress_line.h"
+
+namespace vx::nav {
+namespace {
+
+using testing::ScratchFolder;
+
+// Lines of every length from 0 to 700 characters, LF or CR LF, several
+// megabytes in all: their ends fall on every offset of a chunk.
+std::vector<std::string> ManyLines() {
+  std::vector<std::string> lines;
+  for (int i = 0; lines.size() < 20000; ++i) {
+    std::string line(static_cast<std::size_t>(i * 37 % 701), static_cast<char>('a' + i % 26));
+    lines.push_back(line + std::to_string(i));
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, bool last_line_ended) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += lines[i];
+    if (i + 1 < lines.size() || last_line_ended) text += i % 3 == 0 ? "\r\n" : "\n";
+  }
+  return text;
+}
+
+void WritePlain(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+void WriteGzip(const std::filesystem::path& path, const std::string& text) {
+  gzFile file = gzopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(gzwrite(file, text.data(), static_cast<unsigned>(text.size())),
+            static_cast<int>(text.size()));
+  gzclose(file);
+}
+
+TEST(ForEachLine, GivesBackEveryLineWholeFromPlainAndGzipFiles) {
+  ScratchFolder scratch("lines");
+  const auto lines = ManyLines();
+  for (const bool gzip : {false, true}) {
+    for (const bool last_line_ended : {false, true}) {
+      const auto path = scratch.Path() / (gzip ? "lines.gz" : "lines.txt");
+      const std::string text = Joined(lines, last_line_ended);
+      if (gzip) {
+        WriteGzip(path, text);
+      } else {
+        WritePlain(path, text);
+      }
+      std::vector<std::string> read;
+      std::vector<long> progress;
+      std::string error;
+      ASSERT_TRUE(ForEachLine(
+          path, [&](std::string_view line) { read.emplace_back(line); }, error,
+          [&](long bytes) { progress.push_back(bytes); }))
+          << error;
+      EXPECT_EQ(read, lines) << "gzip " << gzip << ", last line ended " << last_line_ended;
+      EXPECT_EQ(TextSize(path), text.size());
+      ASSERT_FALSE(progress.empty());
+      EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+      EXPECT_EQ(static_cast<std::uintmax_t>(progress.back()), std::filesystem::file_size(path));
+    }
+  }
+}
+
+TEST(ForEachLine, ACutGzipFileIsAnErrorNamingTheFile) {
+  ScratchFolder scratch("cut");
+  const auto whole = scratch.Path() / "whole.gz";
+  WriteGzip(whole, Joined(ManyLines(), true));
+  std::ifstream in(whole, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto cut = scratch.Path() / "cut.gz";
+  WritePlain(cut, bytes.substr(0, bytes.size() / 2));
+  std::string error;
+  EXPECT_FALSE(ForEachLine(cut, [](std::string_view) {}, error));
+  EXPECT_NE(error.find("cut.gz"), std::string::npos) << error;
+}
+
+TEST(ProgressLine, DrawsOnlyOnATerminalAfterTheFirstSecond) {
+  using Clock = ProgressLine::Clock;
+  const Clock::time_point start{};
+  const auto later = start + ProgressLine::kDelay;
+  struct Case {
+    bool on_terminal;
+    Clock::time_point at;
+    std::string drawn;
+  } cases[] = {
+      {false, later, ""},
+      {true, start + ProgressLine::kDelay / 2, ""},
+      {true, later, "\r\033[Kvxnav: reading apt.dat.gz  42%"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    ProgressLine line(out, c.on_terminal, start);
+    line.Show("apt.dat.gz", 42, c.at);
+    line.Show("apt.dat.gz", 42, c.at);  // unchanged: not drawn again
+    EXPECT_EQ(out.str(), c.drawn) << c.on_terminal;
+    line.Clear();
+    EXPECT_EQ(out.str(), c.drawn.empty() ? "" : c.drawn + "\r\033[K") << c.on_terminal;
+  }
+}
+
+}  // namespace
+}  // namespace vx::nav
