@@ -168,18 +168,13 @@ WindowDisplay::~WindowDisplay() {
   if (sdl_->audio) sdl_->audio->Drain();
 }
 
-void WindowDisplay::InterruptByClose() {
-  sdl_.reset();
+// Ctrl-C does what it does in the terminal: SIGINT, whose handler decides.
+void WindowDisplay::InterruptByCtrlC() {
   sigset_t interrupt;
   sigemptyset(&interrupt);
   sigaddset(&interrupt, SIGINT);
   sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
-  // Whatever the program does on SIGINT happens; if it carries on, it ends
-  // as the signal's default would end it.
   std::raise(SIGINT);
-  std::signal(SIGINT, SIG_DFL);
-  std::raise(SIGINT);
-  std::_Exit(128 + SIGINT);
 }
 
 void WindowDisplay::Pump() {
@@ -187,7 +182,11 @@ void WindowDisplay::Pump() {
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
-        InterruptByClose();
+        // Gone from the screen at once; the program ends at its next look
+        // at the keyboard, its own way.
+        closed_ = true;
+        SDL_HideWindow(sdl_->window);
+        break;
       case SDL_WINDOWEVENT:
         // Uncovered, resized or moved to another screen: drawn anew.
         shown_.reset();
@@ -196,8 +195,8 @@ void WindowDisplay::Pump() {
         std::optional<KeyPress> key = WindowKey(event.key.keysym.sym, event.key.keysym.mod);
         drop_text_ = key && (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
         if (!key) break;
-        if (*key == key::Char(kCtrlC)) InterruptByClose();
-        if (pending_.size() < kMaxPendingKeys) pending_.push_back(*key);
+        if (*key == key::Char(kCtrlC)) InterruptByCtrlC();
+        else if (pending_.size() < kMaxPendingKeys) pending_.push_back(*key);
         break;
       }
       case SDL_TEXTINPUT:
@@ -213,6 +212,7 @@ void WindowDisplay::Pump() {
 
 std::optional<KeyPress> WindowDisplay::PollKey() {
   if (pending_.empty()) Pump();
+  if (closed_) throw QuitRequest{QuitRequest::kWindowClosed};
   if (pending_.empty()) return std::nullopt;
   KeyPress key = pending_.front();
   pending_.pop_front();
@@ -280,6 +280,7 @@ void WindowDisplay::ShowWhenReady(const ScreenView& screen) {
 
 void WindowDisplay::Present(const ScreenView& screen) {
   Pump();
+  if (closed_) return;
   ShowWhenReady(screen);
   FrameMoment moment = MomentNow(screen);
   Shown now = Describe(screen, moment);

@@ -22,8 +22,9 @@ struct WindowOptions {
 // screen in the 8 x 16 font with blink, cursor and border colour, graphics
 // pixel for pixel, in the 4:3 shape, the speaker's tones as a square wave.
 //
-// Closing the window, or Ctrl-C in it, ends the program as SIGINT does. A
-// chained program's window opens where this one was and as large, and is
+// Closing the window ends the program its own way: the next look at the
+// keyboard throws QuitRequest (kWindowClosed). Ctrl-C in it raises SIGINT, as
+// in the terminal. A chained program's window opens where this one was and as large, and is
 // shown only once it has something to show. Only one may exist at a time:
 // SDL's state is the process's.
 class WindowDisplay final : public Display, public KeySource {
@@ -69,7 +70,7 @@ class WindowDisplay final : public Display, public KeySource {
 
   WindowDisplay(std::unique_ptr<Sdl> sdl, const WindowOptions& options);
   void Pump();
-  [[noreturn]] void InterruptByClose();
+  void InterruptByCtrlC();
   // Draws the screen into the renderer; false when it cannot.
   bool Draw(const ScreenView& screen, FrameMoment moment, PictureRect& rect);
   FrameMoment MomentNow(const ScreenView& screen) const;
@@ -85,6 +86,7 @@ class WindowDisplay final : public Display, public KeySource {
   Screenshots shots_;
   std::chrono::steady_clock::time_point opened_;
   bool visible_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace pc::host

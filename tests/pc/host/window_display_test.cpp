@@ -126,25 +126,30 @@ TEST_F(WindowDisplayTest, KeysAndTypedTextReachTheProgramOnceEach) {
                                         key::Extended(key::kF1 + 1), key::Char(key::kEnter)}));
 }
 
-// The same way out as Ctrl-C in the terminal: SIGINT, so whatever the
-// program does on SIGINT happens.
-TEST_F(WindowDisplayTest, ClosingTheWindowOrCtrlCRaisesSigint) {
+// Closing the window is the program's own way out, met where it looks at the
+// keyboard; Ctrl-C raises SIGINT as in the terminal, so the program's handler decides.
+TEST_F(WindowDisplayTest, ClosingTheWindowEndsTheProgramItsWayAndCtrlCIsSigint) {
+  auto display = Open();
+  ASSERT_TRUE(display);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  display->Present(machine_->Screen());  // seen while drawing: no throw there
+  try {
+    display->PollKey();
+    ADD_FAILURE() << "no QuitRequest";
+  } catch (const pc::QuitRequest& request) {
+    EXPECT_EQ(request.signal_number, pc::QuitRequest::kWindowClosed);
+  }
+  display.reset();
+
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        auto display = Open();
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        Push(quit);
-        display->PollKey();
-      },
-      ::testing::KilledBySignal(SIGINT), "");
-  EXPECT_EXIT(
-      {
         std::signal(SIGINT, [](int) { std::_Exit(42); });
-        auto display = Open();
+        auto window = Open();
         Push(KeyDown(SDLK_c, KMOD_LCTRL));
-        display->Present(machine_->Screen());
+        window->PollKey();
       },
       ::testing::ExitedWithCode(42), "");
 }
