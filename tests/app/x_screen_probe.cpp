@@ -1,5 +1,7 @@
-// For the xterm test: saves the X server's whole screen as a PNG, or, with
-// --pictures, writes what the terminal it runs in answers it can show.
+// For the X tests: saves the X server's whole screen as a PNG; with
+// --pictures, writes what the terminal it runs in answers it can show; with
+// --close, asks every window that takes the request to close, as a window
+// manager's close button does (exit 0 when there was one).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -30,6 +32,46 @@ int SaveScreen(const char* path) {
   return pc::host::WritePng(path, image) ? 0 : 1;
 }
 
+// Windows below this one that take WM_DELETE_WINDOW are sent it.
+int CloseWindows(Display* display, Window window, Atom protocols, Atom delete_window) {
+  int closed = 0;
+  Atom* list = nullptr;
+  int count = 0;
+  if (XGetWMProtocols(display, window, &list, &count)) {
+    for (int i = 0; i < count; ++i)
+      if (list[i] == delete_window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(delete_window);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        ++closed;
+      }
+    XFree(list);
+  }
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int n = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &n)) {
+    for (unsigned int i = 0; i < n; ++i) closed += CloseWindows(display, children[i], protocols, delete_window);
+    if (children) XFree(children);
+  }
+  return closed;
+}
+
+int Close() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 1;
+  int closed = CloseWindows(display, DefaultRootWindow(display), XInternAtom(display, "WM_PROTOCOLS", False),
+                            XInternAtom(display, "WM_DELETE_WINDOW", False));
+  XCloseDisplay(display);
+  return closed > 0 ? 0 : 1;
+}
+
 const char* ModeName(pc::host::PictureMode mode) {
   switch (mode) {
     case pc::host::PictureMode::kSixel: return "sixel";
@@ -49,7 +91,8 @@ int main(int argc, char** argv) {
     std::fprintf(out, "%s\n", ModeName(pc::host::AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO)));
     return std::fclose(out) == 0 ? 0 : 1;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--close") == 0) return Close();
   if (argc == 2) return SaveScreen(argv[1]);
-  std::fprintf(stderr, "usage: x_screen_probe FILE.png | --pictures FILE\n");
+  std::fprintf(stderr, "usage: x_screen_probe FILE.png | --pictures FILE | --close\n");
   return 2;
 }
