@@ -3,6 +3,7 @@
 // route changed in the window is kept.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/run_program.h"
@@ -28,6 +29,14 @@ TEST(WindowClose, TheWorksheetKeepsItsRouteWhenItsWindowIsClosed) {
   for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
     std::filesystem::copy_file(data / file, dir.path() / file);
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
+
+  // Under a sanitizer: the session bus library SDL uses on X keeps its
+  // connection for the process's lifetime by design, and the system's GL is
+  // not needed to draw; neither is the program's leak.
+  dir.Write("lsan.supp", "leak:libdbus-1.so\n");
+  setenv("LSAN_OPTIONS", ("suppressions=" + dir.Str() + "/lsan.supp").c_str(), 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
 
   // Del takes Seattle off the route; then the window is closed.
   std::string probe = VX_X_SCREEN_PROBE;

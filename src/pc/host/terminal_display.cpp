@@ -286,6 +286,8 @@ void TerminalDisplay::Present(const ScreenView& video) {
     return;
   }
   if (!video.IsGraphics()) LeavePicture();
+  // Drawing anew clears an image from the screen too.
+  if (full_redraw_) image_shown_ = false;
   if (full_redraw_) erase();
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {

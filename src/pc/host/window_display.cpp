@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
