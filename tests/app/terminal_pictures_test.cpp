@@ -70,6 +70,18 @@ class TerminalPicturesTest : public ::testing::Test {
     list_ = Dump(std::string(kToList) + kToChart + "{Esc}");
   }
 
+  // Every character the chart printed is in its own cell of the screen.
+  bool TextsInTheirCells(const std::string& screen) const {
+    std::vector<std::u32string> shown = Rows(screen);
+    std::vector<std::u32string> printed = Rows(chart_);
+    for (size_t row = 0; row < printed.size(); ++row)
+      for (size_t column = 0; column < printed[row].size(); ++column)
+        if (printed[row][column] != U' ' &&
+            (column >= shown[row].size() || shown[row][column] != printed[row][column]))
+          return false;
+    return true;
+  }
+
   std::string Dump(const std::string& keys, pc::host::Image* picture = nullptr) {
     TempDir copy;
     std::filesystem::copy(dir_.path(), copy.path(), std::filesystem::copy_options::recursive);
@@ -91,7 +103,8 @@ class TerminalPicturesTest : public ::testing::Test {
     ASSERT_TRUE(session_->WaitFor("I Interactive")) << session_->Capture();
   }
 
-  // with_symbols: the chart is drawn in symbols, not only its texts.
+  // with_symbols: the chart is drawn in symbols, not only its texts. Waits
+  // until every text the chart prints is there, the picture in symbols too.
   std::string ShowChart(bool with_symbols = true) {
     session_->SendKeys({"I"});
     if (!session_->WaitFor(kListTitle)) return "";
@@ -99,11 +112,18 @@ class TerminalPicturesTest : public ::testing::Test {
     if (!session_->WaitFor(kChartTitle)) return "";
     session_->SendKeys({"R", "V", "A"});
     // Drawn in full: the last label of the chart and its symbols.
-    return session_
-        ->WaitUntil([with_symbols](const std::string& s) {
-          return s.find("Difference") != std::string::npos && (!with_symbols || SymbolCells(s) > 100);
-        })
-        .value_or(session_->Capture());
+    std::optional<std::string> shown = session_->WaitUntil([this, with_symbols](const std::string& s) {
+      return TextsInTheirCells(s) && (!with_symbols || SymbolCells(s) > 100);
+    });
+    if (!shown) return session_->Capture();
+    // R, V and A each draw the chart again: done once it stays as it is.
+    for (int i = 0; i < 50; ++i) {
+      usleep(300000);
+      std::string now = session_->Capture();
+      if (now == *shown) break;
+      shown = now;
+    }
+    return *shown;
   }
 
   void ExpectRestored(const std::string& exit_line) {
@@ -126,16 +146,7 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
   Start("pictures-symbols");
   std::string chart = ShowChart();
   EXPECT_GT(SymbolCells(chart), 100) << chart;
-  // Every character the chart printed is in its own cell.
-  std::vector<std::u32string> shown = Rows(chart);
-  std::vector<std::u32string> printed = Rows(chart_);
-  for (size_t row = 0; row < printed.size(); ++row)
-    for (size_t column = 0; column < printed[row].size(); ++column) {
-      char32_t c = printed[row][column];
-      if (c == U' ') continue;
-      ASSERT_LT(column, shown[row].size()) << "row " << row << "\n" << chart;
-      EXPECT_EQ(shown[row][column], c) << "row " << row << " column " << column << "\n" << chart;
-    }
+  EXPECT_TRUE(TextsInTheirCells(chart)) << chart;
 
   // F12 saves the screen and does not reach the program: the chart stays.
   session_->SendKeys({"F12"});

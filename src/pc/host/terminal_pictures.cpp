@@ -2,6 +2,7 @@
 
 #include <chafa.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -98,6 +99,45 @@ Image PaddedToSixelBands(const Image& picture, int pixel_height) {
   return padded;
 }
 
+// Braille has 2 x 4 dots a cell.
+constexpr int kDotsAcross = 2;
+constexpr int kDotsDown = 4;
+constexpr int kChafaCell = 8;
+
+// The picture at one pixel a braille dot. Averaging would dim a line one
+// pixel wide to grey; instead a dot takes the colour that stands out in its
+// area: the most common one other than the area's ground, if any.
+Image DotPicture(const Image& picture, int columns, int rows) {
+  Image dots(columns * kDotsAcross, rows * kDotsDown);
+  std::vector<std::pair<uint32_t, int>> counts;
+  for (int dy = 0; dy < dots.height; ++dy) {
+    int y0 = dy * picture.height / dots.height;
+    int y1 = std::max(y0 + 1, (dy + 1) * picture.height / dots.height);
+    for (int dx = 0; dx < dots.width; ++dx) {
+      int x0 = dx * picture.width / dots.width;
+      int x1 = std::max(x0 + 1, (dx + 1) * picture.width / dots.width);
+      counts.clear();
+      for (int y = y0; y < y1 && y < picture.height; ++y)
+        for (int x = x0; x < x1 && x < picture.width; ++x) {
+          uint32_t c = picture.Get(x, y);
+          auto it = std::find_if(counts.begin(), counts.end(), [c](const auto& e) { return e.first == c; });
+          if (it == counts.end()) counts.emplace_back(c, 1);
+          else ++it->second;
+        }
+      if (counts.empty()) continue;
+      std::sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+      dots.Set(dx, dy, counts.size() > 1 ? counts[1].first : counts[0].first);
+    }
+  }
+  // At chafa's own 8 x 8 pixels a cell, so that it scales nothing: each dot
+  // a sharp 4 x 2 block where its braille dot sits.
+  Image cells(columns * kChafaCell, rows * kChafaCell);
+  for (int y = 0; y < cells.height; ++y)
+    for (int x = 0; x < cells.width; ++x)
+      cells.Set(x, y, dots.Get(x * kDotsAcross / kChafaCell, y * kDotsDown / kChafaCell));
+  return cells;
+}
+
 }  // namespace
 
 bool ParsePictureMode(std::string_view text, std::optional<PictureMode>& mode) {
@@ -138,9 +178,19 @@ PictureMode AskTerminalForPictures(int in_fd, int out_fd) {
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
-  if (::tcsetattr(in_fd, TCSANOW, &raw) != 0) return PictureMode::kSymbols;
-  PictureMode mode = DetectPictureMode(in_fd, out_fd);
-  ::tcsetattr(in_fd, TCSANOW, &saved);
+  // A Ctrl-C or kill while the answer is awaited waits until the terminal is
+  // back as it was.
+  sigset_t stop{};
+  sigemptyset(&stop);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stop, signal_number);
+  sigset_t before{};
+  sigprocmask(SIG_BLOCK, &stop, &before);
+  PictureMode mode = PictureMode::kSymbols;
+  if (::tcsetattr(in_fd, TCSANOW, &raw) == 0) {
+    mode = DetectPictureMode(in_fd, out_fd);
+    ::tcsetattr(in_fd, TCSANOW, &saved);
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   return mode;
 }
 
@@ -157,15 +207,21 @@ std::vector<SymbolCell> PictureSymbols(const Image& picture, int columns, int ro
   chafa_canvas_config_set_geometry(c.config, columns, rows);
   chafa_canvas_config_set_canvas_mode(c.config, CHAFA_CANVAS_MODE_INDEXED_16_8);
   chafa_canvas_config_set_pixel_mode(c.config, CHAFA_PIXEL_MODE_SYMBOLS);
-  // Thin lines on a plain ground: braille dots keep them thin, blocks fill.
+  // Thin lines on a plain ground: braille dots keep them thin, a full block
+  // fills a filled area.
   c.symbols = chafa_symbol_map_new();
   chafa_symbol_map_add_by_tags(c.symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BRAILLE |
-                                                                       CHAFA_SYMBOL_TAG_BLOCK |
+                                                                       CHAFA_SYMBOL_TAG_SOLID |
                                                                        CHAFA_SYMBOL_TAG_SPACE));
   chafa_canvas_config_set_symbol_map(c.config, c.symbols);
   chafa_canvas_config_set_preprocessing_enabled(c.config, FALSE);
   chafa_canvas_config_set_work_factor(c.config, 1.0f);
-  c.Draw(picture);
+  // The dots in their own colour on the terminal's black (a background of 8
+  // colours would stand in badly for bright ones), and the median of the
+  // pixels under them: braille dots have gaps, which a mean would mix in.
+  chafa_canvas_config_set_fg_only_enabled(c.config, TRUE);
+  chafa_canvas_config_set_color_extractor(c.config, CHAFA_COLOR_EXTRACTOR_MEDIAN);
+  c.Draw(DotPicture(picture, columns, rows));
   std::vector<SymbolCell> cells(static_cast<size_t>(columns) * rows);
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < columns; ++x) {
