@@ -170,11 +170,23 @@ TEST_F(WindowDisplayTest, ATonePlaysAsASquareWaveOfItsPeriodAndLength) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
   {
-    auto display = Open(/*sound=*/true);
+    std::unique_ptr<WindowDisplay> display = Open(/*sound=*/true);
     ASSERT_TRUE(display);
-    // 1193182 / 1193 is 1000 Hz; 9 ticks are half a second.
-    display->Beep(static_cast<int>(pc::Clock::kPitHz / 1193));
-    display->BeepEnd(9);
+    // The speaker as a program sounds it, on a machine whose screen is the
+    // window: divisor 1193 (1000 Hz) into timer channel 2, the gate and the
+    // speaker on at port 61h for 9 ticks (half a second) of the virtual clock.
+    pc::Machine machine(pc::Clock::Kind::kVirtual, std::move(display),
+                        std::make_unique<testing_support::FakePrinter>());
+    constexpr uint16_t kDivisor = 1193;
+    machine.Out(pc::Speaker::kTimerControl, 0xB6);  // channel 2, low then high byte, square wave
+    machine.Out(pc::Speaker::kTimerChannel2, kDivisor & 0xFF);
+    machine.Out(pc::Speaker::kTimerChannel2, kDivisor >> 8);
+    uint8_t port = machine.In(pc::Speaker::kSystemControl);
+    machine.Out(pc::Speaker::kSystemControl, port | pc::Speaker::kGateBit | pc::Speaker::kSpeakerDataBit);
+    machine.clock().Advance(pc::Clock::TicksToMicros(9));
+    machine.Out(pc::Speaker::kSystemControl, port);
+    ASSERT_EQ(machine.speaker().Tones().size(), 1u);
+    ASSERT_EQ(machine.speaker().Tones()[0].ticks, 9);
   }  // the window lets queued sound finish before it goes
   std::ifstream in(raw, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
