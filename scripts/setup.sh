@@ -19,11 +19,8 @@ done
 
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
           libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux
-<<<<<<< HEAD
+          libpugixml-dev gpsbabel libxml2-utils
           libsdl2-dev libchafa-dev xvfb xterm)
-=======
-          libpugixml-dev gpsbabel libxml2-utils)
->>>>>>> main
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -52,7 +52,8 @@ TEST_F(TornSaveTest, AKilledSaveLeavesTheOldRecordOrTheNew) {
   std::uniform_int_distribution<int64_t> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(4 * one_save).count());
 
   int saw_old = 0, saw_new = 0, rounds = 0;
-  auto deadline = Clock::now() + std::chrono::seconds(3);
+  // Long enough for the rounds on a loaded machine; most runs end at 200 rounds.
+  auto deadline = Clock::now() + std::chrono::seconds(10);
   for (; rounds < 200 && Clock::now() < deadline; ++rounds) {
     dir_.Write("vxazl.dat", original);
     int ready[2];
