@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <bit>
 
 #include "planner/planner_run.h"
+#include "planner/selection_kind.h"
 
 namespace planner {
 
@@ -20,19 +22,46 @@ int16_t KeyDistance(uint32_t key) {
 }
 int16_t KeyIndex(uint32_t key) { return static_cast<int16_t>(key & ((1u << kIndexBits) - 1)); }
 
+// Sorts keys made in candidate order by their distance half: two stable
+// counting passes of a byte each, a few hundred steps where a comparison
+// sort takes thousands. Equal distances keep candidate order, so the keys
+// come out as sorting them whole would.
+void SortByDistance(uint32_t* keys, int count) {
+  constexpr int kDigitBits = 8;
+  constexpr uint32_t kDigits = 1u << kDigitBits;
+  std::array<uint32_t, CandidateTable::kStorage> spare;
+  uint32_t* from = keys;
+  uint32_t* to = spare.data();
+  for (int shift = kIndexBits; shift < 32; shift += kDigitBits) {
+    auto digit = [shift](uint32_t key) { return (key >> shift) & (kDigits - 1); };
+    std::array<int, kDigits> start{};
+    for (int i = 0; i < count; ++i) ++start[digit(from[i])];
+    int at = 0;  // each digit's first place in the output
+    for (int& s : start) {
+      int n = s;
+      s = at;
+      at += n;
+    }
+    for (int i = 0; i < count; ++i) to[start[digit(from[i])]++] = from[i];
+    std::swap(from, to);
+  }
+}
+
 }  // namespace
 
 // Once for each selection: the switches do not change while it runs.
 void PlannerRun::IndexCandidates() {
   SelectionIndex& x = selection_index_;
   const CandidateTable& c = candidates_;
-  const SelectionSwitches switches(ws_.SelectOption);
+  const KindFilter kinds{SelectionSwitches(ws_.SelectOption)};
   x.all_options_off = AllOptionsOff();
   x.count = 0;
-  for (int e = 1; e <= c.CandCount; ++e)
-    if (KindFits(switches, e))
-      x.by_distance[static_cast<size_t>(x.count++)] = SortKey(c.CandDist[static_cast<size_t>(e)], e);
-  std::sort(x.by_distance.begin(), x.by_distance.begin() + x.count);
+  for (int e = 1; e <= c.CandCount; ++e) {
+    size_t i = static_cast<size_t>(e);
+    if (kinds.Passes(c.CandNavaid[i], c.CandIdent[i]))
+      x.by_distance[static_cast<size_t>(x.count++)] = SortKey(c.CandDist[i], e);
+  }
+  SortByDistance(x.by_distance.data(), x.count);
 }
 
 // The candidates that fit the window, in candidate order, the first 100:
@@ -47,14 +76,20 @@ void PlannerRun::FillAcceptedList() {
   const uint32_t* last = first + x.count;
   const uint32_t* from = std::partition_point(first, last, [&](uint32_t k) { return distance(k) < low; });
   const uint32_t* to = std::partition_point(from, last, [&](uint32_t k) { return !(distance(k) > high); });
-  std::array<int16_t, CandidateTable::kStorage> fits;
+  // The window's slice, marked by candidate index: reading the marks in
+  // order gives candidate order without a sort.
+  constexpr size_t kWordBits = 64;
+  std::array<uint64_t, (CandidateTable::kStorage + kWordBits - 1) / kWordBits> marks{};
+  for (const uint32_t* k = from; k != to; ++k) {
+    size_t e = static_cast<size_t>(KeyIndex(*k));
+    marks[e / kWordBits] |= uint64_t{1} << (e % kWordBits);
+  }
   int count = 0;
-  for (const uint32_t* k = from; k != to; ++k) fits[static_cast<size_t>(count++)] = KeyIndex(*k);
-  std::sort(fits.begin(), fits.begin() + count);
-
-  accepted_.count = std::min(count, kAcceptedLimit);
-  for (int a = 1; a <= accepted_.count; ++a)
-    accepted_.index[static_cast<size_t>(a)] = fits[static_cast<size_t>(a - 1)];
+  for (size_t w = 0; w < marks.size() && count < kAcceptedLimit; ++w)
+    for (uint64_t bits = marks[w]; bits != 0 && count < kAcceptedLimit; bits &= bits - 1)
+      accepted_.index[static_cast<size_t>(++count)] =
+          static_cast<int16_t>(w * kWordBits + static_cast<size_t>(std::countr_zero(bits)));
+  accepted_.count = count;
 }
 
 }  // namespace planner
