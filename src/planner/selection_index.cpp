@@ -11,78 +11,66 @@ namespace {
 // A pass is cut off at this many accepted candidates.
 constexpr int kAcceptedLimit = 100;
 
-constexpr int kIndexBits = 16;
-constexpr int32_t kDistanceOffset = 1 << 15;  // CandDist -32768.. becomes 0..
-
-uint32_t SortKey(int16_t distance, int e) {
-  return static_cast<uint32_t>(distance + kDistanceOffset) << kIndexBits | static_cast<uint32_t>(e);
-}
-int16_t KeyDistance(uint32_t key) {
-  return static_cast<int16_t>(static_cast<int32_t>(key >> kIndexBits) - kDistanceOffset);
-}
-int16_t KeyIndex(uint32_t key) { return static_cast<int16_t>(key & ((1u << kIndexBits) - 1)); }
-
-// Sorts keys made in candidate order by their distance half: two stable
-// counting passes of a byte each, a few hundred steps where a comparison
-// sort takes thousands. Equal distances keep candidate order, so the keys
-// come out as sorting them whole would.
-void SortByDistance(uint32_t* keys, int count) {
-  constexpr int kDigitBits = 8;
-  constexpr uint32_t kDigits = 1u << kDigitBits;
-  std::array<uint32_t, CandidateTable::kStorage> spare;
-  uint32_t* from = keys;
-  uint32_t* to = spare.data();
-  for (int shift = kIndexBits; shift < 32; shift += kDigitBits) {
-    auto digit = [shift](uint32_t key) { return (key >> shift) & (kDigits - 1); };
-    std::array<int, kDigits> start{};
-    for (int i = 0; i < count; ++i) ++start[digit(from[i])];
-    int at = 0;  // each digit's first place in the output
-    for (int& s : start) {
-      int n = s;
-      s = at;
-      at += n;
-    }
-    for (int i = 0; i < count; ++i) to[start[digit(from[i])]++] = from[i];
-    std::swap(from, to);
-  }
-}
-
 }  // namespace
 
-// Once for each selection: the switches do not change while it runs.
+// Once for each selection: the switches do not change while it runs. One
+// counting pass into a few buckets is all the order a pass needs: it tests
+// the members of the buckets its window reaches and leaves the rest.
 void PlannerRun::IndexCandidates() {
   SelectionIndex& x = selection_index_;
   const CandidateTable& c = candidates_;
   const KindFilter kinds{SelectionSwitches(ws_.SelectOption)};
   x.all_options_off = AllOptionsOff();
-  x.count = 0;
+  std::array<int16_t, CandidateTable::kStorage> fitting;
+  int count = 0;
   for (int e = 1; e <= c.CandCount; ++e) {
     size_t i = static_cast<size_t>(e);
-    if (kinds.Passes(c.CandNavaid[i], c.CandIdent[i]))
-      x.by_distance[static_cast<size_t>(x.count++)] = SortKey(c.CandDist[i], e);
+    if (kinds.Passes(c.CandNavaid[i], c.CandIdent[i])) fitting[static_cast<size_t>(count++)] = static_cast<int16_t>(e);
   }
-  SortByDistance(x.by_distance.data(), x.count);
+  x.count = count;
+  x.start.fill(0);
+  if (count == 0) return;
+  auto distance = [&c](int16_t e) { return c.CandDist[static_cast<size_t>(e)]; };
+  auto [nearest, farthest] = std::minmax_element(fitting.begin(), fitting.begin() + count,
+                                                 [&](int16_t a, int16_t b) { return distance(a) < distance(b); });
+  x.nearest = distance(*nearest);
+  x.farthest = distance(*farthest);
+  x.shift = 0;
+  while ((x.farthest - x.nearest) >> x.shift >= SelectionIndex::kBuckets) ++x.shift;
+  auto bucket = [&](int16_t e) { return static_cast<size_t>((distance(e) - x.nearest) >> x.shift); };
+  for (int m = 0; m < count; ++m) ++x.start[bucket(fitting[static_cast<size_t>(m)]) + 1];
+  for (size_t b = 1; b < x.start.size(); ++b) x.start[b] += x.start[b - 1];
+  std::array<int, SelectionIndex::kBuckets> next;
+  std::copy_n(x.start.begin(), next.size(), next.begin());
+  for (int m = 0; m < count; ++m) {
+    int16_t e = fitting[static_cast<size_t>(m)];
+    x.members[static_cast<size_t>(next[bucket(e)]++)] = e;
+  }
 }
 
 // The candidates that fit the window, in candidate order, the first 100:
 // the same list as testing every candidate in turn with CandidateFits.
 void PlannerRun::FillAcceptedList() {
   const SelectionIndex& x = selection_index_;
-  auto distance = [](uint32_t key) -> float { return KeyDistance(key); };
-  // The window's edges, as CandidateFits compares them.
+  accepted_.count = 0;
+  // The window's edges, as CandidateFits compares them; an edge that is
+  // not a number cuts nothing off.
   float low = window_.WindowLow;
   float high = window_.WindowHigh * window_.WidenFactor;
-  const uint32_t* first = x.by_distance.data();
-  const uint32_t* last = first + x.count;
-  const uint32_t* from = std::partition_point(first, last, [&](uint32_t k) { return distance(k) < low; });
-  const uint32_t* to = std::partition_point(from, last, [&](uint32_t k) { return !(distance(k) > high); });
-  // The window's slice, marked by candidate index: reading the marks in
+  if (x.count == 0 || high < x.nearest || low > x.farthest) return;
+  // The buckets the window reaches. A whole distance inside it lies between
+  // the edges cut to whole numbers, so the buckets of those hold them all.
+  auto bucket = [&x](float edge) { return (static_cast<int>(edge) - x.nearest) >> x.shift; };
+  int first = low > x.nearest ? bucket(low) : 0;
+  int last = high < x.farthest ? bucket(high) : bucket(x.farthest);
+  // The members that fit, marked by candidate index: reading the marks in
   // order gives candidate order without a sort.
   constexpr size_t kWordBits = 64;
   std::array<uint64_t, (CandidateTable::kStorage + kWordBits - 1) / kWordBits> marks{};
-  for (const uint32_t* k = from; k != to; ++k) {
-    size_t e = static_cast<size_t>(KeyIndex(*k));
-    marks[e / kWordBits] |= uint64_t{1} << (e % kWordBits);
+  for (int m = x.start[static_cast<size_t>(first)]; m < x.start[static_cast<size_t>(last + 1)]; ++m) {
+    size_t e = static_cast<size_t>(x.members[static_cast<size_t>(m)]);
+    float d = candidates_.CandDist[e];
+    if (!(d < low || d > high)) marks[e / kWordBits] |= uint64_t{1} << (e % kWordBits);
   }
   int count = 0;
   for (size_t w = 0; w < marks.size() && count < kAcceptedLimit; ++w)
