@@ -25,19 +25,22 @@ void PlannerRun::IndexCandidates() {
   int count = 0;
   for (int e = 1; e <= c.CandCount; ++e) {
     size_t i = static_cast<size_t>(e);
-    if (kinds.Passes(c.CandNavaid[i], c.CandIdent[i])) fitting[static_cast<size_t>(count++)] = static_cast<int16_t>(e);
+    if (kinds.Passes(c.CandNavaid[i], c.CandIdent[i]))
+      fitting[static_cast<size_t>(count++)] = static_cast<int16_t>(e);
   }
   x.count = count;
   x.start.fill(0);
   if (count == 0) return;
   auto distance = [&c](int16_t e) { return c.CandDist[static_cast<size_t>(e)]; };
-  auto [nearest, farthest] = std::minmax_element(fitting.begin(), fitting.begin() + count,
-                                                 [&](int16_t a, int16_t b) { return distance(a) < distance(b); });
+  auto nearer = [&](int16_t a, int16_t b) { return distance(a) < distance(b); };
+  auto [nearest, farthest] = std::minmax_element(fitting.begin(), fitting.begin() + count, nearer);
   x.nearest = distance(*nearest);
   x.farthest = distance(*farthest);
   x.shift = 0;
   while ((x.farthest - x.nearest) >> x.shift >= SelectionIndex::kBuckets) ++x.shift;
-  auto bucket = [&](int16_t e) { return static_cast<size_t>((distance(e) - x.nearest) >> x.shift); };
+  auto bucket = [&](int16_t e) {
+    return static_cast<size_t>((distance(e) - x.nearest) >> x.shift);
+  };
   for (int m = 0; m < count; ++m) ++x.start[bucket(fitting[static_cast<size_t>(m)]) + 1];
   for (size_t b = 1; b < x.start.size(); ++b) x.start[b] += x.start[b - 1];
   std::array<int, SelectionIndex::kBuckets> next;
@@ -67,7 +70,8 @@ void PlannerRun::FillAcceptedList() {
   // order gives candidate order without a sort.
   constexpr size_t kWordBits = 64;
   std::array<uint64_t, (CandidateTable::kStorage + kWordBits - 1) / kWordBits> marks{};
-  for (int m = x.start[static_cast<size_t>(first)]; m < x.start[static_cast<size_t>(last + 1)]; ++m) {
+  const int end = x.start[static_cast<size_t>(last + 1)];
+  for (int m = x.start[static_cast<size_t>(first)]; m < end; ++m) {
     size_t e = static_cast<size_t>(x.members[static_cast<size_t>(m)]);
     float d = candidates_.CandDist[e];
     if (!(d < low || d > high)) marks[e / kWordBits] |= uint64_t{1} << (e % kWordBits);

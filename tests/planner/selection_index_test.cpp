@@ -63,7 +63,8 @@ TEST(SelectionIndex, ChoosesWhatTestingEveryCandidateInTurnChooses) {
   const char* switches[] = {"YES", "NO ", "NO", "MAYBE"};
   // Besides the usual spacings, ones that make empty, inverted, unbounded
   // and not-a-number windows.
-  const float spacings[] = {15, 40, 60, 150, 0, -20, std::numeric_limits<float>::quiet_NaN(), 1e30f};
+  const float spacings[] = {15, 40, 60, 150, 0, -20, std::numeric_limits<float>::quiet_NaN(),
+                            1e30f};
   PlannerFixture f;
   for (int round = 0; round < 200; ++round) {
     f.Reset();
