@@ -4,6 +4,7 @@
 #include "common/basic_format.h"
 #include "planner/distance.h"
 #include "planner/planner_run.h"
+#include "planner/selection_rounding.h"
 
 namespace planner {
 
@@ -125,7 +126,7 @@ void PlannerRun::CorridorSearch() {
       c.CandIdent[e] = range.idents[i];
       // d1 is the candidate's distance from the departure: the same inputs
       // give the same single, so it is not computed a second time.
-      c.CandDist[e] = static_cast<int16_t>(common::RoundHalfEven(d1));
+      c.CandDist[e] = static_cast<int16_t>(RoundMiles(d1));
       if (c.CandCount == CandidateTable::kLimit) break;
     }
     if (c.CandCount == CandidateTable::kLimit) break;

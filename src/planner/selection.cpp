@@ -3,6 +3,7 @@
 #include "common/library_lookup.h"
 #include "planner/planner_run.h"
 #include "planner/selection_layout.h"
+#include "planner/selection_rounding.h"
 
 namespace planner {
 
@@ -84,7 +85,7 @@ std::optional<int> PlannerRun::NextWaypoint(const RouteEnd& destination) {
         float lon = candidates_.CandLon[e];
         float score = FlatDistance(lastLat, lastLon, lat, lon) +
                       FlatDistance(lat, lon, destination.lat, destination.lon);
-        accepted_.score[At(a)] = static_cast<int16_t>(common::RoundHalfEven(score));
+        accepted_.score[At(a)] = static_cast<int16_t>(RoundMiles(score));
       }
       if (std::optional<int> k = ChooseAccepted()) return k;
     }

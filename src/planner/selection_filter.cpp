@@ -1,25 +1,36 @@
 #include "planner/planner_run.h"
+#include "planner/selection_kind.h"
 #include "planner/selection_layout.h"
 
 namespace planner {
 
 namespace {
 
-constexpr size_t kVorIdentLength = 3;
-constexpr std::string_view kVorTag = "/V";
-constexpr std::string_view kNdbTag = "/N";
-constexpr std::string_view kOtherTag = "/O";
-constexpr char kTagLead = '/';
-
-// A 3-character identifier is a VOR's; a name carries its kind in its last
-// two characters, and a name without "/" there is an airport.
-std::string_view TypeTag(const std::string& ident) {
-  if (ident.size() == kVorIdentLength) return kVorTag;
-  std::string_view text = ident;
-  return text.size() < 2 ? text : text.substr(text.size() - 2);
+// The filter's tests from the fourth on, for a candidate of this kind; the
+// first that decides wins.
+bool KindPasses(const SelectionSwitches& o, CandidateKind kind) {
+  const bool vor = kind == CandidateKind::kVor;
+  const bool ndb = kind == CandidateKind::kNdb;
+  const bool other = kind == CandidateKind::kOther;
+  const bool leadIsSlash = kind != CandidateKind::kAirport;
+  if (o.yes[0]) return vor;
+  if (o.no[3] && ndb) return false;
+  if (o.yes[3] && ndb) return true;
+  if (o.no[4] && other) return false;
+  if (o.yes[4] && other) return true;
+  if (o.no[1] && vor) return false;
+  if (o.yes[1] && vor) return true;
+  if (o.no[2] && !leadIsSlash) return false;
+  return true;
 }
 
 }  // namespace
+
+KindFilter::KindFilter(const SelectionSwitches& o)
+    : vors_only_(o.yes[0]), every_kind_(o.yes[1] && o.yes[2] && o.yes[3] && o.yes[4]) {
+  for (size_t k = 0; k < kCandidateKinds; ++k)
+    passes_[k] = KindPasses(o, static_cast<CandidateKind>(k));
+}
 
 // The tests are applied in this order and the first that decides wins.
 bool PlannerRun::CandidateFits(int e) const {
@@ -41,20 +52,7 @@ bool PlannerRun::CandidateKindFits(int e) const {
 
 bool PlannerRun::KindFits(const SelectionSwitches& o, int e) const {
   size_t i = static_cast<size_t>(e);
-  if (o.yes[0] && candidates_.CandNavaid[i] > common::library::kVorCount) return false;
-  if (o.yes[1] && o.yes[2] && o.yes[3] && o.yes[4]) return true;
-
-  std::string_view tag = TypeTag(candidates_.CandIdent[i]);
-  bool leadIsSlash = !tag.empty() && tag[0] == kTagLead;
-  if (o.yes[0]) return tag == kVorTag;
-  if (o.no[3] && tag == kNdbTag) return false;
-  if (o.yes[3] && tag == kNdbTag) return true;
-  if (o.no[4] && tag == kOtherTag) return false;
-  if (o.yes[4] && tag == kOtherTag) return true;
-  if (o.no[1] && tag == kVorTag) return false;
-  if (o.yes[1] && tag == kVorTag) return true;
-  if (o.no[2] && !leadIsSlash) return false;
-  return true;
+  return KindFilter(o).Passes(candidates_.CandNavaid[i], candidates_.CandIdent[i]);
 }
 
 }  // namespace planner

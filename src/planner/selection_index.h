@@ -23,14 +23,18 @@ struct SelectionSwitches {
 };
 
 // What stays fixed over the passes of one selection, so that a pass looks
-// only at the distances: the candidates that the switches let through by
-// library range and kind, ordered by CandDist (then by index). A pass then
-// takes the slice of its window and puts it back into candidate order.
+// only at the distances near its window: the candidates that the switches
+// let through by library range and kind, grouped by CandDist into buckets
+// of 2^shift miles from the nearest, each bucket in candidate order.
 struct SelectionIndex {
-  // CandDist (offset to stay positive) in the upper half, the candidate
-  // index in the lower: sorting these sorts by distance, then by index.
-  std::array<uint32_t, CandidateTable::kStorage> by_distance{};
+  static constexpr int kBuckets = 64;
+  // Bucket b holds members[start[b]] .. members[start[b + 1] - 1].
+  std::array<int16_t, CandidateTable::kStorage> members{};
+  std::array<int, kBuckets + 1> start{};
   int count = 0;
+  int16_t nearest = 0;   // the smallest CandDist of a member
+  int16_t farthest = 0;  // the largest
+  int shift = 0;
   bool all_options_off = false;
 };
 

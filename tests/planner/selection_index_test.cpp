@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "common/basic_format.h"
@@ -60,12 +61,15 @@ TEST(SelectionIndex, ChoosesWhatTestingEveryCandidateInTurnChooses) {
   const char* idents[] = {"VOR", "AIRPORT     ", "POINT     /V", "POINT     /N", "POINT     /O",
                           "ODD POINT /X", "AB"};
   const char* switches[] = {"YES", "NO ", "NO", "MAYBE"};
-  const float spacings[] = {15, 40, 60, 150};
+  // Besides the usual spacings, ones that make empty, inverted, unbounded
+  // and not-a-number windows.
+  const float spacings[] = {15, 40, 60, 150, 0, -20, std::numeric_limits<float>::quiet_NaN(),
+                            1e30f};
   PlannerFixture f;
   for (int round = 0; round < 200; ++round) {
     f.Reset();
     SetRoute(*f.ws_, {1501, "DEP", 30, 80}, {1502, "DST", 40, 80});
-    f.ws_->VorSpacing = round % 3 == 0 ? 60 : spacings[round % 4];
+    f.ws_->VorSpacing = round % 3 == 0 ? 60 : spacings[round % std::size(spacings)];
     f.ws_->SelectOption[0] = round % 2 ? "NO " : "NO";  // no DME file here
     for (size_t o = 1; o < 5; ++o) f.ws_->SelectOption[o] = switches[random() % 4];
     f.run_->PrepareSelection();

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "common/basic_format.h"
 #include "common/chain.h"
+#include "planner/selection_rounding.h"
 #include "planner_fixture.h"
 
 namespace {
@@ -14,6 +20,24 @@ using Options = std::array<std::string, 5>;
 
 const Options kAllTypes = {"NO ", "YES", "YES", "YES", "YES"};
 const Options kDmeOnly = {"YES", "NO ", "NO ", "NO ", "NO "};
+
+// The quick rounding of distances and scores gives what the system's own
+// rounding gives: halves and their neighbours, the ends of the quick range,
+// and what lies outside it.
+TEST(RoundMiles, RoundsAsRoundHalfEvenDoes) {
+  std::vector<float> values = {0.0f, -0.0f, 0.5f, 1.5f, 2.5f, -0.5f, -2.5f, 8388607.5f, 8388608.0f,
+                               8388609.0f, 1e30f, -1e30f, std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::denorm_min()};
+  for (int n = 0; n < 70000; ++n) {
+    float half = static_cast<float>(n) + 0.5f;
+    values.insert(values.end(), {half, std::nextafter(half, 0.0f), std::nextafter(half, 1e9f)});
+  }
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> miles(0, 9e6f);
+  for (int i = 0; i < 100000; ++i) values.push_back(miles(random));
+  for (float v : values) ASSERT_EQ(planner::RoundMiles(v), common::RoundHalfEven(v)) << v;
+}
 
 TEST(SelectionFilter, TheTestsDecideInTheirOrder) {
   struct Case {
