@@ -28,6 +28,9 @@ class ReportTest : public ExportTest {
   explicit ReportTest(size_t printer_capacity = SIZE_MAX) : ExportTest(printer_capacity) {
     FixToday(1996, 7, 4);
   }
+  explicit ReportTest(const std::string& printer_setting) : ExportTest(printer_setting) {
+    FixToday(1996, 7, 4);
+  }
   // DOS tells this date from now on; everything else goes to DOS as before.
   void FixToday(int year, int month, int day) {
     pc::Interrupts& ints = machine_->interrupts();
@@ -165,6 +168,34 @@ TEST_F(PrinterFullAtTheEnd, IsNotReadyEither) {
   EXPECT_TRUE(*printed_ == whole.substr(0, whole.size() - 1));
   EXPECT_EQ(TonesOf(kBeep), 1u);
   EXPECT_EQ(rx.Commands().size(), 7u);  // N exported it after all
+}
+
+// A print command that takes the whole report and then exits with an error:
+// the report did not print, and the question comes back.
+struct PrintFolder {
+  testing_support::TempDir dir_;  // made before the printer that writes into it
+};
+class FailingPrintCommand : protected PrintFolder, public ReportTest {
+ protected:
+  FailingPrintCommand() : ReportTest("command:cat >> '" + dir_.Str() + "/tries'; exit 1") {}
+};
+
+TEST_F(FailingPrintCommand, IsPrinterNotReadyAndTheQuestionComesBack) {
+  SetReportPoints(3);
+  SetReportRoutes(3);
+  ws_->OwnerName = "J. Q. PILOT";
+  auto& rx = Receiver();
+  Export("Y{Esc}");
+  EXPECT_EQ(dir_.Read("tries"), DataFile("report_3.prn"));  // it took all of it
+  EXPECT_EQ(TonesOf(kBeep), 1u);
+  EXPECT_EQ(BoxText(10), At(10, "Long Ranger.  Do you wish to have a report printed (y/n)?"));
+  EXPECT_EQ(rx.Wire(), "");
+
+  // Y prints it again from page 1; N exports without it.
+  Export("YN");
+  EXPECT_EQ(dir_.Read("tries"), DataFile("report_3.prn") + DataFile("report_3.prn"));
+  EXPECT_EQ(TonesOf(kBeep), 2u);
+  EXPECT_EQ(rx.Commands().size(), 7u);
 }
 
 }  // namespace
