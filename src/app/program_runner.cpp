@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/chain_save.h"
 #include "app/machine_setup.h"
 #include "common/chain.h"
 #include "common/worksheet_block.h"
@@ -79,13 +80,24 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     DumpScreen(*machine, *cl);
     return kExitScriptEnded;
   } catch (const common::ChainRequest& chain) {
-    machine->dos().Terminate(0);
     machine->Present();
-    if (!save_block()) {
-      machine.reset();
-      std::cerr << info.name << ": cannot save the worksheet block " << cl->block << "\n";
-      return kExitFailure;
+    // A failed save keeps the screen and the block until the pilot gives up.
+    int unsaved_code = kExitFailure;
+    std::string reason;
+    try {
+      if (SaveBlockForChain(*machine, save_block, reason)) unsaved_code = 0;
+    } catch (const pc::KeyScriptEnded&) {
+      unsaved_code = kExitScriptEnded;
     }
+    if (unsaved_code != 0) {
+      machine->dos().Terminate(static_cast<uint8_t>(unsaved_code));
+      DumpScreen(*machine, *cl);
+      machine.reset();
+      std::cerr << info.name << ": cannot save the worksheet block " << cl->block << ": "
+                << reason << "\n";
+      return unsaved_code;
+    }
+    machine->dos().Terminate(0);
     std::optional<std::string> keys;
     if (machine->keyboard().HasScript()) keys = machine->keyboard().UnreadScript();
     if (cl->no_chain) {

@@ -105,4 +105,43 @@ TEST_F(VxrtProcess, PlanWithThePlannerThatWaitsForItsDiskEndsWithAMessage) {
   EXPECT_EQ(plan.out, "vxrt: vxaws stopped at a prompt (is data disk #2 in the data drive?)\n");
 }
 
+// A block that cannot be written when L chains to the LORAN programmer: the
+// worksheet stays with its rows and says why; R tries again, Esc leaves
+// without it. The save's new file is made to fail once: its name leads
+// through a plain file, and the failed save removes it.
+TEST_F(VxrtProcess, AChainWhoseBlockCannotBeSavedKeepsTheScreenAndTriesAgain) {
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  const std::string before = dir_.Read("worksheet.blk");
+  dir_.Write("plain", "");
+  auto break_next_save = [&] {
+    std::filesystem::create_symlink("plain/worksheet.blk", dir_.path() / "worksheet.blk.new");
+  };
+  auto session = [&](const std::string& keys) {
+    return RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--no-chain",
+                               "--dump-screen", "screen.txt", "--keys", keys},
+                      dir_.Str());
+  };
+
+  break_next_save();
+  auto given_up = session("L{Esc}");
+  EXPECT_EQ(given_up.exit_code, 1);
+  EXPECT_NE(given_up.out.find("cannot save the worksheet block worksheet.blk: Not a directory"),
+            std::string::npos)
+      << given_up.out;
+  std::string screen = dir_.Read("screen.txt");
+  EXPECT_NE(screen.find("SEATTLE"), std::string::npos) << screen;  // the rows are still shown
+  EXPECT_NE(screen.find("Cannot save the worksheet block (Not a directory).  R: try again"),
+            std::string::npos)
+      << screen;
+  EXPECT_EQ(dir_.Read("worksheet.blk"), before);
+
+  break_next_save();
+  auto retried = session("LR");
+  EXPECT_EQ(retried.exit_code, 0) << retried.out;
+  EXPECT_EQ(retried.out, "vxazl\n");  // chained once the block was saved
+  auto ws = ReadBlock();
+  EXPECT_EQ(ws->RouteCount, 2);
+  EXPECT_EQ(ws->WsParam[10], 2);  // the destination row, set for the module
+}
+
 }  // namespace
