@@ -33,7 +33,7 @@ constexpr std::array kNamedKeys = {
 std::optional<KeyPress> KeyByName(std::string_view name) {
   for (const NamedKey& k : kNamedKeys)
     if (k.name == name) return k.key;
-  if (name.size() >= 2 && name[0] == 'F') {
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {  // F1..F10
     int n = 0;
     for (char c : name.substr(1)) {
       if (c < '0' || c > '9') return std::nullopt;

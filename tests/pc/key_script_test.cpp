@@ -23,7 +23,7 @@ TEST(KeyScript, PlainCharactersNamedKeysAndBraces) {
 }
 
 TEST(KeyScript, BadScriptsAreRefusedWithAMessage) {
-  for (const char* bad : {"{Enter", "{Nope}", "{Wait x}", "{Wait }", "{F11}", "{Alt1}"})
+  for (const char* bad : {"{Enter", "{Nope}", "{Wait x}", "{Wait }", "{F11}", "{F0}", "{F2222222222}", "{Alt1}"})
     EXPECT_THROW(KeyScript{bad}, std::invalid_argument) << bad;
 }
 
