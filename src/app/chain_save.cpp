@@ -3,22 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/bottom_row.h"
+
 namespace app {
 
 namespace {
-
-constexpr int kMessageRow = pc::TextVideo::kRows - 1;
-constexpr int kWhite = 15, kRed = 4;
-
-void ShowOnBottomRow(pc::Machine& machine, const std::string& text) {
-  pc::TextVideo& video = machine.video();
-  const uint8_t attr = pc::TextVideo::Attribute(kWhite, kRed);
-  for (int column = 0; column < pc::TextVideo::kColumns; ++column) {
-    char c = column < static_cast<int>(text.size()) ? text[static_cast<size_t>(column)] : ' ';
-    video.Put(kMessageRow, column, static_cast<uint8_t>(c), attr);
-  }
-  machine.Present();
-}
 
 bool IsKey(pc::KeyPress key, char letter) {
   return key.ascii == static_cast<uint8_t>(letter) ||

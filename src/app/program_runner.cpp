@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 
+#include "app/bottom_row.h"
 #include "app/chain_save.h"
 #include "app/machine_setup.h"
 #include "common/chain.h"
+#include "common/stored_values.h"
 #include "common/worksheet_block.h"
 #include "pc/host/host_file.h"
 #include "pc/host/process.h"
@@ -64,12 +66,20 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
+  // Values no program writes are replaced before anyone sees them.
+  const std::string repaired = common::RepairStoredValues(*block);
   auto save_block = [&] {
     return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));
   };
   Session session{*machine, *block, *cl, settings, save_block};
 
   try {
+    // Without a screen (scripts, commands), what was replaced goes with the
+    // other messages.
+    if (!repaired.empty() && cl->display == "headless")
+      std::cerr << info.name << ": " << repaired << "\n";
+    else if (!repaired.empty())
+      ShowStartNotice(*machine, repaired);
     int code = body(session);
     machine->dos().Terminate(static_cast<uint8_t>(code));
     machine->Present();
