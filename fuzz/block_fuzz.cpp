@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/stored_values.h"
 #include "common/worksheet_block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -9,7 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   std::unique_ptr<common::WorksheetState> block = common::DecodeWorksheetBlock(bytes, error);
   if (!block) return 0;
-  // What was read can be written and read again.
-  if (!common::DecodeWorksheetBlock(common::EncodeWorksheetBlock(*block), error)) std::abort();
+  common::RepairStoredValues(*block);
+  // What was read can be written and read again, with nothing left to replace.
+  std::unique_ptr<common::WorksheetState> again =
+      common::DecodeWorksheetBlock(common::EncodeWorksheetBlock(*block), error);
+  if (!again || !common::RepairStoredValues(*again).empty()) std::abort();
   return 0;
 }
