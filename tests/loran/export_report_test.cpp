@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -105,6 +106,30 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{54, "report_54.prn"}, PageCase{60, "report_60.prn"},
                       PageCase{95, "report_95.prn"}),
     [](const auto& info) { return std::to_string(info.param.points) + "Points"; });
+
+// Each side of every page break: the page the routes section stands on and
+// the pages in all.
+TEST_F(ReportTest, TheRoutesStartANewPageOnlyWhereTheyWouldNotFit) {
+  struct Case {
+    int points, routes_page, pages;
+  } cases[] = {{38, 1, 1}, {39, 2, 2}, {53, 2, 2}, {54, 1, 1}, {88, 2, 2}, {89, 3, 3}};
+  for (const Case& c : cases) {
+    SetReportPoints(c.points);
+    SetReportRoutes(c.points);
+    printed_->clear();
+    std::string report = Report();
+    size_t routes = report.find("LORAN Routes:");
+    ASSERT_NE(routes, std::string::npos) << c.points;
+    auto pages_in = [](const std::string& text) {
+      int n = 0;
+      for (size_t at = text.find("Page"); at != std::string::npos; at = text.find("Page", at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(pages_in(report.substr(0, routes)), c.routes_page) << c.points << " points";
+    EXPECT_EQ(pages_in(report), c.pages) << c.points << " points";
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\f'), c.pages) << c.points << " points";
+  }
+}
 
 TEST_F(ReportTest, LongitudesOfTwoDigitDegreesMoveOneColumnRightWhenTheyReadBelowAHundred) {
   SetPoints({{1501, "TEXT", "40 00.00", "118 24.50"},
