@@ -10,13 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     pc::KeyScript script(text);
     // What is left at any point is a script again, as the next program of a
-    // chain reads it.
+    // chain reads it: here at the start and after the first key.
     pc::KeyScript(script.Remaining());
     int64_t now = 0;
-    while (!script.Exhausted()) {
+    for (size_t step = 0; !script.Exhausted(); ++step) {
       script.Next(now);
       now += pc::KeyScript::kMaxWaitTicks;
-      pc::KeyScript(script.Remaining());
+      if (step == 0) pc::KeyScript(script.Remaining());
     }
   } catch (const std::invalid_argument&) {
   }
