@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "pc/memory.h"
 
@@ -23,6 +24,11 @@ class TextVideo {
   uint8_t Attr(int row, int column) const;
   void Put(int row, int column, uint8_t ch, uint8_t attr);
 
+  // Told of every cell written through Put, as it is written, so that a text
+  // shown only for a moment (a progress word) can be looked at afterwards.
+  using WriteWatcher = std::function<void(int row, int column, uint8_t ch, uint8_t attr)>;
+  void WatchWrites(WriteWatcher watcher) { watcher_ = std::move(watcher); }
+
   int ActivePage() const;
   int CursorRow() const;
   int CursorColumn() const;
@@ -42,6 +48,7 @@ class TextVideo {
   uint16_t Offset(int row, int column) const;
 
   Memory& memory_;
+  WriteWatcher watcher_;
   bool cursor_visible_ = true;
   uint8_t border_ = 0;
 };
