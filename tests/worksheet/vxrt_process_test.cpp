@@ -131,7 +131,7 @@ TEST_F(VxrtProcess, AChainWhoseBlockCannotBeSavedKeepsTheScreenAndTriesAgain) {
       << given_up.out;
   std::string screen = dir_.Read("screen.txt");
   EXPECT_NE(screen.find("SEATTLE"), std::string::npos) << screen;  // the rows are still shown
-  EXPECT_NE(screen.find("Cannot save the worksheet block (Not a directory).  R: try again"),
+  EXPECT_NE(screen.find("Worksheet block not saved: Not a directory. R: retry  Esc: leave unsaved"),
             std::string::npos)
       << screen;
   EXPECT_EQ(dir_.Read("worksheet.blk"), before);
