@@ -42,10 +42,10 @@ run_one() {
   local log=build-fuzz/logs/$target.log
   if "$binary" "$@" -artifact_prefix="build-fuzz/findings/$target-" -print_final_stats=1 \
        "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
-    echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, nothing found"
+    echo "$target: $(grep -a -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, nothing found"
   else
     echo "$target: FOUND a failure, see $log"
-    grep -m3 -E "ERROR|runtime error|Test unit written" "$log" || tail -5 "$log"
+    grep -a -m3 -E "ERROR|runtime error|Test unit written" "$log" || tail -5 "$log"
     return 1
   fi
 }
