@@ -92,20 +92,21 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   } catch (const common::ChainRequest& chain) {
     machine->Present();
     // A failed save keeps the screen and the block until the pilot gives up.
-    int unsaved_code = kExitFailure;
+    // A script that ends at the question gives up too: the failed save, not
+    // the script, is what the caller must hear of.
+    bool saved = false;
     std::string reason;
     try {
-      if (SaveBlockForChain(*machine, save_block, reason)) unsaved_code = 0;
+      saved = SaveBlockForChain(*machine, save_block, reason);
     } catch (const pc::KeyScriptEnded&) {
-      unsaved_code = kExitScriptEnded;
     }
-    if (unsaved_code != 0) {
-      machine->dos().Terminate(static_cast<uint8_t>(unsaved_code));
+    if (!saved) {
+      machine->dos().Terminate(kExitFailure);
       DumpScreen(*machine, *cl);
       machine.reset();
       std::cerr << info.name << ": cannot save the worksheet block " << cl->block << ": "
                 << reason << "\n";
-      return unsaved_code;
+      return kExitFailure;
     }
     machine->dos().Terminate(0);
     std::optional<std::string> keys;
