@@ -137,6 +137,9 @@ TEST_F(VxrtProcess, AChainWhoseBlockCannotBeSavedKeepsTheScreenAndTriesAgain) {
   EXPECT_EQ(dir_.Read("worksheet.blk"), before);
 
   break_next_save();
+  EXPECT_EQ(session("L").exit_code, 1);  // a script that ends at the question gives up
+
+  break_next_save();
   auto retried = session("LR");
   EXPECT_EQ(retried.exit_code, 0) << retried.out;
   EXPECT_EQ(retried.out, "vxazl\n");  // chained once the block was saved
