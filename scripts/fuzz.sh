@@ -9,8 +9,8 @@
 #       number of runs and what was found.
 #
 # New inputs are kept in build-fuzz/corpus/TARGET (the seeds stay as they
-# are), inputs that crash in build-fuzz/findings/TARGET-*, logs in
-# build-fuzz/logs/TARGET.log. A finding is run again with
+# are), inputs that crash in build-fuzz/findings/TARGET-*, logs of long runs
+# and of failures in build-fuzz/logs/TARGET.log. A finding is run again with
 #   build-fuzz/bin/TARGET build-fuzz/findings/TARGET-crash-...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,12 +39,13 @@ run_one() {
   local binary=build-fuzz/bin/$target
   [ -x "$binary" ] || { echo "$target: not built (scripts/setup.sh --with-fuzz)"; return 1; }
   mkdir -p "$corpus"
-  local log=build-fuzz/logs/$target.log
+  local log=$logs/$target.log
   if "$binary" "$@" -artifact_prefix="build-fuzz/findings/$target-" -print_final_stats=1 \
        "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
     echo "$target: $(grep -a -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, nothing found"
   else
-    echo "$target: FOUND a failure, see $log"
+    cp "$log" build-fuzz/logs/ 2>/dev/null || true
+    echo "$target: FOUND a failure, see build-fuzz/logs/$target.log"
     grep -a -m3 -E "ERROR|runtime error|Test unit written" "$log" || tail -5 "$log"
     return 1
   fi
@@ -55,8 +56,12 @@ if [ -z "$seconds" ]; then
   # From the seeds alone, so that a short run stays short and repeatable.
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
+  logs=$scratch/logs
+  mkdir -p "$logs"
   for t in "${targets[@]}"; do run_one "$t" "$scratch/$t" -runs="$runs" || failed=1; done
 else
+  logs=build-fuzz/logs
+  export logs
   export -f run_one
   printf '%s\n' "${targets[@]}" |
     xargs -P "$jobs" -I{} bash -c 'run_one "$1" "build-fuzz/corpus/$1" -max_total_time="$2"' \
