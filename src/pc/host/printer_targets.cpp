@@ -82,6 +82,7 @@ class CommandTarget : public PrinterTarget {
     int pipe_fds[2];
     if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
     ::signal(SIGPIPE, SIG_IGN);  // a command that quits early fails the write instead
+    ::signal(SIGCHLD, SIG_DFL);  // an ignored SIGCHLD, inherited, would hide the exit status
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(pipe_fds[0], STDIN_FILENO);
