@@ -7,3 +7,5 @@ jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# Every file reader for a moment under the fuzzer (scripts/fuzz.sh for long runs).
+scripts/fuzz.sh --runs 200

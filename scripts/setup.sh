@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12 packages) and builds the normal and
 # the sanitizer trees. Safe to run again: it installs only what is missing.
-#   --with-sanitizers  also the sanitizer tree
+#   --with-sanitizers  also the sanitizer tree and the fuzz targets (clang)
 #   --quiet            the build's output goes to build/build.log, shown only
 #                      when the build fails
 set -euo pipefail
@@ -20,7 +20,8 @@ done
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
           libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux
           libpugixml-dev gpsbabel libxml2-utils
-          libsdl2-dev libchafa-dev xvfb xterm)
+          libsdl2-dev libchafa-dev xvfb xterm
+          clang-14 libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -53,4 +54,7 @@ else
 fi
 if [ "$sanitizers" = yes ]; then
   build_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
+  cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVX_FUZZ=ON >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target fuzz_targets
 fi

@@ -3,9 +3,12 @@
 #include <iostream>
 #include <memory>
 
+#include "app/bottom_row.h"
+#include "app/chain_save.h"
 #include "app/machine_setup.h"
 #include "app/quit_exit.h"
 #include "common/chain.h"
+#include "common/stored_values.h"
 #include "common/worksheet_block.h"
 #include "pc/host/host_file.h"
 #include "pc/host/picture.h"
@@ -78,6 +81,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
+  // Values no program writes are replaced before anyone sees them.
+  const std::string repaired = common::RepairStoredValues(*block);
   machine->SetVideoCard(CardOfAdapter(block->WsParam[common::param::kDisplayAdapter]));
   auto save_block = [&] {
     return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));
@@ -87,6 +92,12 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   machine->keyboard().SetQuitWatch([&quit_signals] { return quit_signals->Pending(); });
 
   try {
+    // Without a screen (scripts, commands), what was replaced goes with the
+    // other messages.
+    if (!repaired.empty() && cl->display == "headless")
+      std::cerr << info.name << ": " << repaired << "\n";
+    else if (!repaired.empty())
+      ShowStartNotice(*machine, repaired);
     int code = body(session);
     machine->dos().Terminate(static_cast<uint8_t>(code));
     machine->Present();
@@ -103,13 +114,25 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
                      info.saves_block_on_quit ? std::function<bool()>(save_block) : nullptr,
                      quit_signals, machine);
   } catch (const common::ChainRequest& chain) {
-    machine->dos().Terminate(0);
     machine->Present();
-    if (!save_block()) {
+    // A failed save keeps the screen and the block until the pilot gives up.
+    // A script that ends at the question gives up too: the failed save, not
+    // the script, is what the caller must hear of.
+    bool saved = false;
+    std::string reason;
+    try {
+      saved = SaveBlockForChain(*machine, save_block, reason);
+    } catch (const pc::KeyScriptEnded&) {
+    }
+    if (!saved) {
+      machine->dos().Terminate(kExitFailure);
+      DumpScreen(*machine, *cl);
       machine.reset();
-      std::cerr << info.name << ": cannot save the worksheet block " << cl->block << "\n";
+      std::cerr << info.name << ": cannot save the worksheet block " << cl->block << ": "
+                << reason << "\n";
       return kExitFailure;
     }
+    machine->dos().Terminate(0);
     std::optional<std::string> keys;
     if (machine->keyboard().HasScript()) keys = machine->keyboard().UnreadScript();
     if (cl->no_chain) {

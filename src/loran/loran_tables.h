@@ -33,6 +33,8 @@ constexpr int kRouteSetNameLength = 30;
 constexpr int kDefaultPort = 1;
 constexpr int32_t kDefaultEchoWait = 8000;
 constexpr int32_t kLowestEchoWait = 1000;
+// The options screen takes five digits; a longer echo wait is a damaged file.
+constexpr int32_t kHighestEchoWait = 99999;
 
 // The worksheet program every exit chains to.
 inline const std::string kWorksheetProgram = "vxrt";

@@ -18,7 +18,7 @@ constexpr int kEntryColumn = 50;
 constexpr char kPointer = 16;  // a right-pointing triangle
 constexpr int kValueClearWidth = 5;
 // The entry takes four digits at most: 4 to the tenth power is above it.
-constexpr float kEchoWaitEntryLimit = 99999;
+constexpr float kEchoWaitEntryLimit = kHighestEchoWait;
 
 }  // namespace
 

@@ -59,6 +59,13 @@ void LoranRun::LoadOptions() {
     state_.EchoWait = kDefaultEchoWait;
     WriteControlFile();
   }
+  if (state_.EchoWait > kHighestEchoWait) {
+    message_box_.ShowProblem("Echo wait " + std::to_string(state_.EchoWait) + " in " + file +
+                                 " cannot be right.",
+                             "Echo wait 8000 is used and kept.");
+    state_.EchoWait = kDefaultEchoWait;
+    WriteControlFile();
+  }
 }
 
 bool LoranRun::WriteControlFile() {

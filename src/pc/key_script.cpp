@@ -1,6 +1,7 @@
 #include "pc/key_script.h"
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 namespace pc {
@@ -33,7 +34,7 @@ constexpr std::array kNamedKeys = {
 std::optional<KeyPress> KeyByName(std::string_view name) {
   for (const NamedKey& k : kNamedKeys)
     if (k.name == name) return k.key;
-  if (name.size() >= 2 && name[0] == 'F') {
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {  // F1..F10
     int n = 0;
     for (char c : name.substr(1)) {
       if (c < '0' || c > '9') return std::nullopt;
@@ -81,13 +82,17 @@ KeyScript::KeyScript(std::string_view text) {
     std::string_view name = text.substr(i + 1, close - i - 1);
     std::string written(text.substr(i, close - i + 1));
     if (name.substr(0, 5) == "Wait ") {
+      const std::string at = " at position " + std::to_string(i + 1);
       int64_t ticks = 0;
       std::string_view digits = name.substr(5);
-      if (digits.empty()) throw std::invalid_argument("key script: {Wait N} needs a number");
+      if (digits.empty()) throw std::invalid_argument("key script: {Wait N} needs a number" + at);
       for (char d : digits) {
         if (d < '0' || d > '9')
-          throw std::invalid_argument("key script: bad tick count in " + written);
+          throw std::invalid_argument("key script: bad tick count in " + written + at);
         ticks = ticks * 10 + (d - '0');
+        if (ticks > KeyScript::kMaxWaitTicks)
+          throw std::invalid_argument("key script: tick count in " + written + at +
+                                      " is above " + std::to_string(KeyScript::kMaxWaitTicks));
       }
       items_.push_back(Item{written, {}, ticks});
     } else if (std::optional<KeyPress> k = KeyByName(name)) {
@@ -106,7 +111,10 @@ std::optional<KeyPress> KeyScript::Next(int64_t now_ticks) {
       ++next_;
       return item.key;
     }
-    if (!wait_until_) wait_until_ = now_ticks + item.wait_ticks;
+    if (!wait_until_)
+      wait_until_ = now_ticks > std::numeric_limits<int64_t>::max() - item.wait_ticks
+                        ? std::numeric_limits<int64_t>::max()
+                        : now_ticks + item.wait_ticks;
     if (now_ticks < *wait_until_) return std::nullopt;
     wait_until_.reset();
     ++next_;

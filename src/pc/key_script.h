@@ -17,6 +17,9 @@ std::string KeyNotation(KeyPress key);
 // next key back for N clock ticks.
 class KeyScript {
  public:
+  // The longest {Wait N}: about three and a half years of ticks.
+  static constexpr int64_t kMaxWaitTicks = 0x7FFFFFFF;
+
   // Throws std::invalid_argument with a readable message for a bad script.
   explicit KeyScript(std::string_view text);
 

@@ -32,6 +32,7 @@ void TextVideo::Put(int row, int column, uint8_t ch, uint8_t attr) {
   uint16_t offset = Offset(row, column);
   memory_.Write8(segment_, offset, ch);
   memory_.Write8(segment_, static_cast<uint16_t>(offset + 1), attr);
+  if (watcher_) watcher_(row, column, ch, attr);
 }
 
 void TextVideo::SetSegment(uint16_t segment) {

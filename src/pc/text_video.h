@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "pc/memory.h"
 
@@ -28,6 +29,10 @@ class TextVideo {
   // data area which CRT controller the card has.
   void SetSegment(uint16_t segment);
   uint16_t Segment() const { return segment_; }
+  // Told of every cell written through Put, as it is written, so that a text
+  // shown only for a moment (a progress word) can be looked at afterwards.
+  using WriteWatcher = std::function<void(int row, int column, uint8_t ch, uint8_t attr)>;
+  void WatchWrites(WriteWatcher watcher) { watcher_ = std::move(watcher); }
 
   int ActivePage() const;
   int CursorRow() const;
@@ -49,6 +54,7 @@ class TextVideo {
 
   Memory& memory_;
   uint16_t segment_ = kColourTextSegment;
+  WriteWatcher watcher_;
   bool cursor_visible_ = true;
   uint8_t border_ = 0;
 };

@@ -16,6 +16,20 @@ TEST(PlayTone, BelowThirtySevenHertzIsSilentAndTakesNoTime) {
   EXPECT_EQ(machine->clock().NowMicros(), 0);
 }
 
+// Even a silent tone sets the timer's mode first: its byte order starts over,
+// so a divisor written next lands whole.
+TEST(PlayTone, BelowThirtySevenHertzStillSetsTheTimerMode) {
+  auto machine = MakeMachine();
+  machine->Out(pc::Speaker::kTimerChannel2, 0x12);  // half a divisor, left over
+  common::PlayTone(*machine, 36, 5);
+  machine->Out(pc::Speaker::kTimerChannel2, 0x34);
+  machine->Out(pc::Speaker::kTimerChannel2, 0x02);
+  machine->Out(pc::Speaker::kSystemControl, pc::Speaker::kGateBit | pc::Speaker::kSpeakerDataBit);
+  machine->Out(pc::Speaker::kSystemControl, 0);
+  ASSERT_EQ(machine->speaker().Tones().size(), 1u);
+  EXPECT_EQ(machine->speaker().Tones()[0].divisor, 0x0234);
+}
+
 TEST(PlayTone, ProgramsTheDivisorAndHoldsTheSpeakerForTheTicks) {
   auto machine = MakeMachine();
   common::PlayTone(*machine, 4000, 1);

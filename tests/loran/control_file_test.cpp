@@ -87,6 +87,25 @@ TEST_F(LoadOptionsTest, APortNumberOutOfRangeIsKeptAsItIs) {
   EXPECT_EQ(File("vxazctrl.dat"), " 3 \r\n 9000 \r\n");
 }
 
+// The options screen takes five digits: a longer echo wait is a damaged
+// file, said once and replaced; five digits are the pilot's own.
+TEST_F(LoadOptionsTest, AnEchoWaitNoEntryCanMakeIsSaidAndReplaced) {
+  dir_.Write("vxazctrl.dat", " 2 \r\n 99999999 \r\n");
+  Load();
+  EXPECT_EQ(State().PortNumber, 2);
+  EXPECT_EQ(State().EchoWait, 8000);
+  EXPECT_EQ(File("vxazctrl.dat"), loran::ControlFile::Text(2, 8000));
+  EXPECT_EQ(Row(9), std::string(4, ' ') + "│    Echo wait 99999999 in vxazctrl.dat cannot be right." +
+                        std::string(14, ' ') + "│");
+  EXPECT_EQ(Beeps(), 1u);
+
+  dir_.Write("vxazctrl.dat", " 1 \r\n 99999 \r\n");
+  Load();
+  EXPECT_EQ(State().EchoWait, 99999);
+  EXPECT_EQ(File("vxazctrl.dat"), " 1 \r\n 99999 \r\n");
+  EXPECT_EQ(Beeps(), 1u);
+}
+
 TEST_F(LoadOptionsTest, AFileThatCannotBeWrittenIsReported) {
   // A folder of that name: DOS does not list it as a file, and no file can
   // be put in its place.

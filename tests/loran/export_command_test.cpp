@@ -61,6 +61,18 @@ TEST_F(ExportTest, KeysOtherThanEscWaitForTheScreenAfterTheExport) {
   EXPECT_EQ(machine_->PollKey(), pc::key::Extended(pc::key::kAltQ));
 }
 
+TEST_F(ExportTest, EachWaypointShowsItsNumberWhileItIsSent) {
+  SetManyPoints(12);
+  auto& rx = Receiver();
+  std::vector<std::string> shown;
+  rx.OnCommandSent([&] { shown.push_back(BoxText(9)); });
+  Export("n");
+  ASSERT_GE(shown.size(), 12u);
+  EXPECT_EQ(shown[0], At(25, "Programming waypoint number: 01"));
+  EXPECT_EQ(shown[8], At(25, "Programming waypoint number: 09"));
+  EXPECT_EQ(shown[11], At(25, "Programming waypoint number: 12"));
+}
+
 TEST_F(ExportTest, TheQuestionWaitsForYNOrEscAndEscSendsNothing) {
   SetPoints(ExamplePoints());
   auto& rx = Receiver();

@@ -12,6 +12,7 @@
 #include "loran/loran_state.h"
 #include "loran/message_box.h"
 #include "pc/host/headless_display.h"
+#include "pc/host/printer_targets.h"
 #include "receiver_line.h"
 #include "serial/serial_driver.h"
 #include "support/test_machine.h"
@@ -40,6 +41,9 @@ class ExportTest : public ::testing::Test {
   explicit ExportTest(size_t printer_capacity = SIZE_MAX,
                       pc::Clock::Kind clock = pc::Clock::Kind::kVirtual)
       : machine_(MachineWithPrinter(printer_capacity, clock)) {}
+  // The printer as the user sets it up: "command:lp", "file:PATH".
+  explicit ExportTest(const std::string& printer_setting)
+      : machine_(MachineWithPrinter(printer_setting)) {}
 
   void SetPoints(const std::vector<Point>& points) {
     ws_->RouteCount = static_cast<int16_t>(points.size());
@@ -106,6 +110,16 @@ class ExportTest : public ::testing::Test {
     auto printer = std::make_unique<testing_support::FakePrinter>(capacity);
     printed_ = printer->received();
     return std::make_unique<pc::Machine>(clock, std::make_unique<pc::host::HeadlessDisplay>(),
+                                         std::move(printer));
+  }
+
+  std::unique_ptr<pc::Machine> MachineWithPrinter(const std::string& setting) {
+    std::string error;
+    auto printer = pc::host::MakePrinterTarget(setting, error);
+    EXPECT_TRUE(printer) << error;
+    printed_ = std::make_shared<std::string>();
+    return std::make_unique<pc::Machine>(pc::Clock::Kind::kVirtual,
+                                         std::make_unique<pc::host::HeadlessDisplay>(),
                                          std::move(printer));
   }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,9 @@ std::string DataFile(const std::string& name) {
 class ReportTest : public ExportTest {
  protected:
   explicit ReportTest(size_t printer_capacity = SIZE_MAX) : ExportTest(printer_capacity) {
+    FixToday(1996, 7, 4);
+  }
+  explicit ReportTest(const std::string& printer_setting) : ExportTest(printer_setting) {
     FixToday(1996, 7, 4);
   }
   // DOS tells this date from now on; everything else goes to DOS as before.
@@ -103,6 +107,30 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{95, "report_95.prn"}),
     [](const auto& info) { return std::to_string(info.param.points) + "Points"; });
 
+// Each side of every page break: the page the routes section stands on and
+// the pages in all.
+TEST_F(ReportTest, TheRoutesStartANewPageOnlyWhereTheyWouldNotFit) {
+  struct Case {
+    int points, routes_page, pages;
+  } cases[] = {{38, 1, 1}, {39, 2, 2}, {53, 2, 2}, {54, 1, 1}, {88, 2, 2}, {89, 3, 3}};
+  for (const Case& c : cases) {
+    SetReportPoints(c.points);
+    SetReportRoutes(c.points);
+    printed_->clear();
+    std::string report = Report();
+    size_t routes = report.find("LORAN Routes:");
+    ASSERT_NE(routes, std::string::npos) << c.points;
+    auto pages_in = [](const std::string& text) {
+      int n = 0;
+      for (size_t at = text.find("Page"); at != std::string::npos; at = text.find("Page", at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(pages_in(report.substr(0, routes)), c.routes_page) << c.points << " points";
+    EXPECT_EQ(pages_in(report), c.pages) << c.points << " points";
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\f'), c.pages) << c.points << " points";
+  }
+}
+
 TEST_F(ReportTest, LongitudesOfTwoDigitDegreesMoveOneColumnRightWhenTheyReadBelowAHundred) {
   SetPoints({{1501, "TEXT", "40 00.00", "118 24.50"},
              {1502, "BLANK", "40 00.00", "97 45.00"},  // reads as 9745: not moved
@@ -165,6 +193,34 @@ TEST_F(PrinterFullAtTheEnd, IsNotReadyEither) {
   EXPECT_TRUE(*printed_ == whole.substr(0, whole.size() - 1));
   EXPECT_EQ(TonesOf(kBeep), 1u);
   EXPECT_EQ(rx.Commands().size(), 7u);  // N exported it after all
+}
+
+// A print command that takes the whole report and then exits with an error:
+// the report did not print, and the question comes back.
+struct PrintFolder {
+  testing_support::TempDir dir_;  // made before the printer that writes into it
+};
+class FailingPrintCommand : protected PrintFolder, public ReportTest {
+ protected:
+  FailingPrintCommand() : ReportTest("command:cat >> '" + dir_.Str() + "/tries'; exit 1") {}
+};
+
+TEST_F(FailingPrintCommand, IsPrinterNotReadyAndTheQuestionComesBack) {
+  SetReportPoints(3);
+  SetReportRoutes(3);
+  ws_->OwnerName = "J. Q. PILOT";
+  auto& rx = Receiver();
+  Export("Y{Esc}");
+  EXPECT_EQ(dir_.Read("tries"), DataFile("report_3.prn"));  // it took all of it
+  EXPECT_EQ(TonesOf(kBeep), 1u);
+  EXPECT_EQ(BoxText(10), At(10, "Long Ranger.  Do you wish to have a report printed (y/n)?"));
+  EXPECT_EQ(rx.Wire(), "");
+
+  // Y prints it again from page 1; N exports without it.
+  Export("YN");
+  EXPECT_EQ(dir_.Read("tries"), DataFile("report_3.prn") + DataFile("report_3.prn"));
+  EXPECT_EQ(TonesOf(kBeep), 2u);
+  EXPECT_EQ(rx.Commands().size(), 7u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class ReceiverOnLine {
     line_ = line.get();
     line_->OnTransmit([this](uint8_t byte) {
       settings_ = line_->Settings();
+      if (byte == '\r' && command_sent_) command_sent_();
       for (const rxsim::Reply& reply : receiver_.Take(byte)) {
         if (reply.delay_micros > 0) line_->Pause(reply.delay_micros);
         line_->SendByte(reply.byte);
@@ -29,6 +31,9 @@ class ReceiverOnLine {
   }
 
   const std::vector<std::string>& Commands() const { return receiver_.Commands(); }
+  // Called as the last byte of each command (its CR) leaves the program, to
+  // look at the screen while it sends.
+  void OnCommandSent(std::function<void()> seen) { command_sent_ = std::move(seen); }
   // Every byte the program sent, attention characters included.
   const std::string& Wire() const { return line_->Transmitted(); }
   // How the UART was set when it sent the last byte.
@@ -38,6 +43,7 @@ class ReceiverOnLine {
   rxsim::Receiver receiver_;
   pc::ScriptedLine* line_ = nullptr;
   pc::LineSettings settings_;
+  std::function<void()> command_sent_;
 };
 
 }  // namespace loran_testing

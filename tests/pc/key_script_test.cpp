@@ -23,8 +23,23 @@ TEST(KeyScript, PlainCharactersNamedKeysAndBraces) {
 }
 
 TEST(KeyScript, BadScriptsAreRefusedWithAMessage) {
-  for (const char* bad : {"{Enter", "{Nope}", "{Wait x}", "{Wait }", "{F11}", "{Alt1}"})
+  for (const char* bad : {"{Enter", "{Nope}", "{Wait x}", "{Wait }", "{F11}", "{F0}", "{F2222222222}", "{Alt1}"})
     EXPECT_THROW(KeyScript{bad}, std::invalid_argument) << bad;
+}
+
+TEST(KeyScript, WaitCountsThatDoNotFitAreRefusedAtTheirPosition) {
+  EXPECT_NO_THROW(KeyScript{"{Wait 2147483647}"});
+  for (const char* bad : {"ab{Wait 2147483648}", "ab{Wait 99999999999999999999}"}) {
+    try {
+      KeyScript script(bad);
+      ADD_FAILURE() << bad << " was taken";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("at position 3"), std::string::npos) << e.what();
+    }
+  }
+  KeyScript late("{Wait 2147483647}a");  // a wait from the end of time still ends there
+  EXPECT_EQ(late.Next(INT64_MAX - 5), std::nullopt);
+  EXPECT_EQ(late.Next(INT64_MAX), (KeyPress{'a', 0}));
 }
 
 TEST(KeyScript, WaitHoldsTheNextKeyBack) {

@@ -1,6 +1,7 @@
 #include "pc/host/printer_targets.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/test_machine.h"
 
@@ -39,6 +40,46 @@ TEST(PrinterTargets, CommandTargetFeedsTheCommand) {
     EXPECT_TRUE(SendAll(*target, "PAGE\f"));
   }  // closing waits for the command
   EXPECT_EQ(dir.Read("piped.prn"), "PAGE\f");
+}
+
+// A command that fails must not count as printed: at the latest its page's
+// form feed reports it, and the next page runs the command again.
+TEST(PrinterTargets, CommandThatFailsAtItsEndFailsTheFormFeed) {
+  TempDir dir;
+  std::string error;
+  auto target = MakePrinterTarget("command:cat >> '" + dir.Str() + "/tries'; exit 1", error);
+  ASSERT_TRUE(target) << error;
+  EXPECT_TRUE(target->Ready());  // running
+  EXPECT_TRUE(SendAll(*target, "PAGE"));
+  EXPECT_FALSE(target->Send('\f'));
+  EXPECT_TRUE(SendAll(*target, "AGAIN"));
+  EXPECT_FALSE(target->Send('\f'));
+  EXPECT_EQ(dir.Read("tries"), "PAGE\fAGAIN\f");
+}
+
+TEST(PrinterTargets, CommandThatHasEndedFailsTheNextByte) {
+  std::string error;
+  for (const char* command : {"command:false", "command:kill -9 $$", "command:exit 0"}) {
+    auto target = MakePrinterTarget(command, error);
+    ASSERT_TRUE(target) << error;
+    ASSERT_TRUE(target->Send('x'));
+    ::usleep(100 * 1000);  // long enough for the shell to have gone
+    EXPECT_FALSE(target->Ready()) << command;  // the page is lost
+  }
+}
+
+TEST(PrinterTargets, EachPageOfACommandIsItsOwnJob) {
+  TempDir dir;
+  std::string error;
+  {
+    auto target = MakePrinterTarget("command:cat >> '" + dir.Str() + "/pages'; echo >> '" +
+                                        dir.Str() + "/pages' END",
+                                    error);
+    ASSERT_TRUE(target) << error;
+    EXPECT_TRUE(SendAll(*target, "ONE\fTWO\f"));
+    EXPECT_EQ(dir.Read("pages"), "ONE\fEND\nTWO\fEND\n");  // both done by the form feeds
+  }
+  EXPECT_EQ(dir.Read("pages"), "ONE\fEND\nTWO\fEND\n");  // nothing started at the end
 }
 
 TEST(PrinterTargets, UnreachableTargetsAreNotReady) {

@@ -59,6 +59,15 @@ TEST_F(EnterCodeTest, TheFieldShowsWhatWasTypedWithTheUnderline) {
   EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "XYZ_");
 }
 
+TEST_F(EnterCodeTest, TheThirdCharacterStaysOnTheScreenForASecond) {
+  int esc = 0;
+  int64_t before = machine_->clock().NowMicros();
+  EXPECT_EQ(Enter("abc{Wait 180}d", esc), "ABC");  // the next key ten seconds later
+  int64_t took = machine_->clock().NowMicros() - before;
+  EXPECT_GE(took, 1000000);
+  EXPECT_LT(took, 2000000);
+}
+
 TEST_F(EnterCodeTest, TheClosingPauseLeavesTheNextKeyForTheNextReader) {
   int esc = 0;
   EXPECT_EQ(Enter("abcd", esc), "ABC");

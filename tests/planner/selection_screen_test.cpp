@@ -159,6 +159,72 @@ TEST_F(SelectionScreenTest, TheCursorSkipsTheEmptyRowsAndWrapsAround) {
   }
 }
 
+// Every cell the program wrote, in order, to see what showed for a moment.
+struct CellWrite {
+  int row, column;  // from 1
+  char ch;
+  uint8_t attr;
+};
+
+class WrittenCells {
+ public:
+  explicit WrittenCells(pc::Machine& machine) {
+    machine.video().WatchWrites([this](int row, int column, uint8_t ch, uint8_t attr) {
+      writes_.push_back({row + 1, column + 1, static_cast<char>(ch), attr});
+    });
+  }
+  // Where the text was first or last written whole at that place; -1 if never.
+  long FirstText(int row, int column, const std::string& text) const {
+    for (long i = 0; static_cast<size_t>(i) < writes_.size(); ++i)
+      if (Whole(i, row, column, text)) return i;
+    return -1;
+  }
+  long LastText(int row, int column, const std::string& text) const {
+    for (long i = static_cast<long>(writes_.size()) - static_cast<long>(text.size()); i >= 0; --i)
+      if (Whole(i, row, column, text)) return i;
+    return -1;
+  }
+  bool Whole(long i, int row, int column, const std::string& text) const {
+    if (i < 0 || static_cast<size_t>(i) + text.size() > writes_.size()) return false;
+    for (size_t k = 0; k < text.size(); ++k) {
+      const CellWrite& w = writes_[static_cast<size_t>(i) + k];
+      if (w.row != row || w.column != column + static_cast<int>(k) || w.ch != text[k]) return false;
+    }
+    return true;
+  }
+  // What a cell held just before write number `before`.
+  char CellBefore(long before, int row, int column) const {
+    for (long i = before - 1; i >= 0; --i) {
+      const CellWrite& w = writes_[static_cast<size_t>(i)];
+      if (w.row == row && w.column == column) return w.ch;
+    }
+    return ' ';
+  }
+  const CellWrite& At(long i) const { return writes_[static_cast<size_t>(i)]; }
+
+ private:
+  std::vector<CellWrite> writes_;
+};
+
+// A changed criterion runs the selection again: the names go, "One Moment
+// Please" stands in their place while "Checking" blinks at each step.
+TEST_F(SelectionScreenTest, ARerunBlanksTheNamesAndShowsItIsWorking) {
+  WrittenCells cells(*machine_);
+  RunModule("N");
+  long one = cells.LastText(6, 15, "One");
+  ASSERT_GT(one, cells.FirstText(4, 14, "KMCI"));  // after the first list
+  EXPECT_GE(cells.LastText(7, 14, "Moment"), one);
+  EXPECT_GE(cells.LastText(8, 14, "Please"), one);
+  std::string left;  // what the list's name column held as "One" came up
+  for (int row = 4; row <= 23; ++row)
+    for (int column = 14; column <= 27; ++column)
+      if (cells.CellBefore(one, row, column) != ' ') left.push_back(cells.CellBefore(one, row, column));
+  EXPECT_EQ(left, "");
+  long checking = cells.LastText(10, 14, "Checking");
+  ASSERT_GT(checking, one);
+  EXPECT_TRUE(cells.At(checking).attr & pc::TextVideo::kBlinkBit);
+}
+
 TEST_F(SelectionScreenTest, YOnOnlyDmeSwitchesTheOthersOffAndYOnVorSwitchesItOffAgain) {
   RunModule("Y");
   EXPECT_EQ(ws_->SelectOption, (std::array<std::string, 5>{"YES", "NO ", "NO ", "NO ", "NO "}));

@@ -85,4 +85,20 @@ TEST_F(StartUpTest, Disk3PromptSoundsFirstAndClearsWhenFound) {
   EXPECT_EQ(Row(*machine_, 13), std::string(19, ' ') + "Press any key when ready.");
 }
 
+// What tells the two prompts apart on a real screen: disk #2 clears before
+// its tone, disk #3 sounds over the screen it finds.
+TEST_F(StartUpTest, Disk2ClearsBeforeItsToneAndDisk3After) {
+  planner::PlannerRun run(*machine_, *ws_);
+  ws_->DataPath = "A:";  // neither disk is there
+  std::vector<std::string> at_tone;
+  machine_->speaker().OnToneStart([&](int) { at_tone.push_back(Row(*machine_, 1)); });
+  for (bool disk2 : {true, false}) {
+    machine_->console().Locate(1, 1);
+    machine_->console().Print("old screen");
+    machine_->keyboard().SetScript(pc::KeyScript("{AltQ}"));
+    EXPECT_THROW(disk2 ? run.PromptDisk2() : run.PromptDisk3(), common::ChainRequest);
+  }
+  EXPECT_EQ(at_tone, (std::vector<std::string>{"", "old screen"}));
+}
+
 }  // namespace

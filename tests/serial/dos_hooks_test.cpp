@@ -69,6 +69,21 @@ TEST_F(DosHooks, TheTickVectorIsKeptUntilTheCleanUp) {
   EXPECT_EQ(machine_->interrupts().Vector(pc::int_no::kUserTick), driver_tick);
 }
 
+// Refused, the request still looks done to its caller: carry clear, as DOS
+// leaves it for function 25h.
+TEST_F(DosHooks, ARefusedTickVectorRequestReturnsWithCarryClear) {
+  pc::FarPointer driver_tick = machine_->interrupts().Vector(pc::int_no::kUserTick);
+  pc::Registers r;
+  r.set_ah(pc::dos_fn::kSetVector);
+  r.set_al(pc::int_no::kUserTick);
+  r.ds = 0x1234;
+  r.dx = 0x0010;
+  r.carry = true;  // whatever the caller had
+  machine_->interrupts().Call(pc::int_no::kDos, r);
+  EXPECT_FALSE(r.carry);
+  EXPECT_EQ(machine_->interrupts().Vector(pc::int_no::kUserTick), driver_tick);
+}
+
 TEST_F(DosHooks, AChildsEndIsNotTheProgramsEnd) {
   ASSERT_TRUE(Exec("C:\\VX\\VXAWS.EXE", " --help"));
   EXPECT_EQ(machine_->dos().RunningChildren(), 0);

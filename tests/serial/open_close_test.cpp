@@ -33,6 +33,25 @@ class OpenClose : public SerialTest {
   uint8_t Mask() { return machine_->pic().Mask(); }
 };
 
+// A line backed by a host buffer: its bytes wait until the UART can take them.
+class BufferedLine : public pc::SerialLine {
+ public:
+  explicit BufferedLine(std::string bytes) : bytes_(std::move(bytes)) {}
+  void Configure(const pc::LineSettings&) override {}
+  void SetModemControl(bool, bool) override {}
+  void Transmit(uint8_t, int64_t) override {}
+  std::optional<pc::LineEvent> Receive(int64_t, bool receiver_free) override {
+    if (!receiver_free || bytes_.empty()) return std::nullopt;
+    pc::LineEvent event{static_cast<uint8_t>(bytes_[0]), 0};
+    bytes_.erase(0, 1);
+    return event;
+  }
+  uint8_t ModemInputs(int64_t) override { return 0; }
+
+ private:
+  std::string bytes_;
+};
+
 TEST_F(OpenClose, OpenProgramsTheUartAndTakesTheInterrupts) {
   std::vector<pc::FarPointer> before = Vectors();
   Open();
@@ -177,6 +196,31 @@ TEST_F(OpenClose, OpeningAnOpenPortAgainKeepsWhatCloseMustPutBack) {
   EXPECT_EQ(line_->Settings().Baud(), 9600);
   driver_.ClosePort(kCom1, status);
   EXPECT_EQ(line_->Settings(), original);
+}
+
+// What waited before the open is not the receiver's answer: the open reads
+// it away, byte after byte, until the UART has nothing more to report.
+TEST_F(OpenClose, OpenDrainsEverythingThatWasWaiting) {
+  machine_->serial().Connect(kCom2, std::make_unique<BufferedLine>("stale bytes"));
+  Open(4800, kCom2);
+  RunMicros(50000);
+  EXPECT_EQ(RxCount(kCom2), 0);
+}
+
+// The vectors a run found are the ones it gives back, however often the
+// port was closed and opened again on the way.
+TEST_F(OpenClose, ReopeningWithoutRestoreVectorsKeepsTheFirstSavedVectors) {
+  std::vector<pc::FarPointer> original = Vectors();
+  int64_t ticks = machine_->clock().Ticks();
+  for (int round = 0; round < 2; ++round) {
+    Open();
+    int status = 1;
+    driver_.ClosePort(kCom1, status);
+  }
+  driver_.RestoreVectors();
+  ASSERT_EQ(Vectors(), original);  // else the tick handler would call itself
+  RunTicks(3);  // the BIOS tick still reaches its handlers
+  EXPECT_GE(machine_->clock().Ticks(), ticks + 3);
 }
 
 }  // namespace

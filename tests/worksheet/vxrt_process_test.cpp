@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "common/worksheet_block.h"
 #include "library_fixture.h"
@@ -117,6 +118,80 @@ TEST_F(VxrtProcess, PlanWithThePlannerThatWaitsForItsDiskEndsWithAMessage) {
   auto plan = RunProgram("vxrt", {"plan"}, dir_.Str());
   EXPECT_EQ(plan.exit_code, 1);
   EXPECT_EQ(plan.out, "vxrt: vxaws stopped at a prompt (is data disk #2 in the data drive?)\n");
+}
+
+// A block that cannot be written when L chains to the LORAN programmer: the
+// worksheet stays with its rows and says why; R tries again, Esc leaves
+// without it. The save's new file is made to fail once: its name leads
+// through a plain file, and the failed save removes it.
+TEST_F(VxrtProcess, AChainWhoseBlockCannotBeSavedKeepsTheScreenAndTriesAgain) {
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  const std::string before = dir_.Read("worksheet.blk");
+  dir_.Write("plain", "");
+  auto break_next_save = [&] {
+    std::filesystem::create_symlink("plain/worksheet.blk", dir_.path() / "worksheet.blk.new");
+  };
+  auto session = [&](const std::string& keys) {
+    return RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--no-chain",
+                               "--dump-screen", "screen.txt", "--keys", keys},
+                      dir_.Str());
+  };
+
+  break_next_save();
+  auto given_up = session("L{Esc}");
+  EXPECT_EQ(given_up.exit_code, 1);
+  EXPECT_NE(given_up.out.find("cannot save the worksheet block worksheet.blk: Not a directory"),
+            std::string::npos)
+      << given_up.out;
+  std::string screen = dir_.Read("screen.txt");
+  EXPECT_NE(screen.find("SEATTLE"), std::string::npos) << screen;  // the rows are still shown
+  EXPECT_NE(screen.find("Worksheet block not saved: Not a directory. R: retry  Esc: leave unsaved"),
+            std::string::npos)
+      << screen;
+  EXPECT_EQ(dir_.Read("worksheet.blk"), before);
+
+  break_next_save();
+  EXPECT_EQ(session("L").exit_code, 1);  // a script that ends at the question gives up
+
+  break_next_save();
+  auto retried = session("LR");
+  EXPECT_EQ(retried.exit_code, 0) << retried.out;
+  EXPECT_EQ(retried.out, "vxazl\n");  // chained once the block was saved
+  auto ws = ReadBlock();
+  EXPECT_EQ(ws->RouteCount, 2);
+  EXPECT_EQ(ws->WsParam[10], 2);  // the destination row, set for the module
+}
+
+// A damaged block: the rows are shown as they are, the bad values as safe
+// ones, and what is saved back holds nothing the programs cannot read.
+TEST_F(VxrtProcess, BadStoredValuesAreReplacedAndNotWrittenBack) {
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "#1504", "KSFO"}, dir_.Str()).exit_code, 0);
+  auto ws = ReadBlock();
+  ws->RouteNavaid[2] = std::numeric_limits<float>::quiet_NaN();
+  ws->RouteCount = 150;
+  ws->ColorText = std::numeric_limits<float>::quiet_NaN();
+  dir_.Write("worksheet.blk", common::EncodeWorksheetBlock(*ws));
+
+  auto show = RunProgram("vxrt", {"show"}, dir_.Str());
+  EXPECT_EQ(show.exit_code, 0) << show.out;
+  EXPECT_EQ(show.out,
+            "vxrt: Replaced in the worksheet block: RouteCount, RouteNavaid(2), ColorText\n"
+            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
+            "2\t0\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
+            "3\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+
+  auto session = RunProgram(
+      "vxrt", {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}", "--dump-screen", "screen.txt"},
+      dir_.Str());
+  EXPECT_EQ(session.exit_code, 0) << session.out;
+  EXPECT_EQ(session.out, "vxrt: Replaced in the worksheet block: RouteCount, RouteNavaid(2), ColorText\n");
+  std::string screen = dir_.Read("screen.txt");
+  EXPECT_EQ(screen.find("9223372036854775808"), std::string::npos) << screen;
+  ws = ReadBlock();
+  EXPECT_EQ(ws->RouteCount, 3);
+  EXPECT_EQ(ws->RouteNavaid[2], 0);
+  EXPECT_EQ(ws->ColorText, 7);
+  EXPECT_EQ(ws->RouteText[2][1], "BATTLE GRO BTG");
 }
 
 }  // namespace

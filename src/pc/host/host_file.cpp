@@ -137,12 +137,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   {
     std::optional<HostFile> file = HostFile::Open(temp, HostFile::Mode::kCreate, err);
     if (!file || !file->Write(bytes) || !file->Sync()) {
+      int cause = file ? errno : err;
       RemoveFile(temp);
+      errno = cause;  // the caller may say why
       return false;
     }
   }
   if (!RenameFile(temp, path)) {
+    int cause = errno;
     RemoveFile(temp);
+    errno = cause;
     return false;
   }
   return true;

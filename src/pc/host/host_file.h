@@ -44,7 +44,7 @@ bool RemoveFile(const std::string& path);
 
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // New file beside the target, synced, then renamed over it: a reader sees
-// the old content or the new, never a mix.
+// the old content or the new, never a mix. On failure errno tells why.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace pc::host

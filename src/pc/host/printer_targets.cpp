@@ -52,29 +52,37 @@ class WriteTarget : public PrinterTarget {
 };
 
 // A command such as "lp -o raw" that takes the bytes on its standard input.
-// Running the configured command is this target's job.
+// Running the configured command is this target's job. A page is a job: the
+// form feed closes the command's input and waits for it, so that a command
+// that fails at its end still fails the page. A command that has already
+// ended with an error fails the next byte; one still running is ready.
 class CommandTarget : public PrinterTarget {
  public:
   explicit CommandTarget(std::string command) : command_(std::move(command)) {}
   ~CommandTarget() override { Finish(); }
-  bool Ready() override { return Start(); }
+  bool Ready() override { return Start() && StillGood(); }
   bool Send(uint8_t byte) override {
-    if (!Start()) return false;
+    if (!Ready()) return false;
     for (;;) {
       ssize_t n = ::write(fd_, &byte, 1);
-      if (n == 1) return true;
+      if (n == 1) break;
       if (n < 0 && errno == EINTR) continue;
+      Finish();
       return false;
     }
+    if (byte == kFormFeed) return Finish();
+    return true;
   }
 
  private:
+  static constexpr uint8_t kFormFeed = 0x0C;
+
   bool Start() {
     if (fd_ >= 0) return true;
-    if (failed_) return false;
     int pipe_fds[2];
-    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) { failed_ = true; return false; }
+    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
     ::signal(SIGPIPE, SIG_IGN);  // a command that quits early fails the write instead
+    ::signal(SIGCHLD, SIG_DFL);  // an ignored SIGCHLD, inherited, would hide the exit status
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(pipe_fds[0], STDIN_FILENO);
@@ -86,22 +94,37 @@ class CommandTarget : public PrinterTarget {
     ::close(pipe_fds[0]);
     if (pid_ < 0) {
       ::close(pipe_fds[1]);
-      failed_ = true;
+      pid_ = -1;
       return false;
     }
     fd_ = pipe_fds[1];
     return true;
   }
-  void Finish() {
+  // False once the command has ended before its page was done; the next
+  // byte starts it again.
+  bool StillGood() {
+    int status = 0;
+    pid_t done = ::waitpid(pid_, &status, WNOHANG);
+    if (done == 0) return true;
+    if (done == pid_) pid_ = -1;
+    Finish();
+    return false;
+  }
+  // Ends the job; true when the command took it all and exited with 0.
+  bool Finish() {
     if (fd_ >= 0) ::close(fd_);
-    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
     fd_ = -1;
+    if (pid_ <= 0) return false;
+    int status = 0;
+    pid_t done;
+    do done = ::waitpid(pid_, &status, 0);
+    while (done < 0 && errno == EINTR);
     pid_ = -1;
+    return done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   std::string command_;
   int fd_ = -1;
   pid_t pid_ = -1;
-  bool failed_ = false;
 };
 
 }  // namespace
