@@ -8,7 +8,6 @@ namespace planner {
 
 namespace {
 // The adapters of WsParam(15).
-constexpr int kNoGraphics = 0;
 constexpr int kCgaAdapter = 1;
 constexpr int kHerculesAdapter = 4;
 // A MonitorKind from this value on is monochrome.
