@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "gpx/gpx.h"
+#include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -34,10 +35,7 @@ class GpxProcess : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const TempDir* dir : {&planned_, &empty_}) {
-      const std::filesystem::path data = VX_DATA_DIR;
-      dir->Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
-      for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
-        std::filesystem::copy_file(data / file, dir->path() / file);
+      app_testing::UseBundledLibrary(*dir);
     }
     gpx_ = (files_.path() / "route.gpx").string();
   }

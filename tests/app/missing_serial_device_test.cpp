@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -15,11 +16,8 @@ using testing_support::TempDir;
 
 TEST(MissingSerialDevice, EveryProgramStartsThePlannerWorksAndTheExportFailsOnTheLine) {
   TempDir dir;
-  const std::filesystem::path data = VX_DATA_DIR;
-  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n[serial]\ncom1 = device:" +
-                          dir.Str() + "/longranger\n[printer]\ntarget = file:printer.out\n");
-  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
-    std::filesystem::copy_file(data / file, dir.path() / file);
+  app_testing::UseBundledLibrary(
+      dir, "[serial]\ncom1 = device:" + dir.Str() + "/longranger\n[printer]\ntarget = file:printer.out\n");
 
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   auto planned = RunProgram("vxrt", {"plan"}, dir.Str());

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "pc/host/png_file.h"
+#include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -16,10 +17,7 @@ using testing_support::TempDir;
 
 TEST(RoutePicture, TheChartOfARealRouteIsSavedAtEachAdaptersResolution) {
   TempDir dir;
-  const std::filesystem::path data = VX_DATA_DIR;
-  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
-  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
-    std::filesystem::copy_file(data / file, dir.path() / file);
+  app_testing::UseBundledLibrary(dir);
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   // I on the worksheet asks for the interactive planner.
   ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);
@@ -55,10 +53,7 @@ namespace {
 
 TEST(RoutePicture, PPrintsTheChartAndFeedsThePage) {
   TempDir dir;
-  const std::filesystem::path data = VX_DATA_DIR;
-  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n[printer]\ntarget = file:printer.out\n");
-  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
-    std::filesystem::copy_file(data / file, dir.path() / file);
+  app_testing::UseBundledLibrary(dir, "[printer]\ntarget = file:printer.out\n");
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=1", "printer=20"}, dir.Str()).exit_code, 0);
   ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);

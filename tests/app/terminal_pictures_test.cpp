@@ -11,6 +11,7 @@
 
 #include "../pc/host/tmux_session.h"
 #include "pc/host/png_file.h"
+#include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -59,10 +60,7 @@ class TerminalPicturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    const std::filesystem::path data = VX_DATA_DIR;
-    dir_.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
-    for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
-      std::filesystem::copy_file(data / file, dir_.path() / file);
+    app_testing::UseBundledLibrary(dir_);
     ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
     ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=2"}, dir_.Str()).exit_code, 0);
     // The screens as the text model has them, from headless runs of the same keys.

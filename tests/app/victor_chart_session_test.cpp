@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -25,10 +26,7 @@ constexpr const char* kWithoutCtr = "Z{Down}{Down}{Down}{Down}{Down}{Del}";
 class VictorChartSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::filesystem::path data = VX_DATA_DIR;
-    dir_.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
-    for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
-      std::filesystem::copy_file(data / file, dir_.path() / file);
+    app_testing::UseBundledLibrary(dir_);
     ASSERT_EQ(RunProgram("vxrt", {"route", "KBUF", "KPVD"}, dir_.Str()).exit_code, 0);
   }
   // The worksheet's screens with a key script; the screen at the end.

@@ -11,6 +11,7 @@
 
 #include "pc/host/png_file.h"
 #include "pc/host/window_frame.h"
+#include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -39,10 +40,7 @@ constexpr char kLeave[] = "{Esc}{Esc}Y";
 // A working folder with the bundled library and a route from Seattle to San
 // Francisco on the worksheet; every run starts from one of its own.
 void Prepare(const TempDir& dir) {
-  const std::filesystem::path data = VX_DATA_DIR;
-  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
-  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
-    std::filesystem::copy_file(data / file, dir.path() / file);
+  app_testing::UseBundledLibrary(dir);
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   // An EGA: the chart in 640 x 350.
   ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=2"}, dir.Str()).exit_code, 0);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -29,10 +30,7 @@ std::vector<std::vector<std::string>> Rows(const std::string& out) {
 
 TEST(WorksheetPlan, AutomaticSelectionReturnsARouteForARealPairAndTheWorksheetShowsIt) {
   TempDir dir;
-  const std::filesystem::path data = VX_DATA_DIR;
-  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
-  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
-    std::filesystem::copy_file(data / file, dir.path() / file);
+  app_testing::UseBundledLibrary(dir);
 
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   auto planned = RunProgram("vxrt", {"plan"}, dir.Str());

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "pc/host/png_file.h"
+#include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -52,10 +53,7 @@ int BluePixels(const Image& image) {
 TEST(XtermPictures, TheChartIsAnImageAndLeavesNothingBehind) {
   if (!Installed("xvfb-run") || !Installed("xterm")) GTEST_SKIP() << "xvfb or xterm is not installed";
   TempDir dir;
-  const std::filesystem::path data = VX_DATA_DIR;
-  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
-  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
-    std::filesystem::copy_file(data / file, dir.path() / file);
+  app_testing::UseBundledLibrary(dir);
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=2"}, dir.Str()).exit_code, 0);
 
