@@ -8,6 +8,7 @@
 #include "common/library_lookup.h"
 #include "common/route_gpx.h"
 #include "worksheet/lat_lon_text.h"
+#include "worksheet/point_search.h"
 
 namespace worksheet {
 
@@ -55,15 +56,9 @@ bool Shares(const std::vector<std::string>& a, const std::vector<std::string>& b
   return false;
 }
 
+// The library's points and the airway intersections.
 std::vector<int> NumbersToTry(const common::WorksheetState& ws) {
-  std::vector<int> numbers;
-  auto add_range = [&](int first, int count_slot) {
-    int count = static_cast<int>(common::RoundHalfEven(ws.LibraryCount[count_slot]));
-    for (int i = 0; i < count; ++i) numbers.push_back(first + i);
-  };
-  add_range(1, 1);
-  add_range(lib::kFirstWaypoint, 2);
-  add_range(lib::kFirstUserWaypoint, 3);
+  std::vector<int> numbers = NumbersInUse(ws);
   for (int i = 1; i <= lib::kIntersectionCount; ++i)
     if (!Trimmed(ws.IntersectionName[static_cast<size_t>(i)]).empty())
       numbers.push_back(lib::kIntersectionBase + i);

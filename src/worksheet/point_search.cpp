@@ -18,18 +18,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
 }
 
-std::vector<int> NumbersInUse(const common::WorksheetState& ws) {
-  std::vector<int> numbers;
-  auto add_range = [&](int first, int count_slot) {
-    int count = static_cast<int>(common::RoundHalfEven(ws.LibraryCount[count_slot]));
-    for (int i = 0; i < count; ++i) numbers.push_back(first + i);
-  };
-  add_range(1, 1);
-  add_range(lib::kFirstWaypoint, 2);
-  add_range(lib::kFirstUserWaypoint, 3);
-  return numbers;
-}
-
 std::optional<int> LibraryNumberEntry(std::string_view entry) {
   if (entry.size() < 2 || entry[0] != '#' || entry.size() > 5) return std::nullopt;
   int n = 0;
@@ -41,6 +29,18 @@ std::optional<int> LibraryNumberEntry(std::string_view entry) {
 }
 
 }  // namespace
+
+std::vector<int> NumbersInUse(const common::WorksheetState& ws) {
+  std::vector<int> numbers;
+  auto add_range = [&](int first, int count_slot) {
+    int count = static_cast<int>(common::RoundHalfEven(ws.LibraryCount[count_slot]));
+    for (int i = 0; i < count; ++i) numbers.push_back(first + i);
+  };
+  add_range(1, 1);
+  add_range(common::library::kFirstWaypoint, 2);
+  add_range(common::library::kFirstUserWaypoint, 3);
+  return numbers;
+}
 
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             std::string_view entry) {

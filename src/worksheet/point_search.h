@@ -15,6 +15,9 @@ namespace worksheet {
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             std::string_view entry);
 
+// The library numbers in use (VORs, waypoints, user waypoints), in order.
+std::vector<int> NumbersInUse(const common::WorksheetState& ws);
+
 // "VOR", "Airport", "VOR wpt", "NDB", "Other", "User", "Int".
 std::string PointKind(const common::WorksheetState& ws, int n);
 
