@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/basic_format.h"
+#include "pc/key_codes.h"
 #include "planner/chart/chart_window.h"
 #include "planner/chart/digit_strokes.h"
 #include "planner/chart/radar_overlay.h"
@@ -35,10 +36,6 @@ constexpr char kVorStrokes[] = "H3 R7 G3";
 constexpr float kAirportRadius = 0.1f;
 constexpr int kLastVor = common::library::kVorCount;
 constexpr int kPrinterNone = 10;
-
-// Key codes after character 0.
-constexpr char kPgUp = 73, kPgDn = 81;
-constexpr char kEscape = 27;
 
 size_t At(int i) { return static_cast<size_t>(i); }
 }  // namespace
@@ -186,11 +183,11 @@ void RouteDisplay::KeyLoop() {
       hooks_.alt_q();
       return;
     }
-    if (key == std::string{'\0', kPgUp}) {
+    if (key == std::string{'\0', static_cast<char>(pc::key::kPgUp)}) {
       ListPage -= kListPageStep;
       if (ListPage < 1) ListPage = 0;
       ShowListAndFurniture();
-    } else if (key == std::string{'\0', kPgDn}) {
+    } else if (key == std::string{'\0', static_cast<char>(pc::key::kPgDn)}) {
       ListPage += kListPageStep;
       if (ListPage > kLastListPage) ListPage = 0;
       ShowListAndFurniture();
@@ -208,7 +205,7 @@ void RouteDisplay::KeyLoop() {
     } else if (key == "P") {
       if (ws_.WsParam[common::param::kPrinterType] == kPrinterNone || !hooks_.print) screen_.Beep();
       else hooks_.print();
-    } else if (key == std::string(1, kEscape)) {
+    } else if (key == std::string(1, static_cast<char>(pc::key::kEscape))) {
       machine_.graphics().TextScreen();
       machine_.console().ShowCursor(false);
       return;
