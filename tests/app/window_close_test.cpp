@@ -42,7 +42,8 @@ TEST(WindowClose, TheWorksheetKeepsItsRouteWhenItsWindowIsClosed) {
                        " --display window --keys '{Del}' > run.log 2>&1 & pid=$!; i=0; sleep 0.5; until " +
                        Quote(probe) + " --close || [ $i -gt 100 ]; do i=$((i+1)); sleep 0.1; done; wait $pid; " +
                        "echo EXIT=$? >> run.log";
-  auto run = RunProgram("/usr/bin/timeout", {"60", "xvfb-run", "-a", "sh", "-c", script}, dir.Str());
+  // A free X server from a number of its own (see xterm_pictures_test.cpp).
+  auto run = RunProgram("/usr/bin/timeout", {"60", "xvfb-run", "-a", "-n", "181", "sh", "-c", script}, dir.Str());
   ASSERT_EQ(run.exit_code, 0) << run.out;
   std::string log = dir.Read("run.log");
   EXPECT_NE(log.find("vxrt: the window was closed; the route is kept in worksheet.blk"), std::string::npos) << log;

@@ -67,7 +67,9 @@ TEST(XtermPictures, TheChartIsAnImageAndLeavesNothingBehind) {
   std::string script = "xterm -ti vt340 -geometry 80x25+0+0 -e sh -c " + Quote(in_terminal) +
                        " & i=0; while [ ! -f " + Quote(dir.Str() + "/end.txt") + " ] && [ $i -lt 120 ]; do " +
                        Quote(probe) + " " + Quote(dir.Str()) + "/shot-$(printf %03d $i).png; i=$((i+1)); sleep 0.5; done";
-  auto run = RunProgram("/usr/bin/timeout", {"90", "xvfb-run", "-a", "-s", "-screen 0 800x600x24", "sh", "-c", script},
+  // Each test that needs an X server looks for a free one from a number of
+  // its own: two xvfb-run -a started at once would both take the first.
+  auto run = RunProgram("/usr/bin/timeout", {"90", "xvfb-run", "-a", "-n", "171", "-s", "-screen 0 800x600x24", "sh", "-c", script},
                         dir.Str());
   ASSERT_EQ(run.exit_code, 0) << run.out;
 
