@@ -133,7 +133,10 @@ TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
   for (const char* key : {"{F1}", "H", "?"}) {
     RunScreens(key);
     EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "W O R K S H E E T   H E L P") << key;
-    EXPECT_EQ(Row(*machine_, 7), " U        undo the last change of the rows (U again redoes it)");
+    EXPECT_EQ(Row(*machine_, 10), " U            undo the last change of the rows (U again redoes it)");
+    // Every key the screen takes, also those of the machine.
+    EXPECT_EQ(Row(*machine_, 17), " G            a GPX file by DOS name (D:\\ROUTES\\SEA.GPX): E export, I import");
+    EXPECT_EQ(Row(*machine_, 19), " F12          save a picture of the screen as screen-DATE-TIME.png");
     EXPECT_EQ(Row(*machine_, 25), std::string(25, ' ') + "Any key goes back to the route");
   }
   RunScreens("{F1}{Enter}");
