@@ -75,6 +75,11 @@ class Keyboard {
   // a long job that looks for one key (Esc) between its steps without
   // reading ahead what is meant for the screen after it.
   bool TakeIfWaiting(KeyPress key);
+  // Drops the keys typed ahead, those in the buffer and those the live
+  // source holds: after a refusal, keys typed for the refused step must not
+  // run as commands. The script types one key at a time, so none of it is
+  // ever ahead.
+  void DropTypedAhead();
   // INT 16h function 0 without the wait: the next key, if any.
   std::optional<KeyPress> TakeKey();
 

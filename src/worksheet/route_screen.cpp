@@ -79,6 +79,8 @@ void RouteScreen::Draw() {
 
 void RouteScreen::Refuse(const std::string& why) {
   message_ = why;
+  // Before the beep: what comes during it is typed after the refusal.
+  run_.machine().keyboard().DropTypedAhead();
   run_.screen().Beep();
 }
 

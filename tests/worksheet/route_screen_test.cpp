@@ -199,3 +199,20 @@ TEST_F(RouteScreenTest, DamagedLibraryFilesStillGiveAWorkingScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys typed ahead of a refusal were meant for the step refused: the S and E
+// of KSEA must not mark rows when A is refused at 99 rows.
+TEST_F(RouteScreenTest, KeysTypedAheadOfARefusalAreDropped) {
+  ws_->RouteCount = 99;
+  for (int r = 1; r <= 99; ++r) ws_->RouteText[r][1] = "P" + std::to_string(r);
+  for (char c : std::string("AKSEA\r")) machine_->keyboard().Push(pc::key::Char(static_cast<uint8_t>(c)));
+  Outcome o = RunScreens("");
+  EXPECT_TRUE(o.keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 24), "The worksheet holds 99 rows at most");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 99, 99 rows (PgUp/PgDn for more)");
+  EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
+}
+
+}  // namespace
