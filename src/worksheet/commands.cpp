@@ -73,7 +73,8 @@ CommandOutcome Plan(WorksheetRun& run) {
   if (!run.RunModuleHere(ModuleRequest::kAutomaticSelection, result, error)) return Failed(error);
   if (result.kind != ModuleReturn::kRoute) return Failed("vxaws handed no route back");
   CommandOutcome outcome{kDone, RowsText(run.rows()), ""};
-  if (!result.message.empty()) outcome.err = "vxrt: " + result.message + "\n";
+  // The rows are the result; what went wrong alone goes to the messages.
+  if (result.trouble) outcome.err = "vxrt: " + result.message + "\n";
   return Saved(run, outcome);
 }
 
@@ -82,7 +83,8 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
   if (!files.write) return Failed("cannot write files from here");
   if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows())))
     return Failed("cannot write " + path);
-  return {};
+  int count = run.rows().Count();
+  return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n", ""};
 }
 
 CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {

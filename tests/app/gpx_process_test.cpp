@@ -49,7 +49,9 @@ class GpxProcess : public ::testing::Test {
     std::string rows = PlannedRoute();
     auto exported = RunProgram("vxrt", {"export", gpx_}, planned_.Str());
     EXPECT_EQ(exported.exit_code, 0) << exported.out;
-    EXPECT_EQ(exported.out, "");
+    // It says what it wrote, a point a row.
+    EXPECT_EQ(exported.out, gpx_ + ": " + std::to_string(std::count(rows.begin(), rows.end(), '\n')) +
+                                " points\n");
     return rows;
   }
 

@@ -91,8 +91,20 @@ TEST_F(CommandsTest, PlanRunsThePlannerAndTakesItsRouteBack) {
             "2\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
             "3\t6002\tBASER\t42 30.00\t122 54.00\t\t\n"
             "4\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
-  EXPECT_EQ(plan.err, "vxrt: Route: 2 points between departure and destination\n");
+  EXPECT_EQ(plan.err, "") << "the rows are the result: nothing to complain of";
   EXPECT_EQ(ws_->WsParam[100], 0);
+
+  // A number the library does not know is a problem, told on its own.
+  module_double_ = [](common::WorksheetState& ws) {
+    float route[] = {1501, 4999, 1502};
+    ws.WsParam[100] = 3;
+    for (int i = 0; i < 3; ++i) ws.WsParam[101 + i] = route[i];
+  };
+  plan = Command({"plan"});
+  EXPECT_EQ(plan.exit_code, 0) << plan.err;
+  EXPECT_EQ(plan.out.substr(0, 2), "1\t");
+  EXPECT_EQ(plan.err,
+            "vxrt: Route: 0 points between departure and destination; 1 unknown number left out\n");
 }
 
 TEST_F(CommandsTest, PlanFailuresAreMessages) {
