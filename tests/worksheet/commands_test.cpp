@@ -59,7 +59,35 @@ TEST_F(CommandsTest, SetChangesSettingsAllOrNone) {
   EXPECT_EQ(bad.err, "vxrt: printer takes 10|20|30, or none|dot|laser, not \"inkjet\"\n");
   EXPECT_EQ(ws_->VorSpacing, 35);
   EXPECT_EQ(Command({"set", "colour=3"}).exit_code, 2);
-  EXPECT_EQ(Command({"set", "spacing"}).exit_code, 2);
+  EXPECT_EQ(Command({"set", "spacing=40", "dme"}).exit_code, 2);
+  EXPECT_EQ(ws_->VorSpacing, 35);
+}
+
+TEST_F(CommandsTest, SetAloneListsTheSettingsAndANameShowsOne) {
+  Command({"set", "spacing=35"});
+  auto all = Command({"set"});
+  EXPECT_EQ(all.exit_code, 0) << all.err;
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 19) << all.out;
+  EXPECT_NE(all.out.find("adapter      2 EGA 640 x 350         0..4, or text|cga|ega|hercules\n"),
+            std::string::npos) << all.out;
+  EXPECT_NE(all.out.find("spacing      35                      1..999\n"), std::string::npos) << all.out;
+  auto some = Command({"set", "SPACING", "backcolor"});
+  EXPECT_EQ(some.out, "spacing      35                      1..999\n"
+                      "backcolor    1                       0..7\n");
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"set", "spacng"}, "vxrt: spacng: no such setting; did you mean spacing?\n"},
+      {{"set", "adaptre=cga"}, "vxrt: adaptre: no such setting; did you mean adapter?\n"},
+      {{"set", "colour=3"}, "vxrt: colour: no such setting (see vxrt --help)\n"},
+  };
+  for (const Case& c : cases) {
+    auto bad = Command(c.args);
+    EXPECT_EQ(bad.exit_code, 2);
+    EXPECT_EQ(bad.err, c.err);
+  }
 }
 
 TEST_F(CommandsTest, ANewDataPathLoadsTheLibraryFromThere) {
