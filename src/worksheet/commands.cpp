@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/basic_format.h"
+#include "common/lat_lon_text.h"
 #include "common/library_lookup.h"
 #include "pc/nearest_name.h"
 #include "worksheet/gpx_route.h"
@@ -133,8 +134,9 @@ std::string RowsText(const RouteRows& rows) {
   for (int r = 1; r <= rows.Count(); ++r) {
     RowContent row = rows.Row(r);
     out += std::to_string(r) + "\t" + std::to_string(common::RoundHalfEven(row.navaid)) + "\t" +
-           row.text[column::kName] + "\t" + row.text[column::kLatitude] + "\t" +
-           row.text[column::kLongitude] + "\t" + row.text[column::kCity] + "\t" +
+           row.text[column::kName] + "\t" + common::LatitudeWithHemisphere(row.text[column::kLatitude]) +
+           "\t" + common::LongitudeWithHemisphere(row.text[column::kLongitude]) + "\t" +
+           row.text[column::kCity] + "\t" +
            row.text[column::kState] + "\n";
   }
   return out;

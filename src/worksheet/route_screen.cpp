@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/basic_format.h"
+#include "common/lat_lon_text.h"
 #include "worksheet/choice_screen.h"
 #include "worksheet/point_search.h"
 
@@ -38,8 +39,10 @@ std::string RouteScreen::RowLine(int r) const {
   RowContent row = rows.Row(r);
   std::string mark = r == rows.Departure() ? "DEP" : r == rows.Destination() ? "DST" : "";
   int number = static_cast<int>(common::RoundHalfEven(row.navaid));
-  return Line(common::UsingWhole(r, 2), mark, row.text[column::kName], row.text[column::kLatitude],
-              row.text[column::kLongitude], row.text[column::kCity], row.text[column::kState],
+  return Line(common::UsingWhole(r, 2), mark, row.text[column::kName],
+              common::LatitudeWithHemisphere(row.text[column::kLatitude]),
+              common::LongitudeWithHemisphere(row.text[column::kLongitude]), row.text[column::kCity],
+              row.text[column::kState],
               number ? common::UsingWhole(number, 4) : "");
 }
 

@@ -21,10 +21,10 @@ TEST_F(CommandsTest, RouteSetsTheRowsAndShowPrintsThem) {
   auto show = Command({"show"});
   EXPECT_EQ(show.exit_code, 0);
   EXPECT_EQ(show.out,
-            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
-            "2\t1\tSEA\t47 26.12\t122 18.58\tSEATTLE\tWA\n"
-            "3\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
-            "4\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+            "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
+            "2\t1\tSEA\t47 26.12N\t122 18.58W\tSEATTLE\tWA\n"
+            "3\t1504\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
+            "4\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n");
 }
 
 TEST_F(CommandsTest, ARouteWithAnUnknownOrAmbiguousPointChangesNothing) {
@@ -115,10 +115,10 @@ TEST_F(CommandsTest, PlanRunsThePlannerAndTakesItsRouteBack) {
   EXPECT_EQ(plan.exit_code, 0) << plan.err;
   EXPECT_EQ(modules_run_, "vxaws ");
   EXPECT_EQ(plan.out,
-            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
-            "2\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
-            "3\t6002\tBASER\t42 30.00\t122 54.00\t\t\n"
-            "4\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+            "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
+            "2\t1504\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
+            "3\t6002\tBASER\t42 30.00N\t122 54.00W\t\t\n"
+            "4\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n");
   EXPECT_EQ(plan.err, "") << "the rows are the result: nothing to complain of";
   EXPECT_EQ(ws_->WsParam[100], 0);
 

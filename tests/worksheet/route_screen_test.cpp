@@ -25,8 +25,8 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   EXPECT_EQ(Row(*machine_, 2), "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
   EXPECT_EQ(Row(*machine_, 3), " #     Name           Latitude  Longitude  City                 St  Lib#");
   EXPECT_EQ(List(3), (std::vector<std::string>{
-                         " 1 DEP SEATTLE-T SEA  47 26.94  122 18.56  SEATTLE              WA  1501",
-                         " 2 DST SAN FRANC SFO  37 37.14  122 22.50  SAN FRANCISCO        CA  1502",
+                         " 1 DEP SEATTLE-T SEA  47 26.94N 122 18.56W SEATTLE              WA  1501",
+                         " 2 DST SAN FRANC SFO  37 37.14N 122 22.50W SAN FRANCISCO        CA  1502",
                          ""}));
   EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 2, 2 rows");
   EXPECT_EQ(Row(*machine_, 25),
@@ -71,7 +71,7 @@ TEST_F(RouteScreenTest, InsertDeleteAndMove) {
   ws_ = std::make_unique<common::WorksheetState>();
   RunScreens(kFour + "{F8}{F8}{Home}D{End}{F7}{Home}{F7}");
   EXPECT_EQ(RowNames(), "SAN FRANC SFO BATTLE GRO BTG PORTLAND PDX");
-  EXPECT_EQ(Row(*machine_, 5), " 2     BATTLE GRO BTG 45 44.86  122 35.50  BATTLE GROUND        WA  1504");
+  EXPECT_EQ(Row(*machine_, 5), " 2     BATTLE GRO BTG 45 44.86N 122 35.50W BATTLE GROUND        WA  1504");
   EXPECT_EQ(machine_->speaker().Tones().size(), 1u);  // the first row cannot go up
   EXPECT_EQ(ws_->RouteText[4][1], "");
 }
