@@ -12,8 +12,10 @@ if [ ! -f vx.ini ]; then
 D = $top/data
 
 [printer]
-# none, file:PATH, device:/dev/usb/lp0 or command:lp -o raw
-target = file:printer.out
+# P on a chart prints here: every print becomes PNG pages in run/pages/
+# (page-0001.png, ...). For paper: device:/dev/usb/lp0 or command:lp -o raw;
+# file:PATH keeps the printer's bytes.
+target = command:'$top/build/bin/vxprint' - --pages '$top/run/pages'
 
 [display]
 backend = terminal
@@ -23,4 +25,6 @@ fi
 for f in vxvrnd.dat vxurnd.dat; do
   [ -f "$f" ] || [ ! -f "$top/data/$f" ] || cp "$top/data/$f" .
 done
+# A new worksheet prints on a dot-matrix printer: the preview above.
+[ -f worksheet.blk ] || "$top/build/bin/vxrt" set printer=dot >/dev/null
 exec "$top/build/bin/vxrt" "$@"
