@@ -21,6 +21,12 @@ bool Confirmed(WorksheetScreen& screen, const std::string& question) {
   }
 }
 
+// A name with a slash is a host path: the dialog goes through the stand-in's
+// drives, the shell commands take the host's paths.
+const char kHostPathNote[] = "G takes DOS names (D:\\ROUTES\\SEA.GPX); a host path: vxrt import/export PATH";
+
+bool IsHostPath(const std::string& name) { return name.find('/') != std::string::npos; }
+
 std::optional<std::string> FileName(WorksheetScreen& screen, const std::string& prompt) {
   std::optional<std::string> entry = screen.ReadLine(prompt, kLongestFileName, true);
   if (!entry || Trimmed(*entry).empty()) return std::nullopt;
@@ -31,6 +37,7 @@ GpxScreenResult Export(WorksheetRun& run) {
   if (run.rows().Count() == 0) return {"No rows to export", true};
   std::optional<std::string> name = FileName(run.screen(), "GPX file to write: ");
   if (!name) return {};
+  if (IsHostPath(*name)) return {kHostPathNote, true};
   pc::Dos& dos = run.machine().dos();
   if (dos.FileExists(*name) && !Confirmed(run.screen(), "Replace " + *name + " (Y/N)? "))
     return {};
@@ -43,6 +50,7 @@ GpxScreenResult Export(WorksheetRun& run) {
 GpxScreenResult Import(WorksheetRun& run) {
   std::optional<std::string> name = FileName(run.screen(), "GPX file to read: ");
   if (!name) return {};
+  if (IsHostPath(*name)) return {kHostPathNote, true};
   pc::Dos& dos = run.machine().dos();
   int error = 0;
   std::optional<pc::DosFile> file;
