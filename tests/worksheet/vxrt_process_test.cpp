@@ -36,6 +36,28 @@ class VxrtProcess : public ::testing::Test {
   TempDir dir_;
 };
 
+// Mistyped settings: in vx.ini told once, by line, and their defaults hold;
+// on the command line the run ends before anything happens.
+TEST_F(VxrtProcess, SettingsWithTypingErrorsAreToldNotTakenSilently) {
+  dir_.Write("vx.ini", "[drives]\nD = data\n[printer]\ntargte = file:x\n[clock]\nvirtual = maybe\n");
+  auto route = RunProgram("vxrt", {"route", "KSEA"}, dir_.Str());
+  EXPECT_EQ(route.exit_code, 0) << route.out;
+  EXPECT_EQ(route.out,
+            "vxrt: vx.ini, line 4: printer.targte: no such setting; did you mean printer.target? "
+            "(left out: the default holds)\n"
+            "vxrt: vx.ini, line 6: clock.virtual takes yes or no, not \"maybe\" (left out: the default "
+            "holds)\n");
+  EXPECT_EQ(ReadBlock()->RouteCount, 1);
+
+  dir_.Write("vx.ini", "[drives]\nD = data\n");
+  for (const char* set : {"printer.targte=file:x", "nosection=1", "clock.virtual=maybe"}) {
+    auto bad = RunProgram("vxrt", {"--set", set, "route", "KSFO"}, dir_.Str());
+    EXPECT_EQ(bad.exit_code, 2) << set;
+    EXPECT_EQ(bad.out.rfind("vxrt: --set ", 0), 0u) << bad.out;
+    EXPECT_EQ(ReadBlock()->RouteText[1][1], "SEATTLE-T SEA") << "nothing ran";
+  }
+}
+
 TEST_F(VxrtProcess, RouteSetAndShowWorkWithoutATerminal) {
   auto route = RunProgram("vxrt", {"route", "KSEA", "#1504", "KSFO"}, dir_.Str());
   EXPECT_EQ(route.exit_code, 0) << route.out;
