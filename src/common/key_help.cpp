@@ -13,7 +13,7 @@ namespace {
 constexpr int kWidth = 80;
 constexpr int kTitleRow = 1;
 constexpr int kFirstRow = 3;
-constexpr int kLastRow = 23;
+constexpr int kLastRow = 24;
 constexpr int kBarRow = 25;
 constexpr int kLinesPerPage = kLastRow - kFirstRow + 1;
 constexpr size_t kLeftMargin = 1;

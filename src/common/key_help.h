@@ -24,7 +24,7 @@ struct HelpPage {
 
 // Shows the page over whatever is on the screen, text or graphics, in the
 // block's colours: the keys in a column as wide as the widest, long texts
-// wrapped beneath. A page too long for rows 3..23 goes on over more pages,
+// wrapped beneath. A page too long for rows 3..24 goes on over more pages,
 // any key showing the next and Esc going back at once. Any key on the last
 // page goes back; the screen is then exactly as it was (cells, colours,
 // cursor, the picture of a graphic screen), and the key is used up.

@@ -1,4 +1,5 @@
 #include "common/chain.h"
+#include "loran/help_pages.h"
 #include "loran/loran_run.h"
 #include "pc/key_codes.h"
 
@@ -71,6 +72,8 @@ void LoranRun::KeyLoop() {
       case 'X': ExportCommand(); break;
       case 'G': GpxCommand(); break;
       case 'O': OptionsScreen(); break;
+      case 'H':
+      case '?': common::ShowHelpPage(machine_, ws_, ProgrammingHelp()); break;
       default: screen_.Beep(); break;
     }
   }

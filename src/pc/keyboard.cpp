@@ -63,6 +63,13 @@ bool Keyboard::TakeIfWaiting(KeyPress key) {
   return false;
 }
 
+void Keyboard::DropTypedAhead() {
+  buffer_.clear();
+  if (live_ && (!script_ || script_->Exhausted()))
+    while (std::optional<KeyPress> k = live_->PollKey())
+      if (*k == kScreenshotKey) Accept(*k);
+}
+
 std::optional<KeyPress> Keyboard::TakeKey() {
   if (!KeyWaiting()) return std::nullopt;
   KeyPress k = buffer_.front();

@@ -78,6 +78,11 @@ class Keyboard {
   // Takes this key if it was pressed since the mark, leaving the others in
   // their order, without reading ahead what is meant for the screen after.
   bool TakeIfWaiting(KeyPress key);
+  // Drops the keys typed ahead, those in the buffer and those the live
+  // source holds: after a refusal, keys typed for the refused step must not
+  // run as commands. The script types one key at a time, so none of it is
+  // ever ahead.
+  void DropTypedAhead();
   // INT 16h function 0 without the wait: the next key, if any.
   std::optional<KeyPress> TakeKey();
 

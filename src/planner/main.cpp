@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
       ""};
   return app::RunProgram(argc, argv, info, [](app::Session& session) {
     planner::PlannerRun(session.machine, session.block).Run();
+    // Run returns only when the block holds no route from the worksheet.
+    if (!session.from_worksheet)
+      session.closing_note =
+          "the route planner, started by the worksheet: run vxrt and press W, I or V there";
     return 0;
   });
 }

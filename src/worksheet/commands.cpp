@@ -1,7 +1,11 @@
 #include "worksheet/commands.h"
 
+#include <algorithm>
+
 #include "common/basic_format.h"
+#include "common/lat_lon_text.h"
 #include "common/library_lookup.h"
+#include "pc/nearest_name.h"
 #include "worksheet/gpx_route.h"
 #include "worksheet/point_search.h"
 #include "worksheet/worksheet_options.h"
@@ -46,16 +50,44 @@ CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
   return Saved(run, {});
 }
 
+std::string UnknownSetting(const std::string& name) {
+  std::vector<std::string> names;
+  for (const Option& o : WorksheetOptions()) names.push_back(o.name);
+  return pc::NoSuchSetting(name, names, "vxrt --help");
+}
+
+// "set" alone, or with names: the settings with their values and ranges.
+CommandOutcome ShowSettings(WorksheetRun& run, const std::vector<std::string>& names) {
+  std::vector<const Option*> shown;
+  for (const Option& o : WorksheetOptions())
+    if (names.empty()) shown.push_back(&o);
+  for (const std::string& name : names) {
+    const Option* option = FindOption(name);
+    if (!option) return Bad(UnknownSetting(name));
+    shown.push_back(option);
+  }
+  std::string out;
+  for (const Option* o : shown) {
+    std::string value = OptionValueText(run.ws(), *o);
+    out += common::UsingText(o->name, 13) + common::UsingText(value, std::max<size_t>(value.size() + 2, 24)) +
+           OptionValueHelp(*o) + "\n";
+  }
+  return {kDone, out, ""};
+}
+
 CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) {
-  if (settings.empty()) return Bad("set needs NAME=VALUE");
+  bool assigns = std::any_of(settings.begin(), settings.end(),
+                             [](const std::string& s) { return s.find('=') != std::string::npos; });
+  if (!assigns) return ShowSettings(run, settings);
   common::WorksheetState& ws = run.ws();
   std::string files_before = common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws);
   // All or nothing: a bad setting leaves the block as it was.
   common::WorksheetState changed = ws;
   for (const std::string& s : settings) {
     size_t eq = s.find('=');
-    const Option* option = eq == std::string::npos ? nullptr : FindOption(s.substr(0, eq));
-    if (!option) return Bad("no such setting: " + s.substr(0, eq) + " (see vxrt --help)");
+    if (eq == std::string::npos) return Bad("set takes NAME=VALUE..., or names alone to show them");
+    const Option* option = FindOption(s.substr(0, eq));
+    if (!option) return Bad(UnknownSetting(s.substr(0, eq)));
     std::string error;
     if (!SetOption(changed, *option, s.substr(eq + 1), error)) return Bad(error);
   }
@@ -73,7 +105,8 @@ CommandOutcome Plan(WorksheetRun& run) {
   if (!run.RunModuleHere(ModuleRequest::kAutomaticSelection, result, error)) return Failed(error);
   if (result.kind != ModuleReturn::kRoute) return Failed("vxaws handed no route back");
   CommandOutcome outcome{kDone, RowsText(run.rows()), ""};
-  if (!result.message.empty()) outcome.err = "vxrt: " + result.message + "\n";
+  // The rows are the result; what went wrong alone goes to the messages.
+  if (result.trouble) outcome.err = "vxrt: " + result.message + "\n";
   return Saved(run, outcome);
 }
 
@@ -82,7 +115,8 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
   if (!files.write) return Failed("cannot write files from here");
   if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows())))
     return Failed("cannot write " + path);
-  return {};
+  int count = run.rows().Count();
+  return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n", ""};
 }
 
 CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
@@ -100,8 +134,9 @@ std::string RowsText(const RouteRows& rows) {
   for (int r = 1; r <= rows.Count(); ++r) {
     RowContent row = rows.Row(r);
     out += std::to_string(r) + "\t" + std::to_string(common::RoundHalfEven(row.navaid)) + "\t" +
-           row.text[column::kName] + "\t" + row.text[column::kLatitude] + "\t" +
-           row.text[column::kLongitude] + "\t" + row.text[column::kCity] + "\t" +
+           row.text[column::kName] + "\t" + common::LatitudeWithHemisphere(row.text[column::kLatitude]) +
+           "\t" + common::LongitudeWithHemisphere(row.text[column::kLongitude]) + "\t" +
+           row.text[column::kCity] + "\t" +
            row.text[column::kState] + "\n";
   }
   return out;
@@ -136,7 +171,8 @@ std::string CommandHelp() {
          "                      (SEA, KSEA), names as on the screen, or #N for library\n"
          "                      number N; an entry that fits several points is refused\n"
          "                      with the list of them\n"
-         "  set NAME=VALUE...   change settings (all or none):\n" +
+         "  set NAME=VALUE...   change settings (all or none); set alone lists every\n"
+         "                      setting with its value and range, set NAME... those:\n" +
          values +
          "  show                the rows, one a line, tab-separated: row, library\n"
          "                      number, name, latitude, longitude, city, state\n"

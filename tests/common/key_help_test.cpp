@@ -127,10 +127,10 @@ TEST_F(KeyHelpTest, AHelpTooLongForOnePageGoesOnOverMorePages) {
   common::HelpPage page{"HELP", {}, {}};
   for (int i = 1; i <= 30; ++i) page.keys.push_back({std::to_string(i), "key " + std::to_string(i)});
   ASSERT_FALSE(Show("", page));
-  EXPECT_EQ(Row(*machine_, 23), " 21  key 21");
+  EXPECT_EQ(Row(*machine_, 24), " 22  key 22");
   EXPECT_EQ(Row(*machine_, 25), std::string(22, ' ') + "Any key: page 2 of 2   Esc goes back");
   ASSERT_FALSE(Show("X", page));
-  EXPECT_EQ(Row(*machine_, 3), " 22  key 22");
+  EXPECT_EQ(Row(*machine_, 3), " 23  key 23");
   EXPECT_EQ(Row(*machine_, 25), std::string(31, ' ') + "Any key goes back");
   ASSERT_TRUE(Show("XX", page));
   ASSERT_TRUE(Show("{Esc}", page));  // back from the first page

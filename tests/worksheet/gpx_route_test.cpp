@@ -165,7 +165,7 @@ TEST_F(GpxRouteTest, TheCommandsWriteAndReadHostFilesAndSayWhenTheyCannot) {
   worksheet::CommandOutcome imported = Command({"import", "out.gpx"});
   EXPECT_EQ(imported.exit_code, 0) << imported.err;
   EXPECT_EQ(imported.err, "vxrt: out.gpx: 7 points from its route, 1 not in the library\n");
-  EXPECT_EQ(imported.out.substr(0, imported.out.find('\n')), "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA");
+  EXPECT_EQ(imported.out.substr(0, imported.out.find('\n')), "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA");
   EXPECT_EQ(saves_, 1);
   EXPECT_EQ(AllRows(), before);
 

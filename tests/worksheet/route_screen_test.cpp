@@ -25,8 +25,8 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   EXPECT_EQ(Row(*machine_, 2), "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
   EXPECT_EQ(Row(*machine_, 3), " #     Name           Latitude  Longitude  City                 St  Lib#");
   EXPECT_EQ(List(3), (std::vector<std::string>{
-                         " 1 DEP SEATTLE-T SEA  47 26.94  122 18.56  SEATTLE              WA  1501",
-                         " 2 DST SAN FRANC SFO  37 37.14  122 22.50  SAN FRANCISCO        CA  1502",
+                         " 1 DEP SEATTLE-T SEA  47 26.94N 122 18.56W SEATTLE              WA  1501",
+                         " 2 DST SAN FRANC SFO  37 37.14N 122 22.50W SAN FRANCISCO        CA  1502",
                          ""}));
   EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 2, 2 rows");
   EXPECT_EQ(Row(*machine_, 25),
@@ -71,7 +71,7 @@ TEST_F(RouteScreenTest, InsertDeleteAndMove) {
   ws_ = std::make_unique<common::WorksheetState>();
   RunScreens(kFour + "{F8}{F8}{Home}D{End}{F7}{Home}{F7}");
   EXPECT_EQ(RowNames(), "SAN FRANC SFO BATTLE GRO BTG PORTLAND PDX");
-  EXPECT_EQ(Row(*machine_, 5), " 2     BATTLE GRO BTG 45 44.86  122 35.50  BATTLE GROUND        WA  1504");
+  EXPECT_EQ(Row(*machine_, 5), " 2     BATTLE GRO BTG 45 44.86N 122 35.50W BATTLE GROUND        WA  1504");
   EXPECT_EQ(machine_->speaker().Tones().size(), 1u);  // the first row cannot go up
   EXPECT_EQ(ws_->RouteText[4][1], "");
 }
@@ -133,7 +133,10 @@ TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
   for (const char* key : {"{F1}", "H", "?"}) {
     RunScreens(key);
     EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "W O R K S H E E T   H E L P") << key;
-    EXPECT_EQ(Row(*machine_, 7), " U        undo the last change of the rows (U again redoes it)");
+    EXPECT_EQ(Row(*machine_, 10), " U            undo the last change of the rows (U again redoes it)");
+    // Every key the screen takes, also those of the machine.
+    EXPECT_EQ(Row(*machine_, 17), " G            a GPX file by DOS name (D:\\ROUTES\\SEA.GPX): E export, I import");
+    EXPECT_EQ(Row(*machine_, 19), " F12          save a picture of the screen as screen-DATE-TIME.png");
     EXPECT_EQ(Row(*machine_, 25), std::string(25, ' ') + "Any key goes back to the route");
   }
   RunScreens("{F1}{Enter}");
@@ -193,6 +196,23 @@ TEST_F(RouteScreenTest, DamagedLibraryFilesStillGiveAWorkingScreen) {
   EXPECT_EQ(o.chained, "vxaws");
   EXPECT_EQ(ws_->RouteCount, 4);
   EXPECT_EQ(ws_->LibraryCount[2], 40);
+}
+
+}  // namespace
+
+namespace {
+
+// Keys typed ahead of a refusal were meant for the step refused: the S and E
+// of KSEA must not mark rows when A is refused at 99 rows.
+TEST_F(RouteScreenTest, KeysTypedAheadOfARefusalAreDropped) {
+  ws_->RouteCount = 99;
+  for (int r = 1; r <= 99; ++r) ws_->RouteText[r][1] = "P" + std::to_string(r);
+  for (char c : std::string("AKSEA\r")) machine_->keyboard().Push(pc::key::Char(static_cast<uint8_t>(c)));
+  Outcome o = RunScreens("");
+  EXPECT_TRUE(o.keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 24), "The worksheet holds 99 rows at most");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 99, 99 rows (PgUp/PgDn for more)");
+  EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
 }
 
 }  // namespace

@@ -106,6 +106,11 @@ Cell WithPictureNote(const ScreenView& video, int row, int column, Cell cell) {
   return Cell{static_cast<uint8_t>(note[at]), kNoteAttr};
 }
 
+// Where a screenshot went stands this long on the bottom row, white on red,
+// over whatever the program shows there.
+constexpr auto kShotNoteTime = std::chrono::seconds(2);
+constexpr uint8_t kShotNoteAttr = 0x4F;
+
 // While a graphics screen is shown: its picture redrawn at most this often,
 // so that a program drawing line by line is not slowed down by it.
 constexpr auto kPictureInterval = std::chrono::milliseconds(100);
@@ -160,6 +165,8 @@ class TerminalDisplay final : public Display, public KeySource {
   std::optional<std::chrono::steady_clock::time_point> last_bell_;
   // Told on the shell's screen once curses has let go of it.
   Screenshots shots_;
+  std::string shot_note_;
+  std::chrono::steady_clock::time_point shot_note_until_;
   PictureMode pictures_;
   // The picture as last converted, and which state of the screen it shows.
   std::vector<SymbolCell> symbols_;
@@ -210,9 +217,12 @@ void TerminalDisplay::Suspend() {
   shots_.Report(std::cerr);
 }
 
-// The bell says a screenshot failed; which file it went to is told at the end.
+// Where it went is on the bottom row for a moment, and told again at the
+// end; the bell says it failed.
 void TerminalDisplay::SaveScreenshot(const ScreenView& screen) {
   if (!shots_.Save(RenderScreen(screen)) && !suspended_) beep();
+  shot_note_ = shots_.LastNote();
+  shot_note_until_ = std::chrono::steady_clock::now() + kShotNoteTime;
 }
 
 void TerminalDisplay::Resume() {
@@ -289,10 +299,15 @@ void TerminalDisplay::Present(const ScreenView& video) {
   // Drawing anew clears an image from the screen too.
   if (full_redraw_) image_shown_ = false;
   if (full_redraw_) erase();
+  bool shot_note = !shot_note_.empty() && std::chrono::steady_clock::now() < shot_note_until_;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       Cell cell{video.Char(row, column), video.Attr(row, column)};
       if (video.IsGraphics()) cell = PictureCell(video, row, column, cell);
+      if (shot_note && row == kRows - 1) {
+        size_t at = static_cast<size_t>(column);
+        cell = Cell{static_cast<uint8_t>(at < shot_note_.size() ? shot_note_[at] : ' '), kShotNoteAttr};
+      }
       Cell& shown = shadow_[static_cast<size_t>(row * kColumns + column)];
       if (full_redraw_ || cell != shown) {
         Draw(row, column, cell);
