@@ -115,7 +115,10 @@ constexpr std::pair<int, int> kFallbackCellPixels = {6, 12};
 
 class TerminalDisplay final : public Display, public KeySource {
  public:
-  TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures);
+  // answer: what the terminal said it shows, when it was asked (here or by
+  // the program before in a chain) rather than told by a setting.
+  TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures,
+                  std::optional<PictureMode> answer);
   ~TerminalDisplay() override;
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -161,6 +164,7 @@ class TerminalDisplay final : public Display, public KeySource {
   // Told on the shell's screen once curses has let go of it.
   Screenshots shots_;
   PictureMode pictures_;
+  std::optional<PictureMode> answer_;
   // The picture as last converted, and which state of the screen it shows.
   std::vector<SymbolCell> symbols_;
   std::optional<uint64_t> picture_changes_;
@@ -168,8 +172,9 @@ class TerminalDisplay final : public Display, public KeySource {
   bool image_shown_ = false;
 };
 
-TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures)
-    : screen_(screen), restore_(std::move(restore)), pictures_(pictures) {
+TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures,
+                                 std::optional<PictureMode> answer)
+    : screen_(screen), restore_(std::move(restore)), pictures_(pictures), answer_(answer) {
   pairs_.fill(-1);
   // Raw: Ctrl-C, Ctrl-S and Ctrl-Z reach the program as keys.
   raw();
@@ -207,6 +212,8 @@ void TerminalDisplay::Suspend() {
   if (suspended_) return;
   Leave();
   suspended_ = true;
+  // The next program runs in this terminal: it need not ask again.
+  if (answer_) HandPicturesOn(*answer_);
   shots_.Report(std::cerr);
 }
 
@@ -456,7 +463,12 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<P
     error = "The terminal's settings cannot be read.";
     return nullptr;
   }
-  if (!pictures) pictures = AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO);
+  std::optional<PictureMode> answer;
+  if (!pictures) {
+    answer = PicturesFromChain();
+    if (!answer) answer = AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO);
+    pictures = answer;
+  }
   // Only the character type: a user's decimal comma must not reach number formatting.
   std::setlocale(LC_CTYPE, "");
   SCREEN* screen = newterm(nullptr, stdout, stdin);
@@ -479,7 +491,7 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<P
     delscreen(screen);
     return nullptr;
   }
-  return std::make_unique<TerminalDisplay>(screen, std::move(restore), *pictures);
+  return std::make_unique<TerminalDisplay>(screen, std::move(restore), *pictures, answer);
 }
 
 }  // namespace pc::host

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 namespace pc::host {
 
@@ -23,8 +24,14 @@ constexpr std::string_view kKittyOk = "_Gi=31;OK";
 // Attribute 4 in the device attributes answer: sixel graphics.
 constexpr std::string_view kAttributesStart = "\x1b[?";
 constexpr int kSixelAttribute = 4;
-constexpr auto kAnswerTimeout = std::chrono::milliseconds(300);
+// Terminals on this machine answer within a millisecond (xterm and tmux,
+// measured; the Linux console answers from the kernel as the query is
+// written; kitty from its input thread). A loaded machine or a slow link gets
+// a good margin; a terminal that never answers costs this once per chain.
+constexpr auto kAnswerTimeout = std::chrono::milliseconds(50);
 constexpr size_t kMaxAnswer = 512;
+// The answer handed on to the next program of a chain, as its setting word.
+constexpr char kChainVariable[] = "VX_TERMINAL_PICTURES";
 
 // Chafa's 16 colours are the terminal's, in ANSI order; the PC orders red
 // and blue the other way round.
@@ -149,6 +156,28 @@ bool ParsePictureMode(std::string_view text, std::optional<PictureMode>& mode) {
   else return false;
   return true;
 }
+
+std::string_view PictureModeName(PictureMode mode) {
+  switch (mode) {
+    case PictureMode::kSixel: return "sixel";
+    case PictureMode::kKitty: return "kitty";
+    case PictureMode::kSymbols: return "symbols";
+    case PictureMode::kText: break;
+  }
+  return "text";
+}
+
+std::optional<PictureMode> PicturesFromChain() {
+  const char* text = std::getenv(kChainVariable);
+  if (text == nullptr) return std::nullopt;
+  std::optional<PictureMode> mode;
+  bool ok = ParsePictureMode(text, mode);
+  // Only for the program that follows directly.
+  unsetenv(kChainVariable);
+  return ok ? mode : std::nullopt;
+}
+
+void HandPicturesOn(PictureMode mode) { setenv(kChainVariable, std::string(PictureModeName(mode)).c_str(), 1); }
 
 PictureMode DetectPictureMode(int in_fd, int out_fd) {
   if (::write(out_fd, kQuery.data(), kQuery.size()) != static_cast<ssize_t>(kQuery.size()))
