@@ -30,7 +30,7 @@ using Ms = std::chrono::duration<double, std::milli>;
 
 constexpr auto kQuiet = 300ms;
 constexpr auto kLong = 20s;
-constexpr int kRounds = 5;
+constexpr int kRounds = 3;
 const std::vector<std::string> kTerminal = {"TERM=xterm-256color", "LANG=C.UTF-8"};
 
 void Figure(const std::string& what, double value, const std::string& mark) {
@@ -195,11 +195,18 @@ void IdleFigures() {
 
 }  // namespace
 
-int main() {
+// Arguments name the parts to run (chain, symbols, sixel, kitty, script,
+// idle); none, all of them.
+int main(int argc, char** argv) {
   setenv("VX_BIN", VX_BIN_DIR, 0);
+  std::vector<std::string> parts(argv + 1, argv + argc);
+  auto wanted = [&parts](const std::string& part) {
+    return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
+  };
   std::printf("%-58s %10s   %s\n", "figure", "value", "mark");
-  ChainFigures();
-  for (const char* mode : {"symbols", "sixel", "kitty"}) PictureFigures(mode);
-  ScriptFigures();
-  IdleFigures();
+  if (wanted("chain")) ChainFigures();
+  for (const char* mode : {"symbols", "sixel", "kitty"})
+    if (wanted(mode)) PictureFigures(mode);
+  if (wanted("script")) ScriptFigures();
+  if (wanted("idle")) IdleFigures();
 }

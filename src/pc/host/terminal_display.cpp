@@ -124,6 +124,7 @@ class TerminalDisplay final : public Display, public KeySource {
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
 
   void Present(const ScreenView& screen) override;
+  std::optional<int64_t> MicrosToOwnChange() const override;
   KeySource* Keys() override { return this; }
   void Beep(int frequency) override;
   void Suspend() override;
@@ -169,6 +170,8 @@ class TerminalDisplay final : public Display, public KeySource {
   std::vector<SymbolCell> symbols_;
   std::optional<uint64_t> picture_changes_;
   std::chrono::steady_clock::time_point picture_time_;
+  // A changed picture held back until its interval has passed.
+  bool picture_behind_ = false;
   bool image_shown_ = false;
 };
 
@@ -279,8 +282,17 @@ void TerminalDisplay::Beep(int frequency) {
   last_bell_ = now;
 }
 
+std::optional<int64_t> TerminalDisplay::MicrosToOwnChange() const {
+  if (resized_) return 0;
+  if (!picture_behind_) return std::nullopt;
+  return std::chrono::duration_cast<std::chrono::microseconds>(picture_time_ + kPictureInterval -
+                                                               std::chrono::steady_clock::now())
+      .count();
+}
+
 void TerminalDisplay::Present(const ScreenView& video) {
   if (suspended_) Resume();
+  picture_behind_ = false;
   Pump();
   if (resized_) {
     resized_ = false;
@@ -333,6 +345,7 @@ Cell TerminalDisplay::PictureCell(const ScreenView& video, int row, int column, 
     picture_changes_ = changes;
     picture_time_ = now;
   }
+  if (picture_changes_ != changes) picture_behind_ = true;
   if (symbols_.empty()) return Cell{' ', 0};
   const SymbolCell& symbol = symbols_[static_cast<size_t>(row * kColumns + column)];
   return Cell{' ', symbol.attr, symbol.ch};
@@ -345,7 +358,10 @@ void TerminalDisplay::ShowImage(const ScreenView& video) {
   auto now = std::chrono::steady_clock::now();
   uint64_t changes = video.graphics().Changes();
   if (image_shown_ && picture_changes_ == changes) return;
-  if (image_shown_ && now - picture_time_ < kPictureInterval) return;
+  if (image_shown_ && now - picture_time_ < kPictureInterval) {
+    picture_behind_ = true;
+    return;
+  }
   std::pair<int, int> cell = CellPixels(STDOUT_FILENO).value_or(kFallbackCellPixels);
   std::string out = "\x1b" "7\x1b[1;1H";
   if (pictures_ == PictureMode::kKitty) out += KittyDeleteImages();
