@@ -103,7 +103,7 @@ class Machine {
   int64_t WaitOnHost(int64_t micros);
   void PresentIfDue();
   // The screen differs from what the display was last given.
-  bool ScreenChanged() const { return !presented_ || ScreenState::Of(Screen()) != *presented_; }
+  bool ScreenChanged() const { return !presented_ || ScreenState::Of(memory_, Screen()) != *presented_; }
 
   Memory memory_;
   IoBus bus_;
@@ -125,7 +125,6 @@ class Machine {
   HostWait host_wait_;
   int64_t ticks_raised_ = 0;
   uint16_t next_free_segment_;
-  // When the screen was last shown, or looked at and found unchanged.
   std::chrono::steady_clock::time_point last_present_;
   std::optional<ScreenState> presented_;
 };

@@ -79,15 +79,12 @@ void Machine::PresentIfDue() {
     Present();
     return;
   }
-  auto now = std::chrono::steady_clock::now();
-  if (now - last_present_ < kPresentInterval) return;
-  if (ScreenChanged()) Present();
-  else last_present_ = now;
+  if (std::chrono::steady_clock::now() - last_present_ >= kPresentInterval && ScreenChanged()) Present();
 }
 
 void Machine::Present() {
   display_->Present(Screen());
-  presented_ = ScreenState::Of(Screen());
+  presented_ = ScreenState::Of(memory_, Screen());
   last_present_ = std::chrono::steady_clock::now();
 }
 
