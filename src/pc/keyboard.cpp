@@ -24,6 +24,10 @@ void Keyboard::Accept(KeyPress key) {
   }
 }
 
+bool Keyboard::ScriptKeyDue() const {
+  return buffer_.empty() && script_ && script_->KeyDue(clock_.Ticks());
+}
+
 int Keyboard::WaitDescriptor() const {
   if (!live_ || (script_ && !script_->Exhausted())) return -1;
   return live_->WaitDescriptor();

@@ -63,6 +63,8 @@ class Keyboard {
   // The descriptor the live source's keys come through while keys are taken
   // from it, or -1. Scripted keys come with the clock.
   int WaitDescriptor() const;
+  // A scripted key is due and the buffer is empty: the next Collect takes it.
+  bool ScriptKeyDue() const;
   // Puts a key into the buffer directly (tests, paste).
   void Push(KeyPress key) { buffer_.push_back(key); }
 
