@@ -9,6 +9,9 @@ void PlannerRun::ContinueAirwayForm() {
   const CandidateTable& cand = candidates_;
   screen_.Clear();
   screen_.PrintAt(12, 30, "One Moment Please");
+  // The list after the airway route shows every switch off; the pilot's own
+  // choice is kept for the worksheet.
+  if (!pilot_switches_) pilot_switches_ = ws_.SelectOption;
   for (std::string& option : ws_.SelectOption) option = "NO ";
 
   // Nearest first; equal distances keep their order.

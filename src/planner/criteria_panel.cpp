@@ -119,20 +119,24 @@ void PlannerRun::CriteriaKey(const std::string& key) {
 }
 
 void PlannerRun::OptionKey(char key) {
-  std::array<std::string, 5>& o = ws_.SelectOption;
   int field = selection_screen_.CriteriaCursor;
-  if (key == 'Y') {
-    if (field == Fields::kOnlyDmeField) {
-      // Only VORs with DME excludes every other kind, the hidden ones too.
-      o[0] = kYes;
-      for (size_t i = 1; i < o.size(); ++i) o[i] = kNo;
+  auto set = [key, field](std::array<std::string, 5>& o) {
+    if (key == 'Y') {
+      if (field == Fields::kOnlyDmeField) {
+        // Only VORs with DME excludes every other kind, the hidden ones too.
+        o[0] = kYes;
+        for (size_t i = 1; i < o.size(); ++i) o[i] = kNo;
+      } else {
+        o[static_cast<size_t>(field)] = kYes;
+        o[0] = kNo;
+      }
     } else {
-      o[static_cast<size_t>(field)] = kYes;
-      o[0] = kNo;
+      o[static_cast<size_t>(field)] = kNo;
     }
-  } else {
-    o[static_cast<size_t>(field)] = kNo;
-  }
+  };
+  set(ws_.SelectOption);
+  // A choice made on the panel is the pilot's own, airway plan or not.
+  if (pilot_switches_) set(*pilot_switches_);
   selection_screen_.CriteriaChanged = true;
   CursorDown();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -176,6 +177,9 @@ class PlannerRun {
   std::function<void()> selection_list_hook_;
   SelectionWindow window_;
   SelectionScreenState selection_screen_;
+  // The pilot's own switches while Continue has them all off for this run;
+  // they go back into the block before the chain.
+  std::optional<std::array<std::string, 5>> pilot_switches_;
   ChartState chart_;
 };
 

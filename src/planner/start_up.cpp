@@ -43,6 +43,7 @@ void PlannerRun::PrepareSelection() {
 
 void PlannerRun::ReturnToWorksheet(std::optional<float> code) {
   if (code) ws_.WsParam[common::param::kRequest] = *code;
+  if (pilot_switches_) ws_.SelectOption = *pilot_switches_;
   throw common::ChainRequest{"vxrt"};
 }
 
