@@ -30,7 +30,10 @@ std::string PlannerRun::EnterCode(int row, int column, int& esc) {
   // its 0 and its scan code in turn.
   std::string pending;
   auto next_code = [&]() {
-    if (pending.empty()) pending = screen_.ReadKey();
+    if (pending.empty()) {
+      pending = screen_.ReadKey();
+      if (pending == kAltQKey) ReturnToWorksheet(common::request::kAltQ);
+    }
     int code = static_cast<unsigned char>(pending[0]);
     pending.erase(0, 1);
     return code;

@@ -34,7 +34,6 @@ TEST_F(EnterCodeTest, KeyRules) {
       {"{F1}ab", ";AB", 0, 1},           // 0 beeps, scan code 59 is ";"
       {"{Up}xy", "HXY", 0, 1},           // scan code 72 is "H"
       {"{PgDn}{Enter}ab", "QAB", 0, 2},  // scan code 81 is "Q"; Enter beeps
-      {"{AltQ}abc", "ABC", 0, 2},        // both of its codes are below "/"
       {"a{Esc}", "A", -1, 0},
       {"{Esc}", "", -1, 0},
   };
@@ -44,6 +43,17 @@ TEST_F(EnterCodeTest, KeyRules) {
     EXPECT_EQ(Enter(c.script, esc), c.text) << c.script;
     EXPECT_EQ(esc, c.esc) << c.script;
     EXPECT_EQ(Beeps() - beeps_before, c.beeps) << c.script;
+  }
+}
+
+// Alt-Q leaves for the worksheet from the field too, as from every key loop,
+// also with part of the code typed.
+TEST_F(EnterCodeTest, AltQLeavesForTheWorksheet) {
+  for (const char* script : {"{AltQ}", "ab{AltQ}"}) {
+    ws_->WsParam[common::param::kRequest] = 0;
+    int esc = 0;
+    EXPECT_EQ(Chained([&] { Enter(script, esc); }), "vxrt") << script;
+    EXPECT_EQ(ws_->WsParam[common::param::kRequest], 99) << script;
   }
 }
 
