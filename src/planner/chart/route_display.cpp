@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/basic_format.h"
+#include "common/printer_type.h"
 #include "pc/key_codes.h"
 #include "planner/chart/chart_window.h"
 #include "planner/chart/digit_strokes.h"
@@ -35,7 +36,6 @@ constexpr char kNumberOffset[] = "BE5";
 constexpr char kVorStrokes[] = "H3 R7 G3";
 constexpr float kAirportRadius = 0.1f;
 constexpr int kLastVor = common::library::kVorCount;
-constexpr int kPrinterNone = 10;
 
 size_t At(int i) { return static_cast<size_t>(i); }
 }  // namespace
@@ -203,7 +203,7 @@ void RouteDisplay::KeyLoop() {
     } else if (key == "A") {
       ShowAirports();
     } else if (key == "P") {
-      if (ws_.WsParam[common::param::kPrinterType] == kPrinterNone || !hooks_.print) screen_.Beep();
+      if (common::PrinterIs(ws_, common::PrinterType::kNone) || !hooks_.print) screen_.Beep();
       else hooks_.print();
     } else if (key == std::string(1, static_cast<char>(pc::key::kEscape))) {
       machine_.graphics().TextScreen();

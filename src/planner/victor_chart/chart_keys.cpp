@@ -1,6 +1,7 @@
 #include <string>
 
 #include "common/basic_format.h"
+#include "common/printer_type.h"
 #include "pc/key_codes.h"
 #include "planner/planner_run.h"
 #include "planner/table_index.h"
@@ -17,7 +18,6 @@ constexpr int kIdentWidth = 3;
 constexpr int kAirwayWidth = 3;
 constexpr int kMeaWidth = 4;
 constexpr double kFeetPerThousand = 1000;
-constexpr float kPrinterWithoutGraphics = 10;
 // The destination goes after the last chosen VOR, so a selection must leave
 // its entry free.
 constexpr int kLastChartEntry = PlannedRoute::kStorage - 2;
@@ -56,7 +56,7 @@ void VictorChart::ChartKeys() {
     if (IsKey(key, pc::key::kEnter)) {
       if (SelectChoice()) return;
       screen.Beep();
-    } else if (key == "P" && ws_.WsParam[common::param::kPrinterType] != kPrinterWithoutGraphics) {
+    } else if (key == "P" && !common::PrinterIs(ws_, common::PrinterType::kNone)) {
       PrintChartScreen();
     } else if (key == "Z") {
       RunZoom();
