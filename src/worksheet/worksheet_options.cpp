@@ -5,6 +5,7 @@
 
 #include "common/basic_format.h"
 #include "common/printer_type.h"
+#include "common/worksheet_defaults.h"
 #include "worksheet/library_details.h"
 
 namespace worksheet {
@@ -15,7 +16,6 @@ namespace param = common::param;
 
 const std::string kYes = "YES";
 const std::string kNo = "NO ";  // the switches keep their trailing blank
-constexpr float kDefaultSpacing = 60;
 constexpr float kLeastSpacing = 1;
 constexpr float kMostSpacing = 999;
 constexpr size_t kLongestDataPath = 60;
@@ -276,28 +276,13 @@ void StepOption(common::WorksheetState& ws, const Option& option) {
   field = choices[next].value;
 }
 
-void ApplyDefaultSettings(common::WorksheetState& ws) {
-  ws.ColorText = 7;
-  ws.ColorValue = 14;
-  ws.ColorBarText = 0;
-  ws.ColorBarBack = 3;
-  ws.ColorBack = 1;
-  ws.ColorBorder = 1;
-  ws.MonitorKind = 0;
-  ws.SelectOption = {kNo, kYes, kYes, kNo, kNo};
-  ws.VorSpacing = kDefaultSpacing;
-  ws.DataPath = "D:";
-  ws.WsParam[param::kDisplayAdapter] = 2;
-  ws.WsParam[param::kPrinterType] = common::PrinterCode(common::PrinterType::kNone);
-  ws.WsParam[param::kUserFileFixedPath] = 0;
-  ws.WsParam[param::kNoOverlay] = 0;
-}
+void ApplyDefaultSettings(common::WorksheetState& ws) { common::ApplyDefaultSettings(ws); }
 
 void RepairSettings(common::WorksheetState& ws) {
   for (std::string& s : ws.SelectOption)
     if (!IsSwitchText(s)) s = Trimmed(s) == "YES" ? kYes : kNo;
   if (!(ws.VorSpacing >= kLeastSpacing) || ws.VorSpacing > kMostSpacing)
-    ws.VorSpacing = kDefaultSpacing;
+    ws.VorSpacing = common::kDefaultSpacing;
   bool known = false;
   for (common::PrinterType type : common::kPrinterTypes) known = known || common::PrinterIs(ws, type);
   if (!known) ws.WsParam[param::kPrinterType] = common::PrinterCode(common::PrinterType::kNone);
