@@ -30,14 +30,14 @@ class AirwayFormTest : public airway_testing::AirwayTest {
   }
   std::string Form(int kind, const std::string& keys) {
     Keys(keys);
-    return Chained([&] { run_->RunAirwayForm(kind); });
+    return Chained([&] { Listed(run_->airways().RunAirwayForm(kind)); });
   }
   int Beeps() const {
     int beeps = 0;
     for (int f : ToneFrequencies()) beeps += f == 800;
     return beeps;
   }
-  planner::AirwayForm& form() { return run_->airway_form(); }
+  planner::AirwayForm& form() { return run_->airways().airway_form(); }
 };
 
 TEST_F(AirwayFormTest, VictorFormScreen) {
@@ -97,23 +97,23 @@ TEST_F(AirwayFormTest, EscapeOrAnUnknownIdentEmptiesAField) {
 
 TEST_F(AirwayFormTest, EntryPrompts) {
   Keys("Sab");
-  EXPECT_THROW(run_->RunAirwayForm(0), pc::KeyScriptEnded);
+  EXPECT_THROW(Listed(run_->airways().RunAirwayForm(0)), pc::KeyScriptEnded);
   EXPECT_EQ(Row(*machine_, 20), At(10, "Enter three letter ident: AB_"));
   EXPECT_EQ(Row(*machine_, 25), At(35, "MAKE ENTRY"));
   Keys("A1");
-  EXPECT_THROW(run_->RunAirwayForm(0), pc::KeyScriptEnded);
+  EXPECT_THROW(Listed(run_->airways().RunAirwayForm(0)), pc::KeyScriptEnded);
   EXPECT_EQ(Row(*machine_, 20), At(10, "Enter airway number: 1_"));
 }
 
 TEST_F(AirwayFormTest, ContinueDefaultsToTheNearestAndFarthestCorridorVors) {
-  int cand_count = run_->candidates().CandCount;
+  int cand_count = run_->selection().candidates().CandCount;
   EXPECT_EQ(Form(0, "C"), "");
   EXPECT_EQ(form().StartVor, 2);  // 30 miles
   EXPECT_EQ(form().LastVor, 1);   // 150 miles
   EXPECT_EQ(form().MidpointVor, 0);
   EXPECT_EQ(form().StartVorEntered, 0);
   EXPECT_EQ(form().AddedVorCount, 0);
-  EXPECT_EQ(run_->candidates().CandCount, cand_count);
+  EXPECT_EQ(run_->selection().candidates().CandCount, cand_count);
   ASSERT_EQ(form().FormVorCount, 4);
   std::vector<int> sorted;
   for (size_t i = 1; i <= 4; ++i) sorted.push_back(form().FormVorList[i]);
@@ -127,7 +127,7 @@ TEST_F(AirwayFormTest, ContinueDefaultsToTheNearestAndFarthestCorridorVors) {
 TEST_F(AirwayFormTest, VorsOutsideTheCorridorJoinTheCandidates) {
   // The last VOR is the start VOR, already appended: it is not added twice.
   EXPECT_EQ(Form(0, "SeeeMfffLeeeC"), "");
-  const planner::CandidateTable& cand = run_->candidates();
+  const planner::CandidateTable& cand = run_->selection().candidates();
   EXPECT_EQ(cand.CandCount, 7);
   EXPECT_EQ(form().AddedVorCount, 2);
   EXPECT_EQ(form().FormVorCount, 6);
@@ -142,16 +142,16 @@ TEST_F(AirwayFormTest, VorsOutsideTheCorridorJoinTheCandidates) {
 }
 
 TEST_F(AirwayFormTest, FewerThanTwoCorridorVorsGoBackAtOnce) {
-  planner::CandidateTable& cand = run_->candidates();
+  planner::CandidateTable& cand = run_->selection().candidates();
   cand.CandCount = 2;  // CCC and the airport
   EXPECT_EQ(Form(0, "C"), "");
   EXPECT_EQ(list_shown_, 1);
   EXPECT_EQ(Row(*machine_, 1), "");
-  EXPECT_EQ(run_->screen().ReadKey(), "C");  // nothing was read
+  EXPECT_EQ(run_->context().screen().ReadKey(), "C");  // nothing was read
 }
 
 TEST_F(AirwayFormTest, OnlyTheFirstNinetySevenCorridorVorsAreListed) {
-  planner::CandidateTable& cand = run_->candidates();
+  planner::CandidateTable& cand = run_->selection().candidates();
   cand.CandCount = 0;
   for (int n = 1; n <= 98; ++n) {
     AddVor(n, "V" + std::to_string(n), 40 + n * 0.02f, 100);

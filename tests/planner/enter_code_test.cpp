@@ -10,7 +10,7 @@ class EnterCodeTest : public airway_testing::AirwayTest {
  protected:
   std::string Enter(const std::string& script, int& esc) {
     Keys(script);
-    return run_->EnterCode(20, 36, esc);
+    return run_->airways().EnterCode(20, 36, esc);
   }
   int Beeps() const {
     int beeps = 0;
@@ -62,10 +62,10 @@ TEST_F(EnterCodeTest, TheFieldShowsWhatWasTypedWithTheUnderline) {
   EXPECT_THROW(Enter("ab", esc), pc::KeyScriptEnded);  // still waiting for the third
   EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "AB_");
   Keys("ab{Bksp}");
-  EXPECT_THROW(run_->EnterCode(20, 36, esc), pc::KeyScriptEnded);
+  EXPECT_THROW(run_->airways().EnterCode(20, 36, esc), pc::KeyScriptEnded);
   EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "_");
   Keys("xyz");
-  EXPECT_EQ(run_->EnterCode(20, 36, esc), "XYZ");
+  EXPECT_EQ(run_->airways().EnterCode(20, 36, esc), "XYZ");
   EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "XYZ_");
 }
 
@@ -81,7 +81,7 @@ TEST_F(EnterCodeTest, TheThirdCharacterStaysOnTheScreenForASecond) {
 TEST_F(EnterCodeTest, TheClosingPauseLeavesTheNextKeyForTheNextReader) {
   int esc = 0;
   EXPECT_EQ(Enter("abcd", esc), "ABC");
-  EXPECT_EQ(run_->screen().ReadKey(), "d");
+  EXPECT_EQ(run_->context().screen().ReadKey(), "d");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ class VictorChartTest : public airway_testing::AirwayTest {
   // or "" when the script ran out.
   std::string RunChart(const std::string& keys) {
     Keys(keys);
-    chart_ = std::make_unique<planner::VictorChart>(*run_, *machine_, *ws_, run_->chart());
+    chart_ = std::make_unique<planner::VictorChart>(run_->context(), run_->airways());
     try {
       chart_->Run();
     } catch (const common::ChainRequest& chain) {
@@ -151,9 +151,9 @@ TEST_F(VictorChartTest, TheFormIsPrefilledFromTheRouteEnds) {
 TEST_F(VictorChartTest, FormKeysEnterVorsFlipIntersectionsAndRefuseAnEmptyField) {
   ws_->RouteNavaid[2] = kNolWaypoint;  // the last VOR starts blank
   EXPECT_EQ(RunChart("I"), "");
-  EXPECT_EQ(run_->airway_form().IntersectionsOption, "NO ");
+  EXPECT_EQ(run_->airways().airway_form().IntersectionsOption, "NO ");
   EXPECT_EQ(RunChart("II"), "");
-  EXPECT_EQ(run_->airway_form().IntersectionsOption, "YES");
+  EXPECT_EQ(run_->airways().airway_form().IntersectionsOption, "YES");
 
   // Continue with a blank field: a beep, the two-second message, the form.
   EXPECT_EQ(RunChart("C"), "");
@@ -349,7 +349,7 @@ TEST_F(VictorChartTest, TheRouteStopsGrowingWhereTheDestinationStillFits) {
   std::string keys = "C";
   for (int i = 0; i < 50; ++i) keys += "{Enter}{Down}{Enter}";  // to NEA and back to STA
   EXPECT_EQ(RunChart(keys + "{Enter}"), "");
-  EXPECT_EQ(run_->plan().PlanCount, 102);
+  EXPECT_EQ(run_->context().plan().PlanCount, 102);
   EXPECT_EQ(Beeps(), 1);
   EXPECT_EQ(RunChart(keys + "{Enter}{Esc}Y"), "vxrt");
   ASSERT_EQ(ws_->WsParam[100], 103);
@@ -359,7 +359,7 @@ TEST_F(VictorChartTest, TheRouteStopsGrowingWhereTheDestinationStillFits) {
 TEST_F(VictorChartTest, TheTextChartIsAMapOfIdentifiers) {
   EXPECT_EQ(RunChart("C"), "");
   EXPECT_FALSE(machine_->graphics().Active());
-  planner::ChartFurniture furniture(*machine_, *ws_, run_->chart());
+  planner::ChartFurniture furniture(*machine_, *ws_, run_->context().chart());
   for (int vor : {kLst, kNor, kSou, kNea, kSta}) {
     const auto& pos = ws_->VorPos[static_cast<size_t>(vor)];
     EXPECT_EQ(Cells(furniture.ChartLabelRow(pos[0]), furniture.ChartLabelColumn(pos[1]), 3),
@@ -405,7 +405,7 @@ TEST_F(VictorChartTest, TheZoomListsTheRouteLegByLeg) {
   EXPECT_EQ(Cells(8, 62), "");
   EXPECT_EQ(Cells(25, 5), "↓    ↑     Radar    [PgUp]    [PgDn]    [DEL]      [ESC]");
   // The last VOR is labelled with the destination's identifier.
-  planner::ChartFurniture furniture(*machine_, *ws_, run_->chart());
+  planner::ChartFurniture furniture(*machine_, *ws_, run_->context().chart());
   const auto& lst = ws_->VorPos[kLst];
   EXPECT_EQ(Cells(furniture.ChartLabelRow(lst[0]), furniture.ChartLabelColumn(lst[1]), 3), "DST");
 

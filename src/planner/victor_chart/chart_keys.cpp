@@ -3,7 +3,6 @@
 #include "common/basic_format.h"
 #include "common/printer_type.h"
 #include "pc/key_codes.h"
-#include "planner/planner_run.h"
 #include "planner/table_index.h"
 #include "planner/victor_chart/victor_chart.h"
 
@@ -29,7 +28,7 @@ bool IsKey(const std::string& key, uint8_t code) {
 }  // namespace
 
 void VictorChart::ChartKeys() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   for (;;) {
     std::string key = UpperKey(screen.ReadKey());
     if (key == kAltQKey) LeaveWithAltQ();
@@ -70,7 +69,7 @@ void VictorChart::ChartKeys() {
 // The row under the cursor becomes the next route point. False, with
 // nothing changed, when there is no row or no room left in the route.
 bool VictorChart::SelectChoice() {
-  PlannedRoute& plan = run_.plan();
+  PlannedRoute& plan = context_.plan();
   if (tables_.FirstLevelCount == 0 || plan.PlanCount >= kLastChartEntry) return false;
   const FirstLevelRow& row = tables_.FirstLevelChoices[static_cast<size_t>(tables_.ChoiceCursor)];
   auto n = static_cast<size_t>(plan.PlanCount);
@@ -89,7 +88,7 @@ bool VictorChart::SelectChoice() {
 // A temporary view of the best choice's own choices over the panel; the map
 // stays as it is.
 void VictorChart::ShowSecondLevel() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   const ChartPalette& palette = furniture_.palette();
   for (int r = 1; r <= tables_.FirstLevelCount + 2; ++r)
     screen.PrintAt(r, kPanelLeft, std::string(kPanelBlanks, ' '));
@@ -113,12 +112,12 @@ void VictorChart::ShowSecondLevel() {
 // "Y" hands the route over and chains; any other key goes back to the
 // chart, rebuilt by the caller for the current VOR.
 void VictorChart::AskReturnToWorksheet() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   screen.Console().Cls();
   screen.PrintAt(11, 20, "Return to worksheet (Y/N)?");
   std::string key = UpperKey(screen.ReadKey());
   if (key == kAltQKey) LeaveWithAltQ();
-  if (key == "Y") run_.CompleteAirwayRoute();
+  if (key == "Y") airways_.CompleteAirwayRoute();
 }
 
 }  // namespace planner
