@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "airway_fixture.h"
+#include "screen_snapshot.h"
 
 namespace {
 
@@ -38,6 +39,17 @@ class AirwayFormTest : public airway_testing::AirwayTest {
     return beeps;
   }
   planner::AirwayForm& form() { return run_->airways().airway_form(); }
+  // The keys a help page lists, each followed by a blank.
+  std::string HelpKeys() {
+    std::string keys;
+    for (int row = 3; row <= 23; ++row) {
+      std::string line = Row(*machine_, row);
+      if (line.empty()) break;  // the notes follow
+      if (line.size() < 2 || line[1] == ' ') continue;
+      keys += line.substr(1, line.find("  ", 1) - 1) + " ";
+    }
+    return keys;
+  }
 };
 
 TEST_F(AirwayFormTest, VictorFormScreen) {
@@ -57,6 +69,25 @@ TEST_F(AirwayFormTest, VictorFormScreen) {
   // Values in ColorValue, labels in ColorText.
   EXPECT_EQ(machine_->video().Attr(13, 49), 0x0F);
   EXPECT_EQ(machine_->video().Attr(13, 19), 0x07);
+}
+
+// F1 names the form's keys; any key goes back to the form as it was, and
+// is used up.
+TEST_F(AirwayFormTest, F1ShowsTheFormsKeysUntilAKey) {
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    EXPECT_THROW(Form(kind, ""), pc::KeyScriptEnded);  // the form waits for a key
+    const std::string before = planner_testing::ScreenSnapshot(*machine_);
+    int beeps = Beeps();
+    EXPECT_THROW(Form(kind, "{F1}x"), pc::KeyScriptEnded);
+    EXPECT_EQ(planner_testing::ScreenSnapshot(*machine_), before);
+    EXPECT_EQ(Beeps(), beeps);
+    EXPECT_THROW(Form(kind, "{F1}"), pc::KeyScriptEnded);
+    EXPECT_NE(Row(*machine_, 1).find(kind == 0 ? "V I C T O R   R O U T E   H E L P"
+                                               : "J E T   R O U T E   H E L P"),
+              std::string::npos);
+    EXPECT_EQ(HelpKeys(), kind == 0 ? "S M L A I C Esc Alt-Q " : "S M L A C Esc Alt-Q ");
+  }
 }
 
 TEST_F(AirwayFormTest, JetFormHasNoIntersectionsAndIBeeps) {

@@ -8,6 +8,7 @@
 #include "common/basic_format.h"
 #include "pc/dos_codes.h"
 #include "planner_fixture.h"
+#include "screen_snapshot.h"
 
 namespace {
 
@@ -404,10 +405,34 @@ TEST_F(SelectionScreenTest, WorksFromTheDistanceFieldAndAltQLeavesAnywhere) {
 
 TEST_F(SelectionScreenTest, OtherKeysBeepAndChangeNothing) {
   size_t before = Beeps();
-  RunModule("x5{F1}{Up}Y{Bksp}{Down}");
+  RunModule("x5{F2}{Up}Y{Bksp}{Down}");
   EXPECT_EQ(Beeps() - before, 5u);
   EXPECT_EQ(Rows(), SelectionScreen({kFirstRoute}));
   EXPECT_EQ(HighlightedRow(), 9);
+}
+
+// F1 shows the list's keys; any key goes back to the list as it was, the
+// digits of a distance being typed included, and is used up.
+TEST_F(SelectionScreenTest, F1ShowsTheKeysAndAnyKeyGoesBack) {
+  RunModule("{F1}");
+  EXPECT_NE(Row(1).find("S E L E C T I O N   H E L P"), std::string::npos) << Row(1);
+  for (const char* keys : {"", "{Up}8"}) {
+    SCOPED_TRACE(keys);
+    Reset();
+    Prepare();
+    RunModule(keys);
+    const std::string before = planner_testing::ScreenSnapshot(*machine_);
+    size_t beeps = Beeps();
+    Reset();
+    Prepare();
+    RunModule(std::string(keys) + "{F1}x");
+    EXPECT_EQ(planner_testing::ScreenSnapshot(*machine_), before);
+    EXPECT_EQ(Beeps(), beeps);
+  }
+  Reset();
+  Prepare();
+  RunModule("{Up}8{F1}x0{Enter}");
+  EXPECT_EQ(ws_->VorSpacing, 80);
 }
 
 // The graphic display is text only for now: the two great-circle distances

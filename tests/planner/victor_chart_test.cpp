@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "airway_fixture.h"
+#include "screen_snapshot.h"
 #include "common/basic_format.h"
 #include "library/waypoint_record.h"
 #include "planner/distance.h"
@@ -312,6 +313,46 @@ TEST_F(VictorChartTest, PrinterTypeTenOnlyBeeps) {
   EXPECT_EQ(RunChart("CP"), "");
   EXPECT_EQ(Beeps(), 1);
   EXPECT_EQ(Cells(1, 64), "--- From STA ----");
+}
+
+// P without a printer also says why on the bottom row, until the next key,
+// which acts as usual on the chart as it was.
+TEST_F(VictorChartTest, PWithoutAPrinterSaysSoOnTheBottomRow) {
+  ws_->WsParam[common::param::kPrinterType] = 10;
+  EXPECT_EQ(RunChart("CP"), "");
+  EXPECT_EQ(Row(25), "No printer set up: O Options");
+  RunChart("C");
+  RunChart("C");
+  const std::string chart = planner_testing::ScreenSnapshot(*machine_);
+  int beeps = Beeps();
+  EXPECT_EQ(RunChart("CPx"), "");
+  EXPECT_EQ(planner_testing::ScreenSnapshot(*machine_), chart);
+  EXPECT_EQ(Beeps(), beeps + 2);
+}
+
+// F1 on the form, the chart and the zoom names that screen's keys; any key
+// goes back to the screen exactly as it was, and is used up.
+TEST_F(VictorChartTest, F1ShowsEachScreensKeysAndAnyKeyGoesBack) {
+  struct Case {
+    const char* keys;
+    const char* title;
+  } cases[] = {
+      {"", "V I C T O R   P L A N N I N G   C O M P C H A R T   H E L P"},
+      {"C", "V I C T O R   P L A N N I N G   C O M P C H A R T   H E L P"},
+      {"CZ", "Z O O M   C O M P C H A R T   H E L P"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    RunChart(c.keys);
+    RunChart(c.keys);  // from the same screen as the run with the help
+    const std::string before = planner_testing::ScreenSnapshot(*machine_);
+    int beeps = Beeps();
+    EXPECT_EQ(RunChart(std::string(c.keys) + "{F1}x"), "");
+    EXPECT_EQ(planner_testing::ScreenSnapshot(*machine_), before);
+    EXPECT_EQ(Beeps(), beeps);
+    RunChart(std::string(c.keys) + "{F1}");
+    EXPECT_NE(Row(1).find(c.title), std::string::npos) << Row(1);
+  }
 }
 
 TEST_F(VictorChartTest, TheLastVorAsksAndNoGoesOnFromItThenYesHandsTheRouteOver) {

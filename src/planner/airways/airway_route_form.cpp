@@ -1,5 +1,6 @@
 #include "common/basic_format.h"
 #include "planner/airways/airway_planner.h"
+#include "planner/help_pages.h"
 
 namespace planner {
 
@@ -52,7 +53,9 @@ AirwayOutcome AirwayPlanner::RunAirwayForm(int AirwayKind) {
     screen_.ShowMakeSelection();
     std::string key = UpperKey(screen_.ReadKey());
     if (key == kAltQKey) context_.ReturnToWorksheet(common::request::kAltQ);
-    if (key == "S") {
+    if (key == kF1Key) {
+      screen_.ShowHelp(AirwayFormHelp(form.AirwayKind < airway_kind::kJet));
+    } else if (key == "S") {
       form.StartVor = EnterVorIdent();
       form.StartVorEntered = 1;
     } else if (key == "M") {

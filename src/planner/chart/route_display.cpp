@@ -10,6 +10,7 @@
 #include "planner/chart/digit_strokes.h"
 #include "planner/chart/radar_overlay.h"
 #include "planner/distance.h"
+#include "planner/help_pages.h"
 
 namespace planner {
 
@@ -203,8 +204,14 @@ void RouteDisplay::KeyLoop() {
     } else if (key == "A") {
       ShowAirports();
     } else if (key == "P") {
-      if (common::PrinterIs(ws_, common::PrinterType::kNone) || !hooks_.print) screen_.Beep();
-      else hooks_.print();
+      if (common::PrinterIs(ws_, common::PrinterType::kNone))
+        screen_.RefuseWithoutPrinter();
+      else if (!hooks_.print)
+        screen_.Beep();
+      else
+        hooks_.print();
+    } else if (key == kF1Key) {
+      screen_.ShowHelp(RouteChartHelp());
     } else if (key == std::string(1, static_cast<char>(pc::key::kEscape))) {
       machine_.graphics().TextScreen();
       machine_.console().ShowCursor(false);

@@ -1,4 +1,5 @@
 #include "pc/key_codes.h"
+#include "planner/help_pages.h"
 #include "planner/selection_screen/selection_screen.h"
 
 namespace planner {
@@ -14,6 +15,10 @@ void SelectionScreen::SelectionKeyLoop() {
 
 void SelectionScreen::SelectionKey(const std::string& key) {
   if (key == kAltQKey) context_.ReturnToWorksheet(common::request::kAltQ);
+  if (key == kF1Key) {
+    screen_.ShowHelp(SelectionListHelp());  // digits being typed stay
+    return;
+  }
   SelectionScreenState& s = state_;
   if (s.CriteriaCursor != SelectionScreenState::kDistanceField) s.DistanceEntry.clear();
   if (key.size() == 2) {

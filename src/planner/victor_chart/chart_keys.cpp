@@ -3,6 +3,7 @@
 #include "common/basic_format.h"
 #include "common/printer_type.h"
 #include "pc/key_codes.h"
+#include "planner/help_pages.h"
 #include "planner/table_index.h"
 #include "planner/victor_chart/victor_chart.h"
 
@@ -32,6 +33,10 @@ void VictorChart::ChartKeys() {
   for (;;) {
     std::string key = UpperKey(screen.ReadKey());
     if (key == kAltQKey) LeaveWithAltQ();
+    if (key == kF1Key) {
+      screen.ShowHelp(VictorChartHelp());
+      continue;
+    }
     if (key.size() == 2 && key[0] == '\0') {
       auto scan = static_cast<uint8_t>(key[1]);
       if ((scan == pc::key::kUp || scan == pc::key::kDown) && tables_.FirstLevelCount > 0) {
@@ -57,6 +62,8 @@ void VictorChart::ChartKeys() {
       screen.Beep();
     } else if (key == "P" && !common::PrinterIs(ws_, common::PrinterType::kNone)) {
       PrintChartScreen();
+    } else if (key == "P") {
+      screen.RefuseWithoutPrinter();
     } else if (key == "Z") {
       RunZoom();
       return;

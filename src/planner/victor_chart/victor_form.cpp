@@ -1,6 +1,7 @@
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
 #include "pc/key_codes.h"
+#include "planner/help_pages.h"
 #include "planner/victor_chart/victor_chart.h"
 
 namespace planner {
@@ -91,7 +92,9 @@ void VictorChart::RunForm() {
       context_.PromptDisk2();
       context_.ReturnToWorksheet();
     }
-    if (key == "S") {
+    if (key == kF1Key) {
+      screen.ShowHelp(VictorFormHelp());
+    } else if (key == "S") {
       EnterChartVor(tables_.ChartStartVor);
     } else if (key == "L") {
       EnterChartVor(tables_.ChartLastVor);

@@ -4,6 +4,7 @@
 #include "pc/key_codes.h"
 #include "planner/chart/chart_window.h"
 #include "planner/chart/radar_overlay.h"
+#include "planner/help_pages.h"
 #include "planner/table_index.h"
 #include "planner/victor_chart/victor_chart.h"
 
@@ -38,6 +39,10 @@ void VictorChart::RunZoom() {
   for (;;) {
     std::string key = UpperKey(screen.ReadKey());
     if (key == kAltQKey) LeaveWithAltQ();
+    if (key == kF1Key) {
+      screen.ShowHelp(ZoomChartHelp());
+      continue;
+    }
     if (key.size() == 2 && key[0] == '\0') {
       auto scan = static_cast<uint8_t>(key[1]);
       if (scan == pc::key::kPgUp || scan == pc::key::kPgDn) {
