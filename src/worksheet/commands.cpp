@@ -99,6 +99,7 @@ CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) 
 
 CommandOutcome Plan(WorksheetRun& run) {
   std::string problem = PlannerRouteProblem(run.rows());
+  if (problem.empty()) problem = AutomaticPlanProblem(run.ws());
   if (!problem.empty()) return Failed(problem);
   ModuleResult result;
   std::string error;

@@ -131,6 +131,8 @@ bool RouteScreen::AskYesNo(const std::string& question) {
 void RouteScreen::Request(ModuleRequest request) {
   if (request != ModuleRequest::kLoran) {
     std::string problem = PlannerRouteProblem(run_.rows());
+    if (problem.empty() && request == ModuleRequest::kAutomaticSelection)
+      problem = AutomaticPlanProblem(run_.ws());
     if (!problem.empty()) {
       Refuse(problem);
       return;

@@ -146,6 +146,14 @@ TEST_F(CommandsTest, PlanFailuresAreMessages) {
   EXPECT_EQ(nothing.exit_code, 1);
   EXPECT_EQ(nothing.err, "vxrt: vxaws handed no route back\n");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA SAN FRANC SFO");
+  // Every kind switched off by the pilot: nothing could be planned, and the
+  // planner is not started.
+  ASSERT_EQ(Command({"set", "dme=no", "vor=no", "airport=no", "ndb=no", "other=no"}).exit_code, 0);
+  modules_run_.clear();
+  auto all_off = Command({"plan"});
+  EXPECT_EQ(all_off.exit_code, 1);
+  EXPECT_EQ(all_off.err, "vxrt: all waypoint kinds are off: O Options\n");
+  EXPECT_EQ(modules_run_, "");
 }
 
 TEST_F(CommandsTest, UnknownCommandsAndStrayArguments) {

@@ -103,6 +103,12 @@ TEST_F(RouteScreenTest, TheAutomaticPlanAsksBeforeReplacingPointsBetween) {
   // Nothing between: nothing to ask.
   ws_ = std::make_unique<common::WorksheetState>();
   EXPECT_EQ(RunScreens("AKSEA{Enter}AKSFO{Enter}W").chained, "vxaws");
+  // With every waypoint kind off W says so instead of planning nothing; I
+  // still opens the list, where the pilot can switch kinds on.
+  ws_->SelectOption = {"NO ", "NO ", "NO", "NO ", "NO "};
+  EXPECT_TRUE(RunScreens("W").keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 24), "all waypoint kinds are off: O Options");
+  EXPECT_EQ(RunScreens("I").chained, "vxaws");
 }
 
 TEST_F(RouteScreenTest, UndoTakesBackTheLastChangeOfTheRows) {

@@ -1,4 +1,4 @@
-#include "planner/planner_run.h"
+#include "planner/selection/waypoint_selection.h"
 
 namespace planner {
 
@@ -10,7 +10,7 @@ constexpr int kPauseTicks = 182;
 
 // The corridor holds nothing: say why, give the pilot time to read it (a
 // key cuts it short) and go back with nothing added.
-void PlannerRun::ShowNoCandidates() {
+void WaypointSelection::ShowNoCandidates() {
   screen_.Clear();
   screen_.PrintAt(10, kColumn, "Sorry.....unable to compute.");
   screen_.PrintAt(12, kColumn, "No waypoints were found in the library between your");
@@ -19,7 +19,7 @@ void PlannerRun::ShowNoCandidates() {
   screen_.PrintAt(15, kColumn, "100 miles or less) or no points are in this area.");
   screen_.Beep();
   screen_.PauseTicks(kPauseTicks);
-  ReturnToWorksheet();
+  context_.ReturnToWorksheet();
 }
 
 }  // namespace planner

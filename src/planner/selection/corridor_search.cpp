@@ -3,8 +3,8 @@
 
 #include "common/basic_format.h"
 #include "planner/distance.h"
-#include "planner/planner_run.h"
-#include "planner/selection_rounding.h"
+#include "planner/selection/waypoint_selection.h"
+#include "planner/selection/selection_rounding.h"
 
 namespace planner {
 
@@ -74,15 +74,15 @@ int EntriesInUse(float count, int capacity) {
 
 }  // namespace
 
-void PlannerRun::SetSpacing() {
+void WaypointSelection::SetSpacing() {
   window_.SpacingLow = 0.5f * ws_.VorSpacing;
   window_.SpacingHigh = 1.5f * ws_.VorSpacing;
 }
 
-void PlannerRun::CorridorSearch() {
+void WaypointSelection::CorridorSearch() {
   using namespace common::library;
-  RouteEnd departure = Departure();
-  RouteEnd destination = Destination();
+  RouteEnd departure = context_.Departure();
+  RouteEnd destination = context_.Destination();
   SetSpacing();
   window_.DirectDist = FlatDistance(departure.lat, departure.lon, destination.lat, destination.lon);
   SearchBox box = BoxAround(departure, destination);

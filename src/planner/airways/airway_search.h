@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "planner/airway_links.h"
+#include "planner/airways/airway_links.h"
 
 namespace planner {
 

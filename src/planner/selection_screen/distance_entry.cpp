@@ -1,6 +1,6 @@
 #include "common/basic_format.h"
 #include "pc/key_codes.h"
-#include "planner/planner_run.h"
+#include "planner/selection_screen/selection_screen.h"
 #include "planner/selection_layout.h"
 
 namespace planner {
@@ -18,8 +18,8 @@ bool IsDigit(char key) { return key >= '0' && key <= '9'; }
 
 // Keys with the cursor on the distance field: digits build a new distance,
 // Enter takes it, and the commands work here too.
-void PlannerRun::DistanceKey(char key) {
-  std::string& entry = selection_screen_.DistanceEntry;
+void SelectionScreen::DistanceKey(char key) {
+  std::string& entry = state_.DistanceEntry;
   switch (key) {
     case 'W':
     case 'V':
@@ -44,8 +44,8 @@ void PlannerRun::DistanceKey(char key) {
         DrawKeyBar();
         if (ws_.VorSpacing > kLongestSpacing) ws_.VorSpacing = kLongestSpacing;
         if (ws_.VorSpacing < kShortestSpacing) ws_.VorSpacing = kShortestSpacing;
-        SetSpacing();
-        selection_screen_.CriteriaChanged = true;
+        selection_.SetSpacing();
+        state_.CriteriaChanged = true;
       }
       CursorDown();
       return;
@@ -73,16 +73,16 @@ void PlannerRun::DistanceKey(char key) {
   ShowDistanceEntry();
 }
 
-void PlannerRun::ShowDistanceEntry() {
+void SelectionScreen::ShowDistanceEntry() {
   using namespace selection_layout;
   screen_.BarColours();
   screen_.PrintAt(SelectionScreenState::kDistanceField + kFieldRowOffset, kValueColumn,
-                  common::UsingWhole(std::stoi(selection_screen_.DistanceEntry), kNumberWidth));
+                  common::UsingWhole(std::stoi(state_.DistanceEntry), kNumberWidth));
   screen_.TextColours();
 }
 
-void PlannerRun::CancelDistanceEntry() {
-  selection_screen_.DistanceEntry.clear();
+void SelectionScreen::CancelDistanceEntry() {
+  state_.DistanceEntry.clear();
   DrawKeyBar();
   HighlightField();
 }

@@ -1,5 +1,6 @@
 #include "common/basic_format.h"
-#include "planner/planner_run.h"
+#include "planner/airways/airway_planner.h"
+#include "planner/help_pages.h"
 
 namespace planner {
 
@@ -18,7 +19,15 @@ constexpr char kEscape = 27;
 
 }  // namespace
 
-void PlannerRun::RunAirwayForm(int AirwayKind) {
+AirwayPlanner::AirwayPlanner(PlannerContext& context, CandidateTable& candidates)
+    : context_(context),
+      machine_(context.machine()),
+      ws_(context.ws()),
+      screen_(context.screen()),
+      plan_(context.plan()),
+      candidates_(candidates) {}
+
+AirwayOutcome AirwayPlanner::RunAirwayForm(int AirwayKind) {
   AirwayForm& form = airway_form_;
   const CandidateTable& cand = candidates_;
   form.AirwayKind = AirwayKind;
@@ -29,10 +38,7 @@ void PlannerRun::RunAirwayForm(int AirwayKind) {
     if (form.FormVorCount == AirwayForm::kMostListedVors) break;
   }
   // An airway route needs two VORs in the corridor at the least.
-  if (form.FormVorCount < 2) {
-    HandOverToSelectionList();
-    return;
-  }
+  if (form.FormVorCount < 2) return AirwayOutcome::kLeft;
   form.StartVor = 0;
   form.MidpointVor = 0;
   form.LastVor = 0;
@@ -46,8 +52,10 @@ void PlannerRun::RunAirwayForm(int AirwayKind) {
     ShowAirwayFormValues();
     screen_.ShowMakeSelection();
     std::string key = UpperKey(screen_.ReadKey());
-    if (key == kAltQKey) ReturnToWorksheet(common::request::kAltQ);
-    if (key == "S") {
+    if (key == kAltQKey) context_.ReturnToWorksheet(common::request::kAltQ);
+    if (key == kF1Key) {
+      screen_.ShowHelp(AirwayFormHelp(form.AirwayKind < airway_kind::kJet));
+    } else if (key == "S") {
       form.StartVor = EnterVorIdent();
       form.StartVorEntered = 1;
     } else if (key == "M") {
@@ -57,20 +65,18 @@ void PlannerRun::RunAirwayForm(int AirwayKind) {
     } else if (key == "A") {
       form.PreferredAirway = EnterAirwayNumber();
     } else if (key == "C") {
-      ContinueAirwayForm();
-      return;
+      return ContinueAirwayForm();
     } else if (key == "I" && form.AirwayKind < airway_kind::kJet) {
       form.IntersectionsOption = form.IntersectionsOption == "YES" ? "NO " : "YES";
     } else if (key == std::string(1, kEscape)) {
-      HandOverToSelectionList();
-      return;
+      return AirwayOutcome::kLeft;
     } else {
       screen_.Beep();
     }
   }
 }
 
-void PlannerRun::DrawAirwayForm() {
+void AirwayPlanner::DrawAirwayForm() {
   bool victor = airway_form_.AirwayKind < airway_kind::kJet;
   screen_.DrawBar(1, victor ? "A U T O M A T I C   V I C T O R   R O U T E"
                             : "A U T O M A T I C   J E T   R O U T E");
@@ -83,7 +89,7 @@ void PlannerRun::DrawAirwayForm() {
   screen_.PrintAt(16, kLabelColumn, "Continue");
 }
 
-void PlannerRun::ShowAirwayFormValues() {
+void AirwayPlanner::ShowAirwayFormValues() {
   const AirwayForm& form = airway_form_;
   auto ident = [this](float vor) {
     long n = common::RoundHalfEven(vor);

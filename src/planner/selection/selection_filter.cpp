@@ -1,5 +1,5 @@
-#include "planner/planner_run.h"
-#include "planner/selection_kind.h"
+#include "planner/selection/waypoint_selection.h"
+#include "planner/selection/selection_kind.h"
 #include "planner/selection_layout.h"
 
 namespace planner {
@@ -33,7 +33,7 @@ KindFilter::KindFilter(const SelectionSwitches& o)
 }
 
 // The tests are applied in this order and the first that decides wins.
-bool PlannerRun::CandidateFits(int e) const {
+bool WaypointSelection::CandidateFits(int e) const {
   const std::array<std::string, 5>& o = ws_.SelectOption;
   size_t i = static_cast<size_t>(e);
   if (o[0] == kYes && candidates_.CandNavaid[i] > common::library::kVorCount) return false;
@@ -46,11 +46,11 @@ bool PlannerRun::CandidateFits(int e) const {
 // The tests of CandidateFits that do not look at the window. None of them
 // has an effect, so taking the window test out of their order changes no
 // outcome.
-bool PlannerRun::CandidateKindFits(int e) const {
+bool WaypointSelection::CandidateKindFits(int e) const {
   return KindFits(SelectionSwitches(ws_.SelectOption), e);
 }
 
-bool PlannerRun::KindFits(const SelectionSwitches& o, int e) const {
+bool WaypointSelection::KindFits(const SelectionSwitches& o, int e) const {
   size_t i = static_cast<size_t>(e);
   return KindFilter(o).Passes(candidates_.CandNavaid[i], candidates_.CandIdent[i]);
 }

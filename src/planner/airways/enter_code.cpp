@@ -1,5 +1,5 @@
 #include "pc/key_codes.h"
-#include "planner/planner_run.h"
+#include "planner/airways/airway_planner.h"
 
 namespace planner {
 
@@ -25,12 +25,15 @@ void PauseUnlessKey(pc::Machine& machine, int64_t micros) {
 
 }  // namespace
 
-std::string PlannerRun::EnterCode(int row, int column, int& esc) {
+std::string AirwayPlanner::EnterCode(int row, int column, int& esc) {
   // Keys are taken one character at a time: a cursor or function key gives
   // its 0 and its scan code in turn.
   std::string pending;
   auto next_code = [&]() {
-    if (pending.empty()) pending = screen_.ReadKey();
+    if (pending.empty()) {
+      pending = screen_.ReadKey();
+      if (pending == kAltQKey) context_.ReturnToWorksheet(common::request::kAltQ);
+    }
     int code = static_cast<unsigned char>(pending[0]);
     pending.erase(0, 1);
     return code;

@@ -1,6 +1,6 @@
 #include <cctype>
 
-#include "planner/planner_run.h"
+#include "planner/airways/airway_planner.h"
 
 namespace planner {
 
@@ -16,7 +16,7 @@ constexpr int kClearWidth = 65;
 
 // The library number of the VOR typed, 0 after Escape or for an ident that
 // is not in the library.
-float PlannerRun::EnterVorIdent() {
+float AirwayPlanner::EnterVorIdent() {
   screen_.ShowMakeEntry();
   screen_.PrintAt(kPromptRow, kPromptColumn, "Enter three letter ident:");
   int esc = 0;
@@ -31,7 +31,7 @@ float PlannerRun::EnterVorIdent() {
 }
 
 // The number the leading digits make, 0 without any.
-float PlannerRun::EnterAirwayNumber() {
+float AirwayPlanner::EnterAirwayNumber() {
   screen_.ShowMakeEntry();
   screen_.PrintAt(kPromptRow, kPromptColumn, "Enter airway number: ");
   int esc = 0;

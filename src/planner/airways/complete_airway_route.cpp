@@ -1,6 +1,7 @@
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
-#include "planner/planner_run.h"
+#include "library/pair_number.h"
+#include "planner/airways/airway_planner.h"
 #include "planner/table_index.h"
 
 namespace planner {
@@ -17,13 +18,13 @@ constexpr int kLastBeforeDestination = PlannedRoute::kStorage - 2;
 
 }  // namespace
 
-void PlannerRun::CompleteAirwayRoute() {
+AirwayOutcome AirwayPlanner::CompleteAirwayRoute() {
   PlannedRoute& plan = plan_;
   if (airway_form_.IntersectionsOption == "YES" && airway_form_.AirwayKind < airway_kind::kJet &&
       plan.PlanCount > 2)
     InsertAirwayIntersections();
 
-  PromptDisk2();
+  context_.PromptDisk2();
   size_t destination =
       TableIndex(ws_.WsParam[common::param::kDestinationRow], common::WorksheetState::kRouteRows);
   auto entry = static_cast<size_t>(++plan.PlanCount);
@@ -38,18 +39,14 @@ void PlannerRun::CompleteAirwayRoute() {
     // straight back, on the text screen.
     request = 0;
     if (machine_.graphics().Active()) machine_.graphics().TextScreen();
-    ws_.WsParam[common::param::kRouteCount] = static_cast<float>(plan.PlanCount);
-    for (int i = 1; i <= plan.PlanCount; ++i)
-      ws_.WsParam[static_cast<size_t>(common::param::kRouteCount + i)] =
-          plan.PlanNavaid[static_cast<size_t>(i)];
-    ReturnToWorksheet();
+    context_.HandBackRoute();
   }
-  HandOverToSelectionList();
+  return AirwayOutcome::kPlanned;
 }
 
 // Between the start VOR and the last VOR, the named intersections of each
 // Victor airway segment go in, in the order of travel.
-void PlannerRun::InsertAirwayIntersections() {
+void AirwayPlanner::InsertAirwayIntersections() {
   PlannedRoute& plan = plan_;
   const AirwayLinks& links = airway_links_;
   for (int p = 2; p <= plan.PlanCount - 1; ++p) {
@@ -70,7 +67,7 @@ void PlannerRun::InsertAirwayIntersections() {
     const std::string pairs = links.LinkIntersections[static_cast<size_t>(k)];
     for (size_t j = pairs.size() / kPairLength; j >= 1; --j) {
       int32_t x =
-          DecodePairNumber(std::string_view(pairs).substr(kPairLength * (j - 1), kPairLength));
+          vx::library::DecodePairNumber(std::string_view(pairs).substr(kPairLength * (j - 1), kPairLength));
       // Above 3999 is no intersection; 0 names none either, and would come
       // back to the worksheet as 6000, outside the intersection numbers.
       if (x > common::library::kIntersectionCount || x < 1) continue;

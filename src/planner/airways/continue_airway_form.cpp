@@ -1,15 +1,17 @@
 #include <utility>
 
-#include "planner/planner_run.h"
+#include "planner/airways/airway_planner.h"
 
 namespace planner {
 
-void PlannerRun::ContinueAirwayForm() {
+AirwayOutcome AirwayPlanner::ContinueAirwayForm() {
   AirwayForm& form = airway_form_;
   const CandidateTable& cand = candidates_;
   screen_.Clear();
   screen_.PrintAt(12, 30, "One Moment Please");
-  for (std::string& option : ws_.SelectOption) option = "NO ";
+  // The list after the airway route shows every switch off; the pilot's own
+  // choice is kept for the worksheet.
+  context_.SwitchKindsOffForThisRun();
 
   // Nearest first; equal distances keep their order.
   auto list_at = [&form](int i) -> int16_t& { return form.FormVorList[static_cast<size_t>(i)]; };
@@ -26,12 +28,12 @@ void PlannerRun::ContinueAirwayForm() {
   if (form.MidpointVor >= 1) MakeSureVorListed(form.MidpointVor);
   if (form.LastVor < 1) form.LastVor = last;
   MakeSureVorListed(form.LastVor);
-  PlanAirwayRoute();
+  return PlanAirwayRoute();
 }
 
 // A VOR named outside the corridor joins the candidate table with distance
 // 0; the selection list takes it off again (AddedVorCount).
-void PlannerRun::MakeSureVorListed(float vor) {
+void AirwayPlanner::MakeSureVorListed(float vor) {
   AirwayForm& form = airway_form_;
   CandidateTable& cand = candidates_;
   int listed = form.FormVorCount;

@@ -1,5 +1,5 @@
 #include "common/basic_format.h"
-#include "planner/planner_run.h"
+#include "planner/selection_screen/selection_screen.h"
 #include "planner/selection_layout.h"
 
 namespace planner {
@@ -22,10 +22,29 @@ size_t At(int i) { return static_cast<size_t>(i); }
 
 }  // namespace
 
+SelectionScreen::SelectionScreen(PlannerContext& context, WaypointSelection& selection,
+                                 AirwayPlanner& airways)
+    : context_(context),
+      selection_(selection),
+      airways_(airways),
+      machine_(context.machine()),
+      ws_(context.ws()),
+      screen_(context.screen()),
+      plan_(context.plan()) {}
+
+void SelectionScreen::EndSelection() {
+  selection_.AppendDestination();
+  if (ws_.WsParam[common::param::kSelectionMode] == 0) context_.HandBackRoute();
+  for (int row = kWaitingFirstRow; row <= kWaitingLastRow; ++row)
+    screen_.PrintAt(row, kNameColumn, std::string(kWaitingWidth, ' '));
+  state_.ListTop = 0;
+  ShowSelectionList();
+}
+
 // Before the first selection: the bare screen with a note to wait, or in
 // automatic mode only a word that the route is being planned.
-void PlannerRun::ShowSelectionWaiting() {
-  if (!ShowsSelectionScreens()) {
+void SelectionScreen::ShowSelectionWaiting() {
+  if (!context_.ShowsSelectionScreens()) {
     screen_.Clear();
     screen_.PrintAt(12, 30, "Planning Route");
     return;
@@ -35,13 +54,13 @@ void PlannerRun::ShowSelectionWaiting() {
   ShowWaitingText();
 }
 
-void PlannerRun::ShowWaitingText() {
+void SelectionScreen::ShowWaitingText() {
   screen_.PrintAt(kWaitingFirstRow, kNameColumn + 1, "One");
   screen_.PrintAt(kWaitingFirstRow + 1, kNameColumn, "Moment");
   screen_.PrintAt(kWaitingFirstRow + 2, kNameColumn, "Please");
 }
 
-void PlannerRun::DrawSelectionFrame() {
+void SelectionScreen::DrawSelectionFrame() {
   screen_.Clear();
   screen_.DrawBar(1, common::SpacedTitle("AUTOMATIC WAYPOINT SELECTION"));
   screen_.PrintAt(kHeaderRow, kHeaderColumn, "NUMBER   WAYPOINT");
@@ -49,8 +68,8 @@ void PlannerRun::DrawSelectionFrame() {
     screen_.PrintAt(kFirstListRow + i - 1, kFrameNumberColumn, common::UsingWhole(i, kFrameNumberWidth));
 }
 
-void PlannerRun::ShowSelectionList() {
-  SelectionScreenState& s = selection_screen_;
+void SelectionScreen::ShowSelectionList() {
+  SelectionScreenState& s = state_;
   for (int i = 1; i <= kListLines; ++i) {
     int entry = s.ListTop + i;
     int row = kFirstListRow + i - 1;
@@ -71,8 +90,8 @@ void PlannerRun::ShowSelectionList() {
   HighlightField();
 }
 
-void PlannerRun::DrawKeyBar() {
-  const SelectionScreenState& s = selection_screen_;
+void SelectionScreen::DrawKeyBar() {
+  const SelectionScreenState& s = state_;
   if (s.CriteriaCursor != SelectionScreenState::kDistanceField)
     screen_.DrawBar(kKeyBarRow, Arrows() +
                                     "   PgUp   PgDn   Yes   No   Victor   Jet   Graph   Worksheet   Esc");
@@ -85,7 +104,7 @@ void PlannerRun::DrawKeyBar() {
 
 // A route can end on the same library entry twice (an airway route that
 // ends on the destination); one is enough. The departure always stays.
-void PlannerRun::DropTrailingDuplicates() {
+void SelectionScreen::DropTrailingDuplicates() {
   PlannedRoute& p = plan_;
   auto clear = [&p](int i) {
     if (i < 0 || i >= PlannedRoute::kStorage) return;
@@ -101,15 +120,15 @@ void PlannerRun::DropTrailingDuplicates() {
   clear(p.PlanCount + 1);
 }
 
-void PlannerRun::RedrawSelectionScreen() {
+void SelectionScreen::RedrawSelectionScreen() {
   DrawSelectionFrame();
   DropTrailingDuplicates();
-  airway_form_.AirwayKind = 0;
+  airways_.airway_form().AirwayKind = 0;
   DrawCriteriaPanel();
-  if (airway_form_.AddedVorCount > 0) {
+  if (airways_.airway_form().AddedVorCount > 0) {
     // The airway form's own VORs go, and its route ends at the destination.
-    candidates_.CandCount -= airway_form_.AddedVorCount;
-    airway_form_.AddedVorCount = 0;
+    selection_.candidates().CandCount -= airways_.airway_form().AddedVorCount;
+    airways_.airway_form().AddedVorCount = 0;
     EndSelection();
     return;
   }

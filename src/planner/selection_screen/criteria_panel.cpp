@@ -1,5 +1,5 @@
 #include "common/basic_format.h"
-#include "planner/planner_run.h"
+#include "planner/selection_screen/selection_screen.h"
 #include "planner/selection_layout.h"
 
 namespace planner {
@@ -36,7 +36,7 @@ std::string Line(int count) { return std::string(static_cast<size_t>(count), kHo
 
 }  // namespace
 
-void PlannerRun::DrawCriteriaPanel() {
+void SelectionScreen::DrawCriteriaPanel() {
   screen_.TextColours();
   screen_.PrintAt(kTopRow, kLeft,
                   kTopLeft + Line(5) + " Selection Criteria " + Line(5) + kTopRight);
@@ -57,35 +57,35 @@ void PlannerRun::DrawCriteriaPanel() {
   screen_.PrintAt(kBottomRow, kLeft, kBottomLeft + Line(kInner) + kBottomRight);
 }
 
-std::string PlannerRun::FieldValue() const {
-  int field = selection_screen_.CriteriaCursor;
+std::string SelectionScreen::FieldValue() const {
+  int field = state_.CriteriaCursor;
   if (field == Fields::kDistanceField) return common::UsingWhole(ws_.VorSpacing, kNumberWidth);
   return common::UsingText(ws_.SelectOption[static_cast<size_t>(field)], kOptionWidth);
 }
 
-void PlannerRun::HighlightField() {
+void SelectionScreen::HighlightField() {
   screen_.BarColours();
-  screen_.PrintAt(selection_screen_.CriteriaCursor + kFieldRowOffset, kValueColumn, FieldValue());
+  screen_.PrintAt(state_.CriteriaCursor + kFieldRowOffset, kValueColumn, FieldValue());
   screen_.TextColours();
 }
 
-void PlannerRun::PlainField() {
-  screen_.PrintAt(selection_screen_.CriteriaCursor + kFieldRowOffset, kValueColumn, FieldValue());
+void SelectionScreen::PlainField() {
+  screen_.PrintAt(state_.CriteriaCursor + kFieldRowOffset, kValueColumn, FieldValue());
 }
 
 // The fields form a ring 0, 1, 2, 5; rows 12 and 13 hold no field.
-void PlannerRun::CursorUp() {
+void SelectionScreen::CursorUp() {
   PlainField();
-  int& cursor = selection_screen_.CriteriaCursor;
+  int& cursor = state_.CriteriaCursor;
   --cursor;
   if (cursor == Fields::kDistanceField - 1) cursor = Fields::kAirportField;
   if (cursor < 0) cursor = Fields::kDistanceField;
   AfterCursorMove();
 }
 
-void PlannerRun::CursorDown() {
+void SelectionScreen::CursorDown() {
   PlainField();
-  int& cursor = selection_screen_.CriteriaCursor;
+  int& cursor = state_.CriteriaCursor;
   ++cursor;
   if (cursor == Fields::kAirportField + 1) cursor = Fields::kDistanceField;
   if (cursor > Fields::kDistanceField) cursor = Fields::kOnlyDmeField;
@@ -94,46 +94,49 @@ void PlannerRun::CursorDown() {
 
 // Leaving a changed field runs the selection again, so the list always
 // shows the route for the criteria beside it.
-void PlannerRun::AfterCursorMove() {
+void SelectionScreen::AfterCursorMove() {
   HighlightField();
   DrawKeyBar();
-  if (selection_screen_.CriteriaChanged) RerunSelection();
+  if (state_.CriteriaChanged) RerunSelection();
 }
 
-void PlannerRun::RerunSelection() {
-  selection_screen_.CriteriaChanged = false;
+void SelectionScreen::RerunSelection() {
+  state_.CriteriaChanged = false;
   plan_.PlanNavaid[0] = 0;
   plan_.PlanCount = 0;
   for (int i = 0; i < kListLines; ++i)
     screen_.PrintAt(kFirstListRow + i, kNameColumn, std::string(kNameWidth + 2, ' '));
   ShowWaitingText();
-  SelectWaypoints();
+  selection_.SelectWaypoints();
   EndSelection();
 }
 
-void PlannerRun::CriteriaKey(const std::string& key) {
-  if (selection_screen_.CriteriaCursor == Fields::kDistanceField)
+void SelectionScreen::CriteriaKey(const std::string& key) {
+  if (state_.CriteriaCursor == Fields::kDistanceField)
     DistanceKey(key[0]);
   else
     OptionKey(key[0]);
 }
 
-void PlannerRun::OptionKey(char key) {
-  std::array<std::string, 5>& o = ws_.SelectOption;
-  int field = selection_screen_.CriteriaCursor;
-  if (key == 'Y') {
-    if (field == Fields::kOnlyDmeField) {
-      // Only VORs with DME excludes every other kind, the hidden ones too.
-      o[0] = kYes;
-      for (size_t i = 1; i < o.size(); ++i) o[i] = kNo;
+void SelectionScreen::OptionKey(char key) {
+  int field = state_.CriteriaCursor;
+  auto set = [key, field](PlannerContext::Switches& o) {
+    if (key == 'Y') {
+      if (field == Fields::kOnlyDmeField) {
+        // Only VORs with DME excludes every other kind, the hidden ones too.
+        o[0] = kYes;
+        for (size_t i = 1; i < o.size(); ++i) o[i] = kNo;
+      } else {
+        o[static_cast<size_t>(field)] = kYes;
+        o[0] = kNo;
+      }
     } else {
-      o[static_cast<size_t>(field)] = kYes;
-      o[0] = kNo;
+      o[static_cast<size_t>(field)] = kNo;
     }
-  } else {
-    o[static_cast<size_t>(field)] = kNo;
-  }
-  selection_screen_.CriteriaChanged = true;
+  };
+  // A choice made on the panel is the pilot's own, airway plan or not.
+  context_.ChangeSwitches(set);
+  state_.CriteriaChanged = true;
   CursorDown();
 }
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "common/basic_format.h"
-#include "planner/planner_run.h"
+#include "library/pair_number.h"
+#include "planner/airways/airway_planner.h"
 
 namespace planner {
 
@@ -65,7 +66,7 @@ std::optional<pc::DosFile> OpenAt(pc::Dos& dos, const std::string& path, float p
 
 }  // namespace
 
-bool PlannerRun::LoadAirways(float vor) {
+bool AirwayPlanner::LoadAirways(float vor) {
   if (vor < 1 || vor > ws_.LibraryCount[1]) return false;
   int number = static_cast<int>(common::RoundHalfEven(vor));
   if (airway_form_.AirwayKind <= airway_kind::kVictor)
@@ -75,7 +76,7 @@ bool PlannerRun::LoadAirways(float vor) {
   return true;
 }
 
-void PlannerRun::LoadVictorLinks(int vor) {
+void AirwayPlanner::LoadVictorLinks(int vor) {
   std::vector<std::string> kept;
   std::optional<float> start =
       ReadIndexPosition(machine_.dos(), ws_.DataPath + airway_file::kVictorIndex, vor);
@@ -90,7 +91,7 @@ void PlannerRun::LoadVictorLinks(int vor) {
         ended = true;
         break;
       }
-      int32_t n = DecodePairNumber(Pair(line, 1));
+      int32_t n = vx::library::DecodePairNumber(Pair(line, 1));
       if (n < 1 || n > common::library::kVorCount) continue;
       const common::WorksheetState::Position& pos = ws_.VorPos[static_cast<size_t>(n)];
       if (std::fabs(pos[0]) < kLowestLibraryPosition || std::fabs(pos[1]) < kLowestLibraryPosition)
@@ -106,9 +107,9 @@ void PlannerRun::LoadVictorLinks(int vor) {
     auto row = static_cast<size_t>(i);
     if (static_cast<size_t>(i) <= kept.size()) {
       const std::string& line = kept[row - 1];
-      links.LinkVor[row] = DecodePairNumber(Pair(line, 1));
-      links.LinkAirway[row] = DecodePairNumber(Pair(line, 3));
-      links.LinkMea[row] = DecodePairNumber(Pair(line, 5));
+      links.LinkVor[row] = vx::library::DecodePairNumber(Pair(line, 1));
+      links.LinkAirway[row] = vx::library::DecodePairNumber(Pair(line, 3));
+      links.LinkMea[row] = vx::library::DecodePairNumber(Pair(line, 5));
       links.LinkIntersections[row] =
           line.size() > kLinkHeadLength ? line.substr(kLinkHeadLength) : "";
     } else {
@@ -120,7 +121,7 @@ void PlannerRun::LoadVictorLinks(int vor) {
   }
 }
 
-void PlannerRun::LoadJetLinks(int vor) {
+void AirwayPlanner::LoadJetLinks(int vor) {
   std::string line;
   bool read = false;
   std::optional<float> start =
@@ -141,8 +142,8 @@ void PlannerRun::LoadJetLinks(int vor) {
     auto row = static_cast<size_t>(k);
     auto entry = static_cast<size_t>(kJetEntryLength * k);
     // Minimum altitudes and intersections belong to Victor loads: left alone.
-    links.LinkVor[row] = k <= count ? DecodePairNumber(Pair(line, entry - 3)) : 0;
-    links.LinkAirway[row] = k <= count ? DecodePairNumber(Pair(line, entry - 1)) : 0;
+    links.LinkVor[row] = k <= count ? vx::library::DecodePairNumber(Pair(line, entry - 3)) : 0;
+    links.LinkAirway[row] = k <= count ? vx::library::DecodePairNumber(Pair(line, entry - 1)) : 0;
   }
 }
 

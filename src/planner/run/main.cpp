@@ -1,5 +1,5 @@
 #include "app/program_runner.h"
-#include "planner/planner_run.h"
+#include "planner/run/planner_run.h"
 
 int main(int argc, char** argv) {
   app::ProgramInfo info{

@@ -1,5 +1,5 @@
 #include "pc/key_codes.h"
-#include "planner/planner_run.h"
+#include "planner/selection_screen/selection_screen.h"
 
 namespace planner {
 
@@ -8,7 +8,7 @@ constexpr int kColumn = 10;
 }  // namespace
 
 // Leaving without the selected waypoints loses the work: ask first.
-void PlannerRun::EscapeConfirmation() {
+void SelectionScreen::EscapeConfirmation() {
   screen_.Clear();
   screen_.DrawBar(1, "Escape To The Worksheet");
   screen_.PrintAt(8, kColumn, "This will return to the worksheet without adding any");
@@ -17,8 +17,8 @@ void PlannerRun::EscapeConfirmation() {
   screen_.ShowMakeSelection();
   for (;;) {
     std::string key = UpperKey(screen_.ReadKey());
-    if (key == kAltQKey) ReturnToWorksheet(common::request::kAltQ);
-    if (key == "Y") ReturnToWorksheet();
+    if (key == kAltQKey) context_.ReturnToWorksheet(common::request::kAltQ);
+    if (key == "Y") context_.ReturnToWorksheet();
     if (key == "N" || key == std::string(1, static_cast<char>(pc::key::kEscape))) {
       screen_.Clear();
       RedrawSelectionScreen();

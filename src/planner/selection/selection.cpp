@@ -1,9 +1,10 @@
+#include "planner/selection/waypoint_selection.h"
+
 #include "common/basic_format.h"
-#include "planner/distance.h"
 #include "common/library_lookup.h"
-#include "planner/planner_run.h"
+#include "planner/distance.h"
+#include "planner/selection/selection_rounding.h"
 #include "planner/selection_layout.h"
-#include "planner/selection_rounding.h"
 
 namespace planner {
 
@@ -24,18 +25,32 @@ size_t At(int i) { return static_cast<size_t>(i); }
 
 }  // namespace
 
-bool PlannerRun::ShowsSelectionScreens() const {
-  return !(ws_.WsParam[common::param::kSelectionMode] < 1);
+WaypointSelection::WaypointSelection(PlannerContext& context)
+    : context_(context),
+      machine_(context.machine()),
+      ws_(context.ws()),
+      screen_(context.screen()),
+      plan_(context.plan()) {}
+
+void WaypointSelection::PrepareSelection() {
+  SetSpacing();
+  RouteEnd departure = context_.Departure();
+  RouteEnd destination = context_.Destination();
+  window_.DirectDist = FlatDistance(departure.lat, departure.lon, destination.lat, destination.lon);
+  // The worksheet may store a switch without its trailing blank; every
+  // comparison here is with "NO ".
+  for (std::string& option : ws_.SelectOption)
+    if (option == "NO") option = kNo;
 }
 
-bool PlannerRun::AllOptionsOff() const {
+bool WaypointSelection::AllOptionsOff() const {
   for (const std::string& option : ws_.SelectOption)
     if (option != kNo) return false;
   return true;
 }
 
-void PlannerRun::SelectWaypoints() {
-  RouteEnd departure = Departure();
+void WaypointSelection::SelectWaypoints() {
+  RouteEnd departure = context_.Departure();
   PlannedRoute& p = plan_;
   p.PlanCount = 1;
   p.PlanIdent[1] = departure.name;
@@ -45,7 +60,7 @@ void PlannerRun::SelectWaypoints() {
   window_.WindowLow = window_.SpacingLow;
   window_.WindowHigh = window_.SpacingHigh;
   IndexCandidates();
-  RouteEnd destination = Destination();
+  RouteEnd destination = context_.Destination();
   for (;;) {
     std::optional<int> chosen = NextWaypoint(destination);
     if (!chosen) return;
@@ -65,11 +80,11 @@ void PlannerRun::SelectWaypoints() {
 
 // One step: passes over the candidates with a widening window until one is
 // chosen, or nothing more can be.
-std::optional<int> PlannerRun::NextWaypoint(const RouteEnd& destination) {
+std::optional<int> WaypointSelection::NextWaypoint(const RouteEnd& destination) {
   window_.WidenFactor = 1.0f;
   for (;;) {
     if (selection_index_.all_options_off) return std::nullopt;
-    if (ShowsSelectionScreens()) {
+    if (context_.ShowsSelectionScreens()) {
       screen_.BlinkColours();
       screen_.PrintAt(kCheckingRow, kCheckingColumn, "Checking");
       screen_.TextColours();
@@ -94,7 +109,7 @@ std::optional<int> PlannerRun::NextWaypoint(const RouteEnd& destination) {
   }
 }
 
-std::optional<int> PlannerRun::ChooseAccepted() {
+std::optional<int> WaypointSelection::ChooseAccepted() {
   AcceptedList& a = accepted_;
   if (ws_.SelectOption[0] != kYes) {
     // The shortest way on; the first met wins a tie.
@@ -119,8 +134,8 @@ std::optional<int> PlannerRun::ChooseAccepted() {
   return std::nullopt;
 }
 
-void PlannerRun::EndSelection() {
-  RouteEnd destination = Destination();
+void WaypointSelection::AppendDestination() {
+  RouteEnd destination = context_.Destination();
   PlannedRoute& p = plan_;
   if (destination.navaid != p.PlanNavaid[At(p.PlanCount)]) {
     int i = ++p.PlanCount;
@@ -129,19 +144,6 @@ void PlannerRun::EndSelection() {
     p.PlanNavaid[At(i)] = destination.navaid;
     p.PlanIdent[At(i)] = destination.name;
   }
-  if (ws_.WsParam[common::param::kSelectionMode] == 0) HandBackRoute();
-  using namespace selection_layout;
-  for (int row = kWaitingFirstRow; row <= kWaitingLastRow; ++row)
-    screen_.PrintAt(row, kNameColumn, std::string(kWaitingWidth, ' '));
-  selection_screen_.ListTop = 0;
-  ShowSelectionList();
-}
-
-void PlannerRun::HandBackRoute() {
-  ws_.WsParam[common::param::kRouteCount] = static_cast<float>(plan_.PlanCount);
-  for (int i = 1; i <= plan_.PlanCount; ++i)
-    ws_.WsParam[At(common::param::kRouteCount + i)] = plan_.PlanNavaid[At(i)];
-  ReturnToWorksheet();
 }
 
 }  // namespace planner

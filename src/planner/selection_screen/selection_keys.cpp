@@ -1,5 +1,6 @@
 #include "pc/key_codes.h"
-#include "planner/planner_run.h"
+#include "planner/help_pages.h"
+#include "planner/selection_screen/selection_screen.h"
 
 namespace planner {
 
@@ -8,13 +9,17 @@ constexpr int kPageStep = 20;
 constexpr int kLastPageTop = 90;  // PgDn past the last page shows the first
 }  // namespace
 
-void PlannerRun::SelectionKeyLoop() {
+void SelectionScreen::SelectionKeyLoop() {
   for (;;) SelectionKey(UpperKey(screen_.ReadKey()));
 }
 
-void PlannerRun::SelectionKey(const std::string& key) {
-  if (key == kAltQKey) ReturnToWorksheet(common::request::kAltQ);
-  SelectionScreenState& s = selection_screen_;
+void SelectionScreen::SelectionKey(const std::string& key) {
+  if (key == kAltQKey) context_.ReturnToWorksheet(common::request::kAltQ);
+  if (key == kF1Key) {
+    screen_.ShowHelp(SelectionListHelp());  // digits being typed stay
+    return;
+  }
+  SelectionScreenState& s = state_;
   if (s.CriteriaCursor != SelectionScreenState::kDistanceField) s.DistanceEntry.clear();
   if (key.size() == 2) {
     // Paging or moving away would lose digits being typed.
@@ -30,8 +35,8 @@ void PlannerRun::SelectionKey(const std::string& key) {
     OptionFieldKey(key[0]);
 }
 
-void PlannerRun::PageOrCursorKey(char scan) {
-  int& top = selection_screen_.ListTop;
+void SelectionScreen::PageOrCursorKey(char scan) {
+  int& top = state_.ListTop;
   switch (static_cast<uint8_t>(scan)) {
     case pc::key::kUp:
       CursorUp();
@@ -53,7 +58,7 @@ void PlannerRun::PageOrCursorKey(char scan) {
   }
 }
 
-void PlannerRun::OptionFieldKey(char key) {
+void SelectionScreen::OptionFieldKey(char key) {
   switch (key) {
     case 'Y':
     case 'N':
@@ -68,15 +73,15 @@ void PlannerRun::OptionFieldKey(char key) {
 }
 
 // The commands that leave the list for another screen or for the worksheet.
-void PlannerRun::SelectionCommand(char key) {
+void SelectionScreen::SelectionCommand(char key) {
   switch (key) {
     case 'V':
     case 'J':
-      PromptDisk3();
-      RunAirwayForm(key == 'J' ? 1 : 0);
+      context_.PromptDisk3();
+      RunAirwayForm(key == 'J' ? airway_kind::kJet : airway_kind::kVictor);
       break;
     case 'W':
-      HandBackRoute();
+      context_.HandBackRoute();
     case 'G':
       ShowRouteDisplay();
       break;
@@ -86,6 +91,12 @@ void PlannerRun::SelectionCommand(char key) {
     default:
       screen_.Beep();
   }
+}
+
+// Whatever the airway planner did, the list shows its route again.
+void SelectionScreen::RunAirwayForm(int AirwayKind) {
+  airways_.RunAirwayForm(AirwayKind);
+  RedrawSelectionScreen();
 }
 
 }  // namespace planner

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "planner/planner_run.h"
-#include "planner/selection_kind.h"
+#include "planner/selection/waypoint_selection.h"
+#include "planner/selection/selection_kind.h"
 
 namespace planner {
 
@@ -16,7 +16,7 @@ constexpr int kAcceptedLimit = 100;
 // Once for each selection: the switches do not change while it runs. One
 // counting pass into a few buckets is all the order a pass needs: it tests
 // the members of the buckets its window reaches and leaves the rest.
-void PlannerRun::IndexCandidates() {
+void WaypointSelection::IndexCandidates() {
   SelectionIndex& x = selection_index_;
   const CandidateTable& c = candidates_;
   const KindFilter kinds{SelectionSwitches(ws_.SelectOption)};
@@ -53,7 +53,7 @@ void PlannerRun::IndexCandidates() {
 
 // The candidates that fit the window, in candidate order, the first 100:
 // the same list as testing every candidate in turn with CandidateFits.
-void PlannerRun::FillAcceptedList() {
+void WaypointSelection::FillAcceptedList() {
   const SelectionIndex& x = selection_index_;
   accepted_.count = 0;
   // The window's edges, as CandidateFits compares them; an edge that is

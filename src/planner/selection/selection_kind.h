@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/worksheet_state.h"
-#include "planner/selection_index.h"
+#include "planner/selection/selection_index.h"
 
 namespace planner {
 

@@ -2,8 +2,8 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "planner/airways/airway_planner.h"
 #include "planner/distance.h"
-#include "planner/planner_run.h"
 #include "planner/table_index.h"
 
 namespace planner {
@@ -25,7 +25,7 @@ int16_t RoundedTotal(float miles) { return static_cast<int16_t>(common::RoundHal
 
 }  // namespace
 
-void PlannerRun::PlanAirwayRoute() {
+AirwayOutcome AirwayPlanner::PlanAirwayRoute() {
   PlannedRoute& plan = plan_;
   const AirwayForm& form = airway_form_;
   plan.PlanCount = 2;
@@ -46,11 +46,11 @@ void PlannerRun::PlanAirwayRoute() {
   airway_search_.target = form.MidpointVor > 0 ? form.MidpointVor : form.LastVor;
   while (AirwaySearchStep()) {
   }
-  CompleteAirwayRoute();
+  return CompleteAirwayRoute();
 }
 
 // One step from the current VOR; false when the route is to be completed.
-bool PlannerRun::AirwaySearchStep() {
+bool AirwayPlanner::AirwaySearchStep() {
   AirwaySearch& search = airway_search_;
   const PlannedRoute& plan = plan_;
   const AirwayLinks& links = airway_links_;
@@ -126,14 +126,14 @@ bool PlannerRun::AirwaySearchStep() {
   return AirwayDeadEnd();
 }
 
-bool PlannerRun::AcceptAirwayRow(int row) {
+bool AirwayPlanner::AcceptAirwayRow(int row) {
   AirwaySearch& search = airway_search_;
   search.previous_remaining = search.remaining;
   search.remaining = search.candidate_remaining[static_cast<size_t>(row)];
   return AppendAirwayVor(search.candidate_vor[static_cast<size_t>(row)]);
 }
 
-bool PlannerRun::AppendAirwayVor(int vor) {
+bool AirwayPlanner::AppendAirwayVor(int vor) {
   PlannedRoute& plan = plan_;
   AirwaySearch& search = airway_search_;
   auto entry = static_cast<size_t>(++plan.PlanCount);
@@ -153,7 +153,7 @@ bool PlannerRun::AppendAirwayVor(int vor) {
   return true;
 }
 
-bool PlannerRun::AirwayDeadEnd() {
+bool AirwayPlanner::AirwayDeadEnd() {
   PlannedRoute& plan = plan_;
   AirwaySearch& search = airway_search_;
   // An entered start VOR is never backed out of.
@@ -175,7 +175,7 @@ bool PlannerRun::AirwayDeadEnd() {
 // turn for ever. Once the limit is passed a step depends only on the route
 // and the search state; a state met twice means such a loop, and the search
 // gives up as it does when it makes no progress.
-bool PlannerRun::AirwaySearchRepeats() {
+bool AirwayPlanner::AirwaySearchRepeats() {
   AirwaySearch& search = airway_search_;
   if (search.backtracks <= kMostBacktracks) return false;
   const PlannedRoute& plan = plan_;
