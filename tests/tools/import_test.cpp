@@ -192,7 +192,7 @@ TEST(ImportDeterminism, SameDataGivesTheSameBytesWhateverTheRowOrder) {
   Import(SmallOptions(SmallData(), second.Path()));
   Import(SmallOptions(reversed_input.Path(), third.Path()));
   const auto bytes = testing::AllFiles(first.Path());
-  EXPECT_EQ(bytes.size(), 10U);
+  EXPECT_EQ(bytes.size(), 11U);  // the library, the airway files and the data-cycle file
   EXPECT_EQ(bytes, testing::AllFiles(second.Path()));
   EXPECT_EQ(bytes, testing::AllFiles(third.Path()));
 }
@@ -212,6 +212,46 @@ TEST(ImportErrors, NamesAMissingInputFileAndWritesNothing) {
 
   EXPECT_FALSE(RunImport(SmallOptions(input / "nowhere", output), progress, report, error));
   EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+}
+
+// A file the importer cannot take whole is refused: the run names the file
+// and the cause, and the library already in the output stays as it was.
+TEST(ImportErrors, RefusesAnUnknownVersionOrMostlyUnreadableRowsAndKeepsTheOldLibrary) {
+  const struct {
+    const char* file;
+    std::string text;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"nav.dat", "I\n1300 Version - data cycle 2510\n3 42.0 -75.0 1 11630 130 0 AAA ALPHA\n99\n",
+       {"nav.dat", "version 1300", "810, 1100, 1150, 1200"}},
+      {"awy.dat", "I\n1101 Version\n99\n", {"awy.dat", "version 1101", "640, 1100"}},
+      {"apt.dat", "1 500 0 0 KAAA Alpha\n", {"apt.dat", "no format version"}},
+      // Rows of fix.dat 1101 under a 600 version row: the columns do not fit.
+      {"fix.dat",
+       "I\n600 Version\n 42.0 -074.7 FIXAA ENRT K6 4530263\n 42.0 -074.3 FIXAB ENRT K6 "
+       "4530263\n 42.5 -074.0 FIXBC ENRT K6 4530263\n99\n",
+       {"fix.dat", "3 unreadable rows against 0 read", "lines 3, 4, 5", "likely cause",
+        "fix.dat 600"}},
+      {"nav.dat", "I\n810 Version\n4 42.1 -75.1 100 10950 18 0.0 IAAA ALPHA ILS\n99\n",
+       {"nav.dat", "no usable row"}},
+  };
+  for (const auto& c : cases) {
+    const testing::ScratchFolder input_folder("in");
+    const testing::ScratchFolder output_folder("out");
+    const auto& input = input_folder.Path();
+    for (const char* name : {"nav.dat", "fix.dat", "awy.dat", "apt.dat"}) {
+      std::filesystem::copy_file(SmallData() / name, input / name);
+    }
+    Import(SmallOptions(SmallData(), output_folder.Path()));
+    const auto before = testing::AllFiles(output_folder.Path());
+    std::ofstream(input / c.file, std::ios::binary | std::ios::trunc) << c.text;
+    ImportReport report;
+    std::string error;
+    std::ostringstream progress;
+    EXPECT_FALSE(RunImport(SmallOptions(input, output_folder.Path()), progress, report, error));
+    for (const auto& words : c.said) EXPECT_NE(error.find(words), std::string::npos) << error;
+    EXPECT_EQ(testing::AllFiles(output_folder.Path()), before) << c.file;
+  }
 }
 
 TEST(ImportErrors, ReportsADamagedCompressedFile) {
