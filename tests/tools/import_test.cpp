@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "import_output.h"
+#include "library/data_cycle.h"
 #include "library/library_files.h"
 #include "library/record_slice.h"
 #include "library/vor_name_record.h"
+#include "report.h"
 
 namespace vx::nav {
 namespace {
@@ -292,6 +294,69 @@ TEST(ImportProgress, OnATerminalTheLineShowsAFileAndPercentAndIsErasedAtTheEnd) 
   EXPECT_NE(drawn.find("vxnav: reading "), std::string::npos) << drawn;
   EXPECT_NE(drawn.find(".dat  100%"), std::string::npos) << drawn;
   EXPECT_EQ(drawn.substr(drawn.size() - 4), "\r\033[K");  // erased
+}
+
+}  // namespace
+}  // namespace vx::nav
+
+namespace vx::nav {
+namespace {
+
+// The small data again, in the formats of X-Plane 12 (nav 1200, fix 1200,
+// awy 1100, apt 1200), with what those formats add: terminal-area and
+// region columns, row codes the importer passes over, a fix of one
+// identifier in two regions and one of a terminal area, one-way segments,
+// metadata rows. None of it changes the library.
+std::filesystem::path Xp12Data() { return std::filesystem::path(VX_TEST_DATA_DIR) / "small-xp12"; }
+
+std::vector<std::pair<std::string, std::string>> LibraryFiles(const std::filesystem::path& folder) {
+  auto files = testing::AllFiles(folder);
+  std::erase_if(files, [](const auto& file) { return file.first == library::kDataCycleFileName; });
+  return files;
+}
+
+TEST(ImportFormats, TheSmallDataInTheFormatsOfXPlane12GivesTheSameLibrary) {
+  const testing::ScratchFolder old_formats("2013");
+  const testing::ScratchFolder new_formats("xp12");
+  Import(SmallOptions(SmallData(), old_formats.Path()));
+  const ImportReport report = Import(SmallOptions(Xp12Data(), new_formats.Path()));
+  EXPECT_EQ(LibraryFiles(new_formats.Path()), LibraryFiles(old_formats.Path()));
+
+  ASSERT_EQ(report.read_.files_.size(), 4U);
+  const std::pair<const char*, int> versions[] = {
+      {"nav.dat", 1200}, {"fix.dat", 1200}, {"awy.dat", 1100}, {"apt.dat", 1200}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(report.read_.files_[i].relative_, versions[i].first);
+    EXPECT_EQ(report.read_.files_[i].version_, versions[i].second);
+    EXPECT_EQ(report.read_.files_[i].cycle_, "2025.10");
+    EXPECT_EQ(report.read_.files_[i].rows_.unreadable_, 0) << versions[i].first;
+  }
+  EXPECT_EQ(report.one_way_segments_, 3);  // two of V1-V9 and J32
+  EXPECT_EQ(report.read_.segments_without_ends_, 1);
+  EXPECT_EQ(report.read_.missing_ends_, std::vector<std::string>{"NOPEX K6 fix"});
+  std::ostringstream printed;
+  PrintReport(report, printed);
+  EXPECT_NE(printed.str().find("nav file:          nav.dat, version 1200, data cycle 2025.10"),
+            std::string::npos)
+      << printed.str();
+}
+
+// apt.dat 1100 and 1200 may give an airport's own point; it stands before
+// the mean of the runway ends.
+TEST(ImportFormats, AnAirportDatumIsItsPosition) {
+  const testing::ScratchFolder input("in");
+  const testing::ScratchFolder output("out");
+  std::filesystem::copy(Xp12Data(), input.Path());
+  std::string apt = ImportOutput::ReadFile(input.Path() / "apt.dat");
+  const std::string bravo = "KBBB Bravo International\n";
+  apt.insert(apt.find(bravo) + bravo.size(),
+             "1302 datum_lat 42.07000000\n1302 datum_lon -074.12000000\n");
+  std::ofstream(input.Path() / "apt.dat", std::ios::binary | std::ios::trunc) << apt;
+  Import(SmallOptions(input.Path(), output.Path()));
+  const auto bravo_record = ImportOutput(output.Path()).Waypoint(1);
+  EXPECT_EQ(Trimmed(bravo_record.full_ident_), "KBBB");
+  EXPECT_NEAR(bravo_record.latitude_, 42.07, 1e-5);
+  EXPECT_NEAR(bravo_record.longitude_, 74.12, 1e-5);
 }
 
 }  // namespace
