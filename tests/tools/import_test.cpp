@@ -361,3 +361,52 @@ TEST(ImportFormats, AnAirportDatumIsItsPosition) {
 
 }  // namespace
 }  // namespace vx::nav
+
+namespace vx::nav {
+namespace {
+
+void Place(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to.parent_path());
+  std::filesystem::copy_file(from, to);
+}
+
+// An X-Plane 12 folder: the cycle a pilot installed in Custom Data/ is taken
+// before the default data, and the global airports before the default
+// apt.dat. The files not to be taken would fail the import.
+TEST(ImportInstallation, TakesCustomDataBeforeTheDefaultDataFileByFile) {
+  const testing::ScratchFolder installation("X-Plane 12");
+  const testing::ScratchFolder output("out");
+  const testing::ScratchFolder expected("expected");
+  const auto& root = installation.Path();
+  const std::string unknown = "I\n1300 Version - data cycle 2001\n99\n";
+  Place(Xp12Data() / "nav.dat", root / "Custom Data/earth_nav.dat");
+  std::filesystem::create_directories(root / "Resources/default data");
+  std::ofstream(root / "Resources/default data/earth_nav.dat") << unknown;
+  Place(Xp12Data() / "fix.dat", root / "Resources/default data/earth_fix.dat");
+  Place(Xp12Data() / "awy.dat", root / "Resources/default data/earth_awy.dat");
+  Place(Xp12Data() / "apt.dat", root / "Global Scenery/Global Airports/Earth nav data/apt.dat");
+  const auto default_apt = root / "Resources/default scenery/default apt dat/Earth nav data";
+  std::filesystem::create_directories(default_apt);
+  std::ofstream(default_apt / "apt.dat") << unknown;
+
+  const ImportReport report = Import(SmallOptions(root, output.Path()));
+  Import(SmallOptions(SmallData(), expected.Path()));
+  EXPECT_EQ(LibraryFiles(output.Path()), LibraryFiles(expected.Path()));
+  std::vector<std::string> taken;
+  for (const auto& file : report.read_.files_) taken.push_back(file.relative_);
+  EXPECT_EQ(taken, (std::vector<std::string>{
+                       "Custom Data/earth_nav.dat", "Resources/default data/earth_fix.dat",
+                       "Resources/default data/earth_awy.dat",
+                       "Global Scenery/Global Airports/Earth nav data/apt.dat"}));
+  const auto cycle = library::DecodeDataCycle(
+      ImportOutput::ReadFile(output.Path() / library::kDataCycleFileName));
+  ASSERT_TRUE(cycle);
+  EXPECT_EQ(cycle->cycle_, "2025.10");
+  ASSERT_EQ(cycle->sources_.size(), 4U);
+  EXPECT_EQ(cycle->sources_[0].path_, "Custom Data/earth_nav.dat");
+  EXPECT_EQ(cycle->sources_[0].version_, 1200);
+  EXPECT_EQ(cycle->files_.size(), 10U);
+}
+
+}  // namespace
+}  // namespace vx::nav
