@@ -165,7 +165,7 @@ std::string CycleText(std::string_view cycle, long today) {
   const auto first = CycleFirstDay(cycle);
   if (!first) return "data cycle unknown";
   std::string text = "data " + std::string(cycle);
-  if (today >= *first + kCycleDays) text += " (out of date)";
+  if (today >= *first + kCycleDays) text += " out of date";
   return text;
 }
 

@@ -1,6 +1,7 @@
 #include "planner/planner_run.h"
 
 #include "common/chain.h"
+#include "common/library_cycle.h"
 #include "planner/distance.h"
 #include "planner/selection_layout.h"
 #include "planner/victor_chart/victor_chart.h"
@@ -9,6 +10,7 @@ namespace planner {
 
 namespace {
 constexpr size_t kShortestMark = 2;
+constexpr int kMixedLibraryRow = 12;
 }  // namespace
 
 PlannerRun::PlannerRun(pc::Machine& machine, common::WorksheetState& ws)
@@ -20,6 +22,14 @@ void PlannerRun::Run() {
     machine_.console().Color(7, 0);
     machine_.console().Cls();
     return;
+  }
+  // Never plan on a library replaced by halves.
+  if (!common::CheckLibraryCycle(machine_, ws_).whole) {
+    screen_.Clear();
+    screen_.PrintAt(kMixedLibraryRow, 1, common::MixedLibraryMessage(ws_));
+    screen_.PrintAt(kMixedLibraryRow + 1, 1, "Press any key to return to the worksheet.");
+    screen_.ReadKey();
+    ReturnToWorksheet(common::request::kAltQ);
   }
   if (ws_.WsParam[common::param::kRequest] > 0) {
     RunVictorPlanningChart();

@@ -1,6 +1,7 @@
 #include "worksheet/commands.h"
 
 #include "common/basic_format.h"
+#include "common/library_cycle.h"
 #include "common/library_lookup.h"
 #include "worksheet/gpx_route.h"
 #include "worksheet/point_search.h"
@@ -66,6 +67,7 @@ CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) 
 }
 
 CommandOutcome Plan(WorksheetRun& run) {
+  if (!run.cycle().whole) return Failed(common::MixedLibraryMessage(run.ws()));
   std::string problem = PlannerRouteProblem(run.rows());
   if (!problem.empty()) return Failed(problem);
   ModuleResult result;
@@ -75,6 +77,13 @@ CommandOutcome Plan(WorksheetRun& run) {
   CommandOutcome outcome{kDone, RowsText(run.rows()), ""};
   if (!result.message.empty()) outcome.err = "vxrt: " + result.message + "\n";
   return Saved(run, outcome);
+}
+
+// The rows on standard output as scripts read them; the library's data
+// cycle, or what is wrong with the library, beside them on standard error.
+CommandOutcome Show(WorksheetRun& run) {
+  std::string about = run.cycle().whole ? run.cycle_text() : common::MixedLibraryMessage(run.ws());
+  return {kDone, RowsText(run.rows()), "vxrt: " + about + "\n"};
 }
 
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
@@ -117,7 +126,7 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   if (command == "SET") return Set(run, rest);
   if (command == "SHOW" || command == "PLAN") {
     if (!rest.empty()) return Bad(arguments.front() + " takes no arguments");
-    if (command == "SHOW") return {kDone, RowsText(run.rows()), ""};
+    if (command == "SHOW") return Show(run);
     return Plan(run);
   }
   if (command == "EXPORT" || command == "IMPORT") {
@@ -139,7 +148,9 @@ std::string CommandHelp() {
          "  set NAME=VALUE...   change settings (all or none):\n" +
          values +
          "  show                the rows, one a line, tab-separated: row, library\n"
-         "                      number, name, latitude, longitude, city, state\n"
+         "                      number, name, latitude, longitude, city, state; the\n"
+         "                      library's data cycle on standard error (\"data 2013.10\",\n"
+         "                      \"out of date\" after its 28 days, \"data cycle unknown\")\n"
          "  plan                automatic waypoint selection by vxaws between the\n"
          "                      departure and the destination; prints the rows as show\n"
          "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"

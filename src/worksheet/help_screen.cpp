@@ -35,10 +35,12 @@ constexpr std::array<const char*, 20> kLines = {
 
 }  // namespace
 
-void ShowHelp(WorksheetScreen& screen) {
+void ShowHelp(WorksheetScreen& screen, const std::string& cycle_text) {
   screen.Begin(kTitle);
   for (size_t i = 0; i < kLines.size(); ++i)
     screen.PrintAt(kFirstRow + static_cast<int>(i), 2, kLines[i]);
+  screen.PrintAt(kFirstRow + static_cast<int>(kLines.size()), 2,
+                 "The library: " + cycle_text + " (vxnav builds it anew from X-Plane data)");
   screen.DrawBar(WorksheetScreen::kKeyBarRow, kBar);
   screen.ReadKey();
 }

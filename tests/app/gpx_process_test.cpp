@@ -104,7 +104,8 @@ TEST_F(GpxProcess, AGpxFileGpsbabelWroteFromACsvImports) {
             "1\t1573\tSEATTLE SEA\t47 27.01\t122 18.74\t\t\n"
             "2\t980\tUBG\t45 21.19\t122 58.69\tNEWBERG\t\n"
             "3\t1576\tSAN FRAN SFO\t37 37.12\t122 22.50\t\t\n"
-            "4\t0\tMY FARM\t45 00.00\t121 00.00\t\t\n");
+            "4\t0\tMY FARM\t45 00.00\t121 00.00\t\t\n"
+            "vxrt: data 2013.10 out of date\n");
 }
 
 TEST_F(GpxProcess, AFileThatCannotBeWrittenOrReadFailsAndChangesNothing) {

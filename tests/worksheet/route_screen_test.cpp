@@ -21,7 +21,8 @@ class RouteScreenTest : public worksheet_testing::WorksheetFixture {
 TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   Outcome o = RunScreens("AKSEA{Enter}AKSFO{Enter}");
   EXPECT_TRUE(o.keys_ran_out);
-  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                     std::string(7, ' ') + "data cycle unknown");
   EXPECT_EQ(Row(*machine_, 2), "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
   EXPECT_EQ(Row(*machine_, 3), " #     Name           Latitude  Longitude  City                 St  Lib#");
   EXPECT_EQ(List(3), (std::vector<std::string>{
@@ -137,7 +138,8 @@ TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
     EXPECT_EQ(Row(*machine_, 25), std::string(25, ' ') + "Any key goes back to the route");
   }
   RunScreens("{F1}{Enter}");
-  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                     std::string(7, ' ') + "data cycle unknown");
 }
 
 TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {
