@@ -100,7 +100,7 @@ TEST(ForEachLine, ACutGzipFileIsAnErrorNamingTheFile) {
 TEST(ForEachLine, ALineLongerThanAnyRowComesCutAndMarked) {
   ScratchFolder scratch("long");
   const auto path = scratch.Path() / "long.gz";
-  for (const std::size_t length : {kLongestLine + 1, std::size_t{3} << 20}) {
+  for (const std::size_t length : {kLongestLine + 1, std::size_t{kLongestText}}) {
     WriteGzip(path, "I\n" + std::string(length, 'x') + "\nafter\n");
     std::vector<std::pair<std::string, bool>> read;
     std::string error;
@@ -116,6 +116,11 @@ TEST(ForEachLine, ALineLongerThanAnyRowComesCutAndMarked) {
     EXPECT_EQ(read[1], std::make_pair(std::string(kLongestLine, 'x'), true)) << length;
     EXPECT_EQ(read[2], std::make_pair(std::string("after"), false)) << length;
   }
+  // Past kLongestText the file is no text: refused there, not read on.
+  WriteGzip(path, "I\n" + std::string(kLongestText + 1, 'x'));
+  std::string error;
+  EXPECT_FALSE(ForEachLine(path, [](std::string_view, bool) { return true; }, error));
+  EXPECT_NE(error.find("line 2 runs past 1 MB"), std::string::npos) << error;
 }
 
 TEST(ReadFileHeader, GivesTheVersionAndTheCycleInEitherForm) {

@@ -114,6 +114,8 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
   std::string partial;
   bool partial_too_long = false;
   bool in_partial = false;
+  std::uintmax_t partial_length = 0;  // of the line in `partial`, all of it
+  long lines = 0;
   for (int got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
     if (!ReadWentWell(file.get(), got, path, error)) return false;
     const long read_so_far = gzoffset(file.get());
@@ -123,6 +125,7 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
     for (;;) {
       const auto end = text.find('\n');
       if (end == std::string_view::npos) break;
+      ++lines;
       if (!in_partial) {
         if (!TakeLine(text.substr(0, end), false, take)) return Stopped(next);
       } else {
@@ -131,12 +134,20 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
         partial.clear();
         partial_too_long = false;
         in_partial = false;
+        partial_length = 0;
       }
       text.remove_prefix(end + 1);
     }
     if (!text.empty()) {
       Gather(partial, partial_too_long, text);
       in_partial = true;
+      partial_length += text.size();
+      if (partial_length > kLongestText) {
+        error = path.string() + ": line " + std::to_string(lines + 1) + " runs past " +
+                std::to_string(kLongestText >> 20) + " MB without an end: not an X-Plane text file";
+        Stopped(next);
+        return false;
+      }
     }
     got = next.get();
   }

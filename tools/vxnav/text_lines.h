@@ -29,13 +29,16 @@ using ReadProgress = std::function<void(long bytes_read)>;
 // No row of the X-Plane files comes near this length; a longer line is not
 // data and is not gathered (a file without line ends costs no memory).
 inline constexpr std::size_t kLongestLine = 4096;
+// A line that runs on past this is no text at all: the file is refused
+// there rather than read to its end.
+inline constexpr std::uintmax_t kLongestText = std::uintmax_t{1} << 20;
 
 using LineTaker = std::function<bool(std::string_view line, bool too_long)>;
 
 // Calls take(line, too_long) for every line, until it returns false, without its CR LF or LF. A line
 // longer than kLongestLine comes as its first kLongestLine bytes with
 // too_long set. False (with error set) when the file cannot be opened or is
-// damaged.
+// damaged, or a line runs past kLongestText.
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
                  const ReadProgress& progress = {});
 
