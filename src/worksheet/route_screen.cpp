@@ -64,7 +64,7 @@ void RouteScreen::Draw() {
   // the data is out of date before flying from it.
   const std::string& cycle = run_.cycle_text();
   screen.BarColours();
-  screen.PrintAt(1, WorksheetScreen::kWidth - static_cast<int>(cycle.size()), cycle);
+  screen.PrintAt(1, WorksheetScreen::kWidth + 1 - static_cast<int>(cycle.size()), cycle);
   screen.TextColours();
   screen.PrintAt(kSummaryRow, 1, SummaryText(run_.summary()));
   screen.PrintAt(kHeadingRow, 1, RouteListHeading());

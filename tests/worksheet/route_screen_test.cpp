@@ -22,7 +22,7 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   Outcome o = RunScreens("AKSEA{Enter}AKSFO{Enter}");
   EXPECT_TRUE(o.keys_ran_out);
   EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
-                                     std::string(7, ' ') + "data cycle unknown");
+                                     std::string(8, ' ') + "data cycle unknown");
   EXPECT_EQ(Row(*machine_, 2), "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
   EXPECT_EQ(Row(*machine_, 3), " #     Name           Latitude  Longitude  City                 St  Lib#");
   EXPECT_EQ(List(3), (std::vector<std::string>{
@@ -139,7 +139,7 @@ TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
   }
   RunScreens("{F1}{Enter}");
   EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
-                                     std::string(7, ' ') + "data cycle unknown");
+                                     std::string(8, ' ') + "data cycle unknown");
 }
 
 TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {
@@ -195,6 +195,23 @@ TEST_F(RouteScreenTest, DamagedLibraryFilesStillGiveAWorkingScreen) {
   EXPECT_EQ(o.chained, "vxaws");
   EXPECT_EQ(ws_->RouteCount, 4);
   EXPECT_EQ(ws_->LibraryCount[2], 40);
+}
+
+}  // namespace
+
+namespace {
+
+// The data-cycle file beside the library: its cycle in the title row, and a
+// library whose files do not match it named on the message row.
+TEST_F(RouteScreenTest, TheTitleRowShowsTheDataCycleAndAMixedLibraryIsNamed) {
+  dir_.Write("data/vxcycle.txt", "vxnav library\r\ncycle 2013.10\r\n");
+  RunScreens("");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                   std::string(2, ' ') + "data 2013.10 out of date");
+  dir_.Write("data/vxcycle.txt",
+             "vxnav library\r\ncycle 2013.10\r\nfile vxwrnd.dat 1 0\r\n");
+  RunScreens("");
+  EXPECT_EQ(Row(*machine_, 24), "the library in D:\\ is incomplete or mixed: run vxnav again");
 }
 
 }  // namespace
