@@ -236,6 +236,11 @@ TEST(ImportErrors, RefusesAnUnknownVersionOrMostlyUnreadableRowsAndKeepsTheOldLi
         "fix.dat 600"}},
       {"nav.dat", "I\n810 Version\n4 42.1 -75.1 100 10950 18 0.0 IAAA ALPHA ILS\n99\n",
        {"nav.dat", "no usable row"}},
+      // Rows of nav.dat 1100 under an 810 version row.
+      {"nav.dat",
+       "I\n810 Version\n3 47.4 -122.3 354 11680 130 19.0 SEA ENRT K1 SEATTLE VORTAC\n"
+       "3 45.4 -122.9 100 11700 130 19.0 UBG ENRT K1 NEWBERG VOR/DME\n99\n",
+       {"nav.dat", "2 unreadable rows against 0 read", "lines 3, 4", "nav.dat 810"}},
   };
   for (const auto& c : cases) {
     const testing::ScratchFolder input_folder("in");

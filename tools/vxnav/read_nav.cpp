@@ -33,6 +33,7 @@ enum NavField : std::size_t {
 constexpr std::size_t kRegion1100 = 9;
 constexpr std::size_t kName1100 = 10;
 constexpr int kFirstVersionWithRegions = 1100;
+constexpr std::string_view kEnroute = "ENRT";
 
 // A DME row at the VOR's place with the VOR's identifier makes it a VOR-DME.
 constexpr double kSamePlaceNm = 1.0;
@@ -86,7 +87,9 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
         *code != kDmeAloneRow) {
       return;  // navaids vxnav does not import
     }
-    if (fields.size() <= name_field) {
+    // A row of 1100 or later under an 810 version row would read its
+    // terminal area as the name ("ENRT K1 SEATTLE VORTAC"): not readable.
+    if (fields.size() <= name_field || (!has_regions && fields[kName810] == kEnroute)) {
       tally.Unreadable();
       return;
     }
