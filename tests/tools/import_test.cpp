@@ -314,18 +314,12 @@ namespace {
 // metadata rows. None of it changes the library.
 std::filesystem::path Xp12Data() { return std::filesystem::path(VX_TEST_DATA_DIR) / "small-xp12"; }
 
-std::vector<std::pair<std::string, std::string>> LibraryFiles(const std::filesystem::path& folder) {
-  auto files = testing::AllFiles(folder);
-  std::erase_if(files, [](const auto& file) { return file.first == library::kDataCycleFileName; });
-  return files;
-}
-
 TEST(ImportFormats, TheSmallDataInTheFormatsOfXPlane12GivesTheSameLibrary) {
   const testing::ScratchFolder old_formats("2013");
   const testing::ScratchFolder new_formats("xp12");
   Import(SmallOptions(SmallData(), old_formats.Path()));
   const ImportReport report = Import(SmallOptions(Xp12Data(), new_formats.Path()));
-  EXPECT_EQ(LibraryFiles(new_formats.Path()), LibraryFiles(old_formats.Path()));
+  EXPECT_EQ(testing::LibraryFiles(new_formats.Path()), testing::LibraryFiles(old_formats.Path()));
 
   ASSERT_EQ(report.read_.files_.size(), 4U);
   const std::pair<const char*, int> versions[] = {
@@ -396,7 +390,7 @@ TEST(ImportInstallation, TakesCustomDataBeforeTheDefaultDataFileByFile) {
 
   const ImportReport report = Import(SmallOptions(root, output.Path()));
   Import(SmallOptions(SmallData(), expected.Path()));
-  EXPECT_EQ(LibraryFiles(output.Path()), LibraryFiles(expected.Path()));
+  EXPECT_EQ(testing::LibraryFiles(output.Path()), testing::LibraryFiles(expected.Path()));
   std::vector<std::string> taken;
   for (const auto& file : report.read_.files_) taken.push_back(file.relative_);
   EXPECT_EQ(taken, (std::vector<std::string>{

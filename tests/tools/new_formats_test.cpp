@@ -31,12 +31,6 @@ ImportReport Import(const std::filesystem::path& input, const std::filesystem::p
   return report;
 }
 
-std::vector<std::pair<std::string, std::string>> LibraryFiles(const std::filesystem::path& folder) {
-  auto files = testing::AllFiles(folder);
-  std::erase_if(files, [](const auto& file) { return file.first == library::kDataCycleFileName; });
-  return files;
-}
-
 TEST(NewFormats, APartOfTheDataGivesTheSameLibraryInTheFormatsOfXPlane11And12) {
   const testing::ScratchFolder old_input("2013-in");
   const testing::ScratchFolder old_output("2013-out");
@@ -45,7 +39,7 @@ TEST(NewFormats, APartOfTheDataGivesTheSameLibraryInTheFormatsOfXPlane11And12) {
   ASSERT_GT(old_report.vors_kept_, 30);
   ASSERT_GT(old_report.written_.victor_lines_, 100);
   ASSERT_GT(old_report.intersections_, 300);
-  const auto expected = LibraryFiles(old_output.Path());
+  const auto expected = testing::LibraryFiles(old_output.Path());
 
   const testing::FormatVersions versions[] = {
       {1100, 1101, 1100, 1100}, {1150, 1101, 1100, 1100}, {1200, 1200, 1100, 1200}};
@@ -54,7 +48,7 @@ TEST(NewFormats, APartOfTheDataGivesTheSameLibraryInTheFormatsOfXPlane11And12) {
     const testing::ScratchFolder output("new-out");
     testing::WritePart(VX_NAVDATA_DIR, kPart, input.Path(), v);
     const ImportReport report = Import(input.Path(), output.Path());
-    EXPECT_EQ(LibraryFiles(output.Path()), expected) << "nav " << v.nav_ << ", fix " << v.fix_;
+    EXPECT_EQ(testing::LibraryFiles(output.Path()), expected) << "nav " << v.nav_ << ", fix " << v.fix_;
     EXPECT_EQ(report.read_.files_[0].version_, v.nav_);
     EXPECT_EQ(report.read_.files_[1].version_, v.fix_);
     EXPECT_EQ(report.read_.files_[3].version_, v.apt_);
