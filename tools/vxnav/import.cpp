@@ -51,7 +51,11 @@ library::DataCycle CycleOf(const ReadStats& read) {
 bool RunImport(const Options& options, std::ostream& progress, ImportReport& report,
                std::string& error, ProgressLine* line) {
   SourceData data;
-  if (!ReadSources(options.input_, progress, data, report.read_, error, line)) return false;
+  const auto kept = [&] {
+    error += "\nnothing written: the library in " + options.output_.string() + " is as it was";
+    return false;
+  };
+  if (!ReadSources(options.input_, progress, data, report.read_, error, line)) return kept();
 
   report.region_ = options.box_.Describe();
   progress << "vxnav: selecting " << report.region_ << "\n";
@@ -102,7 +106,7 @@ bool RunImport(const Options& options, std::ostream& progress, ImportReport& rep
 
   progress << "vxnav: encoding the files\n";
   auto files = LibraryFiles(data, numbering, waypoints);
-  if (!AirwayFiles(links, numbering, files, report.written_, error)) return false;
+  if (!AirwayFiles(links, numbering, files, report.written_, error)) return kept();
 
   progress << "vxnav: writing " << files.size() << " files and "
            << library::kDataCycleFileName << " to " << options.output_.string() << "\n";

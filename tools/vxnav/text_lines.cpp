@@ -24,7 +24,6 @@ struct GzCloser {
 };
 using GzHandle = std::unique_ptr<std::remove_pointer_t<gzFile>, GzCloser>;
 
-
 bool TakeLine(std::string_view line, bool too_long, const LineTaker& take) {
   if (line.size() > kLongestLine) {
     line = line.substr(0, kLongestLine);
