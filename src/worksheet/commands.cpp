@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "common/lat_lon_text.h"
+#include "common/library_cycle.h"
 #include "common/library_lookup.h"
 #include "pc/nearest_name.h"
 #include "worksheet/gpx_route.h"
@@ -98,6 +99,7 @@ CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) 
 }
 
 CommandOutcome Plan(WorksheetRun& run) {
+  if (!run.cycle().whole) return Failed(common::MixedLibraryMessage(run.ws()));
   std::string problem = PlannerRouteProblem(run.rows());
   if (problem.empty()) problem = AutomaticPlanProblem(run.ws());
   if (!problem.empty()) return Failed(problem);
@@ -109,6 +111,13 @@ CommandOutcome Plan(WorksheetRun& run) {
   // The rows are the result; what went wrong alone goes to the messages.
   if (result.trouble) outcome.err = "vxrt: " + result.message + "\n";
   return Saved(run, outcome);
+}
+
+// The rows on standard output as scripts read them; the library's data
+// cycle, or what is wrong with the library, beside them on standard error.
+CommandOutcome Show(WorksheetRun& run) {
+  std::string about = run.cycle().whole ? run.cycle_text() : common::MixedLibraryMessage(run.ws());
+  return {kDone, RowsText(run.rows()), "vxrt: " + about + "\n"};
 }
 
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
@@ -153,7 +162,7 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   if (command == "SET") return Set(run, rest);
   if (command == "SHOW" || command == "PLAN") {
     if (!rest.empty()) return Bad(arguments.front() + " takes no arguments");
-    if (command == "SHOW") return {kDone, RowsText(run.rows()), ""};
+    if (command == "SHOW") return Show(run);
     return Plan(run);
   }
   if (command == "EXPORT" || command == "IMPORT") {
@@ -176,7 +185,9 @@ std::string CommandHelp() {
          "                      setting with its value and range, set NAME... those:\n" +
          values +
          "  show                the rows, one a line, tab-separated: row, library\n"
-         "                      number, name, latitude, longitude, city, state\n"
+         "                      number, name, latitude, longitude, city, state; the\n"
+         "                      library's data cycle on standard error (\"data 2013.10\",\n"
+         "                      \"out of date\" after its 28 days, \"data cycle unknown\")\n"
          "  plan                automatic waypoint selection by vxaws between the\n"
          "                      departure and the destination; prints the rows as show\n"
          "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"

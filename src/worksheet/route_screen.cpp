@@ -55,6 +55,12 @@ void RouteScreen::Draw() {
   top_ = std::max(1, top_);
 
   screen.Begin(kTitle);
+  // The data cycle at the right of the title row: a pilot must see that
+  // the data is out of date before flying from it.
+  const std::string& cycle = run_.cycle_text();
+  screen.BarColours();
+  screen.PrintAt(1, WorksheetScreen::kWidth + 1 - static_cast<int>(cycle.size()), cycle);
+  screen.TextColours();
   screen.PrintAt(kSummaryRow, 1, SummaryText(run_.summary()));
   screen.PrintAt(kHeadingRow, 1, RouteListHeading());
   if (rows.Count() == 0) screen.PrintAt(kFirstListRow, 4, "No points yet: A adds one.");

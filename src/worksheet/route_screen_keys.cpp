@@ -142,8 +142,10 @@ bool RouteScreen::Undo(const std::string&) {
 }
 
 bool RouteScreen::Help(const std::string&) {
+  std::vector<std::string> notes = kHelpNotes;
+  notes.push_back("The library: " + run_.cycle_text() + " (vxnav builds it anew from X-Plane data)");
   common::ShowHelpPage(run_.machine(), run_.ws(),
-                       {kHelpTitle, KeyHelpLines(Keys()), kHelpNotes, kHelpBack});
+                       {kHelpTitle, KeyHelpLines(Keys()), notes, kHelpBack});
   return false;
 }
 

@@ -102,3 +102,21 @@ TEST_F(StartUpTest, Disk2ClearsBeforeItsToneAndDisk3After) {
 }
 
 }  // namespace
+
+namespace {
+
+// A library whose files do not match its data-cycle file was replaced by
+// halves: the planner says so and goes back without planning.
+TEST_F(StartUpTest, AMixedLibraryIsRefusedBeforeAnyPlanning) {
+  dir_.Write("vxwrnd.dat", "new waypoints");
+  dir_.Write("vxaws.exe", "marker");
+  dir_.Write("vxcycle.txt",
+             "vxnav library\r\ncycle 2013.10\r\nfile vxwrnd.dat 13 0\r\nfile vxurnd.dat 5 0\r\n");
+  machine_->keyboard().SetScript(pc::KeyScript("x"));
+  ws_->WsParam[20] = 1;
+  EXPECT_EQ(RunModule(), "vxrt");
+  EXPECT_EQ(Row(*machine_, 12), "the library in D:\\ is incomplete or mixed: run vxnav again");
+  EXPECT_EQ(ws_->WsParam[20], 99);
+}
+
+}  // namespace

@@ -21,7 +21,8 @@ class RouteScreenTest : public worksheet_testing::WorksheetFixture {
 TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   Outcome o = RunScreens("AKSEA{Enter}AKSFO{Enter}");
   EXPECT_TRUE(o.keys_ran_out);
-  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                     std::string(8, ' ') + "data cycle unknown");
   EXPECT_EQ(Row(*machine_, 2), "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
   EXPECT_EQ(Row(*machine_, 3), " #     Name           Latitude  Longitude  City                 St  Lib#");
   EXPECT_EQ(List(3), (std::vector<std::string>{
@@ -146,7 +147,8 @@ TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
     EXPECT_EQ(Row(*machine_, 25), std::string(25, ' ') + "Any key goes back to the route");
   }
   RunScreens("{F1}{Enter}");
-  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                     std::string(8, ' ') + "data cycle unknown");
 }
 
 TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {
@@ -219,6 +221,19 @@ TEST_F(RouteScreenTest, KeysTypedAheadOfARefusalAreDropped) {
   EXPECT_EQ(Row(*machine_, 24), "The worksheet holds 99 rows at most");
   EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 99, 99 rows (PgUp/PgDn for more)");
   EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
+}
+
+// The data-cycle file beside the library: its cycle in the title row, and a
+// library whose files do not match it named on the message row.
+TEST_F(RouteScreenTest, TheTitleRowShowsTheDataCycleAndAMixedLibraryIsNamed) {
+  dir_.Write("data/vxcycle.txt", "vxnav library\r\ncycle 2013.10\r\n");
+  RunScreens("");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                   std::string(2, ' ') + "data 2013.10 out of date");
+  dir_.Write("data/vxcycle.txt",
+             "vxnav library\r\ncycle 2013.10\r\nfile vxwrnd.dat 1 0\r\n");
+  RunScreens("");
+  EXPECT_EQ(Row(*machine_, 24), "the library in D:\\ is incomplete or mixed: run vxnav again");
 }
 
 }  // namespace

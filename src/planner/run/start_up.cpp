@@ -1,11 +1,13 @@
 #include "planner/run/planner_run.h"
 
+#include "common/library_cycle.h"
 #include "planner/victor_chart/victor_chart.h"
 
 namespace planner {
 
 namespace {
 constexpr size_t kShortestMark = 2;
+constexpr int kMixedLibraryRow = 12;
 }  // namespace
 
 PlannerRun::PlannerRun(pc::Machine& machine, common::WorksheetState& ws)
@@ -22,6 +24,15 @@ void PlannerRun::Run() {
     machine.console().Color(7, 0);
     machine.console().Cls();
     return;
+  }
+  // Never plan on a library replaced by halves.
+  if (!common::CheckLibraryCycle(machine, ws).whole) {
+    Screen& screen = context_.screen();
+    screen.Clear();
+    screen.PrintAt(kMixedLibraryRow, 1, common::MixedLibraryMessage(ws));
+    screen.PrintAt(kMixedLibraryRow + 1, 1, "Press any key to return to the worksheet.");
+    screen.ReadKey();
+    context_.ReturnToWorksheet(common::request::kAltQ);
   }
   if (ws.WsParam[common::param::kRequest] > 0) {
     RunVictorPlanningChart();
