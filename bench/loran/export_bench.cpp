@@ -85,6 +85,18 @@ int64_t WireCharacters(const std::string& log, size_t& commands) {
   return characters;
 }
 
+// The wall time beside the wire limit of the commands the simulator logged.
+void ReportAgainstTheWire(benchmark::State& bench, double wall_seconds, const std::string& log) {
+  size_t commands = 0;
+  double limit_seconds = static_cast<double>(WireCharacters(log, commands)) * kBitsPerCharacter / kBaud;
+  bench.counters["limit_s"] = limit_seconds;
+  bench.counters["wall_s"] = wall_seconds;
+  bench.counters["ratio"] = wall_seconds / limit_seconds;
+  bench.counters["commands"] = static_cast<double>(commands);
+  if (commands != kPoints + loran::kRoutes + 1)
+    bench.SkipWithError("the simulator did not get every command");
+}
+
 // A screen that notes when a text first shows on the message row.
 class WatchingDisplay : public pc::Display {
  public:
@@ -139,22 +151,14 @@ double ExportOnce(benchmark::State& bench, const std::vector<std::string>& rxsim
 void ExportToTheSimulator(benchmark::State& bench) {
   PointAtOurBinFolder();
   testing_support::TempDir dir;
-  double wall_seconds = 0, limit_seconds = 0;
-  size_t commands = 0;
+  double wall_seconds = 0;
   for (auto _ : bench) {
     wall_seconds =
         ExportOnce(bench, {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"},
                    std::make_unique<pc::host::HeadlessDisplay>());
     bench.SetIterationTime(wall_seconds);
-    limit_seconds = static_cast<double>(WireCharacters(dir.Read("commands"), commands)) *
-                    kBitsPerCharacter / kBaud;
   }
-  bench.counters["limit_s"] = limit_seconds;
-  bench.counters["wall_s"] = wall_seconds;
-  bench.counters["ratio"] = wall_seconds / limit_seconds;
-  bench.counters["commands"] = static_cast<double>(commands);
-  if (commands != kPoints + loran::kRoutes + 1)
-    bench.SkipWithError("the simulator did not get every command");
+  ReportAgainstTheWire(bench, wall_seconds, dir.Read("commands"));
 }
 
 // Runs a program of the build in a folder with its output thrown away; the
@@ -191,8 +195,7 @@ void WholeProgram(benchmark::State& bench) {
   ws->WsParam[common::param::kLoranSetPosition] = 1;
   dir.Write("worksheet.blk", common::EncodeWorksheetBlock(*ws));
   dir.Write("vxazl.dat", loran::BuildRouteSetRecord({}, state.RouteTable, "Bench"));
-  double wall_seconds = 0, limit_seconds = 0;
-  size_t commands = 0;
+  double wall_seconds = 0;
   for (auto _ : bench) {
     testing_support::SimulatorProcess rxsim(
         {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"});
@@ -208,15 +211,8 @@ void WholeProgram(benchmark::State& bench) {
       return;
     }
     bench.SetIterationTime(wall_seconds);
-    limit_seconds = static_cast<double>(WireCharacters(dir.Read("commands"), commands)) *
-                    kBitsPerCharacter / kBaud;
   }
-  bench.counters["limit_s"] = limit_seconds;
-  bench.counters["wall_s"] = wall_seconds;
-  bench.counters["ratio"] = wall_seconds / limit_seconds;
-  bench.counters["commands"] = static_cast<double>(commands);
-  if (commands != kPoints + loran::kRoutes + 1)
-    bench.SkipWithError("the simulator did not get every command");
+  ReportAgainstTheWire(bench, wall_seconds, dir.Read("commands"));
 }
 
 void AttentionNeverAnswered(benchmark::State& bench) {
