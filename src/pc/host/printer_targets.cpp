@@ -76,8 +76,8 @@ class DeviceTarget : public PathTarget {
 
 // A file that keeps every print: each job is collected and appended whole at
 // its end (the form feed that ends its page, or the program's end), so that
-// a program killed while printing leaves no cut job to spoil the prints
-// after it. A job the disk will not take is taken back out of the file.
+// a program killed or stopped while printing leaves no cut job to spoil the
+// prints after it. A job the disk will not take is taken back out of the file.
 class FileTarget : public PathTarget {
  public:
   explicit FileTarget(std::string path) : PathTarget(std::move(path), O_CREAT | O_APPEND) {}
@@ -88,9 +88,12 @@ class FileTarget : public PathTarget {
     if (framing_.Feed(byte) == ByteRole::kFormFeed) return WriteJob();
     return true;
   }
+  // The program's end ends the job, but one cut inside a command would
+  // garble every print after it: that one is dropped.
   void Close() override {
-    if (!job_.empty() && OpenIfNeeded()) WriteJob();
+    if (!job_.empty() && !framing_.InsideCommand() && OpenIfNeeded()) WriteJob();
     job_.clear();
+    framing_ = JobFraming();
   }
 
  private:
