@@ -59,6 +59,8 @@ class LoranRun {
   void ExportCommand();
   // G: the routes as a GPX file.
   void GpxCommand();
+  // Y to replace an existing file, N or Esc to keep it.
+  bool ReplaceConfirmed(const std::string& name);
   // A line on the programming screen's message row (row 23, empty in the
   // screen's layout) that costs no time: the next key clears it and then
   // acts as usual.

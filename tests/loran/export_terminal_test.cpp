@@ -86,4 +86,18 @@ TEST_F(ExportInTerminal, AnEscPressedWhileItSendsStopsIt) {
   EXPECT_EQ(screen->find("Export stopped"), std::string::npos);
 }
 
+// Wrong echoes are no error, but the closing line does not call the export
+// complete: it counts them.
+TEST_F(ExportInTerminal, WrongEchoesAreCountedInTheClosingLine) {
+  testing_support::SimulatorProcess rxsim({"--log", dir_.Str() + "/commands", "--wrong-echo", "5"});
+  ASSERT_FALSE(rxsim.path().empty());
+  Start("echoes", rxsim.path());
+  session_->SendKeys({"XN"});
+  // 2 x 31 + 9 bytes, every fifth echo wrong.
+  auto screen = session_->WaitFor("2 waypoints and 0 routes sent; 14 echoes differed: check the receiver");
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->find("Export complete"), std::string::npos);
+  EXPECT_EQ(dir_.Read("commands"), "SDSPL,4726.98,N,12218.56,W,001\nSDSPL,4535.32,N,12235.81,W,002\nSDSEM,02\n");
+}
+
 }  // namespace

@@ -134,6 +134,12 @@ TEST(PrinterTargets, AFileTakesEachJobWholeAtItsEnd) {
   EXPECT_EQ(dir.Read("lpt1.prn"), job);
   target.reset();  // the program's end ends the last job
   EXPECT_EQ(dir.Read("lpt1.prn"), job + "\x1b@");
+
+  // A job the program's end cuts inside a command is dropped.
+  target = MakePrinterTarget("file:" + path, error);
+  EXPECT_TRUE(SendAll(*target, job.substr(0, 10)));
+  target.reset();
+  EXPECT_EQ(dir.Read("lpt1.prn"), job + "\x1b@");
 }
 
 // A device is a printer: it gets every byte as it comes, 0Ch dots included.

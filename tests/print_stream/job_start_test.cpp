@@ -26,6 +26,7 @@ TEST(JobStart, TheStartsOfThePrintsAreFoundInsideData) {
       {kEsc + "@A", kNone},                          // a reset alone: too likely in dots
       {kEsc + "3\x18" "A", kNone},
       {kEsc + "@" + kEsc + "*t1 0R", kNone},        // what follows reads as no command
+      {kEsc + "E" + kEsc + "q", kNone},              // nor sets a job up
       {kEsc + "*t100Q", kNone},
   };
   for (const Case& c : cases) EXPECT_EQ(FindJobStart(dots + c.next_job), c.at) << c.next_job;

@@ -61,7 +61,7 @@ std::string UsageText() {
          "that is cut off or holds a command vxprint does not know is reported with\n"
          "its page and byte offset; the pages before it are written all the same.\n"
          "A job cut short inside a bit image or a raster row is reported too, and\n"
-         "the next job is read from its start (ESC @ or ESC E and a command,\n"
+         "the next job is read from its start (ESC @ or ESC E and a setup command,\n"
          "ESC %-12345X, ESC *t#R, or ESC 3 n and CR) found inside the cut data.\n"
          "\n"
          "Exit status: 0 when the whole stream was read, 1 for a bad or cut stream\n"

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <string_view>
 
 #include "print_stream/job_framing.h"
 
@@ -25,7 +27,7 @@ class NoPrinter : public PrinterTarget {
 };
 
 // Writes all of bytes; false when the descriptor would not take them.
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -66,7 +68,7 @@ class DeviceTarget : public PathTarget {
   explicit DeviceTarget(std::string path) : PathTarget(std::move(path), 0) {}
   bool Send(uint8_t byte) override {
     if (!OpenIfNeeded()) return false;
-    if (WriteAll(fd_, std::string(1, static_cast<char>(byte)))) return true;
+    if (WriteAll(fd_, std::string_view(reinterpret_cast<const char*>(&byte), 1))) return true;
     CloseFile();
     return false;
   }
@@ -74,8 +76,8 @@ class DeviceTarget : public PathTarget {
 
 // A file that keeps every print: each job is collected and appended whole at
 // its end (the form feed that ends its page, or the program's end), so that
-// a program killed while printing leaves no cut job to spoil the prints
-// after it. A job the disk will not take is taken back out of the file.
+// a program killed or stopped while printing leaves no cut job to spoil the
+// prints after it. A job the disk will not take is taken back out of the file.
 class FileTarget : public PathTarget {
  public:
   explicit FileTarget(std::string path) : PathTarget(std::move(path), O_CREAT | O_APPEND) {}
@@ -86,9 +88,12 @@ class FileTarget : public PathTarget {
     if (framing_.Feed(byte) == ByteRole::kFormFeed) return WriteJob();
     return true;
   }
+  // The program's end ends the job, but one cut inside a command would
+  // garble every print after it: that one is dropped.
   void Close() override {
-    if (!job_.empty() && OpenIfNeeded()) WriteJob();
+    if (!job_.empty() && !framing_.InsideCommand() && OpenIfNeeded()) WriteJob();
     job_.clear();
+    framing_ = JobFraming();
   }
 
  private:
@@ -118,7 +123,7 @@ class CommandTarget : public PrinterTarget {
   bool Ready() override { return Start() && StillGood(); }
   bool Send(uint8_t byte) override {
     if (!Ready()) return false;
-    if (!WriteAll(fd_, std::string(1, static_cast<char>(byte)))) {
+    if (!WriteAll(fd_, std::string_view(reinterpret_cast<const char*>(&byte), 1))) {
       Finish();
       return false;
     }
@@ -181,6 +186,7 @@ class CommandTarget : public PrinterTarget {
     if (done == 0) return true;
     if (done == pid_) {
       pid_ = -1;
+      ReadErrors();
       Complain(status);
     }
     Finish();
@@ -192,9 +198,9 @@ class CommandTarget : public PrinterTarget {
     fd_ = -1;
     bool good = false;
     if (pid_ > 0) {
-      int status = WaitWhileReading();
+      std::optional<int> status = WaitWhileReading();
       pid_ = -1;
-      good = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      good = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
       if (!good) Complain(status);
     }
     if (error_fd_ >= 0) ::close(error_fd_);
@@ -202,15 +208,17 @@ class CommandTarget : public PrinterTarget {
     return good;
   }
   // Waits for the command, taking its standard error all the while so that
-  // a command with much to say is not stopped by a full pipe.
-  int WaitWhileReading() {
+  // a command with much to say is not stopped by a full pipe. Its exit
+  // status; nothing when it could not be waited for.
+  std::optional<int> WaitWhileReading() {
     constexpr int kPollMillis = 20;
     for (;;) {
       int status = 0;
       pid_t done = ::waitpid(pid_, &status, WNOHANG);
       if (done == pid_ || (done < 0 && errno != EINTR)) {
         ReadErrors();
-        return done == pid_ ? status : -1;
+        if (done != pid_) return std::nullopt;
+        return status;
       }
       if (error_fd_ >= 0) {
         pollfd p{error_fd_, POLLIN, 0};
@@ -236,15 +244,15 @@ class CommandTarget : public PrinterTarget {
     }
   }
   // The first line the command wrote on its standard error, or how it ended.
-  void Complain(int status) {
+  void Complain(std::optional<int> status) {
     size_t start = errors_.find_first_not_of(" \t\r\n");
     if (start != std::string::npos) {
       size_t end = errors_.find_first_of("\r\n", start);
       complaint_ = errors_.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    } else if (WIFSIGNALED(status)) {
-      complaint_ = "the printer command was ended by signal " + std::to_string(WTERMSIG(status));
-    } else if (WIFEXITED(status)) {
-      complaint_ = "the printer command ended with status " + std::to_string(WEXITSTATUS(status));
+    } else if (status && WIFSIGNALED(*status)) {
+      complaint_ = "the printer command was ended by signal " + std::to_string(WTERMSIG(*status));
+    } else if (status && WIFEXITED(*status)) {
+      complaint_ = "the printer command ended with status " + std::to_string(WEXITSTATUS(*status));
     } else {
       complaint_ = "the printer command could not be waited for";
     }
