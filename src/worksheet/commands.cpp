@@ -2,7 +2,9 @@
 
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
+#include "navlog/navlog_text.h"
 #include "worksheet/gpx_route.h"
+#include "worksheet/navlog_route.h"
 #include "worksheet/point_search.h"
 #include "worksheet/worksheet_options.h"
 
@@ -52,13 +54,20 @@ CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) 
   std::string files_before = common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws);
   // All or nothing: a bad setting leaves the block as it was.
   common::WorksheetState changed = ws;
+  navlog::NavlogSettings log_settings = NavlogSettingsOf(ws);
   for (const std::string& s : settings) {
     size_t eq = s.find('=');
+    std::string error;
+    if (eq != std::string::npos && navlog::IsNavlogSetting(s.substr(0, eq))) {
+      if (!navlog::SetNavlogSetting(log_settings, s.substr(0, eq), s.substr(eq + 1), error))
+        return Bad(error);
+      continue;
+    }
     const Option* option = eq == std::string::npos ? nullptr : FindOption(s.substr(0, eq));
     if (!option) return Bad("no such setting: " + s.substr(0, eq) + " (see vxrt --help)");
-    std::string error;
     if (!SetOption(changed, *option, s.substr(eq + 1), error)) return Bad(error);
   }
+  if (log_settings != NavlogSettingsOf(ws)) StoreNavlogSettings(changed, log_settings);
   ws = std::move(changed);
   if (common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws) != files_before)
     run.ReloadLibrary();
@@ -75,6 +84,18 @@ CommandOutcome Plan(WorksheetRun& run) {
   CommandOutcome outcome{kDone, RowsText(run.rows()), ""};
   if (!result.message.empty()) outcome.err = "vxrt: " + result.message + "\n";
   return Saved(run, outcome);
+}
+
+// The warnings go with the table; beside CSV, among the messages.
+CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
+  std::string problem = NavlogRouteProblem(run.rows());
+  if (!problem.empty()) return Failed(problem);
+  navlog::AirwayNetwork airways(ReadAirwayFiles(run.machine(), run.ws()));
+  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.rows(), airways);
+  if (!csv) return {kDone, navlog::NavLogTable(log), ""};
+  std::string err;
+  for (const std::string& w : navlog::NavLogWarnings(log)) err += "vxrt: " + w + "\n";
+  return {kDone, navlog::NavLogCsv(log), err};
 }
 
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
@@ -120,6 +141,11 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
     if (command == "SHOW") return {kDone, RowsText(run.rows()), ""};
     return Plan(run);
   }
+  if (command == "NAVLOG") {
+    if (rest.size() > 1 || (rest.size() == 1 && rest.front() != "--csv"))
+      return Bad("navlog takes only --csv");
+    return NavlogCommand(run, !rest.empty());
+  }
   if (command == "EXPORT" || command == "IMPORT") {
     if (rest.size() != 1) return Bad(arguments.front() + " needs one file name");
     return command == "EXPORT" ? Export(run, rest.front(), files) : Import(run, rest.front(), files);
@@ -137,11 +163,13 @@ std::string CommandHelp() {
          "                      number N; an entry that fits several points is refused\n"
          "                      with the list of them\n"
          "  set NAME=VALUE...   change settings (all or none):\n" +
-         values +
+         values + navlog::NavlogSettingsHelp() +
          "  show                the rows, one a line, tab-separated: row, library\n"
          "                      number, name, latitude, longitude, city, state\n"
          "  plan                automatic waypoint selection by vxaws between the\n"
          "                      departure and the destination; prints the rows as show\n"
+         "  navlog [--csv]      the navigation log of the rows: airway, true and magnetic\n"
+         "                      course, headings, distances, times and fuel of each leg\n"
          "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"
          "                      in cmt, kind in type) for other navigation tools\n"
          "  import FILE.gpx     the file's first route (else its first track, else its\n"
