@@ -1,5 +1,6 @@
 #include "navlog/navlog_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -121,9 +122,9 @@ std::vector<std::string> NavLogLegLines(const NavLogLeg& leg) {
 std::string NavLogSettingsLine(const NavLog& log) {
   const NavlogSettings& s = log.settings;
   std::string tas = s.true_airspeed > 0 ? std::to_string(s.true_airspeed) + " kt" : "none";
-  return "TAS " + tas + "  Wind " + WindText(s.wind) + "  Burn " + OneDecimal(s.fuel_per_hour) +
-         "/h  On board " + OneDecimal(s.fuel_on_board) + "  Reserve " +
-         std::to_string(s.reserve_minutes) + " min  Date " + FlightDateText(log.date);
+  return "TAS " + tas + ", wind " + WindText(s.wind) + ", burn " + OneDecimal(s.fuel_per_hour) +
+         "/h, on board " + OneDecimal(s.fuel_on_board) + ", reserve " +
+         std::to_string(s.reserve_minutes) + " min, " + FlightDateText(log.date);
 }
 
 std::vector<std::string> NavLogTotalLines(const NavLog& log) {
@@ -166,6 +167,32 @@ std::string NavLogTable(const NavLog& log) {
   for (const std::string& line : NavLogTotalLines(log)) out += line + "\n";
   for (const std::string& line : NavLogWarnings(log)) out += line + "\n";
   return out;
+}
+
+std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::string& title,
+                                                  int lines_per_page) {
+  std::vector<std::string> end = {""};
+  for (const std::string& line : NavLogTotalLines(log)) end.push_back(line);
+  for (const std::string& line : NavLogWarnings(log)) end.push_back(line);
+  std::vector<std::vector<std::string>> pages;
+  auto new_page = [&] {
+    std::string number = "page " + std::to_string(pages.size() + 1);
+    pages.push_back({title + std::string(std::max<size_t>(2, 80 - title.size() - number.size()), ' ') +
+                         number,
+                     "", NavLogSettingsLine(log), ""});
+    for (const std::string& line : NavLogHeadingLines()) pages.back().push_back(line);
+  };
+  new_page();
+  auto room = [&](size_t lines) {
+    if (pages.back().size() + lines > static_cast<size_t>(lines_per_page)) new_page();
+  };
+  for (const NavLogLeg& leg : log.legs) {
+    room(2);  // a leg's two lines stay together
+    for (const std::string& line : NavLogLegLines(leg)) pages.back().push_back(line);
+  }
+  room(end.size());
+  for (const std::string& line : end) pages.back().push_back(line);
+  return pages;
 }
 
 std::string NavLogCsv(const NavLog& log) {

@@ -21,6 +21,12 @@ std::vector<std::string> NavLogWarnings(const NavLog& log);
 // Heading, legs, totals and warnings, each line ending in a new line.
 std::string NavLogTable(const NavLog& log);
 
+// The log on paper: pages of at most lines_per_page lines, each with the
+// title, its page number, the settings and the heading; the totals and
+// warnings after the last leg.
+std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::string& title,
+                                                  int lines_per_page);
+
 // CSV with the columns from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,
 // cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,cum_fuel: distances, minutes and
 // fuel to one decimal, degrees and knots whole, var east positive, empty

@@ -10,7 +10,7 @@ constexpr int kFirstRow = 3;
 const char kTitle[] = "WORKSHEET HELP";
 const char kBar[] = "Any key goes back to the route";
 
-constexpr std::array<const char*, 20> kLines = {
+constexpr std::array<const char*, 21> kLines = {
     "Up Down PgUp PgDn Home End   move the cursor row",
     "A        add a point after the cursor row      Ins    add one in front of it",
     "Del, D   delete the cursor row                 F7, F8 move it up, down",
@@ -24,6 +24,7 @@ constexpr std::array<const char*, 20> kLines = {
     "I        choose them from the route planner's selection list (vxaws)",
     "V        the Victor airway planning chart (vxaws)",
     "L        the LORAN programmer (vxazl)",
+    "N        the navigation log: airways, courses, headings, times and fuel",
     "O        the options: display, printer, waypoint kinds, spacing, colours",
     "Esc      leave the worksheet (asks)   Alt-Q  leave at once",
     "Ctrl-C   leave at once; the rows are kept in the worksheet block",

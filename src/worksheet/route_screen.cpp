@@ -6,6 +6,7 @@
 #include "worksheet/choice_screen.h"
 #include "worksheet/gpx_screen.h"
 #include "worksheet/help_screen.h"
+#include "worksheet/navlog_screen.h"
 #include "worksheet/options_screen.h"
 #include "worksheet/point_search.h"
 
@@ -24,7 +25,7 @@ const char kTitle[] = "ROUTE WORKSHEET";
 const char kEditKeys[] =
     "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S Departure  E Destination  U Undo";
 const char kModuleKeys[] =
-    "F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G GPX  Esc Quit";
+    "F1 Help  W Auto  I Interactive  V Victor  L LORAN  N Log  O Options  G GPX  Esc";
 
 std::string Line(const std::string& number, const std::string& mark, const std::string& name,
                  const std::string& lat, const std::string& lon, const std::string& city,
@@ -213,6 +214,8 @@ int RouteScreen::Run() {
       Request(ModuleRequest::kVictorChart);
     } else if (key == "L") {
       Request(ModuleRequest::kLoran);
+    } else if (key == "N") {
+      if (std::string why = ShowNavlog(run_); !why.empty()) Refuse(why);
     } else if (key == "O") {
       OptionsScreen(run_).Run();
     } else if (key == "G") {

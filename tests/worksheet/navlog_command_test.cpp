@@ -36,7 +36,7 @@ TEST_F(NavlogCommandTest, SettingsFromSetGoIntoTheLogAndItsCsv) {
   auto table = Command({"navlog"});
   ASSERT_EQ(table.exit_code, 0);
   EXPECT_EQ(table.out.substr(0, table.out.find('\n')),
-            "TAS 120 kt  Wind 270/25  Burn 9.5/h  On board 40.0  Reserve 45 min  Date 2026-12-25");
+            "TAS 120 kt, wind 270/25, burn 9.5/h, on board 40.0, reserve 45 min, 2026-12-25");
   EXPECT_NE(table.out.find("\n    270/25 "), std::string::npos);
   EXPECT_NE(table.out.find("\n    300/40 "), std::string::npos);  // leg 2's own wind
 }
