@@ -90,8 +90,7 @@ CommandOutcome Plan(WorksheetRun& run) {
 CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
   std::string problem = NavlogRouteProblem(run.rows());
   if (!problem.empty()) return Failed(problem);
-  navlog::AirwayNetwork airways(ReadAirwayFiles(run.machine(), run.ws()));
-  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.rows(), airways);
+  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.rows());
   if (!csv) return {kDone, navlog::NavLogTable(log), ""};
   std::string err;
   for (const std::string& w : navlog::NavLogWarnings(log)) err += "vxrt: " + w + "\n";
@@ -101,7 +100,8 @@ CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
   if (run.rows().Count() == 0) return Failed("no rows to export");
   if (!files.write) return Failed("cannot write files from here");
-  if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows())))
+  if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows(),
+                                       RowsNavLog(run.machine(), run.ws(), run.rows()))))
     return Failed("cannot write " + path);
   return {};
 }

@@ -54,6 +54,11 @@ navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws
                              navlog::FlightDate{today.year, today.month, today.day});
 }
 
+navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
+                          const RouteRows& rows) {
+  return RowsNavLog(machine, ws, rows, navlog::AirwayNetwork(ReadAirwayFiles(machine, ws)));
+}
+
 std::string NavlogRouteProblem(const RouteRows& rows) {
   return rows.Count() < 2 ? "The navigation log needs two rows or more" : "";
 }

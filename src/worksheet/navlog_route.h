@@ -27,6 +27,10 @@ std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows);
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
                           const RouteRows& rows, const navlog::AirwayNetwork& airways);
 
+// The same with the airway files read from DataPath now.
+navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
+                          const RouteRows& rows);
+
 // "The navigation log needs two rows or more", or "" when it has them.
 std::string NavlogRouteProblem(const RouteRows& rows);
 
