@@ -9,6 +9,7 @@ namespace navlog {
 namespace {
 
 constexpr char kNoCourse[] = "---";
+constexpr size_t kPageWidth = 80;
 
 std::string Left(const std::string& text, size_t width) {
   std::string t = text.substr(0, width);
@@ -187,9 +188,9 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
   std::vector<std::vector<std::string>> pages;
   auto new_page = [&] {
     std::string number = "page " + std::to_string(pages.size() + 1);
-    pages.push_back({title + std::string(std::max<size_t>(2, 80 - title.size() - number.size()), ' ') +
-                         number,
-                     "", NavLogSettingsLine(log), ""});
+    size_t used = std::min(kPageWidth - 2, title.size() + number.size());
+    pages.push_back(
+        {title + std::string(kPageWidth - used, ' ') + number, "", NavLogSettingsLine(log), ""});
     for (const std::string& line : NavLogHeadingLines()) pages.back().push_back(line);
   };
   new_page();

@@ -98,7 +98,8 @@ void NavlogScreen::Draw() {
                       std::to_string(std::min(legs, top_ + kLegsOnPage - 1)) + " of " +
                       std::to_string(legs);
   if (legs > kLegsOnPage) pages += ", PgUp/PgDn";
-  screen.PrintAt(kTotalsRow, 1, common::UsingText(totals[0], 80 - pages.size()) + pages);
+  screen.PrintAt(kTotalsRow, 1,
+                 common::UsingText(totals[0], WorksheetScreen::kWidth - pages.size()) + pages);
   if (totals.size() > 1) screen.PrintAt(kTotalsRow + 1, 1, totals[1]);
   std::vector<std::string> warnings = navlog::NavLogWarnings(log_);
   if (!warnings.empty()) screen.PrintAt(kWarningRow, 1, warnings.front());
