@@ -179,9 +179,9 @@ std::string CommandHelp() {
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
          "\nOn the screens: A, Ins, Del/D, F7/F8, S, E edit the route, U undoes the last\n"
          "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"
-         "O the options, G a GPX file, F1 the help. Esc asks before leaving,\n"
-         "Alt-Q leaves at once; both keep the route in the block file, and so do\n"
-         "Ctrl-C, SIGTERM and SIGHUP.\n";
+         "N the navigation log, O the options, G a GPX file, F1 the help. Esc asks\n"
+         "before leaving, Alt-Q leaves at once; both keep the route in the block file,\n"
+         "and so do Ctrl-C, SIGTERM and SIGHUP.\n";
 }
 
 }  // namespace worksheet
