@@ -159,7 +159,7 @@ std::vector<std::string> NavLogWarnings(const NavLog& log) {
   std::vector<std::string> lines;
   if (log.date_outside_model)
     lines.push_back("Warning: " + FlightDateText(log.date) +
-                    " lies outside the magnetic model's years 2025.0 to 2030.0; variation extrapolated");
+                    " is outside WMM2025, 2025.0 to 2030.0: variation extrapolated");
   if (log.settings.true_airspeed <= 0 && !log.legs.empty())
     lines.push_back("No true airspeed: set it (tas) for headings, times and fuel");
   for (const NavLogLeg& leg : log.legs)

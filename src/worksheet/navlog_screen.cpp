@@ -14,7 +14,7 @@ namespace {
 constexpr int kSettingsRow = 2;
 constexpr int kHeadingRow = 3;
 constexpr int kTotalsRow = 21;
-constexpr int kWarningRow = 23;
+constexpr int kLastNoteRow = 23;
 constexpr int kPrinter = 1;
 constexpr int kNoPrinter = 10;
 constexpr int kLinesPerPage = 60;
@@ -100,9 +100,13 @@ void NavlogScreen::Draw() {
   if (legs > kLegsOnPage) pages += ", PgUp/PgDn";
   screen.PrintAt(kTotalsRow, 1,
                  common::UsingText(totals[0], WorksheetScreen::kWidth - pages.size()) + pages);
-  if (totals.size() > 1) screen.PrintAt(kTotalsRow + 1, 1, totals[1]);
-  std::vector<std::string> warnings = navlog::NavLogWarnings(log_);
-  if (!warnings.empty()) screen.PrintAt(kWarningRow, 1, warnings.front());
+  // The fuel line and the warnings, as many as the two rows below hold.
+  std::vector<std::string> below(totals.begin() + 1, totals.end());
+  for (const std::string& w : navlog::NavLogWarnings(log_)) below.push_back(w);
+  for (int row = kTotalsRow + 1; row <= kLastNoteRow && !below.empty(); ++row) {
+    screen.PrintAt(row, 1, below.front());
+    below.erase(below.begin());
+  }
   screen.Message(message_);
   screen.DrawBar(WorksheetScreen::kKeyBarRow, kKeys);
   message_.clear();

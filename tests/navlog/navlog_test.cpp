@@ -128,8 +128,8 @@ TEST(NavLog, ADateOutsideTheModelsYearsWarnsButStillGivesVariation) {
   std::vector<std::string> warnings = navlog::NavLogWarnings(log);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0],
-            "Warning: 2031-06-01 lies outside the magnetic model's years 2025.0 to 2030.0; "
-            "variation extrapolated");
+            "Warning: 2031-06-01 is outside WMM2025, 2025.0 to 2030.0: variation extrapolated");
+  EXPECT_LE(warnings[0].size(), 80u);  // one row of the screen
   // The day of the flight, not today, is the one the variation is for.
   EXPECT_NE(Log(Settings()).legs[0].variation, log.legs[0].variation);
 }

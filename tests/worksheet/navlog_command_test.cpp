@@ -67,7 +67,7 @@ TEST_F(NavlogCommandTest, ADateOutsideTheModelWarnsBesideTheCsvAndInTheTable) {
   ASSERT_EQ(Command({"set", "date=2031-01-01"}).exit_code, 0);
   auto csv = Command({"navlog", "--csv"});
   EXPECT_EQ(csv.exit_code, 0);
-  EXPECT_NE(csv.err.find("vxrt: Warning: 2031-01-01 lies outside the magnetic model's years"),
+  EXPECT_NE(csv.err.find("vxrt: Warning: 2031-01-01 is outside WMM2025"),
             std::string::npos) << csv.err;
   EXPECT_EQ(csv.out.find("Warning"), std::string::npos);
   EXPECT_NE(Command({"navlog"}).out.find("Warning: 2031-01-01"), std::string::npos);

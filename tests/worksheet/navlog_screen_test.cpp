@@ -82,6 +82,19 @@ TEST_F(NavlogScreenTest, SettingsChangeInPlaceAndABadOneIsRefused) {
   EXPECT_EQ(Settings().WindOfLeg(2), (navlog::Wind{270, 25}));
 }
 
+TEST_F(NavlogScreenTest, WarningsStandUnderTheTotals) {
+  Route({"KSEA", "BTG", "KSFO"});
+  navlog::NavlogSettings s = Settings();
+  s.true_airspeed = 0;
+  s.date = navlog::FlightDate{2031, 1, 1};
+  worksheet::StoreNavlogSettings(*ws_, s);
+  RunScreens("N");
+  EXPECT_EQ(Row(*machine_, 21), "Total 590.6 nm, time ---, fuel ---" + std::string(33, ' ') + "Legs 1-2 of 2");
+  EXPECT_EQ(Row(*machine_, 22),
+            "Warning: 2031-01-01 is outside WMM2025, 2025.0 to 2030.0: variation extrapolated");
+  EXPECT_EQ(Row(*machine_, 23), "No true airspeed: set it (tas) for headings, times and fuel");
+}
+
 TEST_F(NavlogScreenTest, PagesOfEightLegs) {
   Route({"KSEA", "BTG", "KPDX", "BTG", "KSEA", "BTG", "KPDX", "BTG", "KSEA", "BTG", "KSFO"});
   RunScreens("N{PgDn}");
