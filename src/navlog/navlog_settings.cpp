@@ -1,10 +1,10 @@
 #include "navlog/navlog_settings.h"
 
-#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace navlog {
 

@@ -1,6 +1,7 @@
 #include "worksheet/navlog_screen.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
