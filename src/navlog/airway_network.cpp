@@ -91,6 +91,12 @@ const std::vector<lib::JetLink>& AirwayNetwork::JetLinks(int vor) const {
   return it == jet_.end() ? kNone : it->second;
 }
 
+const std::vector<int>& AirwayNetwork::VorsPassing(int intersection) const {
+  static const std::vector<int> kNone;
+  auto it = passing_.find(intersection);
+  return it == passing_.end() ? kNone : it->second;
+}
+
 std::optional<AirwayOfLeg> LegAirway(const AirwayNetwork& network, int from, int to) {
   std::optional<AirwayOfLeg> best;
   int best_number = 0;
@@ -114,9 +120,7 @@ std::optional<AirwayOfLeg> LegAirway(const AirwayNetwork& network, int from, int
   if (!x) return std::nullopt;
   std::optional<int> y = IntersectionNumber(other);
   if (!y && !IsVor(other)) return std::nullopt;
-  auto passing = network.passing_.find(*x);
-  if (passing == network.passing_.end()) return std::nullopt;
-  for (int vor : passing->second)
+  for (int vor : network.VorsPassing(*x))
     for (const lib::VictorLink& link : network.VictorLinks(vor)) {
       if (!Passes(link, *x)) continue;
       bool other_on_it = y ? Passes(link, *y) : (vor == other || link.vor_ == other);

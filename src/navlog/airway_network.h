@@ -34,14 +34,14 @@ class AirwayNetwork {
 
   const std::vector<vx::library::VictorLink>& VictorLinks(int vor) const;
   const std::vector<vx::library::JetLink>& JetLinks(int vor) const;
+  // The VORs whose Victor links pass an intersection (its number 1..3999).
+  const std::vector<int>& VorsPassing(int intersection) const;
 
  private:
   std::map<int, std::vector<vx::library::VictorLink>> victor_;
   std::map<int, std::vector<vx::library::JetLink>> jet_;
   // For each intersection number, the VORs whose links pass it.
   std::map<int, std::vector<int>> passing_;
-
-  friend std::optional<AirwayOfLeg> LegAirway(const AirwayNetwork&, int, int);
 };
 
 // The airway of the leg between two route points given by their library
