@@ -7,7 +7,9 @@
 #include "common/library_cycle.h"
 #include "common/library_lookup.h"
 #include "pc/nearest_name.h"
+#include "navlog/navlog_text.h"
 #include "worksheet/gpx_route.h"
+#include "worksheet/navlog_route.h"
 #include "worksheet/point_search.h"
 #include "worksheet/worksheet_options.h"
 
@@ -84,14 +86,21 @@ CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) 
   std::string files_before = common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws);
   // All or nothing: a bad setting leaves the block as it was.
   common::WorksheetState changed = ws;
+  navlog::NavlogSettings log_settings = NavlogSettingsOf(ws);
   for (const std::string& s : settings) {
     size_t eq = s.find('=');
     if (eq == std::string::npos) return Bad("set takes NAME=VALUE..., or names alone to show them");
+    std::string error;
+    if (navlog::IsNavlogSetting(s.substr(0, eq))) {
+      if (!navlog::SetNavlogSetting(log_settings, s.substr(0, eq), s.substr(eq + 1), error))
+        return Bad(error);
+      continue;
+    }
     const Option* option = FindOption(s.substr(0, eq));
     if (!option) return Bad(UnknownSetting(s.substr(0, eq)));
-    std::string error;
     if (!SetOption(changed, *option, s.substr(eq + 1), error)) return Bad(error);
   }
+  if (log_settings != NavlogSettingsOf(ws)) StoreNavlogSettings(changed, log_settings);
   ws = std::move(changed);
   if (common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws) != files_before)
     run.ReloadLibrary();
@@ -120,10 +129,22 @@ CommandOutcome Show(WorksheetRun& run) {
   return {kDone, RowsText(run.rows()), "vxrt: " + about + "\n"};
 }
 
+// The warnings go with the table; beside CSV, among the messages.
+CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
+  std::string problem = NavlogRouteProblem(run.rows());
+  if (!problem.empty()) return Failed(problem);
+  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.rows());
+  if (!csv) return {kDone, navlog::NavLogTable(log), ""};
+  std::string err;
+  for (const std::string& w : navlog::NavLogWarnings(log)) err += "vxrt: " + w + "\n";
+  return {kDone, navlog::NavLogCsv(log), err};
+}
+
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
   if (run.rows().Count() == 0) return Failed("no rows to export");
   if (!files.write) return Failed("cannot write files from here");
-  if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows())))
+  if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows(),
+                                       RowsNavLog(run.machine(), run.ws(), run.rows()))))
     return Failed("cannot write " + path);
   int count = run.rows().Count();
   return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n", ""};
@@ -165,6 +186,11 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
     if (command == "SHOW") return Show(run);
     return Plan(run);
   }
+  if (command == "NAVLOG") {
+    if (rest.size() > 1 || (rest.size() == 1 && rest.front() != "--csv"))
+      return Bad("navlog takes only --csv");
+    return NavlogCommand(run, !rest.empty());
+  }
   if (command == "EXPORT" || command == "IMPORT") {
     if (rest.size() != 1) return Bad(arguments.front() + " needs one file name");
     return command == "EXPORT" ? Export(run, rest.front(), files) : Import(run, rest.front(), files);
@@ -183,13 +209,15 @@ std::string CommandHelp() {
          "                      with the list of them\n"
          "  set NAME=VALUE...   change settings (all or none); set alone lists every\n"
          "                      setting with its value and range, set NAME... those:\n" +
-         values +
+         values + navlog::NavlogSettingsHelp() +
          "  show                the rows, one a line, tab-separated: row, library\n"
          "                      number, name, latitude, longitude, city, state; the\n"
          "                      library's data cycle on standard error (\"data 2013.10\",\n"
          "                      \"out of date\" after its 28 days, \"data cycle unknown\")\n"
          "  plan                automatic waypoint selection by vxaws between the\n"
          "                      departure and the destination; prints the rows as show\n"
+         "  navlog [--csv]      the navigation log of the rows: airway, true and magnetic\n"
+         "                      course, headings, distances, times and fuel of each leg\n"
          "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"
          "                      in cmt, kind in type) for other navigation tools\n"
          "  import FILE.gpx     the file's first route (else its first track, else its\n"
@@ -199,9 +227,9 @@ std::string CommandHelp() {
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
          "\nOn the screens: A, Ins, Del/D, F7/F8, S, E edit the route, U undoes the last\n"
          "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"
-         "O the options, G a GPX file, F1 the help. Esc asks before leaving,\n"
-         "Alt-Q leaves at once; both keep the route in the block file, and so do\n"
-         "Ctrl-C, SIGTERM and SIGHUP.\n";
+         "N the navigation log, O the options, G a GPX file, F1 the help. Esc asks\n"
+         "before leaving, Alt-Q leaves at once; both keep the route in the block file,\n"
+         "and so do Ctrl-C, SIGTERM and SIGHUP.\n";
 }
 
 }  // namespace worksheet

@@ -3,6 +3,7 @@
 #include "common/basic_format.h"
 #include "common/route_gpx.h"
 #include "gpx/gpx.h"
+#include "navlog/navlog_text.h"
 #include "worksheet/gpx_match.h"
 
 namespace worksheet {
@@ -28,12 +29,14 @@ std::string Plural(size_t count, const std::string& one, const std::string& more
 }  // namespace
 
 std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsTable& details,
-                         const RouteRows& rows) {
+                         const RouteRows& rows, const navlog::NavLog& log) {
   gpx::Route route;
   for (int r = 1; r <= rows.Count(); ++r) {
     gpx::Point p = common::RowGpxPoint(ws, r);
     p.comment = common::GpxText(
         Identifier(ws, details, static_cast<int>(common::RoundHalfEven(rows.Row(r).navaid))));
+    if (r >= 2 && static_cast<size_t>(r - 1) <= log.legs.size())
+      p.description = common::GpxText(navlog::LegDescription(log.legs[static_cast<size_t>(r - 2)]));
     route.points.push_back(std::move(p));
   }
   if (!route.points.empty()) {

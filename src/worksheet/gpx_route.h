@@ -3,16 +3,17 @@
 #include <string_view>
 
 #include "common/worksheet_state.h"
+#include "navlog/navlog.h"
 #include "worksheet/library_details.h"
 #include "worksheet/route_rows.h"
 
 namespace worksheet {
 
 // The rows as a GPX file of one route: every row a route point with its
-// position, the name the row shows, its identifier in cmt and its kind in
-// type.
+// position, the name the row shows, its identifier in cmt, the course and
+// distance of the log's leg that ends at it in desc, and its kind in type.
 std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsTable& details,
-                         const RouteRows& rows);
+                         const RouteRows& rows, const navlog::NavLog& log);
 
 struct GpxImport {
   bool ok = false;

@@ -3,6 +3,7 @@
 #include "common/whole_file_write.h"
 #include "pc/key_codes.h"
 #include "worksheet/gpx_route.h"
+#include "worksheet/navlog_route.h"
 
 namespace worksheet {
 
@@ -34,7 +35,8 @@ GpxScreenResult Export(WorksheetRun& run) {
   pc::Dos& dos = run.machine().dos();
   if (dos.FileExists(*name) && !Confirmed(run.screen(), "Replace " + *name + " (Y/N)? "))
     return {};
-  std::string text = RouteGpxText(run.ws(), run.details(), run.rows());
+  std::string text = RouteGpxText(run.ws(), run.details(), run.rows(),
+                                  RowsNavLog(run.machine(), run.ws(), run.rows()));
   if (!common::WriteFileWhole(dos, *name, *name + ".new", text))
     return {"Cannot write " + *name, true};
   return {"Route written to " + *name + ": " + std::to_string(run.rows().Count()) + " points"};

@@ -38,6 +38,7 @@ class RouteScreen {
   bool Undo(const std::string& key);
   bool Help(const std::string& key);
   bool StartModule(const std::string& key);
+  bool Navlog(const std::string& key);
   bool Options(const std::string& key);
   bool Gpx(const std::string& key);
   bool Quit(const std::string& key);

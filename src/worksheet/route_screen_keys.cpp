@@ -2,6 +2,7 @@
 
 #include "common/key_help.h"
 #include "worksheet/gpx_screen.h"
+#include "worksheet/navlog_screen.h"
 #include "worksheet/options_screen.h"
 #include "worksheet/route_screen.h"
 
@@ -50,12 +51,15 @@ const std::vector<RouteScreen::Key>& RouteScreen::Keys() {
       {{"V"}, kModuleKeys, "V Victor", {"V", "the Victor airway planning chart (vxaws)"},
        &RouteScreen::StartModule},
       {{"L"}, kModuleKeys, "L LORAN", {"L", "the LORAN programmer (vxazl)"}, &RouteScreen::StartModule},
+      {{"N"}, kModuleKeys, "N Log",
+       {"N", "the navigation log: airways, courses, headings, times and fuel"},
+       &RouteScreen::Navlog},
       {{"O"}, kModuleKeys, "O Options",
        {"O", "the options: display, printer, waypoint kinds, spacing, colours"}, &RouteScreen::Options},
       {{"G"}, kModuleKeys, "G GPX",
        {"G", "a GPX file by DOS name (D:\\ROUTES\\SEA.GPX): E export, I import"},
        &RouteScreen::Gpx},
-      {{Char(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kModuleKeys, "Esc Quit",
+      {{Char(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kModuleKeys, "Esc",
        {"Esc, Alt-Q", "leave the worksheet: Esc asks first, Alt-Q leaves at once"}, &RouteScreen::Quit},
       {{}, 0, "", {"F12", "save a picture of the screen as screen-DATE-TIME.png"}},
       {{}, 0, "", {"Ctrl-C", "leave at once; the rows are kept in the worksheet block"}},
@@ -154,6 +158,11 @@ bool RouteScreen::StartModule(const std::string& key) {
   else if (key == "I") Request(ModuleRequest::kInteractiveSelection);
   else if (key == "V") Request(ModuleRequest::kVictorChart);
   else Request(ModuleRequest::kLoran);
+  return false;
+}
+
+bool RouteScreen::Navlog(const std::string&) {
+  if (std::string why = ShowNavlog(run_); !why.empty()) Refuse(why);
   return false;
 }
 
