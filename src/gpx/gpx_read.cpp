@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "gpx/gpx.h"
+#include "gpx/point_count.h"
 
 namespace gpx {
 
@@ -126,7 +127,21 @@ std::string SourceName(Source source) {
   return "";
 }
 
-ReadResult ReadRoute(std::string_view text) {
+ReadResult ReadRoute(std::string_view text, size_t most_points) {
+  // Counted first: a document costs many times its bytes in memory.
+  if (std::optional<PointCounts> counts = CountPoints(text)) {
+    ReadResult counted;
+    counted.source = counts->has_route   ? Source::kRoute
+                     : counts->has_track ? Source::kTrack
+                                         : Source::kWaypoints;
+    size_t count = counts->has_route ? counts->route
+                   : counts->has_track ? counts->track
+                                       : counts->waypoints;
+    if (count > most_points) {
+      counted.too_many = count;
+      return counted;
+    }
+  }
   pugi::xml_document doc;
   // The default options keep the document type out and expand no entity
   // but the five of XML and character references.
@@ -164,6 +179,11 @@ ReadResult ReadRoute(std::string_view text) {
   if (!ReadPoints(text, nodes, result.points, failure)) return Refused(failure.error, failure.line);
   if (result.points.empty())
     return Refused("the file holds no points: no route, track or waypoint with any", 0);
+  if (result.points.size() > most_points) {
+    result.too_many = result.points.size();
+    result.points.clear();
+    return result;
+  }
   result.ok = true;
   return result;
 }

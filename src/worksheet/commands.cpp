@@ -2,6 +2,7 @@
 
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
+#include "routefiles/route_file_format.h"
 #include "worksheet/gpx_route.h"
 #include "worksheet/point_search.h"
 #include "worksheet/worksheet_options.h"
@@ -86,6 +87,8 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
 }
 
 CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  std::optional<uint64_t> size = files.size ? files.size(path) : std::nullopt;
+  if (size && *size > routefiles::kLargestRouteFile) return Failed(TooLargeMessage(path, *size));
   std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
   if (!text) return Failed("cannot read " + path);
   GpxImport imported = ImportGpxRoute(run.ws(), run.details(), run.rows(), *text, path);

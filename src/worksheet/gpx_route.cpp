@@ -3,6 +3,7 @@
 #include "common/basic_format.h"
 #include "common/route_gpx.h"
 #include "gpx/gpx.h"
+#include "routefiles/route_file_format.h"
 #include "worksheet/gpx_match.h"
 
 namespace worksheet {
@@ -43,17 +44,24 @@ std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsT
   return gpx::WriteRoutes({route}, kCreator);
 }
 
+std::string TooLargeMessage(const std::string& file_label, uint64_t size) {
+  constexpr uint64_t kMegabyte = 1024 * 1024;
+  auto megabytes = [](uint64_t bytes) { return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB"; };
+  return file_label + ": " + megabytes(size) + " is more than any route file holds (" +
+         megabytes(routefiles::kLargestRouteFile) + " at most)";
+}
+
 GpxImport ImportGpxRoute(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                          RouteRows& rows, std::string_view text, const std::string& file_label) {
-  gpx::ReadResult read = gpx::ReadRoute(text);
+  gpx::ReadResult read = gpx::ReadRoute(text, RouteRows::kMaxRows);
+  std::string source = gpx::SourceName(read.source);
+  if (read.too_many > 0)
+    return {false, file_label + ": " + Plural(read.too_many, "point", "points") + " in its " +
+                       source + "; the worksheet holds " + std::to_string(RouteRows::kMaxRows) +
+                       " rows at most"};
   if (!read.ok)
     return {false, file_label + (read.line > 0 ? ", line " + std::to_string(read.line) : "") +
                        ": " + read.error};
-  std::string source = gpx::SourceName(read.source);
-  if (read.points.size() > static_cast<size_t>(RouteRows::kMaxRows))
-    return {false, file_label + ": " + Plural(read.points.size(), "point", "points") + " in its " +
-                       source + "; the worksheet holds " + std::to_string(RouteRows::kMaxRows) +
-                       " rows at most"};
   std::vector<RowContent> imported;
   size_t from_library = 0;
   for (size_t i = 0; i < read.points.size(); ++i) {

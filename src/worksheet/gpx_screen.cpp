@@ -2,6 +2,7 @@
 
 #include "common/whole_file_write.h"
 #include "pc/key_codes.h"
+#include "routefiles/route_file_format.h"
 #include "worksheet/gpx_route.h"
 
 namespace worksheet {
@@ -48,6 +49,7 @@ GpxScreenResult Import(WorksheetRun& run) {
   std::optional<pc::DosFile> file;
   if (dos.FileExists(*name)) file = dos.Open(*name, pc::Dos::OpenMode::kRead, error);
   if (!file) return {"Cannot read " + *name, true};
+  if (file->Size() > routefiles::kLargestRouteFile) return {TooLargeMessage(*name, file->Size()), true};
   std::string text = file->Read(static_cast<size_t>(file->Size()));
   file.reset();
   int count = run.rows().Count();
