@@ -3,8 +3,10 @@
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
 #include "routefiles/route_file_format.h"
+#include "routefiles/route_string.h"
 #include "worksheet/gpx_route.h"
 #include "worksheet/point_search.h"
+#include "worksheet/route_string_rows.h"
 #include "worksheet/worksheet_options.h"
 
 namespace worksheet {
@@ -23,8 +25,20 @@ CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
   return outcome;
 }
 
+// "KSEA SEA V23 BTG KSFO", in one argument or several.
+CommandOutcome RouteFromString(WorksheetRun& run, const std::vector<std::string>& texts) {
+  RouteStringRead read =
+      ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords(texts));
+  if (!read.ok) return Failed(read.error);
+  RouteRows& rows = run.rows();
+  rows.Clear();
+  for (const RowContent& row : read.rows) rows.Insert(rows.Count() + 1, row);
+  return Saved(run, {});
+}
+
 CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
   if (ids.empty()) return Bad("route needs one or more identifiers, names or #N");
+  if (IsRouteStringEntry(run.ws(), run.details(), ids)) return RouteFromString(run, ids);
   if (static_cast<int>(ids.size()) > RouteRows::kMaxRows)
     return Failed("the worksheet holds 99 rows at most");
   std::vector<RowContent> points;
@@ -118,9 +132,11 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   run.Start();
   if (command == "ROUTE") return Route(run, rest);
   if (command == "SET") return Set(run, rest);
-  if (command == "SHOW" || command == "PLAN") {
+  if (command == "SHOW" || command == "PLAN" || command == "ROUTE-STRING") {
     if (!rest.empty()) return Bad(arguments.front() + " takes no arguments");
     if (command == "SHOW") return {kDone, RowsText(run.rows()), ""};
+    if (command == "ROUTE-STRING")
+      return {kDone, RouteStringOfRows(run.machine().dos(), run.ws(), run.details(), run.rows()) + "\n", ""};
     return Plan(run);
   }
   if (command == "EXPORT" || command == "IMPORT") {

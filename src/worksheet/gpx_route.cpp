@@ -14,14 +14,6 @@ namespace lib = common::library;
 
 constexpr char kCreator[] = "vxrt";
 
-// The identifier a pilot knows the point by: "KSEA" before "SEA".
-std::string Identifier(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n) {
-  if (n > lib::kIntersectionBase && n <= lib::kIntersectionBase + lib::kIntersectionCount)
-    return Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)]);
-  const LibraryDetails& d = details.Get(n);
-  return d.full_ident.empty() ? d.ident : d.full_ident;
-}
-
 std::string Plural(size_t count, const std::string& one, const std::string& more) {
   return std::to_string(count) + " " + (count == 1 ? one : more);
 }
@@ -34,7 +26,7 @@ std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsT
   for (int r = 1; r <= rows.Count(); ++r) {
     gpx::Point p = common::RowGpxPoint(ws, r);
     p.comment = common::GpxText(
-        Identifier(ws, details, static_cast<int>(common::RoundHalfEven(rows.Row(r).navaid))));
+        PointIdentifier(ws, details, static_cast<int>(common::RoundHalfEven(rows.Row(r).navaid))));
     route.points.push_back(std::move(p));
   }
   if (!route.points.empty()) {
@@ -42,6 +34,13 @@ std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsT
     if (route.points.size() > 1) route.name += " - " + route.points.back().name;
   }
   return gpx::WriteRoutes({route}, kCreator);
+}
+
+std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n) {
+  if (n > lib::kIntersectionBase && n <= lib::kIntersectionBase + lib::kIntersectionCount)
+    return Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)]);
+  const LibraryDetails& d = details.Get(n);
+  return d.full_ident.empty() ? d.ident : d.full_ident;
 }
 
 std::string TooLargeMessage(const std::string& file_label, uint64_t size) {

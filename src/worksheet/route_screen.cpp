@@ -8,6 +8,7 @@
 #include "worksheet/help_screen.h"
 #include "worksheet/options_screen.h"
 #include "worksheet/point_search.h"
+#include "worksheet/route_string_rows.h"
 
 namespace worksheet {
 
@@ -98,6 +99,12 @@ void RouteScreen::AddPoint(int at) {
   std::optional<std::string> entry =
       run_.screen().ReadLine("Identifier or name (#N for library number N): ", kLongestEntry, true);
   if (!entry || Trimmed(*entry).empty()) return;
+  if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
+    RouteStringInsert added = InsertRouteString(run_, at, *entry);
+    if (added.ok) message_ = added.message;
+    else Refuse(added.message);
+    return;
+  }
   std::vector<int> found = FindPoints(run_.ws(), run_.details(), *entry);
   if (found.empty()) {
     Refuse("Not in the library: " + Trimmed(*entry));
