@@ -6,6 +6,7 @@
 #include "routefiles/route_string.h"
 #include "worksheet/gpx_route.h"
 #include "worksheet/point_search.h"
+#include "worksheet/route_file_rows.h"
 #include "worksheet/route_string_rows.h"
 #include "worksheet/worksheet_options.h"
 
@@ -95,17 +96,21 @@ CommandOutcome Plan(WorksheetRun& run) {
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
   if (run.rows().Count() == 0) return Failed("no rows to export");
   if (!files.write) return Failed("cannot write files from here");
-  if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows())))
+  std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(path);
+  if (!format) return Failed(routefiles::UnknownFormatMessage(path));
+  if (!files.write(path, RouteFileText(*format, run.machine().dos(), run.ws(), run.details(), run.rows())))
     return Failed("cannot write " + path);
   return {};
 }
 
 CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(path);
+  if (!format) return Failed(routefiles::UnknownFormatMessage(path));
   std::optional<uint64_t> size = files.size ? files.size(path) : std::nullopt;
   if (size && *size > routefiles::kLargestRouteFile) return Failed(TooLargeMessage(path, *size));
   std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
   if (!text) return Failed("cannot read " + path);
-  GpxImport imported = ImportGpxRoute(run.ws(), run.details(), run.rows(), *text, path);
+  GpxImport imported = ImportRouteFile(*format, run.ws(), run.details(), run.rows(), *text, path);
   if (!imported.ok) return Failed(imported.message);
   return Saved(run, {kDone, RowsText(run.rows()), "vxrt: " + imported.message + "\n"});
 }

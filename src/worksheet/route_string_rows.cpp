@@ -223,27 +223,37 @@ class StringReader {
 
 }  // namespace
 
-std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
-                              const LibraryDetailsTable& details, const RouteRows& rows) {
-  if (rows.Count() == 0) return "";
+std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws, const RouteRows& rows) {
+  std::vector<AirwayRun> runs;
+  if (rows.Count() == 0) return runs;
   AirwayNetwork network(dos, ws);
   std::vector<int> numbers;
   for (int r = 1; r <= rows.Count(); ++r) numbers.push_back(Number(rows.Row(r)));
   AirwayKind kind = RouteKind(network, numbers);
-  std::string text = PointWord(ws, details, rows, 1);
   for (int i = 0; i + 1 < static_cast<int>(numbers.size());) {
     std::optional<Airway> best;
     int best_end = i;
-    for (const Airway& airway : network.AirwaysOfLeg(numbers[static_cast<size_t>(i)], numbers[static_cast<size_t>(i) + 1])) {
+    for (const Airway& airway :
+         network.AirwaysOfLeg(numbers[static_cast<size_t>(i)], numbers[static_cast<size_t>(i) + 1])) {
       int end = RunEnd(network, airway, numbers, i);
       if (end > best_end || (end == best_end && best && best->kind != kind && airway.kind == kind)) {
         best = airway;
         best_end = end;
       }
     }
-    if (best) text += " " + routefiles::AirwayName(*best);
     i = best ? best_end : i + 1;
-    text += " " + PointWord(ws, details, rows, i + 1);
+    runs.push_back({i + 1, best ? routefiles::AirwayName(*best) : ""});
+  }
+  return runs;
+}
+
+std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
+                              const LibraryDetailsTable& details, const RouteRows& rows) {
+  if (rows.Count() == 0) return "";
+  std::string text = PointWord(ws, details, rows, 1);
+  for (const AirwayRun& run : AirwayRuns(dos, ws, rows)) {
+    if (!run.airway.empty()) text += " " + run.airway;
+    text += " " + PointWord(ws, details, rows, run.last_row);
   }
   return text;
 }
