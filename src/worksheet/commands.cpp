@@ -7,6 +7,7 @@
 #include "worksheet/gpx_route.h"
 #include "worksheet/point_search.h"
 #include "worksheet/route_file_rows.h"
+#include "worksheet/route_reverse.h"
 #include "worksheet/route_string_rows.h"
 #include "worksheet/worksheet_options.h"
 
@@ -137,9 +138,13 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   run.Start();
   if (command == "ROUTE") return Route(run, rest);
   if (command == "SET") return Set(run, rest);
-  if (command == "SHOW" || command == "PLAN" || command == "ROUTE-STRING") {
+  if (command == "SHOW" || command == "PLAN" || command == "ROUTE-STRING" || command == "REVERSE") {
     if (!rest.empty()) return Bad(arguments.front() + " takes no arguments");
     if (command == "SHOW") return {kDone, RowsText(run.rows()), ""};
+    if (command == "REVERSE") {
+      ReverseRows(run.rows());
+      return Saved(run, {kDone, RowsText(run.rows()), ""});
+    }
     if (command == "ROUTE-STRING")
       return {kDone, RouteStringOfRows(run.machine().dos(), run.ws(), run.details(), run.rows()) + "\n", ""};
     return Plan(run);
@@ -160,6 +165,14 @@ std::string CommandHelp() {
          "                      (SEA, KSEA), names as on the screen, or #N for library\n"
          "                      number N; an entry that fits several points is refused\n"
          "                      with the list of them\n"
+         "  route \"STRING\"      a route string, \"KSEA SEA V23 OED KSFO\": each\n"
+         "                      airway (V23, J45) followed through the airway files\n"
+         "                      with the intersections the planner inserts, DCT or\n"
+         "                      no airway straight on, 4727N12219W a point by its\n"
+         "                      position; a word V23, J45 or DCT makes the words a\n"
+         "                      string, and so does one quoted text of identifiers\n"
+         "  route-string        the rows as a route string\n"
+         "  reverse             the route the other way round; prints the rows as show\n"
          "  set NAME=VALUE...   change settings (all or none):\n" +
          values +
          "  show                the rows, one a line, tab-separated: row, library\n"
@@ -167,15 +180,18 @@ std::string CommandHelp() {
          "  plan                automatic waypoint selection by vxaws between the\n"
          "                      departure and the destination; prints the rows as show\n"
          "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"
-         "                      in cmt, kind in type) for other navigation tools\n"
+         "                      in cmt, kind in type) for other navigation tools;\n"
+         "                      FILE.fms an X-Plane 11/12 plan, FILE.fpl a Garmin one,\n"
+         "                      FILE.pln a flight simulator one, with their airways\n"
          "  import FILE.gpx     the file's first route (else its first track, else its\n"
          "                      waypoints) becomes the route: each point the library\n"
          "                      point of its identifier or name within 0.5 nm, else a\n"
-         "                      point of the worksheet's own; prints the rows as show\n"
+         "                      point of the worksheet's own; prints the rows as show;\n"
+         "                      .fms, .fpl and .pln plans are read the same way\n"
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
-         "\nOn the screens: A, Ins, Del/D, F7/F8, S, E edit the route, U undoes the last\n"
+         "\nOn the screens: A, Ins, Del/D, F7/F8, S, E, R edit the route, U undoes the last\n"
          "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"
-         "O the options, G a GPX file, F1 the help. Esc asks before leaving,\n"
+         "O the options, G a route file, F1 the help. Esc asks before leaving,\n"
          "Alt-Q leaves at once; both keep the route in the block file, and so do\n"
          "Ctrl-C, SIGTERM and SIGHUP.\n";
 }

@@ -8,6 +8,7 @@
 #include "worksheet/help_screen.h"
 #include "worksheet/options_screen.h"
 #include "worksheet/point_search.h"
+#include "worksheet/route_reverse.h"
 #include "worksheet/route_string_rows.h"
 
 namespace worksheet {
@@ -23,7 +24,7 @@ constexpr size_t kLongestEntry = 30;
 const char kTitle[] = "ROUTE WORKSHEET";
 // Every key that changes the rows is on one of these two lines.
 const char kEditKeys[] =
-    "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S Departure  E Destination  U Undo";
+    "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S/E Dep/Dest  R Reverse  U Undo";
 const char kModuleKeys[] =
     "F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G GPX  Esc Quit";
 
@@ -207,6 +208,11 @@ int RouteScreen::Run() {
       if (key == "S") rows.MarkDeparture(cursor_);
       else rows.MarkDestination(cursor_);
       run_.RememberRows(std::move(before));
+    } else if (have_row && key == "R") {
+      RouteRows::Snapshot before = rows.Take();
+      ReverseRows(rows);
+      run_.RememberRows(std::move(before));
+      message_ = "The route is reversed (U undoes it)";
     } else if (key == "U") {
       if (run_.UndoRows()) message_ = "The last change of the rows is undone (U again redoes it)";
       else Refuse("Nothing to undo");

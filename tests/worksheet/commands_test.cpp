@@ -45,6 +45,17 @@ TEST_F(CommandsTest, ARouteWithAnUnknownOrAmbiguousPointChangesNothing) {
   EXPECT_EQ(Command(hundred).exit_code, 1);
 }
 
+TEST_F(CommandsTest, ReverseTurnsTheRouteRoundAndSavesIt) {
+  Command({"route", "KSEA", "btg", "KSFO"});
+  saves_ = 0;
+  auto reversed = Command({"reverse"});
+  EXPECT_EQ(reversed.exit_code, 0) << reversed.err;
+  EXPECT_EQ(saves_, 1);
+  EXPECT_EQ(reversed.out, Command({"show"}).out);
+  EXPECT_EQ(RowNames(), "SAN FRANC SFO BATTLE GRO BTG SEATTLE-T SEA");
+  EXPECT_EQ(Command({"reverse", "now"}).exit_code, 2);
+}
+
 TEST_F(CommandsTest, SetChangesSettingsAllOrNone) {
   auto set = Command({"set", "adapter=cga", "printer=laser", "dme=yes", "vor=no", "airport=no",
                       "ndb=yes", "other=yes", "spacing=35", "datapath=D:\\"});

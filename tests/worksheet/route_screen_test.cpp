@@ -32,7 +32,7 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   EXPECT_EQ(Row(*machine_, 25),
             " F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G GPX  Esc Quit");
   EXPECT_EQ(Row(*machine_, 23),
-            "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S Departure  E Destination  U Undo");
+            "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S/E Dep/Dest  R Reverse  U Undo");
   // The cursor row is drawn in the bar colours (black on cyan), the others in
   // the value colour on the background.
   EXPECT_EQ(machine_->video().Attr(4, 0), pc::TextVideo::Attribute(0, 3));
@@ -127,6 +127,19 @@ TEST_F(RouteScreenTest, UndoTakesBackTheLastChangeOfTheRows) {
   ws_ = std::make_unique<common::WorksheetState>();
   RunScreens("U");
   EXPECT_EQ(Row(*machine_, 24), "Nothing to undo");
+}
+
+// R turns the route round, its marks with it; U turns it back.
+TEST_F(RouteScreenTest, ReverseTurnsTheRowsAndTheMarksRound) {
+  const std::string kFour = "AKSEA{Enter}AKBFI{Enter}AKPDX{Enter}AKSFO{Enter}{Home}{Down}S";
+  RunScreens(kFour + "R");
+  EXPECT_EQ(RowNames(), "SAN FRANC SFO PORTLAND PDX SEATTLE BFI SEATTLE-T SEA");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 3, 4 rows");
+  EXPECT_EQ(Row(*machine_, 24), "The route is reversed (U undoes it)");
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(kFour + "RU");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA SEATTLE BFI PORTLAND PDX SAN FRANC SFO");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 2, destination row 4, 4 rows");
 }
 
 TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
