@@ -26,7 +26,7 @@ const char kTitle[] = "ROUTE WORKSHEET";
 const char kEditKeys[] =
     "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S/E Dep/Dest  R Reverse  U Undo";
 const char kModuleKeys[] =
-    "F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G GPX  Esc Quit";
+    "F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G Files  Esc Quit";
 
 std::string Line(const std::string& number, const std::string& mark, const std::string& name,
                  const std::string& lat, const std::string& lon, const std::string& city,

@@ -11,7 +11,7 @@ class GpxScreenTest : public worksheet_testing::WorksheetFixture {};
 
 TEST_F(GpxScreenTest, ExportThenImportByDosFileName) {
   RunScreens("AKSEA{Enter}ABTG{Enter}AKSFO{Enter}GE");
-  EXPECT_NE(Row(*machine_, 25).find("G GPX"), std::string::npos);
+  EXPECT_NE(Row(*machine_, 25).find("G Files"), std::string::npos);
   EXPECT_EQ(Row(*machine_, 24), "File to write (.gpx .fms .fpl .pln):");
   RunScreens("GED:ROUTE.GPX{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Route written to D:ROUTE.GPX: 3 points");

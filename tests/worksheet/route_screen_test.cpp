@@ -30,7 +30,7 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
                          ""}));
   EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 2, 2 rows");
   EXPECT_EQ(Row(*machine_, 25),
-            " F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G GPX  Esc Quit");
+            "F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G Files  Esc Quit");
   EXPECT_EQ(Row(*machine_, 23),
             "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S/E Dep/Dest  R Reverse  U Undo");
   // The cursor row is drawn in the bar colours (black on cyan), the others in
