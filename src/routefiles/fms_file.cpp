@@ -39,12 +39,17 @@ std::optional<PointKind> KindOfCode(int code) {
   }
 }
 
-// The identifier column holds no blank: a user point's name keeps its
-// words joined by "_".
-std::string Ident(const PlanPoint& p) {
-  std::string ident = p.kind == PointKind::kUser && !p.name.empty() ? p.name : p.ident;
-  for (char& c : ident)
+// A column holds printable ASCII and no blank: a user point's name keeps
+// its words joined by "_", anything else unprintable is a "?".
+std::string Column(std::string text) {
+  for (char& c : text)
     if (c == ' ') c = '_';
+    else if (c < '!' || c > '~') c = '?';
+  return text;
+}
+
+std::string Ident(const PlanPoint& p) {
+  std::string ident = Column(p.kind == PointKind::kUser && !p.name.empty() ? p.name : p.ident);
   return ident.empty() ? "WPT" : ident;
 }
 
@@ -75,13 +80,12 @@ std::string WriteFms(const FlightPlan& plan) {
   out += "NUMENR " + std::to_string(points.size()) + "\n";
   for (size_t i = 0; i < points.size(); ++i) {
     const PlanPoint& p = points[i];
-    std::string via = p.airway.empty() ? kDirect : p.airway;
+    std::string via = p.airway.empty() ? kDirect : Column(p.airway);
     if (i == 0 && from_airport) via = kDepartureVia;
     if (i + 1 == points.size() && to_airport) via = kDestinationVia;
-    char row[160];
-    std::snprintf(row, sizeof row, "%d %s %s %.6f %.6f %.6f\n", TypeCode(p.kind), Ident(p).c_str(), via.c_str(),
-                  0.0, p.latitude, p.longitude);
-    out += row;
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, " %.6f %.6f %.6f\n", 0.0, p.latitude, p.longitude);
+    out += std::to_string(TypeCode(p.kind)) + " " + Ident(p) + " " + via + numbers;
   }
   return out;
 }
@@ -122,8 +126,11 @@ PlanRead ReadFms(std::string_view text) {
     std::istringstream words(line);
     std::string code, ident, via, altitude, latitude, longitude;
     words >> code >> ident >> via >> altitude >> latitude >> longitude;
-    std::optional<double> type = Number(code), lat = Number(latitude), lon = Number(longitude);
-    std::optional<PointKind> kind = type ? KindOfCode(static_cast<int>(*type)) : std::nullopt;
+    std::optional<double> lat = Number(latitude), lon = Number(longitude);
+    int type = 0;
+    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), type);
+    std::optional<PointKind> kind =
+        ec == std::errc() && end == code.data() + code.size() ? KindOfCode(type) : std::nullopt;
     if (!kind) return Refused("\"" + code + "\" is no point type of the format", number);
     if (longitude.empty() || !Number(altitude)) return Refused("a point row needs six columns", number);
     if (!lat || std::fabs(*lat) > 90) return Refused("latitude " + latitude + " is outside -90..90", number);

@@ -39,6 +39,9 @@ TEST(FlightPlanFiles, XPlaneRowsHaveTheirTypeIdentifierViaAltitudeAndPosition) {
   FlightPlan between{{Sample().points[1], Sample().points[3]}};
   std::string text = routefiles::WriteFms(between);
   EXPECT_NE(text.find("DEP SEA\nDES BTG\nNUMENR 2\n3 SEA DRCT "), std::string::npos) << text;
+  // A column never holds a blank or a byte that would end or split it.
+  FlightPlan odd{{{std::string("S\0A", 3), "", PointKind::kVor, 1, 2, "V\x01 23"}}};
+  EXPECT_NE(routefiles::WriteFms(odd).find("\n3 S?A V?_23 0.000000 1.000000 2.000000\n"), std::string::npos);
 }
 
 TEST(FlightPlanFiles, GarminPlansListEachWaypointOnceThenTheRoute) {
@@ -162,6 +165,8 @@ TEST(FlightPlanFiles, ABrokenFileSaysWhatAndWhere) {
        "the file is cut short: NUMENR says 2 points, it holds 1", 4},
       {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 1\n7 KSEA ADEP 0 47.4 -122.3\n",
        "\"7\" is no point type of the format", 4},
+      {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 1\n" + std::string(30, '1') + " KSEA ADEP 0 47.4 -122.3\n",
+       "\"" + std::string(30, '1') + "\" is no point type of the format", 4},
       {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 1\n1 KSEA ADEP 0 97.4 -122.3\n",
        "latitude 97.4 is outside -90..90", 4},
       {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 1\n1 KSEA ADEP 0 47.4\n", "a point row needs six columns", 4},
