@@ -29,4 +29,11 @@ struct PlanRead {
   int line = 0;
 };
 
+inline PlanRead PlanRefused(std::string error, int line) {
+  PlanRead read;
+  read.error = std::move(error);
+  read.line = line;
+  return read;
+}
+
 }  // namespace routefiles

@@ -60,13 +60,6 @@ std::optional<double> Number(const std::string& text) {
   return value;
 }
 
-PlanRead Refused(std::string error, int line) {
-  PlanRead read;
-  read.error = std::move(error);
-  read.line = line;
-  return read;
-}
-
 }  // namespace
 
 std::string WriteFms(const FlightPlan& plan) {
@@ -101,14 +94,14 @@ PlanRead ReadFms(std::string_view text) {
     return true;
   };
   if (!next() || (line != "I" && line != "A"))
-    return Refused("not an X-Plane flight plan: it does not begin with a line \"I\"", 1);
-  if (!next()) return Refused("the file is cut short: it ends before its version", number);
+    return PlanRefused("not an X-Plane flight plan: it does not begin with a line \"I\"", 1);
+  if (!next()) return PlanRefused("the file is cut short: it ends before its version", number);
   {
     std::istringstream words(line);
     int version = 0;
     words >> version;
     if (version != kVersion)
-      return Refused("version \"" + line + "\" is not 1100, the X-Plane 11 and 12 plans", number);
+      return PlanRefused("version \"" + line + "\" is not 1100, the X-Plane 11 and 12 plans", number);
   }
   PlanRead read;
   long entries = -1;
@@ -116,12 +109,12 @@ PlanRead ReadFms(std::string_view text) {
     std::istringstream words(line);
     std::string key;
     words >> key;
-    if (key == "NUMENR" && !(words >> entries)) return Refused("NUMENR without a number", number);
+    if (key == "NUMENR" && !(words >> entries)) return PlanRefused("NUMENR without a number", number);
   }
-  if (entries < 0) return Refused("the file is cut short: there is no NUMENR line", number - 1);
-  if (entries == 0) return Refused("the file holds no points: NUMENR is 0", number);
+  if (entries < 0) return PlanRefused("the file is cut short: there is no NUMENR line", number - 1);
+  if (entries == 0) return PlanRefused("the file holds no points: NUMENR is 0", number);
   for (long i = 0; i < entries; ++i) {
-    if (!next()) return Refused("the file is cut short: NUMENR says " + std::to_string(entries) +
+    if (!next()) return PlanRefused("the file is cut short: NUMENR says " + std::to_string(entries) +
                                     " points, it holds " + std::to_string(i), number - 1);
     std::istringstream words(line);
     std::string code, ident, via, altitude, latitude, longitude;
@@ -131,10 +124,10 @@ PlanRead ReadFms(std::string_view text) {
     auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), type);
     std::optional<PointKind> kind =
         ec == std::errc() && end == code.data() + code.size() ? KindOfCode(type) : std::nullopt;
-    if (!kind) return Refused("\"" + code + "\" is no point type of the format", number);
-    if (longitude.empty() || !Number(altitude)) return Refused("a point row needs six columns", number);
-    if (!lat || std::fabs(*lat) > 90) return Refused("latitude " + latitude + " is outside -90..90", number);
-    if (!lon || std::fabs(*lon) > 180) return Refused("longitude " + longitude + " is outside -180..180", number);
+    if (!kind) return PlanRefused("\"" + code + "\" is no point type of the format", number);
+    if (longitude.empty() || !Number(altitude)) return PlanRefused("a point row needs six columns", number);
+    if (!lat || std::fabs(*lat) > 90) return PlanRefused("latitude " + latitude + " is outside -90..90", number);
+    if (!lon || std::fabs(*lon) > 180) return PlanRefused("longitude " + longitude + " is outside -180..180", number);
     PlanPoint p;
     p.kind = *kind;
     p.ident = ident;

@@ -49,17 +49,6 @@ std::string Comment(std::string_view text) {
   return comment;
 }
 
-void Add(pugi::xml_node parent, const char* name, const std::string& text) {
-  parent.append_child(name).text().set(text.c_str());
-}
-
-PlanRead Refused(std::string error, int line) {
-  PlanRead read;
-  read.error = std::move(error);
-  read.line = line;
-  return read;
-}
-
 }  // namespace
 
 std::string WriteFpl(const FlightPlan& plan) {
@@ -110,7 +99,7 @@ PlanRead ReadFpl(std::string_view text) {
   if (!ParseXml(text, doc, refusal)) return refusal;
   pugi::xml_node root = doc.document_element();
   if (std::string_view(root.name()) != "flight-plan")
-    return Refused("not a Garmin flight plan: its outermost element is <" + std::string(root.name()) +
+    return PlanRefused("not a Garmin flight plan: its outermost element is <" + std::string(root.name()) +
                        ">, not <flight-plan>",
                    LineOf(text, root));
   std::map<std::pair<std::string, std::string>, PlanPoint> table;
@@ -124,7 +113,7 @@ PlanRead ReadFpl(std::string_view text) {
     p.name = ChildText(w, "comment");
     std::string problem = CoordinateProblem("lat", ChildText(w, "lat"), 90, p.latitude);
     if (problem.empty()) problem = CoordinateProblem("lon", ChildText(w, "lon"), 180, p.longitude);
-    if (!problem.empty()) return Refused("waypoint " + p.ident + ": " + problem, LineOf(text, w));
+    if (!problem.empty()) return PlanRefused("waypoint " + p.ident + ": " + problem, LineOf(text, w));
     table[{p.ident, type}] = p;
   }
   PlanRead read;
@@ -132,10 +121,10 @@ PlanRead ReadFpl(std::string_view text) {
     std::string ident = ChildText(point, "waypoint-identifier");
     auto found = table.find({ident, ChildText(point, "waypoint-type")});
     if (found == table.end())
-      return Refused("route point " + ident + " is not in the waypoint table", LineOf(text, point));
+      return PlanRefused("route point " + ident + " is not in the waypoint table", LineOf(text, point));
     read.plan.points.push_back(found->second);
   }
-  if (read.plan.points.empty()) return Refused("the file holds no points: its route has no route-point", 0);
+  if (read.plan.points.empty()) return PlanRefused("the file holds no points: its route has no route-point", 0);
   read.ok = true;
   return read;
 }

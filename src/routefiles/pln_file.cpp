@@ -70,17 +70,6 @@ std::optional<double> ReadAngle(std::string_view text, char positive, char negat
   return sign * (parts[0] + parts[1] / kSecondsPerMinute + parts[2] / kSecondsPerDegree);
 }
 
-PlanRead Refused(std::string error, int line) {
-  PlanRead read;
-  read.error = std::move(error);
-  read.line = line;
-  return read;
-}
-
-void Add(pugi::xml_node parent, const char* name, const std::string& text) {
-  parent.append_child(name).text().set(text.c_str());
-}
-
 }  // namespace
 
 std::string WritePln(const FlightPlan& plan) {
@@ -134,7 +123,7 @@ PlanRead ReadPln(std::string_view text) {
   pugi::xml_node root = doc.document_element();
   pugi::xml_node fp = root.child("FlightPlan.FlightPlan");
   if (std::string_view(root.name()) != "SimBase.Document" || !fp)
-    return Refused("not a flight simulator plan: there is no <SimBase.Document> with a <FlightPlan.FlightPlan>",
+    return PlanRefused("not a flight simulator plan: there is no <SimBase.Document> with a <FlightPlan.FlightPlan>",
                    LineOf(text, root));
   PlanRead read;
   for (pugi::xml_node w : fp.children("ATCWaypoint")) {
@@ -153,13 +142,13 @@ PlanRead ReadPln(std::string_view text) {
     std::optional<double> lon =
         comma == std::string::npos ? std::nullopt : ReadAngle(std::string_view(position).substr(comma + 1), 'E', 'W');
     if (!lat || !lon || std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
-      return Refused("waypoint " + id + ": position \"" + position + "\" is not N/S d° m' s\",E/W d° m' s\"",
+      return PlanRefused("waypoint " + id + ": position \"" + position + "\" is not N/S d° m' s\",E/W d° m' s\"",
                      LineOf(text, w));
     p.latitude = *lat;
     p.longitude = *lon;
     read.plan.points.push_back(std::move(p));
   }
-  if (read.plan.points.empty()) return Refused("the file holds no points: there is no ATCWaypoint", 0);
+  if (read.plan.points.empty()) return PlanRefused("the file holds no points: there is no ATCWaypoint", 0);
   read.ok = true;
   return read;
 }

@@ -17,6 +17,9 @@ bool ParseXml(std::string_view text, pugi::xml_document& doc, PlanRead& refusal)
 // The text of the document, UTF-8 with its declaration, indented.
 std::string XmlText(const pugi::xml_document& doc);
 
+// A child element holding the text.
+void Add(pugi::xml_node parent, const char* name, const std::string& text);
+
 // Line of a node, for messages.
 int LineOf(std::string_view text, const pugi::xml_node& node);
 
