@@ -145,6 +145,12 @@ std::optional<std::vector<int>> AirwayNetwork::Follow(const Airway& airway, int 
   return std::nullopt;
 }
 
+bool AirwayNetwork::HasAirways(AirwayKind kind) const {
+  for (const auto& [airway, legs] : next_)
+    if (airway.kind == kind) return true;
+  return false;
+}
+
 bool AirwayNetwork::Passes(const Airway& airway, int point) const {
   auto found = next_.find(airway);
   if (found == next_.end()) return false;

@@ -38,6 +38,8 @@ class AirwayNetwork {
   // direction its files list (fewest points first); nullopt when the
   // airway does not lead from one to the other.
   std::optional<std::vector<int>> Follow(const Airway& airway, int from, int to) const;
+  // Whether the files gave any airway of the kind.
+  bool HasAirways(AirwayKind kind) const;
   // Whether the airway passes the point.
   bool Passes(const Airway& airway, int point) const;
   // The airways with a leg from one point straight to the next, Victor

@@ -53,8 +53,7 @@ int RunEnd(const AirwayNetwork& network, const Airway& airway, const std::vector
   for (; end > from; --end) {
     std::optional<std::vector<int>> path =
         network.Follow(airway, numbers[static_cast<size_t>(from)], numbers[static_cast<size_t>(end)]);
-    if (path && std::equal(path->begin(), path->end(), numbers.begin() + from + 1, numbers.begin() + end + 1) &&
-        path->size() == static_cast<size_t>(end - from))
+    if (path && std::equal(path->begin(), path->end(), numbers.begin() + from + 1, numbers.begin() + end + 1))
       break;
   }
   return end;
@@ -70,8 +69,8 @@ AirwayKind RouteKind(const AirwayNetwork& network, const std::vector<int>& numbe
   return jet > victor ? AirwayKind::kJet : AirwayKind::kVictor;
 }
 
-// The library numbers a point word may stand for: identifiers and names as
-// the route screen takes them, and airway intersections by name.
+// The library numbers a point word may stand for: the points whose
+// identifier (or a fix's whole name) it is, and airway intersections by name.
 std::vector<int> Candidates(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             const std::string& word) {
   std::string upper = Upper(word);
@@ -163,6 +162,10 @@ class StringReader {
     }
     std::vector<int> found = Candidates(ws_, details_, w);
     if (found.empty()) return w + ": not in the library";
+    for (const Airway* airway : {along, leaving})
+      if (airway && !network_.HasAirways(airway->kind))
+        return routefiles::AirwayName(*airway) + ": the airway files in " + ws_.DataPath + " hold no " +
+               (airway->kind == AirwayKind::kVictor ? "Victor airways" : "Jet routes");
     if (leaving) {
       std::vector<int> on;
       for (int n : found)
@@ -174,17 +177,14 @@ class StringReader {
     int chosen = found.front();
     if (along) {
       if (previous <= 0) return routefiles::AirwayName(*along) + " needs a point of the library before it";
-      bool reached = false;
       for (int n : found) {
         std::optional<std::vector<int>> p = network_.Follow(*along, previous, n);
-        if (p && (!reached || p->size() < path->size())) {
+        if (p && (!path || p->size() < path->size())) {
           path = p;
           chosen = n;
-          reached = true;
         }
       }
-      if (!reached)
-        return routefiles::AirwayName(*along) + " does not reach " + w + " from " + Name(previous);
+      if (!path) return routefiles::AirwayName(*along) + " does not reach " + w + " from " + Name(previous);
     } else {
       chosen = Nearest(found, previous);
     }

@@ -45,6 +45,18 @@ TEST_F(CommandsTest, ARouteWithAnUnknownOrAmbiguousPointChangesNothing) {
   EXPECT_EQ(Command(hundred).exit_code, 1);
 }
 
+// Without airway files a route string says so rather than that a point is
+// off the airway.
+TEST_F(CommandsTest, ARouteStringWithoutAirwayFilesSaysSo) {
+  Command({"route", "KSEA", "KSFO"});
+  auto refused = Command({"route", "KSEA SEA V23 BTG"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.err.substr(0, 27), "vxrt: V23: the airway files");
+  EXPECT_NE(refused.err.find("hold no Victor airways\n"), std::string::npos) << refused.err;
+  EXPECT_EQ(Command({"route", "KSEA SEA DCT BTG"}).exit_code, 0);
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA SEA BATTLE GRO BTG");
+}
+
 TEST_F(CommandsTest, ReverseTurnsTheRouteRoundAndSavesIt) {
   Command({"route", "KSEA", "btg", "KSFO"});
   saves_ = 0;
