@@ -40,6 +40,10 @@ TEST_F(GpxScreenTest, AFileThatCannotBeReadOrWrittenIsSaidSo) {
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA");
   RunScreens("GINONE.GPX{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Cannot read NONE.GPX");
+  // Larger than any route file: refused before it is read.
+  dir_.Write("huge.gpx", std::string(17 * 1024 * 1024, ' '));
+  RunScreens("GIHUGE.GPX{Enter}");
+  EXPECT_EQ(Row(*machine_, 24), "HUGE.GPX: 17 MB is more than any route file holds (16 MB at most)");
   // A folder that is not there, and a drive that is not ready.
   RunScreens("GENOWHERE\\ROUTE.GPX{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Cannot write NOWHERE\\ROUTE.GPX");
