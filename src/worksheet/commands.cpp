@@ -8,9 +8,14 @@
 #include "common/library_lookup.h"
 #include "pc/nearest_name.h"
 #include "navlog/navlog_text.h"
+#include "routefiles/route_file_format.h"
+#include "routefiles/route_string.h"
 #include "worksheet/gpx_route.h"
 #include "worksheet/navlog_route.h"
 #include "worksheet/point_search.h"
+#include "worksheet/route_file_rows.h"
+#include "worksheet/route_reverse.h"
+#include "worksheet/route_string_rows.h"
 #include "worksheet/worksheet_options.h"
 
 namespace worksheet {
@@ -29,8 +34,20 @@ CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
   return outcome;
 }
 
+// "KSEA SEA V23 BTG KSFO", in one argument or several.
+CommandOutcome RouteFromString(WorksheetRun& run, const std::vector<std::string>& texts) {
+  RouteStringRead read =
+      ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords(texts));
+  if (!read.ok) return Failed(read.error);
+  RouteRows& rows = run.rows();
+  rows.Clear();
+  for (const RowContent& row : read.rows) rows.Insert(rows.Count() + 1, row);
+  return Saved(run, {});
+}
+
 CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
   if (ids.empty()) return Bad("route needs one or more identifiers, names or #N");
+  if (IsRouteStringEntry(run.ws(), run.details(), ids)) return RouteFromString(run, ids);
   if (static_cast<int>(ids.size()) > RouteRows::kMaxRows)
     return Failed("the worksheet holds 99 rows at most");
   std::vector<RowContent> points;
@@ -143,17 +160,22 @@ CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
   if (run.rows().Count() == 0) return Failed("no rows to export");
   if (!files.write) return Failed("cannot write files from here");
-  if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows(),
-                                       RowsNavLog(run.machine(), run.ws(), run.rows()))))
+  std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(path);
+  if (!format) return Failed(routefiles::UnknownFormatMessage(path));
+  if (!files.write(path, RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows())))
     return Failed("cannot write " + path);
   int count = run.rows().Count();
   return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n", ""};
 }
 
 CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(path);
+  if (!format) return Failed(routefiles::UnknownFormatMessage(path));
+  std::optional<uint64_t> size = files.size ? files.size(path) : std::nullopt;
+  if (size && *size > routefiles::kLargestRouteFile) return Failed(TooLargeMessage(path, *size));
   std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
   if (!text) return Failed("cannot read " + path);
-  GpxImport imported = ImportGpxRoute(run.ws(), run.details(), run.rows(), *text, path);
+  GpxImport imported = ImportRouteFile(*format, run.ws(), run.details(), run.rows(), *text, path);
   if (!imported.ok) return Failed(imported.message);
   return Saved(run, {kDone, RowsText(run.rows()), "vxrt: " + imported.message + "\n"});
 }
@@ -181,9 +203,15 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   run.Start();
   if (command == "ROUTE") return Route(run, rest);
   if (command == "SET") return Set(run, rest);
-  if (command == "SHOW" || command == "PLAN") {
+  if (command == "SHOW" || command == "PLAN" || command == "ROUTE-STRING" || command == "REVERSE") {
     if (!rest.empty()) return Bad(arguments.front() + " takes no arguments");
     if (command == "SHOW") return Show(run);
+    if (command == "REVERSE") {
+      ReverseRows(run.rows());
+      return Saved(run, {kDone, RowsText(run.rows()), ""});
+    }
+    if (command == "ROUTE-STRING")
+      return {kDone, RouteStringOfRows(run.machine().dos(), run.ws(), run.details(), run.rows()) + "\n", ""};
     return Plan(run);
   }
   if (command == "NAVLOG") {
@@ -207,6 +235,14 @@ std::string CommandHelp() {
          "                      (SEA, KSEA), names as on the screen, or #N for library\n"
          "                      number N; an entry that fits several points is refused\n"
          "                      with the list of them\n"
+         "  route \"STRING\"      a route string, \"KSEA SEA V23 OED KSFO\": each\n"
+         "                      airway (V23, J45) followed through the airway files\n"
+         "                      with the intersections the planner inserts, DCT or\n"
+         "                      no airway straight on, 4727N12219W a point by its\n"
+         "                      position; a word V23, J45 or DCT makes the words a\n"
+         "                      string, and so does one quoted text of identifiers\n"
+         "  route-string        the rows as a route string\n"
+         "  reverse             the route the other way round; prints the rows as show\n"
          "  set NAME=VALUE...   change settings (all or none); set alone lists every\n"
          "                      setting with its value and range, set NAME... those:\n" +
          values + navlog::NavlogSettingsHelp() +
@@ -219,15 +255,18 @@ std::string CommandHelp() {
          "  navlog [--csv]      the navigation log of the rows: airway, true and magnetic\n"
          "                      course, headings, distances, times and fuel of each leg\n"
          "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"
-         "                      in cmt, kind in type) for other navigation tools\n"
+         "                      in cmt, kind in type) for other navigation tools;\n"
+         "                      FILE.fms an X-Plane 11/12 plan, FILE.fpl a Garmin one,\n"
+         "                      FILE.pln a flight simulator one, with their airways\n"
          "  import FILE.gpx     the file's first route (else its first track, else its\n"
          "                      waypoints) becomes the route: each point the library\n"
          "                      point of its identifier or name within 0.5 nm, else a\n"
-         "                      point of the worksheet's own; prints the rows as show\n"
+         "                      point of the worksheet's own; prints the rows as show;\n"
+         "                      .fms, .fpl and .pln plans are read the same way\n"
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
-         "\nOn the screens: A, Ins, Del/D, F7/F8, S, E edit the route, U undoes the last\n"
+         "\nOn the screens: A, Ins, Del/D, F7/F8, S, E, R edit the route, U undoes the last\n"
          "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"
-         "N the navigation log, O the options, G a GPX file, F1 the help. Esc asks\n"
+         "N the navigation log, O the options, G a route file, F1 the help. Esc asks\n"
          "before leaving, Alt-Q leaves at once; both keep the route in the block file,\n"
          "and so do Ctrl-C, SIGTERM and SIGHUP.\n";
 }

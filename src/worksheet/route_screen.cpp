@@ -6,6 +6,8 @@
 #include "common/lat_lon_text.h"
 #include "worksheet/choice_screen.h"
 #include "worksheet/point_search.h"
+#include "worksheet/route_reverse.h"
+#include "worksheet/route_string_rows.h"
 
 namespace worksheet {
 
@@ -102,6 +104,12 @@ void RouteScreen::AddPoint(int at) {
   std::optional<std::string> entry =
       run_.screen().ReadLine("Identifier or name (#N for library number N): ", kLongestEntry, true);
   if (!entry || Trimmed(*entry).empty()) return;
+  if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
+    RouteStringInsert added = InsertRouteString(run_, at, *entry);
+    if (added.ok) message_ = added.message;
+    else Refuse(added.message);
+    return;
+  }
   std::vector<int> found = FindPoints(run_.ws(), run_.details(), *entry);
   if (found.empty()) {
     Refuse("Not in the library: " + Trimmed(*entry));

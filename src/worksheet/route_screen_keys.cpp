@@ -4,6 +4,7 @@
 #include "worksheet/gpx_screen.h"
 #include "worksheet/navlog_screen.h"
 #include "worksheet/options_screen.h"
+#include "worksheet/route_reverse.h"
 #include "worksheet/route_screen.h"
 
 namespace worksheet {
@@ -18,6 +19,7 @@ const char kHelpTitle[] = "WORKSHEET HELP";
 const char kHelpBack[] = "Any key goes back to the route";
 const std::vector<std::string> kHelpNotes = {
     "A point: SEA, KSEA, SEATTLE SEA (as listed), a name's beginning, or #N",
+    "A route string too: KSEA SEA V23 BTG KSFO adds V23's points on the way",
     "From a shell: vxrt route, set, show, plan, export, import (vxrt --help)",
 };
 
@@ -36,9 +38,10 @@ const std::vector<RouteScreen::Key>& RouteScreen::Keys() {
        {"Del, D", "delete the cursor row"}, &RouteScreen::DeleteRow},
       {{ExtendedKey(kF7), ExtendedKey(kF8)}, kEditKeys, "F7/F8 Move",
        {"F7, F8", "move the cursor row up, down"}, &RouteScreen::MoveRow},
-      {{"S"}, kEditKeys, "S Departure", {"S", "mark the cursor row as departure"}, &RouteScreen::MarkRow},
-      {{"E"}, kEditKeys, "E Destination", {"E", "mark the cursor row as destination"},
-       &RouteScreen::MarkRow},
+      {{"S", "E"}, kEditKeys, "S/E Dep/Dest",
+       {"S, E", "mark the cursor row as departure, as destination"}, &RouteScreen::MarkRow},
+      {{"R"}, kEditKeys, "R Reverse",
+       {"R", "reverse the route: the destination becomes the departure"}, &RouteScreen::Reverse},
       {{"U"}, kEditKeys, "U Undo", {"U", "undo the last change of the rows (U again redoes it)"},
        &RouteScreen::Undo},
       {{ExtendedKey(pc::key::kF1), "H", "?"}, kModuleKeys, "F1 Help", {"F1, H, ?", "this help"},
@@ -56,8 +59,8 @@ const std::vector<RouteScreen::Key>& RouteScreen::Keys() {
        &RouteScreen::Navlog},
       {{"O"}, kModuleKeys, "O Options",
        {"O", "the options: display, printer, waypoint kinds, spacing, colours"}, &RouteScreen::Options},
-      {{"G"}, kModuleKeys, "G GPX",
-       {"G", "a GPX file by DOS name (D:\\ROUTES\\SEA.GPX): E export, I import"},
+      {{"G"}, kModuleKeys, "G File",
+       {"G", "route files by DOS name (D:\\ROUTES\\SEA.GPX): .gpx .fms .fpl .pln"},
        &RouteScreen::Gpx},
       {{Char(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kModuleKeys, "Esc",
        {"Esc, Alt-Q", "leave the worksheet: Esc asks first, Alt-Q leaves at once"}, &RouteScreen::Quit},
@@ -136,6 +139,16 @@ bool RouteScreen::MarkRow(const std::string& key) {
   if (key == "S") rows.MarkDeparture(cursor_);
   else rows.MarkDestination(cursor_);
   run_.RememberRows(std::move(before));
+  return false;
+}
+
+bool RouteScreen::Reverse(const std::string&) {
+  if (!HaveRow()) return false;
+  RouteRows& rows = run_.rows();
+  RouteRows::Snapshot before = rows.Take();
+  ReverseRows(rows);
+  run_.RememberRows(std::move(before));
+  message_ = "The route is reversed (U undoes it)";
   return false;
 }
 

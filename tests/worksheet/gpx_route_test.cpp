@@ -53,7 +53,8 @@ class GpxRouteTest : public worksheet_testing::WorksheetFixture {
       [this](const std::string& path, std::string_view bytes) {
         if (writes_work_) host_files_[path] = std::string(bytes);
         return writes_work_;
-      }};
+      },
+      nullptr};
 };
 
 TEST_F(GpxRouteTest, EveryRowBecomesARoutePointWithItsIdentifierAndKind) {
@@ -182,6 +183,13 @@ TEST_F(GpxRouteTest, TheCommandsWriteAndReadHostFilesAndSayWhenTheyCannot) {
   worksheet::CommandOutcome bad = Command({"import", "bad.gpx"});
   EXPECT_EQ(bad.exit_code, 1);
   EXPECT_EQ(bad.err, "vxrt: bad.gpx: the file holds no points: no route, track or waypoint with any\n");
+  EXPECT_EQ(AllRows(), before);
+  // A file larger than any route is refused unread.
+  host_files_["huge.gpx"] = "";
+  files_.size = [](const std::string&) -> std::optional<uint64_t> { return 342000131; };
+  EXPECT_EQ(Command({"import", "huge.gpx"}).err,
+            "vxrt: huge.gpx: 327 MB is more than any route file holds (16 MB at most)\n");
+  files_.size = nullptr;
   EXPECT_EQ(AllRows(), before);
   EXPECT_EQ(Command({"export"}).exit_code, 2);
   EXPECT_EQ(Command({"import", "a.gpx", "b.gpx"}).exit_code, 2);
