@@ -107,6 +107,10 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   };
   Session session{*machine, *block, *cl, settings, save_block,
                   block_file && block->WorksheetMark.size() >= kShortestMark, notice, ""};
+  // A print command's complaint that no screen showed is told at the end.
+  machine->printer().OnUntakenComplaint([&info](const std::string& complaint) {
+    std::cerr << info.name << ": printer: " << complaint << "\n";
+  });
   auto quit_signals = std::make_unique<pc::host::QuitSignals>();
   machine->keyboard().SetQuitWatch([&quit_signals] { return quit_signals->Pending(); });
 
@@ -158,6 +162,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
       return 0;
     }
     machine->display().Suspend();
+    // The sibling does not end our printer's job: its last bytes go now.
+    machine->printer().Close();
     pc::host::ExecSibling(chain.program, cl->ForChain(keys), error);
     machine.reset();
     std::cerr << info.name << ": " << error << "\n";

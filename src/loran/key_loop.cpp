@@ -33,6 +33,7 @@ constexpr uint8_t kF9 = pc::key::kF1 + kRoutes - 1;
 void LoranRun::KeyLoop() {
   for (;;) {
     pc::KeyPress key = screen_.ReadKey();
+    ClearNote();
     if (IsExtended(key, pc::key::kAltX)) {
       state_.DiagnosticMode = true;
       key = pc::key::Char('X');

@@ -4,6 +4,7 @@
 #include <sys/prctl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 namespace pc {
@@ -24,11 +25,13 @@ int64_t MicrosSince(SteadyClock::time_point start) {
   return std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - start).count();
 }
 
-// ppoll for up to micros; true when a descriptor is ready.
+// ppoll for up to micros; true when a descriptor is ready or a signal came
+// (a resized terminal, a quit): the wait ends for it to be seen to.
 bool PollFor(pollfd* fds, size_t count, int64_t micros) {
   timespec ts{static_cast<time_t>(micros / kMicrosPerSecond),
               static_cast<long>(micros % kMicrosPerSecond * kNanosPerMicro)};
-  return ::ppoll(fds, count, &ts, nullptr) > 0;
+  int ready = ::ppoll(fds, count, &ts, nullptr);
+  return ready > 0 || (ready < 0 && errno == EINTR);
 }
 
 }  // namespace

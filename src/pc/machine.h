@@ -18,6 +18,7 @@
 #include "pc/memory.h"
 #include "pc/pic_8259.h"
 #include "pc/printer.h"
+#include "pc/screen_state.h"
 #include "pc/screen_view.h"
 #include "pc/serial_ports.h"
 #include "pc/speaker.h"
@@ -101,6 +102,8 @@ class Machine {
   // come; the real time slept.
   int64_t WaitOnHost(int64_t micros);
   void PresentIfDue();
+  // The screen differs from what the display was last given.
+  bool ScreenChanged() const { return !presented_ || ScreenState::Of(memory_, Screen()) != *presented_; }
 
   Memory memory_;
   IoBus bus_;
@@ -123,6 +126,7 @@ class Machine {
   int64_t ticks_raised_ = 0;
   uint16_t next_free_segment_;
   std::chrono::steady_clock::time_point last_present_;
+  std::optional<ScreenState> presented_;
 };
 
 }  // namespace pc

@@ -6,6 +6,8 @@
 #include "common/lat_lon_text.h"
 #include "worksheet/choice_screen.h"
 #include "worksheet/point_search.h"
+#include "worksheet/route_reverse.h"
+#include "worksheet/route_string_rows.h"
 
 namespace worksheet {
 
@@ -55,6 +57,12 @@ void RouteScreen::Draw() {
   top_ = std::max(1, top_);
 
   screen.Begin(kTitle);
+  // The data cycle at the right of the title row: a pilot must see that
+  // the data is out of date before flying from it.
+  const std::string& cycle = run_.cycle_text();
+  screen.BarColours();
+  screen.PrintAt(1, WorksheetScreen::kWidth + 1 - static_cast<int>(cycle.size()), cycle);
+  screen.TextColours();
   screen.PrintAt(kSummaryRow, 1, SummaryText(run_.summary()));
   screen.PrintAt(kHeadingRow, 1, RouteListHeading());
   if (rows.Count() == 0) screen.PrintAt(kFirstListRow, 4, "No points yet: A adds one.");
@@ -96,6 +104,12 @@ void RouteScreen::AddPoint(int at) {
   std::optional<std::string> entry =
       run_.screen().ReadLine("Identifier or name (#N for library number N): ", kLongestEntry, true);
   if (!entry || Trimmed(*entry).empty()) return;
+  if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
+    RouteStringInsert added = InsertRouteString(run_, at, *entry);
+    if (added.ok) message_ = added.message;
+    else Refuse(added.message);
+    return;
+  }
   std::vector<int> found = FindPoints(run_.ws(), run_.details(), *entry);
   if (found.empty()) {
     Refuse("Not in the library: " + Trimmed(*entry));
@@ -131,6 +145,8 @@ bool RouteScreen::AskYesNo(const std::string& question) {
 void RouteScreen::Request(ModuleRequest request) {
   if (request != ModuleRequest::kLoran) {
     std::string problem = PlannerRouteProblem(run_.rows());
+    if (problem.empty() && request == ModuleRequest::kAutomaticSelection)
+      problem = AutomaticPlanProblem(run_.ws());
     if (!problem.empty()) {
       Refuse(problem);
       return;

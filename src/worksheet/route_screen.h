@@ -35,9 +35,11 @@ class RouteScreen {
   bool DeleteRow(const std::string& key);
   bool MoveRow(const std::string& key);
   bool MarkRow(const std::string& key);
+  bool Reverse(const std::string& key);
   bool Undo(const std::string& key);
   bool Help(const std::string& key);
   bool StartModule(const std::string& key);
+  bool Navlog(const std::string& key);
   bool Options(const std::string& key);
   bool Gpx(const std::string& key);
   bool Quit(const std::string& key);

@@ -2,7 +2,9 @@
 
 #include "common/key_help.h"
 #include "worksheet/gpx_screen.h"
+#include "worksheet/navlog_screen.h"
 #include "worksheet/options_screen.h"
+#include "worksheet/route_reverse.h"
 #include "worksheet/route_screen.h"
 
 namespace worksheet {
@@ -16,6 +18,7 @@ const char kHelpTitle[] = "WORKSHEET HELP";
 const char kHelpBack[] = "Any key goes back to the route";
 const std::vector<std::string> kHelpNotes = {
     "A point: SEA, KSEA, SEATTLE SEA (as listed), a name's beginning, or #N",
+    "A route string too: KSEA SEA V23 BTG KSFO adds V23's points on the way",
     "From a shell: vxrt route, set, show, plan, export, import (vxrt --help)",
 };
 
@@ -34,9 +37,10 @@ const std::vector<RouteScreen::Key>& RouteScreen::Keys() {
        {"Del, D", "delete the cursor row"}, &RouteScreen::DeleteRow},
       {{ExtendedKey(kF7), ExtendedKey(kF8)}, kEditKeys, "F7/F8 Move",
        {"F7, F8", "move the cursor row up, down"}, &RouteScreen::MoveRow},
-      {{"S"}, kEditKeys, "S Departure", {"S", "mark the cursor row as departure"}, &RouteScreen::MarkRow},
-      {{"E"}, kEditKeys, "E Destination", {"E", "mark the cursor row as destination"},
-       &RouteScreen::MarkRow},
+      {{"S", "E"}, kEditKeys, "S/E Dep/Dest",
+       {"S, E", "mark the cursor row as departure, as destination"}, &RouteScreen::MarkRow},
+      {{"R"}, kEditKeys, "R Reverse",
+       {"R", "reverse the route: the destination becomes the departure"}, &RouteScreen::Reverse},
       {{"U"}, kEditKeys, "U Undo", {"U", "undo the last change of the rows (U again redoes it)"},
        &RouteScreen::Undo},
       {{ExtendedKey(pc::key::kF1), "H", "?"}, kModuleKeys, "F1 Help", {"F1, H, ?", "this help"},
@@ -49,12 +53,15 @@ const std::vector<RouteScreen::Key>& RouteScreen::Keys() {
       {{"V"}, kModuleKeys, "V Victor", {"V", "the Victor airway planning chart (vxaws)"},
        &RouteScreen::StartModule},
       {{"L"}, kModuleKeys, "L LORAN", {"L", "the LORAN programmer (vxazl)"}, &RouteScreen::StartModule},
+      {{"N"}, kModuleKeys, "N Log",
+       {"N", "the navigation log: airways, courses, headings, times and fuel"},
+       &RouteScreen::Navlog},
       {{"O"}, kModuleKeys, "O Options",
        {"O", "the options: display, printer, waypoint kinds, spacing, colours"}, &RouteScreen::Options},
-      {{"G"}, kModuleKeys, "G GPX",
-       {"G", "a GPX file by DOS name (D:\\ROUTES\\SEA.GPX): E export, I import"},
+      {{"G"}, kModuleKeys, "G File",
+       {"G", "route files by DOS name (D:\\ROUTES\\SEA.GPX): .gpx .fms .fpl .pln"},
        &RouteScreen::Gpx},
-      {{CharKey(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kModuleKeys, "Esc Quit",
+      {{CharKey(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kModuleKeys, "Esc",
        {"Esc, Alt-Q", "leave the worksheet: Esc asks first, Alt-Q leaves at once"}, &RouteScreen::Quit},
       {{}, 0, "", {"F12", "save a picture of the screen as screen-DATE-TIME.png"}},
       {{}, 0, "", {"Ctrl-C", "leave at once; the rows are kept in the worksheet block"}},
@@ -134,6 +141,16 @@ bool RouteScreen::MarkRow(const std::string& key) {
   return false;
 }
 
+bool RouteScreen::Reverse(const std::string&) {
+  if (!HaveRow()) return false;
+  RouteRows& rows = run_.rows();
+  RouteRows::Snapshot before = rows.Take();
+  ReverseRows(rows);
+  run_.RememberRows(std::move(before));
+  message_ = "The route is reversed (U undoes it)";
+  return false;
+}
+
 bool RouteScreen::Undo(const std::string&) {
   if (run_.UndoRows()) message_ = "The last change of the rows is undone (U again redoes it)";
   else Refuse("Nothing to undo");
@@ -141,8 +158,10 @@ bool RouteScreen::Undo(const std::string&) {
 }
 
 bool RouteScreen::Help(const std::string&) {
+  std::vector<std::string> notes = kHelpNotes;
+  notes.push_back("The library: " + run_.cycle_text() + " (vxnav builds it anew from X-Plane data)");
   common::ShowHelpPage(run_.machine(), run_.ws(),
-                       {kHelpTitle, KeyHelpLines(Keys()), kHelpNotes, kHelpBack});
+                       {kHelpTitle, KeyHelpLines(Keys()), notes, kHelpBack});
   return false;
 }
 
@@ -151,6 +170,11 @@ bool RouteScreen::StartModule(const std::string& key) {
   else if (key == "I") Request(ModuleRequest::kInteractiveSelection);
   else if (key == "V") Request(ModuleRequest::kVictorChart);
   else Request(ModuleRequest::kLoran);
+  return false;
+}
+
+bool RouteScreen::Navlog(const std::string&) {
+  if (std::string why = ShowNavlog(run_); !why.empty()) Refuse(why);
   return false;
 }
 

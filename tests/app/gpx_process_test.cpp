@@ -50,8 +50,9 @@ class GpxProcess : public ::testing::Test {
     auto exported = RunProgram("vxrt", {"export", gpx_}, planned_.Str());
     EXPECT_EQ(exported.exit_code, 0) << exported.out;
     // It says what it wrote, a point a row.
-    EXPECT_EQ(exported.out, gpx_ + ": " + std::to_string(std::count(rows.begin(), rows.end(), '\n')) +
-                                " points\n");
+    // show's last line, the data cycle, is no row.
+    size_t points = std::count(rows.begin(), rows.end(), '\n') - (rows.find("vxrt: data") != std::string::npos);
+    EXPECT_EQ(exported.out, gpx_ + ": " + std::to_string(points) + " points\n");
     return rows;
   }
 
@@ -106,7 +107,8 @@ TEST_F(GpxProcess, AGpxFileGpsbabelWroteFromACsvImports) {
             "1\t1573\tSEATTLE SEA\t47 27.01N\t122 18.74W\t\t\n"
             "2\t980\tUBG\t45 21.19N\t122 58.69W\tNEWBERG\t\n"
             "3\t1576\tSAN FRAN SFO\t37 37.12N\t122 22.50W\t\t\n"
-            "4\t0\tMY FARM\t45 00.00N\t121 00.00W\t\t\n");
+            "4\t0\tMY FARM\t45 00.00N\t121 00.00W\t\t\n"
+            "vxrt: data 2013.10 out of date\n");
 }
 
 TEST_F(GpxProcess, AFileThatCannotBeWrittenOrReadFailsAndChangesNothing) {

@@ -45,6 +45,29 @@ TEST_F(CommandsTest, ARouteWithAnUnknownOrAmbiguousPointChangesNothing) {
   EXPECT_EQ(Command(hundred).exit_code, 1);
 }
 
+// Without airway files a route string says so rather than that a point is
+// off the airway.
+TEST_F(CommandsTest, ARouteStringWithoutAirwayFilesSaysSo) {
+  Command({"route", "KSEA", "KSFO"});
+  auto refused = Command({"route", "KSEA SEA V23 BTG"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.err.substr(0, 27), "vxrt: V23: the airway files");
+  EXPECT_NE(refused.err.find("hold no Victor airways\n"), std::string::npos) << refused.err;
+  EXPECT_EQ(Command({"route", "KSEA SEA DCT BTG"}).exit_code, 0);
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA SEA BATTLE GRO BTG");
+}
+
+TEST_F(CommandsTest, ReverseTurnsTheRouteRoundAndSavesIt) {
+  Command({"route", "KSEA", "btg", "KSFO"});
+  saves_ = 0;
+  auto reversed = Command({"reverse"});
+  EXPECT_EQ(reversed.exit_code, 0) << reversed.err;
+  EXPECT_EQ(saves_, 1);
+  EXPECT_EQ(reversed.out, Command({"show"}).out);
+  EXPECT_EQ(RowNames(), "SAN FRANC SFO BATTLE GRO BTG SEATTLE-T SEA");
+  EXPECT_EQ(Command({"reverse", "now"}).exit_code, 2);
+}
+
 TEST_F(CommandsTest, SetChangesSettingsAllOrNone) {
   auto set = Command({"set", "adapter=cga", "printer=laser", "dme=yes", "vor=no", "airport=no",
                       "ndb=yes", "other=yes", "spacing=35", "datapath=D:\\"});
@@ -146,6 +169,14 @@ TEST_F(CommandsTest, PlanFailuresAreMessages) {
   EXPECT_EQ(nothing.exit_code, 1);
   EXPECT_EQ(nothing.err, "vxrt: vxaws handed no route back\n");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA SAN FRANC SFO");
+  // Every kind switched off by the pilot: nothing could be planned, and the
+  // planner is not started.
+  ASSERT_EQ(Command({"set", "dme=no", "vor=no", "airport=no", "ndb=no", "other=no"}).exit_code, 0);
+  modules_run_.clear();
+  auto all_off = Command({"plan"});
+  EXPECT_EQ(all_off.exit_code, 1);
+  EXPECT_EQ(all_off.err, "vxrt: all waypoint kinds are off: O Options\n");
+  EXPECT_EQ(modules_run_, "");
 }
 
 TEST_F(CommandsTest, UnknownCommandsAndStrayArguments) {

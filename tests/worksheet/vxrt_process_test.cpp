@@ -69,7 +69,8 @@ TEST_F(VxrtProcess, RouteSetAndShowWorkWithoutATerminal) {
   EXPECT_EQ(show.out,
             "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
             "2\t1504\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
-            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n");
+            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n"
+            "vxrt: data cycle unknown\n");
   auto ws = ReadBlock();
   EXPECT_EQ(ws->WsParam[40], 20);
   EXPECT_EQ(ws->VorSpacing, 40);
@@ -211,7 +212,8 @@ TEST_F(VxrtProcess, BadStoredValuesAreReplacedAndNotWrittenBack) {
             "vxrt: Replaced in the worksheet block: RouteCount, RouteNavaid(2), ColorText\n"
             "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
             "2\t0\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
-            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n");
+            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n"
+            "vxrt: data cycle unknown\n");
 
   auto session = RunProgram(
       "vxrt", {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}", "--dump-screen", "screen.txt"},

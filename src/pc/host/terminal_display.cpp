@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -120,12 +121,16 @@ constexpr std::pair<int, int> kFallbackCellPixels = {6, 12};
 
 class TerminalDisplay final : public Display, public KeySource {
  public:
-  TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures);
+  // answer: what the terminal said it shows, when it was asked (here or by
+  // the program before in a chain) rather than told by a setting.
+  TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures,
+                  std::optional<PictureMode> answer);
   ~TerminalDisplay() override;
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
 
   void Present(const ScreenView& screen) override;
+  std::optional<int64_t> MicrosToOwnChange() const override;
   KeySource* Keys() override { return this; }
   void Beep(int frequency) override;
   void Suspend() override;
@@ -167,16 +172,23 @@ class TerminalDisplay final : public Display, public KeySource {
   Screenshots shots_;
   std::string shot_note_;
   std::chrono::steady_clock::time_point shot_note_until_;
+  // Whether the bottom row shows the note now: its coming and going are
+  // changes of the display's own that the machine must present.
+  bool shot_note_shown_ = false;
   PictureMode pictures_;
+  std::optional<PictureMode> answer_;
   // The picture as last converted, and which state of the screen it shows.
   std::vector<SymbolCell> symbols_;
   std::optional<uint64_t> picture_changes_;
   std::chrono::steady_clock::time_point picture_time_;
+  // A changed picture held back until its interval has passed.
+  bool picture_behind_ = false;
   bool image_shown_ = false;
 };
 
-TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures)
-    : screen_(screen), restore_(std::move(restore)), pictures_(pictures) {
+TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures,
+                                 std::optional<PictureMode> answer)
+    : screen_(screen), restore_(std::move(restore)), pictures_(pictures), answer_(answer) {
   pairs_.fill(-1);
   // Raw: Ctrl-C, Ctrl-S and Ctrl-Z reach the program as keys.
   raw();
@@ -214,6 +226,8 @@ void TerminalDisplay::Suspend() {
   if (suspended_) return;
   Leave();
   suspended_ = true;
+  // The next program runs in this terminal: it need not ask again.
+  if (answer_) HandPicturesOn(*answer_);
   shots_.Report(std::cerr);
 }
 
@@ -282,8 +296,26 @@ void TerminalDisplay::Beep(int frequency) {
   last_bell_ = now;
 }
 
+std::optional<int64_t> TerminalDisplay::MicrosToOwnChange() const {
+  if (resized_) return 0;
+  auto now = std::chrono::steady_clock::now();
+  auto micros_to = [now](std::chrono::steady_clock::time_point when) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(when - now).count();
+  };
+  std::optional<int64_t> due;
+  bool note_wanted = !shot_note_.empty() && now < shot_note_until_;
+  if (note_wanted != shot_note_shown_) due = 0;
+  else if (shot_note_shown_) due = micros_to(shot_note_until_);
+  if (picture_behind_) {
+    int64_t picture = micros_to(picture_time_ + kPictureInterval);
+    due = due ? std::min(*due, picture) : picture;
+  }
+  return due;
+}
+
 void TerminalDisplay::Present(const ScreenView& video) {
   if (suspended_) Resume();
+  picture_behind_ = false;
   Pump();
   if (resized_) {
     resized_ = false;
@@ -300,6 +332,7 @@ void TerminalDisplay::Present(const ScreenView& video) {
   if (full_redraw_) image_shown_ = false;
   if (full_redraw_) erase();
   bool shot_note = !shot_note_.empty() && std::chrono::steady_clock::now() < shot_note_until_;
+  shot_note_shown_ = shot_note;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       Cell cell{video.Char(row, column), video.Attr(row, column)};
@@ -341,6 +374,7 @@ Cell TerminalDisplay::PictureCell(const ScreenView& video, int row, int column, 
     picture_changes_ = changes;
     picture_time_ = now;
   }
+  if (picture_changes_ != changes) picture_behind_ = true;
   if (symbols_.empty()) return Cell{' ', 0};
   const SymbolCell& symbol = symbols_[static_cast<size_t>(row * kColumns + column)];
   return Cell{' ', symbol.attr, symbol.ch};
@@ -353,7 +387,10 @@ void TerminalDisplay::ShowImage(const ScreenView& video) {
   auto now = std::chrono::steady_clock::now();
   uint64_t changes = video.graphics().Changes();
   if (image_shown_ && picture_changes_ == changes) return;
-  if (image_shown_ && now - picture_time_ < kPictureInterval) return;
+  if (image_shown_ && now - picture_time_ < kPictureInterval) {
+    picture_behind_ = true;
+    return;
+  }
   std::pair<int, int> cell = CellPixels(STDOUT_FILENO).value_or(kFallbackCellPixels);
   std::string out = "\x1b" "7\x1b[1;1H";
   if (pictures_ == PictureMode::kKitty) out += KittyDeleteImages();
@@ -471,7 +508,12 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<P
     error = "The terminal's settings cannot be read.";
     return nullptr;
   }
-  if (!pictures) pictures = AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO);
+  std::optional<PictureMode> answer;
+  if (!pictures) {
+    answer = PicturesFromChain();
+    if (!answer) answer = AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO);
+    pictures = answer;
+  }
   // Only the character type: a user's decimal comma must not reach number formatting.
   std::setlocale(LC_CTYPE, "");
   SCREEN* screen = newterm(nullptr, stdout, stdin);
@@ -494,7 +536,7 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<P
     delscreen(screen);
     return nullptr;
   }
-  return std::make_unique<TerminalDisplay>(screen, std::move(restore), *pictures);
+  return std::make_unique<TerminalDisplay>(screen, std::move(restore), *pictures, answer);
 }
 
 }  // namespace pc::host

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 namespace pc::host {
 
@@ -23,16 +24,18 @@ constexpr std::string_view kKittyOk = "_Gi=31;OK";
 // Attribute 4 in the device attributes answer: sixel graphics.
 constexpr std::string_view kAttributesStart = "\x1b[?";
 constexpr int kSixelAttribute = 4;
-constexpr auto kAnswerTimeout = std::chrono::milliseconds(300);
+// Terminals on this machine answer within a millisecond (xterm and tmux,
+// measured; the Linux console answers from the kernel as the query is
+// written; kitty from its input thread). A loaded machine or a slow link gets
+// a good margin; a terminal that never answers costs this once per chain.
+constexpr auto kAnswerTimeout = std::chrono::milliseconds(50);
 constexpr size_t kMaxAnswer = 512;
+// The answer handed on to the next program of a chain, as its setting word.
+constexpr char kChainVariable[] = "VX_TERMINAL_PICTURES";
 
-// Chafa's 16 colours are the terminal's, in ANSI order; the PC orders red
-// and blue the other way round.
-constexpr std::array<uint8_t, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
-constexpr int kBrightAnsi = 8;
-// Braille without dots: a space, which copies and reads as one.
-constexpr char32_t kBlankBraille = 0x2800;
-constexpr int kBackgroundShift = 4;
+// Braille patterns: U+2800 plus the bits of the dots set. Without dots, a
+// space is written instead, which copies and reads as one.
+constexpr char32_t kBrailleBase = 0x2800;
 constexpr int kSixelBand = 6;
 constexpr std::string_view kSixelScrollingOff = "\x1b[?80h";
 constexpr std::string_view kSixelScrollingOn = "\x1b[?80l";
@@ -62,11 +65,6 @@ bool HasSixelAttribute(std::string_view answer) {
 bool AnswerComplete(std::string_view answer) {
   size_t at = answer.find(kAttributesStart);
   return at != std::string_view::npos && answer.find('c', at) != std::string_view::npos;
-}
-
-uint8_t PcColourOfAnsi(int ansi) {
-  int base = ansi & 7;
-  return static_cast<uint8_t>(kPcOfAnsi[static_cast<size_t>(base)] | (ansi & kBrightAnsi));
 }
 
 struct Canvas {
@@ -102,7 +100,12 @@ Image PaddedToSixelBands(const Image& picture, int pixel_height) {
 // Braille has 2 x 4 dots a cell.
 constexpr int kDotsAcross = 2;
 constexpr int kDotsDown = 4;
-constexpr int kChafaCell = 8;
+constexpr uint32_t kBlack = 0x000000;
+constexpr char32_t kFullBlock = U'\u2588';
+constexpr uint8_t kBlankAttr = 0x07;
+// The bit of each dot of a braille cell, by row then column.
+constexpr std::array<std::array<int, kDotsAcross>, kDotsDown> kBrailleBit = {
+    {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
 
 // The picture at one pixel a braille dot. Averaging would dim a line one
 // pixel wide to grey; instead a dot takes the colour that stands out in its
@@ -129,13 +132,50 @@ Image DotPicture(const Image& picture, int columns, int rows) {
       dots.Set(dx, dy, counts.size() > 1 ? counts[1].first : counts[0].first);
     }
   }
-  // At chafa's own 8 x 8 pixels a cell, so that it scales nothing: each dot
-  // a sharp 4 x 2 block where its braille dot sits.
-  Image cells(columns * kChafaCell, rows * kChafaCell);
-  for (int y = 0; y < cells.height; ++y)
-    for (int x = 0; x < cells.width; ++x)
-      cells.Set(x, y, dots.Get(x * kDotsAcross / kChafaCell, y * kDotsDown / kChafaCell));
-  return cells;
+  return dots;
+}
+
+// The PC colour nearest to a pixel's.
+uint8_t NearestPcColour(uint32_t rgb) {
+  uint8_t best = 0;
+  int64_t best_distance = -1;
+  for (int colour = 0; colour < 16; ++colour) {
+    uint32_t pc = PcColour(colour);
+    int64_t distance = 0;
+    for (int shift : {16, 8, 0}) {
+      int64_t d = static_cast<int64_t>((rgb >> shift) & 0xFF) - static_cast<int64_t>((pc >> shift) & 0xFF);
+      distance += d * d;
+    }
+    if (best_distance < 0 || distance < best_distance) {
+      best = static_cast<uint8_t>(colour);
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+// One cell of dots: every dot that is not black is set, in the colour most
+// of them have; all eight set is a full block.
+SymbolCell BrailleCell(const Image& dots, int column, int row) {
+  int bits = 0;
+  std::array<std::pair<uint32_t, int>, kDotsAcross * kDotsDown> counts{};
+  size_t colours = 0;
+  for (int y = 0; y < kDotsDown; ++y)
+    for (int x = 0; x < kDotsAcross; ++x) {
+      uint32_t c = dots.Get(column * kDotsAcross + x, row * kDotsDown + y);
+      if (c == kBlack) continue;
+      bits |= kBrailleBit[static_cast<size_t>(y)][static_cast<size_t>(x)];
+      auto end = counts.begin() + static_cast<std::ptrdiff_t>(colours);
+      auto it = std::find_if(counts.begin(), end, [c](const auto& e) { return e.first == c; });
+      if (it == end) counts[colours++] = {c, 1};
+      else ++it->second;
+    }
+  if (bits == 0) return SymbolCell{U' ', kBlankAttr};
+  auto most = std::max_element(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(colours),
+                               [](const auto& a, const auto& b) { return a.second < b.second; });
+  constexpr int kAllDots = 0xFF;
+  return SymbolCell{bits == kAllDots ? kFullBlock : kBrailleBase + static_cast<char32_t>(bits),
+                    NearestPcColour(most->first)};
 }
 
 }  // namespace
@@ -149,6 +189,28 @@ bool ParsePictureMode(std::string_view text, std::optional<PictureMode>& mode) {
   else return false;
   return true;
 }
+
+std::string_view PictureModeName(PictureMode mode) {
+  switch (mode) {
+    case PictureMode::kSixel: return "sixel";
+    case PictureMode::kKitty: return "kitty";
+    case PictureMode::kSymbols: return "symbols";
+    case PictureMode::kText: break;
+  }
+  return "text";
+}
+
+std::optional<PictureMode> PicturesFromChain() {
+  const char* text = std::getenv(kChainVariable);
+  if (text == nullptr) return std::nullopt;
+  std::optional<PictureMode> mode;
+  bool ok = ParsePictureMode(text, mode);
+  // Only for the program that follows directly.
+  unsetenv(kChainVariable);
+  return ok ? mode : std::nullopt;
+}
+
+void HandPicturesOn(PictureMode mode) { setenv(kChainVariable, std::string(PictureModeName(mode)).c_str(), 1); }
 
 PictureMode DetectPictureMode(int in_fd, int out_fd) {
   if (::write(out_fd, kQuery.data(), kQuery.size()) != static_cast<ssize_t>(kQuery.size()))
@@ -202,38 +264,15 @@ std::optional<std::pair<int, int>> CellPixels(int out_fd) {
   return std::pair{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
 }
 
+// Braille dots, or a full block where all eight are set, each cell in one
+// colour on the terminal's black (a background of 8 colours would stand in
+// badly for bright ones). Worked out directly: a symbol matcher would only
+// find the same pattern, at many times the cost.
 std::vector<SymbolCell> PictureSymbols(const Image& picture, int columns, int rows) {
-  Canvas c;
-  chafa_canvas_config_set_geometry(c.config, columns, rows);
-  chafa_canvas_config_set_canvas_mode(c.config, CHAFA_CANVAS_MODE_INDEXED_16_8);
-  chafa_canvas_config_set_pixel_mode(c.config, CHAFA_PIXEL_MODE_SYMBOLS);
-  // Thin lines on a plain ground: braille dots keep them thin, a full block
-  // fills a filled area.
-  c.symbols = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(c.symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BRAILLE |
-                                                                       CHAFA_SYMBOL_TAG_SOLID |
-                                                                       CHAFA_SYMBOL_TAG_SPACE));
-  chafa_canvas_config_set_symbol_map(c.config, c.symbols);
-  chafa_canvas_config_set_preprocessing_enabled(c.config, FALSE);
-  chafa_canvas_config_set_work_factor(c.config, 1.0f);
-  // The dots in their own colour on the terminal's black (a background of 8
-  // colours would stand in badly for bright ones), and the median of the
-  // pixels under them: braille dots have gaps, which a mean would mix in.
-  chafa_canvas_config_set_fg_only_enabled(c.config, TRUE);
-  chafa_canvas_config_set_color_extractor(c.config, CHAFA_COLOR_EXTRACTOR_MEDIAN);
-  c.Draw(DotPicture(picture, columns, rows));
+  Image dots = DotPicture(picture, columns, rows);
   std::vector<SymbolCell> cells(static_cast<size_t>(columns) * rows);
   for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < columns; ++x) {
-      gint fg = 0;
-      gint bg = 0;
-      chafa_canvas_get_raw_colors_at(c.canvas, x, y, &fg, &bg);
-      SymbolCell& cell = cells[static_cast<size_t>(y) * columns + x];
-      cell.ch = static_cast<char32_t>(chafa_canvas_get_char_at(c.canvas, x, y));
-      if (cell.ch == kBlankBraille) cell.ch = U' ';
-      cell.attr = static_cast<uint8_t>((fg >= 0 ? PcColourOfAnsi(fg) : 7) |
-                                       (bg >= 0 ? (PcColourOfAnsi(bg) & 7) : 0) << kBackgroundShift);
-    }
+    for (int x = 0; x < columns; ++x) cells[static_cast<size_t>(y) * columns + x] = BrailleCell(dots, x, y);
   return cells;
 }
 

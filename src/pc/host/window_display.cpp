@@ -28,6 +28,7 @@ constexpr auto kCursorHalfPeriod = std::chrono::milliseconds(133);
 constexpr auto kShowDeadline = std::chrono::milliseconds(500);
 // How long the title tells where a screenshot went.
 constexpr auto kTitleNoteTime = std::chrono::seconds(2);
+constexpr auto kEventInterval = std::chrono::milliseconds(15);
 // The border around the picture: a fortieth of the picture on each side,
 // small enough that a 1280 x 960 picture fits a 1080-line desktop.
 constexpr int kBorderParts = 40;
@@ -279,7 +280,14 @@ void WindowDisplay::ShowWhenReady(const ScreenView& screen) {
   shown_.reset();
 }
 
+std::optional<int64_t> WindowDisplay::MicrosToOwnChange() const {
+  return std::chrono::duration_cast<std::chrono::microseconds>(last_look_ + kEventInterval -
+                                                               std::chrono::steady_clock::now())
+      .count();
+}
+
 void WindowDisplay::Present(const ScreenView& screen) {
+  last_look_ = std::chrono::steady_clock::now();
   Pump();
   if (closed_) return;
   if (title_note_until_ && std::chrono::steady_clock::now() >= *title_note_until_) {

@@ -37,6 +37,9 @@ class WindowDisplay final : public Display, public KeySource {
   WindowDisplay& operator=(const WindowDisplay&) = delete;
 
   void Present(const ScreenView& screen) override;
+  // SDL's events come through no descriptor the machine can wait on: they,
+  // the blink and the cursor are looked at every event interval.
+  std::optional<int64_t> MicrosToOwnChange() const override;
   KeySource* Keys() override { return this; }
   void Beep(int frequency) override;
   void BeepEnd(int64_t ticks) override;
@@ -87,6 +90,7 @@ class WindowDisplay final : public Display, public KeySource {
   Frame frame_;
   Screenshots shots_;
   std::chrono::steady_clock::time_point opened_;
+  std::chrono::steady_clock::time_point last_look_;
   bool visible_ = false;
   bool closed_ = false;
 };

@@ -82,3 +82,18 @@ TEST(PictureSymbols, ShowTheLineInItsCellsInItsColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PicturesFromChain, TheAnswerHandedOnIsTakenOnceAndOnlyAsAWordOfTheSetting) {
+  pc::host::HandPicturesOn(PictureMode::kSixel);
+  EXPECT_EQ(pc::host::PicturesFromChain(), PictureMode::kSixel);
+  EXPECT_EQ(pc::host::PicturesFromChain(), std::nullopt);
+  setenv("VX_TERMINAL_PICTURES", "auto", 1);
+  EXPECT_EQ(pc::host::PicturesFromChain(), std::nullopt);
+  setenv("VX_TERMINAL_PICTURES", "bitmaps", 1);
+  EXPECT_EQ(pc::host::PicturesFromChain(), std::nullopt);
+  EXPECT_EQ(std::getenv("VX_TERMINAL_PICTURES"), nullptr);
+}
+
+}  // namespace
