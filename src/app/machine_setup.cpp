@@ -1,10 +1,12 @@
 #include "app/machine_setup.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
 
+#include "app/known_settings.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/host_file.h"
 #include "pc/host/printer_targets.h"
@@ -16,12 +18,36 @@ namespace app {
 
 namespace {
 
+// Told by the first program of a chain; the programs it starts keep quiet.
+constexpr char kSettingsToldVariable[] = "VX_SETTINGS_TOLD";
+
+// What is wrong in the settings file is told on standard error, line by
+// line, before any screen is up, and left out, so that the setting's default
+// holds.
+void DropFileProblems(const CommandLine& cl, pc::Settings& settings,
+                      std::vector<pc::Settings::Problem> problems) {
+  for (const std::string& key : settings.Keys()) {
+    int line = settings.Line(key);
+    if (line == 0) continue;
+    std::string problem = SettingProblem(key, *settings.Get(key));
+    if (problem.empty()) continue;
+    problems.push_back({line, problem + " (left out: the default holds)"});
+    settings.Remove(key);
+  }
+  if (problems.empty() || std::getenv(kSettingsToldVariable)) return;
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const auto& a, const auto& b) { return a.line < b.line; });
+  for (const pc::Settings::Problem& problem : problems)
+    std::cerr << program_invocation_short_name << ": " << cl.config << ", line " << problem.line
+              << ": " << problem.what << "\n";
+  ::setenv(kSettingsToldVariable, "1", 1);
+}
+
 bool LoadSettings(const CommandLine& cl, pc::Settings& settings, std::string& error) {
   if (std::optional<std::string> text = pc::host::ReadWholeFile(cl.config)) {
-    if (!settings.LoadText(*text, error)) {
-      error = cl.config + ": " + error;
-      return false;
-    }
+    std::vector<pc::Settings::Problem> problems;
+    settings.LoadText(*text, problems);
+    DropFileProblems(cl, settings, std::move(problems));
   } else if (cl.config_given) {
     error = "cannot read the settings file " + cl.config;
     return false;

@@ -5,6 +5,7 @@
 
 #include "app/bottom_row.h"
 #include "app/chain_save.h"
+#include "app/known_settings.h"
 #include "app/machine_setup.h"
 #include "app/quit_exit.h"
 #include "common/chain.h"
@@ -72,6 +73,14 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cerr << info.name << ": takes no arguments (" << cl->arguments.front() << ")\n";
     return kExitUsage;
   }
+  // A mistyped --set ends the run before anything happens.
+  bool bad_setting = false;
+  for (const auto& [key, value] : cl->settings)
+    if (std::string problem = SettingProblem(key, value); !problem.empty()) {
+      std::cerr << info.name << ": --set " << problem << "\n";
+      bad_setting = true;
+    }
+  if (bad_setting) return kExitUsage;
   pc::Settings settings;
   std::unique_ptr<pc::Machine> machine = SetUpMachine(*cl, settings, error);
   if (!machine) {

@@ -99,6 +99,12 @@ void Dos::MapDrive(char letter, std::string host_folder) {
   drives_[static_cast<size_t>(letter - 'A')] = std::move(host_folder);
 }
 
+std::string Dos::DriveFolder(char letter) const {
+  letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  if (letter < 'A' || letter > 'Z') return "";
+  return drives_[static_cast<size_t>(letter - 'A')];
+}
+
 Dos::Resolved Dos::Resolve(std::string_view path) const {
   path = CutAtNul(path);
   Resolved r;

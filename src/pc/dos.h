@@ -29,6 +29,8 @@ class Dos {
   // A drive letter stands for a host folder; an empty folder unmaps it.
   // Paths without a drive letter are relative to the process's working folder.
   void MapDrive(char letter, std::string host_folder);
+  // The host folder of a drive; empty when it is mapped to none.
+  std::string DriveFolder(char letter) const;
 
   // error: 0, a DOS error code, or kFailOnInt24 after a failed critical error.
   std::optional<DosFile> Open(std::string_view path, OpenMode mode, int& error);

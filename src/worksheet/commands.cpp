@@ -129,6 +129,12 @@ CommandOutcome Plan(WorksheetRun& run) {
   std::string problem = PlannerRouteProblem(run.rows());
   if (problem.empty()) problem = AutomaticPlanProblem(run.ws());
   if (!problem.empty()) return Failed(problem);
+  // vxaws knows data disk #2 by its waypoint file, and without it would
+  // wait for the pilot to put the disk in.
+  std::string disk2 = common::WaypointFilePath(run.ws());
+  if (!run.machine().dos().FileExists(disk2))
+    return Failed("cannot plan without data disk #2: " + disk2 +
+                  " is not there (vxrt set datapath=D: names the drive that holds it)");
   ModuleResult result;
   std::string error;
   if (!run.RunModuleHere(ModuleRequest::kAutomaticSelection, result, error)) return Failed(error);
@@ -195,12 +201,12 @@ std::string RowsText(const RouteRows& rows) {
   return out;
 }
 
-CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments,
-                          const HostFiles& files) {
-  if (arguments.empty()) return Bad("no command");
+namespace {
+
+CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& arguments,
+                        const HostFiles& files) {
   std::string command = Upper(arguments.front());
   std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-  run.Start();
   if (command == "ROUTE") return Route(run, rest);
   if (command == "SET") return Set(run, rest);
   if (command == "SHOW" || command == "PLAN" || command == "ROUTE-STRING" || command == "REVERSE") {
@@ -224,6 +230,20 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
     return command == "EXPORT" ? Export(run, rest.front(), files) : Import(run, rest.front(), files);
   }
   return Bad("unknown command " + arguments.front() + " (see vxrt --help)");
+}
+
+}  // namespace
+
+CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments,
+                          const HostFiles& files) {
+  if (arguments.empty()) return Bad("no command");
+  run.Start();
+  CommandOutcome outcome = Dispatch(run, arguments, files);
+  // Without the screen's summary row, a missing file would go unseen: a
+  // route "not in the library", a plan through airports only.
+  std::string missing = MissingFilesText(run.machine().dos(), run.summary());
+  if (!missing.empty()) outcome.err = "vxrt: library files missing: " + missing + "\n" + outcome.err;
+  return outcome;
 }
 
 std::string CommandHelp() {

@@ -25,6 +25,12 @@ bool Confirmed(WorksheetScreen& screen, const std::string& question) {
   }
 }
 
+// A name with a slash is a host path: the dialog goes through the stand-in's
+// drives, the shell commands take the host's paths.
+const char kHostPathNote[] = "G takes DOS names (D:\\ROUTES\\SEA.GPX); a host path: vxrt import/export PATH";
+
+bool IsHostPath(const std::string& name) { return name.find('/') != std::string::npos; }
+
 std::optional<std::string> FileName(WorksheetScreen& screen, const std::string& prompt) {
   std::optional<std::string> entry = screen.ReadLine(prompt, kLongestFileName, true);
   if (!entry || Trimmed(*entry).empty()) return std::nullopt;
@@ -35,6 +41,7 @@ GpxScreenResult Export(WorksheetRun& run) {
   if (run.rows().Count() == 0) return {"No rows to export", true};
   std::optional<std::string> name = FileName(run.screen(), kWritePrompt);
   if (!name) return {};
+  if (IsHostPath(*name)) return {kHostPathNote, true};
   std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(*name);
   if (!format) return {routefiles::UnknownFormatMessage(*name), true};
   pc::Dos& dos = run.machine().dos();
@@ -49,6 +56,7 @@ GpxScreenResult Export(WorksheetRun& run) {
 GpxScreenResult Import(WorksheetRun& run) {
   std::optional<std::string> name = FileName(run.screen(), kReadPrompt);
   if (!name) return {};
+  if (IsHostPath(*name)) return {kHostPathNote, true};
   std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(*name);
   if (!format) return {routefiles::UnknownFormatMessage(*name), true};
   pc::Dos& dos = run.machine().dos();

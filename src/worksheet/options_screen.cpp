@@ -10,19 +10,18 @@ namespace {
 constexpr int kHintRow = 23;
 constexpr size_t kLongestText = 40;
 
-std::string Char(uint8_t c) { return std::string(1, static_cast<char>(c)); }
 }  // namespace
 
 const std::vector<OptionsScreen::Key>& OptionsScreen::Keys() {
   static const std::vector<Key> keys = {
       {{ExtendedKey(pc::key::kUp), ExtendedKey(pc::key::kDown)}, kKeyBar, "Up/Down Choose",
        {"Up, Down", "choose a setting"}, &OptionsScreen::Choose},
-      {{Char(pc::key::kEnter), " "}, kKeyBar, "Enter Change",
+      {{CharKey(pc::key::kEnter), " "}, kKeyBar, "Enter Change",
        {"Enter, Space", "change it: a switch or a choice steps to its next value; a number or "
                         "a text is typed (the first digit replaces a number; Backspace, Del "
                         "and the cursor keys edit it; Enter takes it, Esc keeps the old one)"},
        &OptionsScreen::Change},
-      {{Char(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kKeyBar, "Esc Back to the route",
+      {{CharKey(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kKeyBar, "Esc Back to the route",
        {"Esc", "back to the route"}, &OptionsScreen::Back},
       {{ExtendedKey(pc::key::kF1), "H", "?"}, 0, "", {"F1, H, ?", "this help"}, &OptionsScreen::Help},
       {{}, 0, "", {"F12", "save a picture of the screen as screen-DATE-TIME.png"}},

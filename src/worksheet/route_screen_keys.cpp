@@ -11,7 +11,6 @@ namespace worksheet {
 
 namespace {
 
-std::string Char(uint8_t c) { return std::string(1, static_cast<char>(c)); }
 constexpr uint8_t kF7 = pc::key::kF1 + 6;
 constexpr uint8_t kF8 = pc::key::kF1 + 7;
 
@@ -62,7 +61,7 @@ const std::vector<RouteScreen::Key>& RouteScreen::Keys() {
       {{"G"}, kModuleKeys, "G File",
        {"G", "route files by DOS name (D:\\ROUTES\\SEA.GPX): .gpx .fms .fpl .pln"},
        &RouteScreen::Gpx},
-      {{Char(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kModuleKeys, "Esc",
+      {{CharKey(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kModuleKeys, "Esc",
        {"Esc, Alt-Q", "leave the worksheet: Esc asks first, Alt-Q leaves at once"}, &RouteScreen::Quit},
       {{}, 0, "", {"F12", "save a picture of the screen as screen-DATE-TIME.png"}},
       {{}, 0, "", {"Ctrl-C", "leave at once; the rows are kept in the worksheet block"}},
@@ -191,6 +190,6 @@ bool RouteScreen::Gpx(const std::string&) {
   return false;
 }
 
-bool RouteScreen::Quit(const std::string& key) { return Leave(key == Char(pc::key::kEscape)); }
+bool RouteScreen::Quit(const std::string& key) { return Leave(key == CharKey(pc::key::kEscape)); }
 
 }  // namespace worksheet

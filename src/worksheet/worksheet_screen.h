@@ -10,6 +10,7 @@ namespace worksheet {
 // Keys as the worksheet reads them: one character, or character 0 and the
 // scan code.
 inline std::string ExtendedKey(uint8_t scan) { return std::string{'\0', static_cast<char>(scan)}; }
+inline std::string CharKey(uint8_t c) { return std::string(1, static_cast<char>(c)); }
 
 // The worksheet's screens look like the modules': colours from the block, a
 // title bar with a spaced title on row 1, a key bar on row 25, messages and

@@ -111,7 +111,6 @@ TEST_F(RouteStringProcess, AStringThatDoesNotHoldIsRefusedByItsWordAndChangesNot
       {"KSEA SEA V23 XYZZY", "XYZZY: not in the library"},
       {"KSEA SEA V9999 BTG", "SEA is not on V9999"},
       {"KSEA 4500N12200W V23 BTG", "4500N12200W is not on V23"},
-      {"SAN FRAN SFO", "SAN FRAN SFO: not in the library"},
   };
   for (const Case& c : cases) {
     auto refused = Vxrt({"route", c.text});

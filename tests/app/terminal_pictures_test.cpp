@@ -147,7 +147,9 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
   EXPECT_TRUE(TextsInTheirCells(chart)) << chart;
 
   // F12 saves the screen and does not reach the program: the chart stays.
+  // Where it went stands on the bottom row at once, for two seconds.
   session_->SendKeys({"F12"});
+  EXPECT_TRUE(session_->WaitFor("Screenshot saved as screen-")) << session_->Capture();
   std::optional<std::filesystem::path> shot;
   for (int i = 0; i < 300 && !shot; ++i) {
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
@@ -161,9 +163,6 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->rgb, chart_picture_.rgb);
   EXPECT_NE(session_->Capture().find(kChartTitle), std::string::npos);
-  // Where it went stands on the bottom row at once, for a moment.
-  EXPECT_TRUE(session_->WaitFor("Screenshot saved as " + shot->filename().string()))
-      << session_->Capture();
 
   session_->SendKeys({"Escape"});
   std::optional<std::string> list = session_->WaitUntil([](const std::string& s) {

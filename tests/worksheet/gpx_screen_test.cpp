@@ -33,6 +33,20 @@ TEST_F(GpxScreenTest, ExportThenImportByDosFileName) {
   EXPECT_EQ(RowNames(), "BATTLE GRO BTG SAN FRANC SFO");
 }
 
+// A host path typed into the dialog: which names it takes, and where host
+// paths go instead.
+TEST_F(GpxScreenTest, AHostPathSaysTheDialogTakesDosNames) {
+  const std::string kNote =
+      "G takes DOS names (D:\\ROUTES\\SEA.GPX); a host path: vxrt import/export PATH";
+  dir_.Write("tmp/r.gpx", "<gpx/>\n");
+  RunScreens("AKSEA{Enter}GI/tmp/r.gpx{Enter}");
+  EXPECT_EQ(Row(*machine_, 24), kNote);
+  RunScreens("GE./r.gpx{Enter}");
+  EXPECT_EQ(Row(*machine_, 24), kNote);
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "r.gpx"));
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA");
+}
+
 TEST_F(GpxScreenTest, AFileThatCannotBeReadOrWrittenIsSaidSo) {
   dir_.Write("bad.gpx", "<gpx>\n<wpt lat=\"91\" lon=\"0\"/>\n</gpx>\n");
   RunScreens("AKSEA{Enter}GIBAD.GPX{Enter}Y");

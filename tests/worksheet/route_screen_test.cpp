@@ -46,6 +46,11 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   EXPECT_EQ(ws_->RouteText[2][8], "CA");
 }
 
+TEST_F(RouteScreenTest, ANameAsTheListShowsItIsTaken) {
+  RunScreens("ASEATTLE-T SEA{Enter}ASAN FRANC SFO{Enter}");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA SAN FRANC SFO");
+}
+
 TEST_F(RouteScreenTest, ChoosingAmongSeveralMatches) {
   Outcome o = RunScreens("ASEA{Enter}");
   EXPECT_TRUE(o.keys_ran_out);

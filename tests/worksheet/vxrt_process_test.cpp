@@ -36,6 +36,28 @@ class VxrtProcess : public ::testing::Test {
   TempDir dir_;
 };
 
+// Mistyped settings: in vx.ini told once, by line, and their defaults hold;
+// on the command line the run ends before anything happens.
+TEST_F(VxrtProcess, SettingsWithTypingErrorsAreToldNotTakenSilently) {
+  dir_.Write("vx.ini", "[drives]\nD = data\n[printer]\ntargte = file:x\n[clock]\nvirtual = maybe\n");
+  auto route = RunProgram("vxrt", {"route", "KSEA"}, dir_.Str());
+  EXPECT_EQ(route.exit_code, 0) << route.out;
+  EXPECT_EQ(route.out,
+            "vxrt: vx.ini, line 4: printer.targte: no such setting; did you mean printer.target? "
+            "(left out: the default holds)\n"
+            "vxrt: vx.ini, line 6: clock.virtual takes yes or no, not \"maybe\" (left out: the default "
+            "holds)\n");
+  EXPECT_EQ(ReadBlock()->RouteCount, 1);
+
+  dir_.Write("vx.ini", "[drives]\nD = data\n");
+  for (const char* set : {"printer.targte=file:x", "nosection=1", "clock.virtual=maybe"}) {
+    auto bad = RunProgram("vxrt", {"--set", set, "route", "KSFO"}, dir_.Str());
+    EXPECT_EQ(bad.exit_code, 2) << set;
+    EXPECT_EQ(bad.out.rfind("vxrt: --set ", 0), 0u) << bad.out;
+    EXPECT_EQ(ReadBlock()->RouteText[1][1], "SEATTLE-T SEA") << "nothing ran";
+  }
+}
+
 TEST_F(VxrtProcess, RouteSetAndShowWorkWithoutATerminal) {
   auto route = RunProgram("vxrt", {"route", "KSEA", "#1504", "KSFO"}, dir_.Str());
   EXPECT_EQ(route.exit_code, 0) << route.out;
@@ -110,14 +132,26 @@ TEST_F(VxrtProcess, AScreenSessionChainsToTheModuleAndBack) {
             std::string::npos);
 }
 
-TEST_F(VxrtProcess, PlanWithThePlannerThatWaitsForItsDiskEndsWithAMessage) {
-  // The real planner, its data disk missing: it would prompt, so the child
-  // run ends at once and nothing is taken from it.
+// Without the waypoint file (data disk #2 to the planner) the plan is not
+// tried: the real planner would prompt for the disk. Every command says
+// which library files are missing and where they were looked for.
+TEST_F(VxrtProcess, MissingLibraryFilesAreToldAndPlanDoesNotAskForTheDisk) {
   dir_.Write("vx.ini", "[drives]\nD = nowhere\n");
-  ASSERT_EQ(RunProgram("vxrt", {"route", "#1", "#3"}, dir_.Str()).exit_code, 0);
+  auto route = RunProgram("vxrt", {"route", "#1", "#3"}, dir_.Str());
+  ASSERT_EQ(route.exit_code, 0);
+  const std::string kMissing =
+      "vxrt: library files missing: D:vxwrnd.dat (looked for as D:vxwrnd.dat in nowhere)\n";
+  EXPECT_EQ(route.out, kMissing);
   auto plan = RunProgram("vxrt", {"plan"}, dir_.Str());
   EXPECT_EQ(plan.exit_code, 1);
-  EXPECT_EQ(plan.out, "vxrt: vxaws stopped at a prompt (is data disk #2 in the data drive?)\n");
+  EXPECT_EQ(plan.out, kMissing +
+                          "vxrt: cannot plan without data disk #2: D:vxwrnd.dat is not there "
+                          "(vxrt set datapath=D: names the drive that holds it)\n");
+  auto set = RunProgram("vxrt", {"set", "datapath=Q:"}, dir_.Str());
+  EXPECT_EQ(set.exit_code, 0);
+  EXPECT_NE(set.out.find("Q:vxwrnd.dat (looked for as Q:vxwrnd.dat; drive Q: is mapped to no folder)"),
+            std::string::npos) << set.out;
+  EXPECT_EQ(RunProgram("vxrt", {"plan"}, dir_.Str()).out.find("prompt"), std::string::npos);
 }
 
 // A block that cannot be written when L chains to the LORAN programmer: the

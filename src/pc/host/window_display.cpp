@@ -157,7 +157,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
   if (options.sound) {
     std::string audio_error;
     sdl->audio = WindowAudio::Open(audio_error);
-    if (!sdl->audio) std::cerr << "No sound: " << audio_error << "\n";
+    if (!sdl->audio) std::cerr << "no sound device: tones off (" << audio_error << ")\n";
   }
   SDL_StartTextInput();
   return std::unique_ptr<WindowDisplay>(new WindowDisplay(std::move(sdl), options));

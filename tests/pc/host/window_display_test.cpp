@@ -164,6 +164,22 @@ TEST_F(WindowDisplayTest, WithoutADisplayToOpenItOnTheUserIsTold) {
   EXPECT_NE(error.find("DISPLAY"), std::string::npos) << error;
 }
 
+// The sound libraries below SDL write many lines of their own when there is
+// no device (ALSA without a card); the window says it in one.
+TEST_F(WindowDisplayTest, NoSoundDeviceIsOneLine) {
+  for (const char* driver : {"alsa", "no-such-driver"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    testing::internal::CaptureStderr();
+    std::unique_ptr<WindowDisplay> display = Open(/*sound=*/true);
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(display);
+    // With a sound card there is nothing to say.
+    if (said.empty()) continue;
+    EXPECT_EQ(said.rfind("no sound device: tones off (", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
+}
+
 TEST_F(WindowDisplayTest, ATonePlaysAsASquareWaveOfItsPeriodAndLength) {
   testing_support::TempDir dir;
   std::string raw = dir.Str() + "/audio.raw";
