@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -50,9 +51,9 @@ class AirwayNetwork {
   bool HasAirways(AirwayKind kind) const;
   // Whether the airway passes the point.
   bool Passes(const Airway& airway, int point) const;
-  // A link a leg lies on: its airway, its MEA (0 on a Jet route), and
-  // whether the leg goes from one point of it straight to the next in the
-  // direction the files list.
+  // A link a leg lies on, either way: its airway, its MEA (0 on a Jet
+  // route), and whether the leg goes from one point of it straight to the
+  // next in the direction the files list.
   struct LinkOfLeg {
     Airway airway;
     int mea_ft = 0;
