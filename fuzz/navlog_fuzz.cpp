@@ -1,16 +1,16 @@
-// The navigation log's readers on any bytes: the four airway files (the
-// input cut in four at lengths its first bytes give), the settings section
-// and the worksheet's own area around it.
+// The navigation log's readers on any bytes: the airway network of the four
+// files (the input cut in four at lengths its first bytes give), the settings
+// section and the worksheet's own area around it.
 #include <string>
 #include <string_view>
 
-#include "navlog/airway_network.h"
+#include "airway_network/airway_network.h"
 #include "navlog/navlog_settings.h"
 #include "worksheet/worksheet_own.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  navlog::AirwayFiles files;
+  airway_network::AirwayFiles files;
   std::string* parts[] = {&files.victor_index, &files.victor_data, &files.jet_index};
   size_t at = std::min<size_t>(3, size);
   for (size_t i = 0; i < 3; ++i) {
@@ -19,9 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     at += length;
   }
   files.jet_data = std::string(input.substr(at));
-  navlog::AirwayNetwork network(files);
+  airway_network::AirwayNetwork network(files);
   for (int from : {1, 2, 3, 6001, 6002})
-    for (int to : {1, 2, 3, 4, 6001, 6003}) navlog::LegAirway(network, from, to);
+    for (int to : {1, 2, 3, 4, 6001, 6003}) {
+      airway_network::LegAirway(network, from, to);
+      network.Follow({airway_network::AirwayKind::kVictor, 1}, from, to);
+    }
 
   std::vector<uint8_t> bytes(data, data + size);
   navlog::DecodeNavlogSettings(bytes);

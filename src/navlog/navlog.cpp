@@ -46,7 +46,7 @@ int NormalisedDegrees(int degrees) {
 }
 
 NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
-                   const AirwayNetwork& airways, const MagneticModel& model, FlightDate today) {
+                   const airway_network::AirwayNetwork& airways, const MagneticModel& model, FlightDate today) {
   NavLog log;
   log.settings = settings;
   log.date = settings.date.value_or(today);
@@ -60,7 +60,7 @@ NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& 
     leg.number = static_cast<int>(i);
     leg.from = a.name;
     leg.to = b.name;
-    leg.airway = LegAirway(airways, a.navaid, b.navaid);
+    leg.airway = airway_network::LegAirway(airways, a.navaid, b.navaid);
     leg.distance = LegDistance(a, b);
     log.total_distance += leg.distance;
     leg.so_far = log.total_distance;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "navlog/airway_network.h"
+#include "airway_network/airway_network.h"
 #include "navlog/magnetic_model.h"
 #include "navlog/navlog_settings.h"
 #include "navlog/wind_triangle.h"
@@ -25,7 +25,7 @@ struct RoutePoint {
 struct NavLogLeg {
   int number = 0;  // 1 = rows 1 to 2
   std::string from, to;
-  std::optional<AirwayOfLeg> airway;
+  std::optional<airway_network::AirwayOfLeg> airway;
   double distance = 0, so_far = 0, remaining = 0;  // nautical miles
   // No course on a leg of no length (shown "---"), nor anything that needs one.
   std::optional<int> true_course;
@@ -59,7 +59,7 @@ struct NavLog {
 // The log of a route: a leg for each pair of consecutive points. today is the
 // date used when the settings name none.
 NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
-                   const AirwayNetwork& airways, const MagneticModel& model, FlightDate today);
+                   const airway_network::AirwayNetwork& airways, const MagneticModel& model, FlightDate today);
 
 // A course or heading brought into 001..360 after adding or subtracting.
 int NormalisedDegrees(int degrees);

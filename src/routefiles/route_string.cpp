@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "routefiles/airway_network.h"
+#include "airway_network/airway_name.h"
 
 namespace routefiles {
 
@@ -45,7 +45,7 @@ std::vector<std::string> RouteWords(const std::vector<std::string>& texts) {
 }
 
 bool IsAirwayWord(std::string_view word) {
-  return Upper(word) == kDirect || ParseAirwayName(word).has_value();
+  return Upper(word) == kDirect || airway_network::ParseAirwayName(word).has_value();
 }
 
 bool IsRouteString(const std::vector<std::string>& words) {

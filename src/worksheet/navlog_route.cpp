@@ -1,6 +1,7 @@
 #include "worksheet/navlog_route.h"
 
 #include "common/basic_format.h"
+#include "worksheet/airway_files.h"
 #include "worksheet/worksheet_own.h"
 
 namespace worksheet {
@@ -8,13 +9,6 @@ namespace worksheet {
 namespace {
 
 constexpr char kSectionTag[] = "NAVL";
-
-std::string WholeFile(pc::Machine& machine, const std::string& path) {
-  int error = 0;
-  std::optional<pc::DosFile> file = machine.dos().Open(path, pc::Dos::OpenMode::kRead, error);
-  if (!file) return "";
-  return file->Read(static_cast<size_t>(file->Size()));
-}
 
 }  // namespace
 
@@ -24,15 +18,6 @@ navlog::NavlogSettings NavlogSettingsOf(const common::WorksheetState& ws) {
 
 void StoreNavlogSettings(common::WorksheetState& ws, const navlog::NavlogSettings& settings) {
   PutOwnSection(ws.WorksheetOwn, kSectionTag, navlog::EncodeNavlogSettings(settings));
-}
-
-navlog::AirwayFiles ReadAirwayFiles(pc::Machine& machine, const common::WorksheetState& ws) {
-  navlog::AirwayFiles files;
-  files.victor_index = WholeFile(machine, ws.DataPath + "vxvarl.dat");
-  files.victor_data = WholeFile(machine, ws.DataPath + "vxva.dat");
-  files.jet_index = WholeFile(machine, ws.DataPath + "vxjarl.dat");
-  files.jet_data = WholeFile(machine, ws.DataPath + "vxja.dat");
-  return files;
 }
 
 std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows) {
@@ -47,7 +32,7 @@ std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows) {
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows, const navlog::AirwayNetwork& airways) {
+                          const RouteRows& rows, const airway_network::AirwayNetwork& airways) {
   pc::DosDate today = machine.dos().Today();
   return navlog::BuildNavLog(NavlogPoints(rows), NavlogSettingsOf(ws), airways,
                              navlog::MagneticModel::Wmm2025(),
@@ -56,7 +41,7 @@ navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
                           const RouteRows& rows) {
-  return RowsNavLog(machine, ws, rows, navlog::AirwayNetwork(ReadAirwayFiles(machine, ws)));
+  return RowsNavLog(machine, ws, rows, airway_network::AirwayNetwork(ReadAirwayFiles(machine.dos(), ws)));
 }
 
 std::string NavlogRouteProblem(const RouteRows& rows) {

@@ -14,10 +14,6 @@ namespace worksheet {
 navlog::NavlogSettings NavlogSettingsOf(const common::WorksheetState& ws);
 void StoreNavlogSettings(common::WorksheetState& ws, const navlog::NavlogSettings& settings);
 
-// The four airway files from DataPath, each whole; a file that cannot be
-// read is empty (its legs then name no airway).
-navlog::AirwayFiles ReadAirwayFiles(pc::Machine& machine, const common::WorksheetState& ws);
-
 // Every row as a point of the log: its name as the row shows it, its
 // position, its library number.
 std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows);
@@ -25,7 +21,7 @@ std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows);
 // The log of the rows as they stand, for the flight date of the settings or
 // else the stand-in's today.
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows, const navlog::AirwayNetwork& airways);
+                          const RouteRows& rows, const airway_network::AirwayNetwork& airways);
 
 // The same with the airway files read from DataPath now.
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,

@@ -6,6 +6,7 @@
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
 #include "navlog/navlog_text.h"
+#include "worksheet/airway_files.h"
 #include "worksheet/navlog_route.h"
 
 namespace worksheet {
@@ -60,7 +61,7 @@ std::string CurrentValue(const navlog::NavlogSettings& s, const std::string& nam
 }  // namespace
 
 NavlogScreen::NavlogScreen(WorksheetRun& run)
-    : run_(run), airways_(ReadAirwayFiles(run.machine(), run.ws())) {
+    : run_(run), airways_(ReadAirwayFiles(run.machine().dos(), run.ws())) {
   Rebuild();
 }
 

@@ -26,7 +26,7 @@ class NavlogScreen {
   void Refuse(const std::string& why);
 
   WorksheetRun& run_;
-  navlog::AirwayNetwork airways_;
+  airway_network::AirwayNetwork airways_;
   navlog::NavLog log_;
   int cursor_ = 1;  // leg
   int top_ = 1;

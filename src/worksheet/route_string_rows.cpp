@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "airway_network/airway_network.h"
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
 #include "common/route_gpx.h"
-#include "routefiles/airway_network.h"
 #include "routefiles/route_string.h"
+#include "worksheet/airway_files.h"
 #include "worksheet/gpx_match.h"
 #include "worksheet/gpx_route.h"
 #include "worksheet/point_search.h"
@@ -18,9 +19,9 @@ namespace {
 
 namespace lib = common::library;
 constexpr size_t kTagAt = 10;  // characters 11 and 12 of a waypoint name
-using routefiles::Airway;
-using routefiles::AirwayKind;
-using routefiles::AirwayNetwork;
+using airway_network::Airway;
+using airway_network::AirwayKind;
+using airway_network::AirwayNetwork;
 
 int Number(const RowContent& row) { return static_cast<int>(common::RoundHalfEven(row.navaid)); }
 
@@ -106,12 +107,12 @@ struct Word {
 class StringReader {
  public:
   StringReader(pc::Dos& dos, const common::WorksheetState& ws, const LibraryDetailsTable& details)
-      : ws_(ws), details_(details), network_(dos, ws) {}
+      : ws_(ws), details_(details), network_(LibraryAirways(dos, ws)) {}
 
   RouteStringRead Read(const std::vector<std::string>& texts) {
     std::vector<Word> words;
     for (const std::string& t : texts) {
-      Word w{t, routefiles::ParseAirwayName(t), Upper(t) == routefiles::kDirect};
+      Word w{t, airway_network::ParseAirwayName(t), Upper(t) == routefiles::kDirect};
       words.push_back(w);
     }
     if (words.empty()) return Refused("the route string is empty");
@@ -153,8 +154,8 @@ class StringReader {
   std::optional<std::string> AddPoint(const std::string& w, const Airway* along, const Airway* leaving,
                                       int& previous) {
     if (std::optional<routefiles::Coordinates> c = routefiles::ParseCoordinateWord(w)) {
-      if (along) return routefiles::AirwayName(*along) + " does not reach " + w + ": it is no point of the library";
-      if (leaving) return w + " is not on " + routefiles::AirwayName(*leaving);
+      if (along) return airway_network::AirwayName(*along) + " does not reach " + w + ": it is no point of the library";
+      if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
       gpx::Point p{c->latitude, -c->longitude_west, w, "", "", ""};
       rows_.push_back(OwnPointRow(p, static_cast<int>(rows_.size() + 1)));
       previous = 0;
@@ -164,19 +165,19 @@ class StringReader {
     if (found.empty()) return w + ": not in the library";
     for (const Airway* airway : {along, leaving})
       if (airway && !network_.HasAirways(airway->kind))
-        return routefiles::AirwayName(*airway) + ": the airway files in " + ws_.DataPath + " hold no " +
+        return airway_network::AirwayName(*airway) + ": the airway files in " + ws_.DataPath + " hold no " +
                (airway->kind == AirwayKind::kVictor ? "Victor airways" : "Jet routes");
     if (leaving) {
       std::vector<int> on;
       for (int n : found)
         if (network_.Passes(*leaving, n)) on.push_back(n);
-      if (on.empty()) return w + " is not on " + routefiles::AirwayName(*leaving);
+      if (on.empty()) return w + " is not on " + airway_network::AirwayName(*leaving);
       found = on;
     }
     std::optional<std::vector<int>> path;
     int chosen = found.front();
     if (along) {
-      if (previous <= 0) return routefiles::AirwayName(*along) + " needs a point of the library before it";
+      if (previous <= 0) return airway_network::AirwayName(*along) + " needs a point of the library before it";
       for (int n : found) {
         std::optional<std::vector<int>> p = network_.Follow(*along, previous, n);
         if (p && (!path || p->size() < path->size())) {
@@ -184,7 +185,7 @@ class StringReader {
           chosen = n;
         }
       }
-      if (!path) return routefiles::AirwayName(*along) + " does not reach " + w + " from " + Name(previous);
+      if (!path) return airway_network::AirwayName(*along) + " does not reach " + w + " from " + Name(previous);
     } else {
       chosen = Nearest(found, previous);
     }
@@ -226,7 +227,7 @@ class StringReader {
 std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws, const RouteRows& rows) {
   std::vector<AirwayRun> runs;
   if (rows.Count() == 0) return runs;
-  AirwayNetwork network(dos, ws);
+  AirwayNetwork network = LibraryAirways(dos, ws);
   std::vector<int> numbers;
   for (int r = 1; r <= rows.Count(); ++r) numbers.push_back(Number(rows.Row(r)));
   AirwayKind kind = RouteKind(network, numbers);
@@ -242,7 +243,7 @@ std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws
       }
     }
     i = best ? best_end : i + 1;
-    runs.push_back({i + 1, best ? routefiles::AirwayName(*best) : ""});
+    runs.push_back({i + 1, best ? airway_network::AirwayName(*best) : ""});
   }
   return runs;
 }

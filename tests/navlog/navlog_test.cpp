@@ -30,7 +30,7 @@ NavlogSettings Settings() {
 }
 
 NavLog Log(const NavlogSettings& s, const std::vector<RoutePoint>& route = Route()) {
-  return BuildNavLog(route, s, navlog::AirwayNetwork{}, navlog::MagneticModel::Wmm2025(), kToday);
+  return BuildNavLog(route, s, airway_network::AirwayNetwork{}, navlog::MagneticModel::Wmm2025(), kToday);
 }
 
 TEST(NavLog, CoursesHeadingsTimesAndFuelFollowFromEachOther) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "routefiles/airway_network.h"
-
 namespace {
 
 TEST(RouteString, AirwayWordsMakeARouteString) {
@@ -14,7 +12,6 @@ TEST(RouteString, AirwayWordsMakeARouteString) {
     EXPECT_FALSE(routefiles::IsAirwayWord(word)) << word;
   EXPECT_EQ(routefiles::RouteWords({" KSEA  SEA\tV23 ", "BTG"}),
             (std::vector<std::string>{"KSEA", "SEA", "V23", "BTG"}));
-  EXPECT_EQ(routefiles::AirwayName(*routefiles::ParseAirwayName("j45")), "J45");
 }
 
 TEST(RouteString, APointOfNoLibraryEntryIsItsPositionInWholeMinutes) {
