@@ -1,6 +1,7 @@
 #include "pc/host/terminal_pictures.h"
 
 #include <chafa.h>
+#include <zlib.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -276,22 +277,70 @@ std::vector<SymbolCell> PictureSymbols(const Image& picture, int columns, int ro
   return cells;
 }
 
+namespace {
+
+// The kitty graphics protocol's largest piece of data in one sequence.
+constexpr size_t kKittyChunk = 4096;
+
+std::string Base64(const std::string& bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t v = static_cast<uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) v |= static_cast<uint8_t>(bytes[i + 2]);
+    out += kDigits[(v >> 18) & 63];
+    out += kDigits[(v >> 12) & 63];
+    out += i + 1 < bytes.size() ? kDigits[(v >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[v & 63] : '=';
+  }
+  return out;
+}
+
+// The picture's RGB pixels compressed with zlib (o=z), which a chart of
+// lines on black shrinks to a small part, shown scaled over columns x rows
+// cells; the terminal is asked not to answer (q=2).
+std::string KittyImage(const Image& picture, int columns, int rows) {
+  uLongf size = compressBound(static_cast<uLong>(picture.rgb.size()));
+  std::string packed(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, picture.rgb.data(),
+                static_cast<uLong>(picture.rgb.size()), Z_BEST_SPEED) != Z_OK)
+    return "";
+  packed.resize(size);
+  std::string data = Base64(packed);
+  std::string out;
+  for (size_t at = 0; at < data.size() || at == 0; at += kKittyChunk) {
+    bool last = at + kKittyChunk >= data.size();
+    out += "\x1b_G";
+    if (at == 0)
+      out += "a=T,f=24,o=z,q=2,s=" + std::to_string(picture.width) + ",v=" + std::to_string(picture.height) +
+             ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows) + ",";
+    out += last ? "m=0;" : "m=1;";
+    out += data.substr(at, kKittyChunk);
+    out += "\x1b\\";
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string PictureImage(const Image& picture, PictureMode mode, int columns, int rows, int cell_width,
                          int cell_height) {
+  if (mode == PictureMode::kKitty) return KittyImage(picture, columns, rows);
   Canvas c;
   chafa_canvas_config_set_geometry(c.config, columns, rows);
   chafa_canvas_config_set_cell_geometry(c.config, cell_width, cell_height);
   chafa_canvas_config_set_canvas_mode(c.config, CHAFA_CANVAS_MODE_TRUECOLOR);
-  chafa_canvas_config_set_pixel_mode(c.config,
-                                     mode == PictureMode::kKitty ? CHAFA_PIXEL_MODE_KITTY : CHAFA_PIXEL_MODE_SIXELS);
+  chafa_canvas_config_set_pixel_mode(c.config, CHAFA_PIXEL_MODE_SIXELS);
   chafa_canvas_config_set_preprocessing_enabled(c.config, FALSE);
-  c.Draw(mode == PictureMode::kSixel ? PaddedToSixelBands(picture, rows * cell_height) : picture);
+  c.Draw(PaddedToSixelBands(picture, rows * cell_height));
   ChafaTermInfo* info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
   GString* printed = chafa_canvas_print(c.canvas, info);
   std::string out(printed->str, printed->len);
   // A sixel image that reaches the last row would scroll the screen: sixel
   // scrolling is off while it is drawn (the image then starts at the top left).
-  if (mode == PictureMode::kSixel) out = std::string(kSixelScrollingOff) + out + std::string(kSixelScrollingOn);
+  out = std::string(kSixelScrollingOff) + out + std::string(kSixelScrollingOn);
   g_string_free(printed, TRUE);
   chafa_term_info_unref(info);
   return out;
