@@ -20,7 +20,9 @@ backend = terminal
 INI
 fi
 # The programs read the VOR and user waypoint files from the working folder.
-for f in vxvrnd.dat vxurnd.dat; do
-  [ -f "$f" ] || [ ! -f "$top/data/$f" ] || cp "$top/data/$f" .
-done
+# The VOR file follows the library (a stale copy would mix two libraries);
+# the user waypoint file is the pilot's own and is only copied when missing.
+[ ! -f "$top/data/vxvrnd.dat" ] || cmp -s "$top/data/vxvrnd.dat" vxvrnd.dat ||
+  cp "$top/data/vxvrnd.dat" .
+[ -f vxurnd.dat ] || [ ! -f "$top/data/vxurnd.dat" ] || cp "$top/data/vxurnd.dat" .
 exec "$top/build/bin/vxrt" "$@"

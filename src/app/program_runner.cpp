@@ -23,6 +23,9 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitScriptEnded = 3;
+// The worksheet marks the block before every chain ("VXRT"); the modules
+// take anything shorter than this as no mark.
+constexpr size_t kShortestMark = 2;
 
 std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::string& error) {
   std::optional<std::string> bytes = pc::host::ReadWholeFile(path);
@@ -75,6 +78,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
+  const bool block_file = pc::host::ReadWholeFile(cl->block).has_value();
   std::unique_ptr<common::WorksheetState> block = LoadBlock(cl->block, error);
   if (!block) {
     machine.reset();
@@ -87,21 +91,28 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   auto save_block = [&] {
     return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));
   };
-  Session session{*machine, *block, *cl, settings, save_block};
+  auto notice = [&](const std::string& text) {
+    // Without a screen (scripts, commands), it goes with the other messages.
+    if (cl->display == "headless") std::cerr << info.name << ": " << text << "\n";
+    else ShowStartNotice(*machine, text);
+  };
+  Session session{*machine, *block, *cl, settings, save_block,
+                  block_file && block->WorksheetMark.size() >= kShortestMark, notice, ""};
+  // A print command's complaint that no screen showed is told at the end.
+  machine->printer().OnUntakenComplaint([&info](const std::string& complaint) {
+    std::cerr << info.name << ": printer: " << complaint << "\n";
+  });
   auto quit_signals = std::make_unique<pc::host::QuitSignals>();
   machine->keyboard().SetQuitWatch([&quit_signals] { return quit_signals->Pending(); });
 
   try {
-    // Without a screen (scripts, commands), what was replaced goes with the
-    // other messages.
-    if (!repaired.empty() && cl->display == "headless")
-      std::cerr << info.name << ": " << repaired << "\n";
-    else if (!repaired.empty())
-      ShowStartNotice(*machine, repaired);
+    if (!repaired.empty()) notice(repaired);
     int code = body(session);
     machine->dos().Terminate(static_cast<uint8_t>(code));
     machine->Present();
     DumpScreen(*machine, *cl);
+    machine.reset();
+    if (!session.closing_note.empty()) std::cerr << info.name << ": " << session.closing_note << "\n";
     return code;
   } catch (const pc::KeyScriptEnded&) {
     machine->dos().Terminate(kExitScriptEnded);
@@ -142,6 +153,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
       return 0;
     }
     machine->display().Suspend();
+    // The sibling does not end our printer's job: its last bytes go now.
+    machine->printer().Close();
     pc::host::ExecSibling(chain.program, cl->ForChain(keys), error);
     machine.reset();
     std::cerr << info.name << ": " << error << "\n";

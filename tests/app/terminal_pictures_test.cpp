@@ -161,10 +161,14 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->rgb, chart_picture_.rgb);
   EXPECT_NE(session_->Capture().find(kChartTitle), std::string::npos);
+  // Where it went stands on the bottom row at once, for a moment.
+  EXPECT_TRUE(session_->WaitFor("Screenshot saved as " + shot->filename().string()))
+      << session_->Capture();
 
   session_->SendKeys({"Escape"});
   std::optional<std::string> list = session_->WaitUntil([](const std::string& s) {
-    return s.find(kListTitle) != std::string::npos && SymbolCells(s) == 0;
+    return s.find(kListTitle) != std::string::npos && SymbolCells(s) == 0 &&
+           s.find("Screenshot saved") == std::string::npos;
   });
   ASSERT_TRUE(list) << session_->Capture();
   EXPECT_EQ(Rows(*list), Rows(list_));

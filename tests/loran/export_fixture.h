@@ -80,10 +80,10 @@ class ExportTest : public ::testing::Test {
     return *receiver_;
   }
 
-  // Runs the export with these keys for its question.
-  void Export(const std::string& keys) {
+  // Runs the export with these keys for its question; what it came to.
+  std::string Export(const std::string& keys) {
     machine_->keyboard().SetScript(pc::KeyScript(keys));
-    loran::LoranExport(*machine_, *ws_, state_, screen_, message_box_, driver_).Run();
+    return loran::LoranExport(*machine_, *ws_, state_, screen_, message_box_, driver_).Run();
   }
 
   std::string Row(int row) { return testing_support::Row(*machine_, row); }

@@ -45,9 +45,10 @@ TEST_F(VxrtProcess, RouteSetAndShowWorkWithoutATerminal) {
   auto show = RunProgram("vxrt", {"show"}, dir_.Str());
   EXPECT_EQ(show.exit_code, 0);
   EXPECT_EQ(show.out,
-            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
-            "2\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
-            "3\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+            "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
+            "2\t1504\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
+            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n"
+            "vxrt: data cycle unknown\n");
   auto ws = ReadBlock();
   EXPECT_EQ(ws->WsParam[40], 20);
   EXPECT_EQ(ws->VorSpacing, 40);
@@ -84,13 +85,12 @@ TEST_F(VxrtProcess, PlanRunsTheModuleAsAChildAndShowsItsRoute) {
   ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
   auto plan = RunProgram(vxrt, {"plan"}, dir_.Str());
   EXPECT_EQ(plan.exit_code, 0) << plan.out;
-  // The rows, then the message (output and messages come together here);
-  // the module's own "vxrt" line of --no-chain is not among them.
+  // The rows alone (output and messages come together here): nothing went
+  // wrong, and the module's own "vxrt" line of --no-chain is not among them.
   EXPECT_EQ(plan.out,
-            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
-            "2\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
-            "3\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n"
-            "vxrt: Route: 1 point between departure and destination\n");
+            "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
+            "2\t1504\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
+            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n");
   EXPECT_EQ(ReadBlock()->WsParam[100], 0);
 }
 
@@ -176,9 +176,10 @@ TEST_F(VxrtProcess, BadStoredValuesAreReplacedAndNotWrittenBack) {
   EXPECT_EQ(show.exit_code, 0) << show.out;
   EXPECT_EQ(show.out,
             "vxrt: Replaced in the worksheet block: RouteCount, RouteNavaid(2), ColorText\n"
-            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
-            "2\t0\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
-            "3\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+            "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
+            "2\t0\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
+            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n"
+            "vxrt: data cycle unknown\n");
 
   auto session = RunProgram(
       "vxrt", {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}", "--dump-screen", "screen.txt"},

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -106,6 +107,11 @@ Cell WithPictureNote(const ScreenView& video, int row, int column, Cell cell) {
   return Cell{static_cast<uint8_t>(note[at]), kNoteAttr};
 }
 
+// Where a screenshot went stands this long on the bottom row, white on red,
+// over whatever the program shows there.
+constexpr auto kShotNoteTime = std::chrono::seconds(2);
+constexpr uint8_t kShotNoteAttr = 0x4F;
+
 // While a graphics screen is shown: its picture redrawn at most this often,
 // so that a program drawing line by line is not slowed down by it.
 constexpr auto kPictureInterval = std::chrono::milliseconds(100);
@@ -164,6 +170,11 @@ class TerminalDisplay final : public Display, public KeySource {
   std::optional<std::chrono::steady_clock::time_point> last_bell_;
   // Told on the shell's screen once curses has let go of it.
   Screenshots shots_;
+  std::string shot_note_;
+  std::chrono::steady_clock::time_point shot_note_until_;
+  // Whether the bottom row shows the note now: its coming and going are
+  // changes of the display's own that the machine must present.
+  bool shot_note_shown_ = false;
   PictureMode pictures_;
   std::optional<PictureMode> answer_;
   // The picture as last converted, and which state of the screen it shows.
@@ -220,9 +231,12 @@ void TerminalDisplay::Suspend() {
   shots_.Report(std::cerr);
 }
 
-// The bell says a screenshot failed; which file it went to is told at the end.
+// Where it went is on the bottom row for a moment, and told again at the
+// end; the bell says it failed.
 void TerminalDisplay::SaveScreenshot(const ScreenView& screen) {
   if (!shots_.Save(RenderScreen(screen)) && !suspended_) beep();
+  shot_note_ = shots_.LastNote();
+  shot_note_until_ = std::chrono::steady_clock::now() + kShotNoteTime;
 }
 
 void TerminalDisplay::Resume() {
@@ -284,10 +298,19 @@ void TerminalDisplay::Beep(int frequency) {
 
 std::optional<int64_t> TerminalDisplay::MicrosToOwnChange() const {
   if (resized_) return 0;
-  if (!picture_behind_) return std::nullopt;
-  return std::chrono::duration_cast<std::chrono::microseconds>(picture_time_ + kPictureInterval -
-                                                               std::chrono::steady_clock::now())
-      .count();
+  auto now = std::chrono::steady_clock::now();
+  auto micros_to = [now](std::chrono::steady_clock::time_point when) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(when - now).count();
+  };
+  std::optional<int64_t> due;
+  bool note_wanted = !shot_note_.empty() && now < shot_note_until_;
+  if (note_wanted != shot_note_shown_) due = 0;
+  else if (shot_note_shown_) due = micros_to(shot_note_until_);
+  if (picture_behind_) {
+    int64_t picture = micros_to(picture_time_ + kPictureInterval);
+    due = due ? std::min(*due, picture) : picture;
+  }
+  return due;
 }
 
 void TerminalDisplay::Present(const ScreenView& video) {
@@ -308,10 +331,16 @@ void TerminalDisplay::Present(const ScreenView& video) {
   // Drawing anew clears an image from the screen too.
   if (full_redraw_) image_shown_ = false;
   if (full_redraw_) erase();
+  bool shot_note = !shot_note_.empty() && std::chrono::steady_clock::now() < shot_note_until_;
+  shot_note_shown_ = shot_note;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       Cell cell{video.Char(row, column), video.Attr(row, column)};
       if (video.IsGraphics()) cell = PictureCell(video, row, column, cell);
+      if (shot_note && row == kRows - 1) {
+        size_t at = static_cast<size_t>(column);
+        cell = Cell{static_cast<uint8_t>(at < shot_note_.size() ? shot_note_[at] : ' '), kShotNoteAttr};
+      }
       Cell& shown = shadow_[static_cast<size_t>(row * kColumns + column)];
       if (full_redraw_ || cell != shown) {
         Draw(row, column, cell);

@@ -26,6 +26,8 @@ constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(267);
 constexpr auto kCursorHalfPeriod = std::chrono::milliseconds(133);
 // A window with nothing drawn yet stays hidden this long at most.
 constexpr auto kShowDeadline = std::chrono::milliseconds(500);
+// How long the title tells where a screenshot went.
+constexpr auto kTitleNoteTime = std::chrono::seconds(2);
 constexpr auto kEventInterval = std::chrono::milliseconds(15);
 // The border around the picture: a fortieth of the picture on each side,
 // small enough that a 1280 x 960 picture fits a 1080-line desktop.
@@ -288,6 +290,10 @@ void WindowDisplay::Present(const ScreenView& screen) {
   last_look_ = std::chrono::steady_clock::now();
   Pump();
   if (closed_) return;
+  if (title_note_until_ && std::chrono::steady_clock::now() >= *title_note_until_) {
+    SDL_SetWindowTitle(sdl_->window, title_.c_str());
+    title_note_until_.reset();
+  }
   ShowWhenReady(screen);
   FrameMoment moment = MomentNow(screen);
   Shown now = Describe(screen, moment);
@@ -321,10 +327,12 @@ void WindowDisplay::SaveScreenshot(const ScreenView& screen) {
   if (!picture) {
     std::cerr << "The screenshot could not be taken: " << SDL_GetError() << "\n";
     SDL_SetWindowTitle(sdl_->window, (title_ + " - the screenshot could not be taken").c_str());
+    title_note_until_ = std::chrono::steady_clock::now() + kTitleNoteTime;
     return;
   }
   shots_.Save(*picture);
   SDL_SetWindowTitle(sdl_->window, (title_ + " - " + shots_.LastNote()).c_str());
+  title_note_until_ = std::chrono::steady_clock::now() + kTitleNoteTime;
   shots_.Report(std::cerr);
 }
 

@@ -82,6 +82,8 @@ class WindowDisplay final : public Display, public KeySource {
 
   std::unique_ptr<Sdl> sdl_;
   std::string title_;
+  // The title tells where a screenshot went until then.
+  std::optional<std::chrono::steady_clock::time_point> title_note_until_;
   std::deque<KeyPress> pending_;
   bool drop_text_ = false;  // the text of a key already taken with Ctrl or Alt
   std::optional<Shown> shown_;
