@@ -24,7 +24,7 @@ done
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
           libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux
           libpugixml-dev gpsbabel libxml2-utils
-          libsdl2-dev libchafa-dev xvfb xterm
+          libsdl2-dev xvfb xterm
           clang-14 libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -34,6 +34,7 @@
 #include "loran/loran_export.h"
 #include "loran/message_box.h"
 #include "loran/route_set_record.h"
+#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/serial_lines.h"
 #include "pc/machine.h"
@@ -125,7 +126,7 @@ double ExportOnce(benchmark::State& bench, const std::vector<std::string>& rxsim
     return 0;
   }
   pc::Machine machine(pc::Clock::Kind::kReal, std::move(display),
-                      std::make_unique<testing_support::FakePrinter>());
+                      std::make_unique<testing_support::FakePrinter>(), pc::host::RealHostServices());
   std::string error, note;
   std::unique_ptr<pc::SerialLine> line =
       pc::host::MakeSerialLine("device:" + rxsim.path(), error, note);

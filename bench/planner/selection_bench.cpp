@@ -20,6 +20,7 @@
 #include <string>
 
 #include "common/worksheet_state.h"
+#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
 #include "pc/machine.h"
 #include "planner/distance.h"
@@ -172,7 +173,7 @@ struct Fixture {
       : ws(FullLibrary(leg)),
         machine(std::make_unique<pc::Machine>(pc::Clock::Kind::kVirtual,
                                               std::make_unique<pc::host::HeadlessDisplay>(),
-                                              nullptr)),
+                                              nullptr, pc::host::RealHostServices())),
         run(*machine, *ws) {}
   std::unique_ptr<common::WorksheetState> ws;
   std::unique_ptr<pc::Machine> machine;

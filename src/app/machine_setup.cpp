@@ -9,6 +9,7 @@
 #include "app/known_settings.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/host_file.h"
+#include "pc/host/host_services.h"
 #include "pc/host/printer_targets.h"
 #include "pc/host/serial_lines.h"
 #include "pc/host/terminal_display.h"
@@ -126,7 +127,8 @@ std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& s
 
   auto clock = settings.GetBool("clock.virtual", false) ? pc::Clock::Kind::kVirtual
                                                         : pc::Clock::Kind::kReal;
-  auto machine = std::make_unique<pc::Machine>(clock, std::move(display), std::move(printer));
+  auto machine = std::make_unique<pc::Machine>(clock, std::move(display), std::move(printer),
+                                               pc::host::RealHostServices());
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     std::string fallback = letter == 'C' ? "." : "";  // C: is the working folder
     machine->dos().MapDrive(letter, settings.GetOr(std::string("drives.") + letter, fallback));

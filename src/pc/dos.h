@@ -8,6 +8,8 @@
 
 #include "pc/dos_codes.h"
 #include "pc/dos_file.h"
+#include "pc/host_files.h"
+#include "pc/host_programs.h"
 #include "pc/interrupts.h"
 #include "pc/memory.h"
 
@@ -24,7 +26,7 @@ class Dos {
  public:
   enum class OpenMode { kRead, kReadWrite, kCreate, kAppend };
 
-  Dos(Memory& memory, Interrupts& interrupts);
+  Dos(Memory& memory, Interrupts& interrupts, HostFiles& files, HostPrograms& programs);
 
   // A drive letter stands for a host folder; an empty folder unmaps it.
   // Paths without a drive letter are relative to the process's working folder.
@@ -82,6 +84,8 @@ class Dos {
 
   Memory& memory_;
   Interrupts& interrupts_;
+  HostFiles& files_;
+  HostPrograms& programs_;
   std::array<std::string, 26> drives_;
   FarPointer dta_{0x0100, 0x0080};  // the program segment prefix's own area
   std::vector<Search> searches_;

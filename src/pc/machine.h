@@ -11,7 +11,7 @@
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "pc/graphics_video.h"
-#include "pc/host_wait.h"
+#include "pc/host_services.h"
 #include "pc/interrupts.h"
 #include "pc/io_bus.h"
 #include "pc/keyboard.h"
@@ -33,7 +33,7 @@ namespace pc {
 class Machine {
  public:
   Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
-          std::unique_ptr<PrinterTarget> printer_target);
+          std::unique_ptr<PrinterTarget> printer_target, HostServices host);
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
@@ -105,6 +105,7 @@ class Machine {
   // The screen differs from what the display was last given.
   bool ScreenChanged() const { return !presented_ || ScreenState::Of(memory_, Screen()) != *presented_; }
 
+  HostServices host_;
   Memory memory_;
   IoBus bus_;
   Clock clock_;
@@ -122,7 +123,6 @@ class Machine {
   VideoBios video_bios_;
   CrtStatus crt_status_;
   std::unique_ptr<Display> display_;
-  HostWait host_wait_;
   int64_t ticks_raised_ = 0;
   uint16_t next_free_segment_;
   std::chrono::steady_clock::time_point last_present_;

@@ -64,7 +64,7 @@ int64_t Machine::WaitOnHost(int64_t micros) {
       coms[count] = com;
       fds[count++] = pollfd{fd, POLLIN, 0};
     }
-  int64_t waited = host_wait_.Wait(fds.data(), count, timeout);
+  int64_t waited = host_.waits->Wait(fds.data(), count, timeout);
   for (nfds_t i = 0; i < count; ++i) {
     if (coms[i] == 0) continue;
     if (fds[i].revents & POLLIN) serial_.Readable(coms[i]);

@@ -11,6 +11,7 @@
 #include "loran/loran_screen.h"
 #include "loran/loran_state.h"
 #include "loran/message_box.h"
+#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/printer_targets.h"
 #include "receiver_line.h"
@@ -110,7 +111,7 @@ class ExportTest : public ::testing::Test {
     auto printer = std::make_unique<testing_support::FakePrinter>(capacity);
     printed_ = printer->received();
     return std::make_unique<pc::Machine>(clock, std::make_unique<pc::host::HeadlessDisplay>(),
-                                         std::move(printer));
+                                         std::move(printer), pc::host::RealHostServices());
   }
 
   std::unique_ptr<pc::Machine> MachineWithPrinter(const std::string& setting) {
@@ -120,7 +121,7 @@ class ExportTest : public ::testing::Test {
     printed_ = std::make_shared<std::string>();
     return std::make_unique<pc::Machine>(pc::Clock::Kind::kVirtual,
                                          std::make_unique<pc::host::HeadlessDisplay>(),
-                                         std::move(printer));
+                                         std::move(printer), pc::host::RealHostServices());
   }
 
  protected:

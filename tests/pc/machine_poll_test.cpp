@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "pc/host/host_services.h"
 #include "pc/host/pty_line.h"
 #include "pc/machine.h"
 #include "pc/scripted_line.h"
@@ -132,7 +133,8 @@ class CountingDisplay : public pc::Display {
 TEST(MachinePresent, TheScreenIsShownAgainOnlyWhenItChangedOrTheDisplayAsks) {
   int presents = 0;
   std::optional<int64_t> own;
-  pc::Machine machine(pc::Clock::Kind::kVirtual, std::make_unique<CountingDisplay>(presents, own), nullptr);
+  pc::Machine machine(pc::Clock::Kind::kVirtual, std::make_unique<CountingDisplay>(presents, own), nullptr,
+                      pc::host::RealHostServices());
   auto poll_a_while = [&machine] {
     for (int i = 0; i < 3; ++i) {
       // Longer than the machine's present interval.

@@ -1,6 +1,8 @@
 #include "pc/host/terminal_pictures.h"
 
-#include <chafa.h>
+#include "pc/host/sixel_image.h"
+
+#include <zlib.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -36,7 +38,6 @@ constexpr char kChainVariable[] = "VX_TERMINAL_PICTURES";
 // Braille patterns: U+2800 plus the bits of the dots set. Without dots, a
 // space is written instead, which copies and reads as one.
 constexpr char32_t kBrailleBase = 0x2800;
-constexpr int kSixelBand = 6;
 constexpr std::string_view kSixelScrollingOff = "\x1b[?80h";
 constexpr std::string_view kSixelScrollingOn = "\x1b[?80l";
 
@@ -65,36 +66,6 @@ bool HasSixelAttribute(std::string_view answer) {
 bool AnswerComplete(std::string_view answer) {
   size_t at = answer.find(kAttributesStart);
   return at != std::string_view::npos && answer.find('c', at) != std::string_view::npos;
-}
-
-struct Canvas {
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  ChafaSymbolMap* symbols = nullptr;
-  ChafaCanvas* canvas = nullptr;
-  ~Canvas() {
-    if (canvas) chafa_canvas_unref(canvas);
-    if (symbols) chafa_symbol_map_unref(symbols);
-    chafa_canvas_config_unref(config);
-  }
-  void Draw(const Image& picture) {
-    canvas = chafa_canvas_new(config);
-    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, picture.rgb.data(), picture.width, picture.height,
-                                 picture.width * 3);
-  }
-};
-
-// A sixel image is drawn in bands of six pixel rows, so its last band may
-// reach below the cells it is for. The picture gets black rows at the bottom
-// for that part, which the terminal cuts off, so that its own rows keep to
-// their cells.
-Image PaddedToSixelBands(const Image& picture, int pixel_height) {
-  if (pixel_height <= 0) return picture;
-  int banded = (pixel_height + kSixelBand - 1) / kSixelBand * kSixelBand;
-  int height = static_cast<int>(int64_t{picture.height} * banded / pixel_height);
-  if (height <= picture.height) return picture;
-  Image padded(picture.width, height);
-  std::copy(picture.rgb.begin(), picture.rgb.end(), padded.rgb.begin());
-  return padded;
 }
 
 // Braille has 2 x 4 dots a cell.
@@ -133,25 +104,6 @@ Image DotPicture(const Image& picture, int columns, int rows) {
     }
   }
   return dots;
-}
-
-// The PC colour nearest to a pixel's.
-uint8_t NearestPcColour(uint32_t rgb) {
-  uint8_t best = 0;
-  int64_t best_distance = -1;
-  for (int colour = 0; colour < 16; ++colour) {
-    uint32_t pc = PcColour(colour);
-    int64_t distance = 0;
-    for (int shift : {16, 8, 0}) {
-      int64_t d = static_cast<int64_t>((rgb >> shift) & 0xFF) - static_cast<int64_t>((pc >> shift) & 0xFF);
-      distance += d * d;
-    }
-    if (best_distance < 0 || distance < best_distance) {
-      best = static_cast<uint8_t>(colour);
-      best_distance = distance;
-    }
-  }
-  return best;
 }
 
 // One cell of dots: every dot that is not black is set, in the colour most
@@ -276,25 +228,61 @@ std::vector<SymbolCell> PictureSymbols(const Image& picture, int columns, int ro
   return cells;
 }
 
+namespace {
+
+// The kitty graphics protocol's largest piece of data in one sequence.
+constexpr size_t kKittyChunk = 4096;
+
+std::string Base64(const std::string& bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t v = static_cast<uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) v |= static_cast<uint8_t>(bytes[i + 2]);
+    out += kDigits[(v >> 18) & 63];
+    out += kDigits[(v >> 12) & 63];
+    out += i + 1 < bytes.size() ? kDigits[(v >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[v & 63] : '=';
+  }
+  return out;
+}
+
+// The picture's RGB pixels compressed with zlib (o=z), which a chart of
+// lines on black shrinks to a small part, shown scaled over columns x rows
+// cells; the terminal is asked not to answer (q=2).
+std::string KittyImage(const Image& picture, int columns, int rows) {
+  uLongf size = compressBound(static_cast<uLong>(picture.rgb.size()));
+  std::string packed(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, picture.rgb.data(),
+                static_cast<uLong>(picture.rgb.size()), Z_BEST_SPEED) != Z_OK)
+    return "";
+  packed.resize(size);
+  std::string data = Base64(packed);
+  std::string out;
+  for (size_t at = 0; at < data.size() || at == 0; at += kKittyChunk) {
+    bool last = at + kKittyChunk >= data.size();
+    out += "\x1b_G";
+    if (at == 0)
+      out += "a=T,f=24,o=z,q=2,s=" + std::to_string(picture.width) + ",v=" + std::to_string(picture.height) +
+             ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows) + ",";
+    out += last ? "m=0;" : "m=1;";
+    out += data.substr(at, kKittyChunk);
+    out += "\x1b\\";
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string PictureImage(const Image& picture, PictureMode mode, int columns, int rows, int cell_width,
                          int cell_height) {
-  Canvas c;
-  chafa_canvas_config_set_geometry(c.config, columns, rows);
-  chafa_canvas_config_set_cell_geometry(c.config, cell_width, cell_height);
-  chafa_canvas_config_set_canvas_mode(c.config, CHAFA_CANVAS_MODE_TRUECOLOR);
-  chafa_canvas_config_set_pixel_mode(c.config,
-                                     mode == PictureMode::kKitty ? CHAFA_PIXEL_MODE_KITTY : CHAFA_PIXEL_MODE_SIXELS);
-  chafa_canvas_config_set_preprocessing_enabled(c.config, FALSE);
-  c.Draw(mode == PictureMode::kSixel ? PaddedToSixelBands(picture, rows * cell_height) : picture);
-  ChafaTermInfo* info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
-  GString* printed = chafa_canvas_print(c.canvas, info);
-  std::string out(printed->str, printed->len);
+  if (mode == PictureMode::kKitty) return KittyImage(picture, columns, rows);
   // A sixel image that reaches the last row would scroll the screen: sixel
   // scrolling is off while it is drawn (the image then starts at the top left).
-  if (mode == PictureMode::kSixel) out = std::string(kSixelScrollingOff) + out + std::string(kSixelScrollingOn);
-  g_string_free(printed, TRUE);
-  chafa_term_info_unref(info);
-  return out;
+  return std::string(kSixelScrollingOff) + SixelImage(picture, columns * cell_width, rows * cell_height) +
+         std::string(kSixelScrollingOn);
 }
 
 std::string_view KittyDeleteImages() { return "\x1b_Ga=d\x1b\\"; }

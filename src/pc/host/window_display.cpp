@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "pc/host/window_audio.h"
+#include "pc/host/window_events.h"
 #include "pc/host/window_keys.h"
 
 namespace pc::host {
@@ -164,7 +165,10 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
 }
 
 WindowDisplay::WindowDisplay(std::unique_ptr<Sdl> sdl, const WindowOptions& options)
-    : sdl_(std::move(sdl)), title_(options.title), opened_(std::chrono::steady_clock::now()) {}
+    : sdl_(std::move(sdl)),
+      title_(options.title),
+      opened_(std::chrono::steady_clock::now()),
+      event_fd_(WindowEventDescriptor(sdl_->window)) {}
 
 WindowDisplay::~WindowDisplay() {
   if (sdl_->audio) sdl_->audio->Drain();
@@ -240,6 +244,7 @@ WindowDisplay::Shown WindowDisplay::Describe(const ScreenView& screen, FrameMome
   shown.cursor_row = screen.CursorRow();
   shown.cursor_column = screen.CursorColumn();
   shown.cursor_visible = screen.CursorVisible();
+  shown.blinking = AnyBlinking(screen);
   shown.border = screen.Border();
   shown.moment = moment;
   SDL_GetRendererOutputSize(sdl_->renderer, &shown.width, &shown.height);
@@ -281,9 +286,22 @@ void WindowDisplay::ShowWhenReady(const ScreenView& screen) {
 }
 
 std::optional<int64_t> WindowDisplay::MicrosToOwnChange() const {
-  return std::chrono::duration_cast<std::chrono::microseconds>(last_look_ + kEventInterval -
-                                                               std::chrono::steady_clock::now())
-      .count();
+  using std::chrono::steady_clock;
+  steady_clock::time_point now = steady_clock::now();
+  std::optional<steady_clock::duration> due;
+  auto sooner = [&due](steady_clock::duration d) {
+    if (!due || d < *due) due = d;
+  };
+  if (event_fd_ < 0) sooner(last_look_ + kEventInterval - now);
+  if (!visible_) sooner(opened_ + kShowDeadline - now);
+  if (shown_) {
+    steady_clock::duration since = now - opened_;
+    auto to_next = [since](steady_clock::duration period) { return period - since % period; };
+    if (shown_->cursor_visible) sooner(to_next(kCursorHalfPeriod));
+    if (shown_->blinking) sooner(to_next(kBlinkHalfPeriod));
+  }
+  if (!due) return std::nullopt;
+  return std::chrono::duration_cast<std::chrono::microseconds>(*due).count();
 }
 
 void WindowDisplay::Present(const ScreenView& screen) {
@@ -302,6 +320,9 @@ void WindowDisplay::Present(const ScreenView& screen) {
   if (!Draw(screen, moment, rect)) return;
   SDL_RenderPresent(sdl_->renderer);
   shown_ = std::move(now);
+  // Events read from the X server while drawing wait in its queue, where
+  // the descriptor does not show them.
+  Pump();
 }
 
 std::optional<Image> WindowDisplay::Capture(const ScreenView& screen) {

@@ -1,6 +1,7 @@
 // The window on SDL's offscreen video driver: what it draws, read back from
 // its renderer, against the pictures --dump-picture makes; its keys; its
 // sound in the disk audio driver's file; closing it.
+#include "pc/host/host_services.h"
 #include "pc/host/window_display.h"
 
 #include <SDL.h>
@@ -192,7 +193,7 @@ TEST_F(WindowDisplayTest, ATonePlaysAsASquareWaveOfItsPeriodAndLength) {
     // window: divisor 1193 (1000 Hz) into timer channel 2, the gate and the
     // speaker on at port 61h for 9 ticks (half a second) of the virtual clock.
     pc::Machine machine(pc::Clock::Kind::kVirtual, std::move(display),
-                        std::make_unique<testing_support::FakePrinter>());
+                        std::make_unique<testing_support::FakePrinter>(), pc::host::RealHostServices());
     constexpr uint16_t kDivisor = 1193;
     machine.Out(pc::Speaker::kTimerControl, 0xB6);  // channel 2, low then high byte, square wave
     machine.Out(pc::Speaker::kTimerChannel2, kDivisor & 0xFF);

@@ -1,4 +1,4 @@
-#include "pc/host_wait.h"
+#include "pc/host/host_wait.h"
 
 #include <poll.h>
 #include <sys/prctl.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <chrono>
 
-namespace pc {
+namespace pc::host {
 
 namespace {
 
@@ -54,4 +54,4 @@ int64_t HostWait::Wait(pollfd* fds, size_t count, int64_t micros) {
   }
 }
 
-}  // namespace pc
+}  // namespace pc::host
