@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "pc/host/host_file.h"
 #include "print_stream/job_framing.h"
 
 namespace pc::host {
@@ -56,6 +57,7 @@ class PathTarget : public PrinterTarget {
     fd_ = -1;
   }
   int fd_ = -1;
+  const std::string& path() const { return path_; }
 
  private:
   std::string path_;
@@ -98,11 +100,22 @@ class FileTarget : public PathTarget {
 
  private:
   bool WriteJob() {
+    std::string job = std::move(job_);
+    job_.clear();
     struct stat before {};
     bool known = ::fstat(fd_, &before) == 0;
-    bool written = WriteAll(fd_, job_);
-    job_.clear();
+    if (known && S_ISREG(before.st_mode)) return AppendWhole(job);
+    bool written = WriteAll(fd_, job);
     if (!written && known) (void)::ftruncate(fd_, before.st_size);
+    return written;
+  }
+  // The kernel may stop a write part of the way when the program is killed,
+  // which would leave a cut job after all; a file put in place by a rename
+  // is either the old one or the old one with the whole job.
+  bool AppendWhole(const std::string& job) {
+    std::optional<std::string> bytes = ReadWholeFile(path());
+    bool written = bytes && WriteFileAtomically(path(), *bytes + job);
+    CloseFile();  // the name is the new file's now
     return written;
   }
   JobFraming framing_;
