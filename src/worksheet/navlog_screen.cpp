@@ -125,7 +125,8 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
     }
     navlog::NavlogSettings settings = NavlogSettingsOf(run_.ws());
     std::optional<std::string> typed =
-        run_.screen().ReadLine(prompt, k.longest, true, CurrentValue(settings, k.name, cursor_));
+        run_.screen().ReadLine(prompt, k.longest, true, CurrentValue(settings, k.name, cursor_),
+                               WorksheetScreen::Initial::kReplace);
     if (!typed) return true;
     std::string value = Trimmed(*typed);
     if (value.empty() && name.starts_with("wind.")) value = "route";

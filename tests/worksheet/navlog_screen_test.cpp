@@ -80,6 +80,11 @@ TEST_F(NavlogScreenTest, SettingsChangeInPlaceAndABadOneIsRefused) {
 
   RunScreens("N{Down}L" + Rubout(6) + "{Enter}");  // empty: the route's wind again
   EXPECT_EQ(Settings().WindOfLeg(2), (navlog::Wind{270, 25}));
+
+  // The value shown is replaced by the first character typed, not added to.
+  RunScreens("NT120{Enter}W300/15{Enter}");
+  EXPECT_EQ(Settings().true_airspeed, 120);
+  EXPECT_EQ(Settings().wind, (navlog::Wind{300, 15}));
 }
 
 TEST_F(NavlogScreenTest, WarningsStandUnderTheTotals) {
