@@ -21,8 +21,7 @@ void LoranRun::GpxCommand() {
   for (char c : entry)
     if (c != ' ') name += c;
   if (entry == kEscapeEntry || name.empty()) return DrawWholeScreen();
-  if (common::WriteFileWhole(machine_.dos(), name, name + ".new",
-                             RouteSetGpxText(ws_, state_.RouteTable))) {
+  if (common::WriteFileWhole(machine_.dos(), name, RouteSetGpxText(ws_, state_.RouteTable))) {
     message_box_.Draw();
     message_box_.Write(kPromptRow, kPromptColumn, "The LORAN routes are in " + name + ".");
     screen_.Pause(LoranScreen::kTwoSeconds);
