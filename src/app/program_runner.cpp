@@ -10,6 +10,7 @@
 #include "common/chain.h"
 #include "common/stored_values.h"
 #include "common/worksheet_block.h"
+#include "pc/host/block_lock.h"
 #include "pc/host/host_file.h"
 #include "pc/host/picture.h"
 #include "pc/host/png_file.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitScriptEnded = 3;
+// A command waits this long for the block's owner to finish; a program with
+// screens does not wait at all.
+constexpr auto kCommandLockWait = std::chrono::seconds(3);
 
 std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::string& error) {
   std::optional<std::string> bytes = pc::host::ReadWholeFile(path);
@@ -68,6 +72,15 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   if (!cl->arguments.empty() && info.arguments_help.empty()) {
     std::cerr << info.name << ": takes no arguments (" << cl->arguments.front() << ")\n";
     return kExitUsage;
+  }
+  std::unique_ptr<pc::host::BlockLock> block_lock;
+  if (!(info.only_reads && info.only_reads(cl->arguments))) {
+    auto wait = cl->arguments.empty() ? std::chrono::milliseconds(0) : kCommandLockWait;
+    block_lock = pc::host::BlockLock::Take(cl->block, info.name, wait, error);
+    if (!block_lock) {
+      std::cerr << info.name << ": " << error << "; it is not opened a second time\n";
+      return kExitFailure;
+    }
   }
   pc::Settings settings;
   std::unique_ptr<pc::Machine> machine = SetUpMachine(*cl, settings, error);

@@ -127,6 +127,12 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   return Bad("unknown command " + arguments.front() + " (see vxrt --help)");
 }
 
+bool CommandOnlyReads(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return false;
+  std::string command = Upper(arguments.front());
+  return command == "SHOW" || command == "EXPORT";
+}
+
 std::string CommandHelp() {
   std::string values;
   for (const Option& o : WorksheetOptions())

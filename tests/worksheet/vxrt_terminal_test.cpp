@@ -104,6 +104,7 @@ TEST_P(VxrtQuit, KeepsTheUnsavedRowInTheBlockAndGivesTheTerminalBack) {
   session_->SendKeys({"KSEA", "Enter"});
   WaitFor("SEATTLE-T SEA");
   pid_t pid = ProgramPid();
+  ASSERT_GT(pid, 1);  // never the test's own process group
   if (c.signal_number != 0) {
     ASSERT_EQ(kill(pid, c.signal_number), 0);
   } else {
@@ -133,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, VxrtQuit,
                                            QuitCase{"SigHup", SIGHUP, nullptr},
                                            QuitCase{"CtrlC", 0, "C-c"},
                                            // A closed terminal: the kernel's and the shell's.
-                                           QuitCase{"TwoSigHups", SIGHUP, nullptr, SIGHUP},
-                                           QuitCase{"SigHupThenSigTerm", SIGHUP, nullptr, SIGTERM}),
+                                           QuitCase{"TwoHups", SIGHUP, nullptr, SIGHUP},
+                                           QuitCase{"HupTerm", SIGHUP, nullptr, SIGTERM}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Whether a process has ended (gone, or a zombie nobody has reaped yet).
@@ -162,6 +163,7 @@ TEST_F(VxrtTerminal, ATerminalClosedUnderAnInteractiveShellKeepsTheRow) {
   session_->SendKeys({"KSEA", "Enter"});
   WaitFor("SEATTLE-T SEA");
   pid_t pid = ProgramPid();
+  ASSERT_GT(pid, 1);
   session_->KillSession();
   for (int i = 0; i < 1000 && !Ended(pid); ++i) usleep(10000);
   ASSERT_TRUE(Ended(pid));
