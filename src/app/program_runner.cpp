@@ -11,6 +11,7 @@
 #include "common/chain.h"
 #include "common/stored_values.h"
 #include "common/worksheet_block.h"
+#include "pc/host/block_lock.h"
 #include "pc/host/host_file.h"
 #include "pc/host/picture.h"
 #include "pc/host/png_file.h"
@@ -27,6 +28,9 @@ constexpr int kExitScriptEnded = 3;
 // The worksheet marks the block before every chain ("VXRT"); the modules
 // take anything shorter than this as no mark.
 constexpr size_t kShortestMark = 2;
+// A command waits this long for the block's owner to finish; a program with
+// screens does not wait at all.
+constexpr auto kCommandLockWait = std::chrono::seconds(3);
 
 std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::string& error) {
   std::optional<std::string> bytes = pc::host::ReadWholeFile(path);
@@ -81,6 +85,15 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
       bad_setting = true;
     }
   if (bad_setting) return kExitUsage;
+  std::unique_ptr<pc::host::BlockLock> block_lock;
+  if (!(info.only_reads && info.only_reads(cl->arguments))) {
+    auto wait = cl->arguments.empty() ? std::chrono::milliseconds(0) : kCommandLockWait;
+    block_lock = pc::host::BlockLock::Take(cl->block, info.name, wait, error);
+    if (!block_lock) {
+      std::cerr << info.name << ": " << error << "; it is not opened a second time\n";
+      return kExitFailure;
+    }
+  }
   pc::Settings settings;
   std::unique_ptr<pc::Machine> machine = SetUpMachine(*cl, settings, error);
   if (!machine) {

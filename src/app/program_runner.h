@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "common/worksheet_state.h"
@@ -17,6 +18,9 @@ struct ProgramInfo {
   // block as it stands (the worksheet's route), false leaves the file as it
   // was (a module hands its work back only through its own commands).
   bool saves_block_on_quit = false;
+  // True for a command that only reads the block (it runs beside the
+  // block's owner); every other run takes the block's lock first.
+  std::function<bool(const std::vector<std::string>& arguments)> only_reads = nullptr;
 };
 
 // What a program's body works with.

@@ -24,8 +24,10 @@ int EndOnQuit(const std::string& program, const std::string& block_path,
               const pc::QuitRequest& quit, const std::function<bool()>& save_block,
               std::unique_ptr<pc::host::QuitSignals>& signals,
               std::unique_ptr<pc::Machine>& machine) {
+  // Later signals wait, blocked, while the block is saved and the terminal
+  // given back; the end is by the first.
+  pc::host::QuitSignals::Hold();
   bool saved = save_block && save_block();
-  // The terminal's own handlers first, then the terminal itself.
   signals.reset();
   machine.reset();
   std::string line = program + ": " + Cause(quit) + "; ";
@@ -36,10 +38,10 @@ int EndOnQuit(const std::string& program, const std::string& block_path,
   else
     line += "cannot save " + block_path + ", the route's last changes are lost";
   std::cerr << line << std::endl;
-  if (save_block && !saved) return kExitFailure;
-  if (quit.signal_number != pc::QuitRequest::kWindowClosed)
+  if (quit.signal_number != pc::QuitRequest::kWindowClosed && (!save_block || saved))
     pc::host::QuitSignals::EndBy(quit.signal_number);
-  return 0;
+  pc::host::QuitSignals::Release();
+  return save_block && !saved ? kExitFailure : 0;
 }
 
 }  // namespace app

@@ -5,11 +5,10 @@
 
 namespace common {
 
-// Writes a file whole beside the old one (under new_name), forces it onto
-// the disk and only then puts it in place of the old one: whenever the
-// program or the machine stops, the file holds the old bytes or the new.
-// True when the new file is in place; on failure the old file is untouched.
-bool WriteFileWhole(pc::Dos& dos, std::string_view name, std::string_view new_name,
-                    std::string_view bytes);
+// Writes a file whole beside the old one, forces it onto the disk and only
+// then puts it in place of the old one: whenever the program or the machine
+// stops, the file holds the old bytes or the new. True when the new file is
+// in place; on failure the old file is untouched and errno says why.
+bool WriteFileWhole(pc::Dos& dos, std::string_view name, std::string_view bytes);
 
 }  // namespace common

@@ -88,7 +88,7 @@ ControlFile::ReadResult ControlFile::Read(int16_t& PortNumber, int32_t& EchoWait
 }
 
 bool ControlFile::Write(int16_t PortNumber, int32_t EchoWait) {
-  return WriteFileWhole(dos_, kFileName, kNewFileName, Text(PortNumber, EchoWait));
+  return WriteFileWhole(dos_, kFileName, Text(PortNumber, EchoWait));
 }
 
 }  // namespace loran

@@ -13,7 +13,6 @@ namespace loran {
 class ControlFile {
  public:
   static constexpr std::string_view kFileName = "vxazctrl.dat";
-  static constexpr std::string_view kNewFileName = "vxazctrl.new";
   static constexpr int kLines = 50;
 
   enum class ReadResult { kRead, kNoNumbers, kUnreadable };

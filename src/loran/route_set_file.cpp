@@ -51,7 +51,7 @@ bool RouteSetFile::WriteRecord(int position, std::string_view record) {
   if (bytes.size() < at + record::kBytes) bytes.resize(at + record::kBytes, '\0');
   bytes.replace(at, record::kBytes, record);
 
-  return WriteFileWhole(dos_, kFileName, kNewFileName, bytes);
+  return WriteFileWhole(dos_, kFileName, bytes);
 }
 
 }  // namespace loran

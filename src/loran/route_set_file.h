@@ -15,9 +15,6 @@ using RouteSetNameList = std::array<std::string, kRouteSetCount + 1>;  // 1..40
 class RouteSetFile {
  public:
   static constexpr std::string_view kFileName = "vxazl.dat";
-  // The whole new file is written here first and then put in place, so a
-  // crash leaves the old file or the new one, never a mix.
-  static constexpr std::string_view kNewFileName = "vxazl.new";
 
   explicit RouteSetFile(pc::Dos& dos) : dos_(dos) {}
 

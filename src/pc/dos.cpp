@@ -207,6 +207,13 @@ int Dos::Replace(std::string_view from, std::string_view to) {
   return files_.RenameFile(*a, *b) ? 0 : dos_error::kAccessDenied;
 }
 
+int Dos::WriteWhole(std::string_view path, std::string_view bytes) {
+  int error = 0;
+  std::optional<std::string> host_path = HostPath(path, error);
+  if (!host_path) return error;
+  return files_.WriteFileAtomically(*host_path, bytes) ? 0 : dos_error::kAccessDenied;
+}
+
 int Dos::Delete(std::string_view path) {
   int error = 0;
   std::optional<std::string> host_path = HostPath(path, error);

@@ -37,8 +37,11 @@ class Dos {
   // error: 0, a DOS error code, or kFailOnInt24 after a failed critical error.
   std::optional<DosFile> Open(std::string_view path, OpenMode mode, int& error);
   bool FileExists(std::string_view path);
-  // Puts from in place of to, replacing it; for files written whole.
+  // Puts from in place of to, replacing it.
   int Replace(std::string_view from, std::string_view to);
+  // Writes a file whole: the old one stays until the new one is complete
+  // and on the disk. 0 or a DOS error code (errno then says why).
+  int WriteWhole(std::string_view path, std::string_view bytes);
   int Delete(std::string_view path);
 
   FarPointer Dta() const { return dta_; }

@@ -246,6 +246,13 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   return outcome;
 }
 
+bool CommandOnlyReads(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return false;
+  std::string command = Upper(arguments.front());
+  return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
+         command == "ROUTE-STRING";
+}
+
 std::string CommandHelp() {
   std::string values;
   for (const Option& o : WorksheetOptions())

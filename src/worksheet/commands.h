@@ -34,6 +34,9 @@ struct HostFiles {
 CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments,
                           const HostFiles& files = {});
 
+// True for the commands that leave the block as it is (show, export).
+bool CommandOnlyReads(const std::vector<std::string>& arguments);
+
 // The commands for --help.
 std::string CommandHelp();
 

@@ -48,7 +48,7 @@ GpxScreenResult Export(WorksheetRun& run) {
   if (dos.FileExists(*name) && !Confirmed(run.screen(), "Replace " + *name + " (Y/N)? "))
     return {};
   std::string text = RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows());
-  if (!common::WriteFileWhole(dos, *name, *name + ".new", text))
+  if (!common::WriteFileWhole(dos, *name, text))
     return {"Cannot write " + *name, true};
   return {"Route written to " + *name + ": " + std::to_string(run.rows().Count()) + " points"};
 }

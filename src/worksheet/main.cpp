@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
       "starts the route planner (vxaws) and the LORAN programmer (vxazl), taking\n"
       "their results back.",
       worksheet::CommandHelp(),
-      /*saves_block_on_quit=*/true};
+      /*saves_block_on_quit=*/true, worksheet::CommandOnlyReads};
   std::vector<std::string> args = WithCommandDisplay(argc, argv);
   std::vector<char*> arg_pointers;
   for (std::string& a : args) arg_pointers.push_back(a.data());

@@ -129,9 +129,9 @@ TEST_F(RouteSetCommandsTest, RefusedEntriesBeepAndWriteNothing) {
 TEST_F(RouteSetCommandsTest, AFileThatCannotBeReadOrWrittenLosesNothing) {
   WriteSetFile({{1, "Kept"}}, 2);
   std::string before = File("vxazl.dat");
-  // Nothing can be made under the new file's name.
-  std::filesystem::create_directory(dir_.path() / "vxazl.new");
   WatchScreen();
+  // The disk is full.
+  testing_support::FileSizeLimit full_disk(before.size() / 2);
   Run("1S2{Enter}New Set{Enter}");
   // Three seconds to read it, then the programming screen again.
   EXPECT_GE(TicksShowing(9, std::string(4, ' ') + "│    Cannot write vxazl.dat." + std::string(42, ' ') + "│"), 55u);

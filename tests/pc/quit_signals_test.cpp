@@ -6,19 +6,47 @@
 
 namespace {
 
-TEST(QuitSignals, TheFirstSignalIsNotedTheSecondEndsTheProgram) {
+TEST(QuitSignals, OnlyTheFirstSignalCountsLaterOnesDoNotEndTheProgram) {
   EXPECT_EXIT(
       {
         pc::host::QuitSignals signals;
         if (signals.Pending()) std::_Exit(10);
         raise(SIGHUP);
-        std::optional<pc::QuitRequest> quit = signals.Pending();
-        if (!quit || quit->signal_number != SIGHUP) std::_Exit(11);
-        // Still noted as the first; this one is handed to the action before.
+        raise(SIGHUP);
         raise(SIGTERM);
-        std::_Exit(12);
+        raise(SIGINT);
+        std::optional<pc::QuitRequest> quit = signals.Pending();
+        std::_Exit(quit && quit->signal_number == SIGHUP ? 12 : 11);
       },
-      ::testing::KilledBySignal(SIGTERM), "");
+      ::testing::ExitedWithCode(12), "");
+}
+
+TEST(QuitSignals, ASignalHeldOverAHandOffIsMetByTheNextInstall) {
+  EXPECT_EXIT(
+      {
+        {
+          pc::host::QuitSignals signals;
+          raise(SIGTERM);
+          signals.HoldForHandOff();
+        }
+        // As after execv: the signal blocked and pending, the handler gone.
+        pc::host::QuitSignals next;
+        std::optional<pc::QuitRequest> quit = next.Pending();
+        std::_Exit(quit && quit->signal_number == SIGTERM ? 12 : 11);
+      },
+      ::testing::ExitedWithCode(12), "");
+}
+
+TEST(QuitSignals, HeldSignalsWaitAndEndByEndsByTheFirst) {
+  EXPECT_EXIT(
+      {
+        pc::host::QuitSignals signals;
+        raise(SIGHUP);
+        pc::host::QuitSignals::Hold();
+        raise(SIGTERM);  // pending, and stays so
+        pc::host::QuitSignals::EndBy(SIGHUP);
+      },
+      ::testing::KilledBySignal(SIGHUP), "");
 }
 
 TEST(QuitSignals, EndByEndsAsTheSignalWould) {

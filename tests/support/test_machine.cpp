@@ -1,5 +1,7 @@
 #include "support/test_machine.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -12,6 +14,25 @@
 #include "pc/host/screen_dump.h"
 
 namespace testing_support {
+
+FileSizeLimit::FileSizeLimit(uint64_t limit) {
+  rlimit now{};
+  getrlimit(RLIMIT_FSIZE, &now);
+  before_ = now.rlim_cur;
+  // The write fails instead of ending the writer.
+  signal_before_ = signal(SIGXFSZ, SIG_IGN);
+  now.rlim_cur = limit;
+  setrlimit(RLIMIT_FSIZE, &now);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit now{};
+  getrlimit(RLIMIT_FSIZE, &now);
+  now.rlim_cur = before_;
+  setrlimit(RLIMIT_FSIZE, &now);
+  signal(SIGXFSZ, signal_before_);
+}
+
 
 TempDir::TempDir() {
   std::random_device random;

@@ -25,6 +25,21 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// While it lives, this process and the programs it starts cannot write a
+// file past limit bytes: a write fails with "File too large", as one on a
+// full disk fails, and the old file must come through unharmed.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(uint64_t limit);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  uint64_t before_ = 0;
+  void (*signal_before_)(int) = nullptr;
+};
+
 // A printer that takes a number of bytes and then fails.
 class FakePrinter : public pc::PrinterTarget {
  public:

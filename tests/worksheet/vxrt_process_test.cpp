@@ -7,6 +7,7 @@
 #include "common/worksheet_block.h"
 #include "library_fixture.h"
 #include "support/run_program.h"
+#include "support/test_machine.h"
 
 namespace {
 
@@ -155,45 +156,35 @@ TEST_F(VxrtProcess, MissingLibraryFilesAreToldAndPlanDoesNotAskForTheDisk) {
 }
 
 // A block that cannot be written when L chains to the LORAN programmer: the
-// worksheet stays with its rows and says why; R tries again, Esc leaves
-// without it. The save's new file is made to fail once: its name leads
-// through a plain file, and the failed save removes it.
-TEST_F(VxrtProcess, AChainWhoseBlockCannotBeSavedKeepsTheScreenAndTriesAgain) {
+// worksheet stays with its rows and says why; Esc leaves without it, and so
+// does a script that ends at the question. (R trying again is in-process.)
+TEST_F(VxrtProcess, AChainWhoseBlockCannotBeSavedKeepsTheScreenAndSaysWhy) {
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
   const std::string before = dir_.Read("worksheet.blk");
-  dir_.Write("plain", "");
-  auto break_next_save = [&] {
-    std::filesystem::create_symlink("plain/worksheet.blk", dir_.path() / "worksheet.blk.new");
-  };
   auto session = [&](const std::string& keys) {
+    // The block does not fit; the screen dump does.
+    testing_support::FileSizeLimit full_disk(64 * 1024);
     return RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--no-chain",
                                "--dump-screen", "screen.txt", "--keys", keys},
                       dir_.Str());
   };
 
-  break_next_save();
   auto given_up = session("L{Esc}");
   EXPECT_EQ(given_up.exit_code, 1);
-  EXPECT_NE(given_up.out.find("cannot save the worksheet block worksheet.blk: Not a directory"),
+  EXPECT_NE(given_up.out.find("cannot save the worksheet block worksheet.blk: File too large"),
             std::string::npos)
       << given_up.out;
   std::string screen = dir_.Read("screen.txt");
   EXPECT_NE(screen.find("SEATTLE"), std::string::npos) << screen;  // the rows are still shown
-  EXPECT_NE(screen.find("Worksheet block not saved: Not a directory. R: retry  Esc: leave unsaved"),
+  EXPECT_NE(screen.find("Worksheet block not saved: File too large. R: retry  Esc: leave unsaved"),
             std::string::npos)
       << screen;
   EXPECT_EQ(dir_.Read("worksheet.blk"), before);
 
-  break_next_save();
-  EXPECT_EQ(session("L").exit_code, 1);  // a script that ends at the question gives up
-
-  break_next_save();
-  auto retried = session("LR");
-  EXPECT_EQ(retried.exit_code, 0) << retried.out;
-  EXPECT_EQ(retried.out, "vxazl\n");  // chained once the block was saved
-  auto ws = ReadBlock();
-  EXPECT_EQ(ws->RouteCount, 2);
-  EXPECT_EQ(ws->WsParam[10], 2);  // the destination row, set for the module
+  EXPECT_EQ(session("LR").exit_code, 1);  // tried again, failed again; the script ends there
+  EXPECT_EQ(dir_.Read("worksheet.blk"), before);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
 }
 
 // A damaged block: the rows are shown as they are, the bad values as safe

@@ -2,8 +2,11 @@
 // typed with send-keys, the screen read back, the block file looked at.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -85,6 +88,7 @@ struct QuitCase {
   const char* name;
   int signal_number;     // sent with kill, or 0
   const char* tmux_key;  // typed, or nullptr
+  int then_signal = 0;   // sent at once after the first, or 0
 };
 
 void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
@@ -99,8 +103,19 @@ TEST_P(VxrtQuit, KeepsTheUnsavedRowInTheBlockAndGivesTheTerminalBack) {
   WaitFor("Identifier or name");
   session_->SendKeys({"KSEA", "Enter"});
   WaitFor("SEATTLE-T SEA");
-  if (c.signal_number != 0) ASSERT_EQ(kill(ProgramPid(), c.signal_number), 0);
-  else session_->SendKeys({c.tmux_key});
+  pid_t pid = ProgramPid();
+  ASSERT_GT(pid, 1);  // never the test's own process group
+  if (c.signal_number != 0) {
+    ASSERT_EQ(kill(pid, c.signal_number), 0);
+  } else {
+    session_->SendKeys({c.tmux_key});
+  }
+  if (c.then_signal != 0) {
+    // Apart, so that the two are not taken as one, and while the way out
+    // runs (unless it is already over).
+    usleep(1000);
+    ASSERT_TRUE(kill(pid, c.then_signal) == 0 || errno == ESRCH);
+  }
 
   std::string done = WaitFor("DONE");
   int signal_number = c.signal_number ? c.signal_number : SIGINT;
@@ -117,8 +132,45 @@ INSTANTIATE_TEST_SUITE_P(Ways, VxrtQuit,
                          ::testing::Values(QuitCase{"SigInt", SIGINT, nullptr},
                                            QuitCase{"SigTerm", SIGTERM, nullptr},
                                            QuitCase{"SigHup", SIGHUP, nullptr},
-                                           QuitCase{"CtrlC", 0, "C-c"}),
+                                           QuitCase{"CtrlC", 0, "C-c"},
+                                           // A closed terminal: the kernel's and the shell's.
+                                           QuitCase{"TwoHups", SIGHUP, nullptr, SIGHUP},
+                                           QuitCase{"HupTerm", SIGHUP, nullptr, SIGTERM}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whether a process has ended (gone, or a zombie nobody has reaped yet).
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  size_t paren = line.rfind(')');
+  return paren == std::string::npos || line.substr(paren + 2, 1) == "Z";
+}
+
+TEST_F(VxrtTerminal, ATerminalClosedUnderAnInteractiveShellKeepsTheRow) {
+  if (test::RunCommand({"bash", "--version"}).status != 0) GTEST_SKIP() << "bash is not installed";
+  // The shell starts vxrt as a job of its own, and on the hang-up sends it
+  // a SIGHUP of its own besides the kernel's.
+  session_ = std::make_unique<TmuxSession>(
+      CurrentTestName(), 80, 25,
+      "env TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 bash --norc --noprofile -i");
+  ASSERT_TRUE(session_->Started());
+  std::string inner = "echo $$ > program.pid; exec " + ShellQuote(BinFolder() + "/vxrt");
+  session_->SendKeys({"cd " + ShellQuote(dir_.Str()) + " && sh -c " + ShellQuote(inner), "Enter"});
+  WaitFor(kRouteTitle);
+  session_->SendKeys({"A"});
+  WaitFor("Identifier or name");
+  session_->SendKeys({"KSEA", "Enter"});
+  WaitFor("SEATTLE-T SEA");
+  pid_t pid = ProgramPid();
+  ASSERT_GT(pid, 1);
+  session_->KillSession();
+  for (int i = 0; i < 1000 && !Ended(pid); ++i) usleep(10000);
+  ASSERT_TRUE(Ended(pid));
+  auto ws = Block();
+  ASSERT_EQ(ws->RouteCount, 1);
+  EXPECT_EQ(ws->RouteText[1][1], "SEATTLE-T SEA");
+}
 
 TEST_F(VxrtTerminal, AModuleStoppedFromOutsideLeavesTheBlockAsItWas) {
   auto route = testing_support::RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str());

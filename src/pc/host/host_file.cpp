@@ -131,25 +131,4 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return file->Read(static_cast<size_t>(file->Size()));
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".new";
-  int err = 0;
-  {
-    std::optional<HostFile> file = HostFile::Open(temp, HostFile::Mode::kCreate, err);
-    if (!file || !file->Write(bytes) || !file->Sync()) {
-      int cause = file ? errno : err;
-      RemoveFile(temp);
-      errno = cause;  // the caller may say why
-      return false;
-    }
-  }
-  if (!RenameFile(temp, path)) {
-    int cause = errno;
-    RemoveFile(temp);
-    errno = cause;
-    return false;
-  }
-  return true;
-}
-
 }  // namespace pc::host

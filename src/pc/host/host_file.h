@@ -43,8 +43,13 @@ bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// New file beside the target, synced, then renamed over it: a reader sees
-// the old content or the new, never a mix. On failure errno tells why.
+// A new file beside the target under a name no other writer uses, synced,
+// renamed over it, and the folder synced: a reader sees the old content or
+// the new, never a mix, and a save that reports success survives a power
+// loss. A symbolic link is saved through (the file it names is replaced);
+// a named pipe or a device is written into, never replaced. Temporary files
+// that a killed save of the same file left behind are removed. On failure
+// errno tells why and the old file is untouched.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace pc::host

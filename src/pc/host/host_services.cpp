@@ -46,6 +46,9 @@ class RealFiles final : public HostFiles {
   }
   bool RenameFile(const std::string& from, const std::string& to) override { return host::RenameFile(from, to); }
   bool RemoveFile(const std::string& path) override { return host::RemoveFile(path); }
+  bool WriteFileAtomically(const std::string& path, std::string_view bytes) override {
+    return host::WriteFileAtomically(path, bytes);
+  }
 };
 
 class RealPrograms final : public HostPrograms {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "pc/host/block_lock.h"
 #include "pc/host/host_file.h"
 
 namespace pc::host {
@@ -46,6 +47,7 @@ void ExecSibling(const std::string& program, const std::vector<std::string>& arg
   if (!FindSibling(program, path, error)) return;
   std::vector<std::string> copy = args;
   std::vector<char*> argv = Argv(path, copy);
+  BlockLock::HandOnAtExec();
   ::execv(path.c_str(), argv.data());
   error = "cannot start " + program + ": " + std::strerror(errno);
 }
@@ -62,6 +64,7 @@ int RunSibling(const std::string& program, const std::vector<std::string>& args,
       int null = ::open("/dev/null", O_WRONLY);
       if (null >= 0) ::dup2(null, STDOUT_FILENO);
     }
+    BlockLock::HandOnAtExec();
     ::execv(path.c_str(), argv.data());
     ::_exit(127);
   }

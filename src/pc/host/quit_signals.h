@@ -11,11 +11,13 @@ namespace pc::host {
 // Turns SIGINT, SIGTERM and SIGHUP (and Ctrl-C, which the terminal raises as
 // SIGINT) into a QuitRequest that the program meets at its next poll, so
 // that it leaves the way it always does: the worksheet saves its block on
-// the way out. A second such signal before the program got out ends it at
-// once through the actions in force before (the terminal's restore).
+// the way out. Only the first counts: later ones (a closed terminal sends
+// two SIGHUPs) never cut the way out short, which ends by the first.
 //
 // Install once the display has taken the terminal; only one may exist at a
-// time. A signal that was ignored at the start stays ignored.
+// time. A signal that was ignored at the start stays ignored. Installing
+// unblocks the quit signals, so a program started by a hand-off (see
+// HoldForHandOff) meets one that came during it.
 class QuitSignals {
  public:
   QuitSignals();
@@ -26,6 +28,16 @@ class QuitSignals {
 
   // The request of the first signal that came, if any.
   std::optional<QuitRequest> Pending() const;
+
+  // The way out has begun: from here to the end no quit signal is taken,
+  // not even by the terminal's restore once the display is gone.
+  static void Hold();
+  // Before handing off to the next program with execv: the quit signals
+  // blocked, and the one noted, if any, pending again so that the next
+  // program meets it. Signal mask and pending signals survive execv.
+  void HoldForHandOff() const;
+  // After a hand-off that did not happen.
+  static void Release();
 
   // Ends the process as the signal would have, with its default action.
   [[noreturn]] static void EndBy(int signal_number);

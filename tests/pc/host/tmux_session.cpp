@@ -116,6 +116,8 @@ void TmuxSession::Resize(int columns, int rows) {
   Tmux({"resize-window", "-t", "main", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 
+void TmuxSession::KillSession() { Tmux({"kill-session", "-t", "main"}); }
+
 std::optional<std::string> TmuxSession::WaitFor(const std::string& text) {
   return WaitUntil([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
 }

@@ -34,6 +34,8 @@ class TmuxSession {
   std::string Query(const std::string& format);
   void SendKeys(const std::vector<std::string>& keys);
   void Resize(int columns, int rows);
+  // Closes the session's terminal, as closing its window would.
+  void KillSession();
   // Polls the screen until it contains text and returns that screen; nothing
   // when it does not appear within a generous bound.
   std::optional<std::string> WaitFor(const std::string& text);

@@ -1,0 +1,119 @@
+// One block, one owner: programs started together on the same block file
+// never lose a save or report one falsely.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "common/worksheet_block.h"
+#include "library_fixture.h"
+#include "support/run_program.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using testing_support::ProgramResult;
+using testing_support::RunProgram;
+using testing_support::TempDir;
+
+class BlockOwner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    worksheet_testing::WriteSampleLibrary(dir_);
+    dir_.Write("vx.ini", "[drives]\nD = data\n");
+  }
+  std::future<ProgramResult> Start(std::vector<std::string> args) {
+    return std::async(std::launch::async,
+                      [this, args] { return RunProgram("vxrt", args, dir_.Str()); });
+  }
+  std::string Rows() { return RunProgram("vxrt", {"show"}, dir_.Str()).out; }
+  TempDir dir_;
+};
+
+TEST_F(BlockOwner, TwoCommandsAtOnceBothSaveAndNeitherIsLost) {
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA"}, dir_.Str()).exit_code, 0);
+  for (int i = 0; i < 50; ++i) {
+    // Two changes of different things: the file must hold both.
+    auto a = Start({"set", "spacing=" + std::to_string(40 + i)});
+    auto b = Start({"route", i % 2 ? "KSFO" : "KSEA", "KSFO"});
+    ProgramResult ra = a.get(), rb = b.get();
+    ASSERT_EQ(ra.exit_code, 0) << ra.out;
+    ASSERT_EQ(rb.exit_code, 0) << rb.out;
+    std::string error;
+    auto ws = common::DecodeWorksheetBlock(dir_.Read("worksheet.blk"), error);
+    ASSERT_TRUE(ws) << error;
+    ASSERT_EQ(ws->VorSpacing, 40 + i) << "round " << i;
+    ASSERT_EQ(ws->RouteCount, 2) << "round " << i;
+    ASSERT_EQ(ws->RouteNavaid[1], i % 2 ? 1502 : 1501) << "round " << i;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
+}
+
+TEST_F(BlockOwner, ASecondWorksheetOnTheBlockIsRefusedAndACommandWaitsForTheFirst) {
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA"}, dir_.Str()).exit_code, 0);
+  // On the real clock: the worksheet holds the block for about two seconds.
+  const std::string before = dir_.Read("worksheet.blk.lock");
+  auto first = Start({"--display", "headless", "--keys", "{Wait 36}{AltQ}"});
+  std::string owner = before;
+  for (int i = 0; i < 500 && owner == before; ++i) {
+    usleep(10000);
+    owner = dir_.Read("worksheet.blk.lock");
+  }
+  ASSERT_NE(owner.find(" vxrt"), std::string::npos) << owner;
+  std::string pid = owner.substr(0, owner.find(' '));
+
+  ProgramResult second =
+      RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}"}, dir_.Str());
+  EXPECT_EQ(second.exit_code, 1);
+  EXPECT_EQ(second.out, "vxrt: worksheet.blk is in use by process " + pid +
+                            " (vxrt); it is not opened a second time\n");
+  // Reading goes on beside it.
+  EXPECT_EQ(RunProgram("vxrt", {"show"}, dir_.Str()).exit_code, 0);
+  // A change waits its turn and is made on the block the worksheet left.
+  ProgramResult route = RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str());
+  EXPECT_EQ(route.exit_code, 0) << route.out;
+  EXPECT_EQ(first.get().exit_code, 0);
+  EXPECT_NE(Rows().find("2\t1502"), std::string::npos) << Rows();
+}
+
+TEST_F(BlockOwner, ACommandThatCannotGetTheBlockInTimeChangesNothing) {
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA"}, dir_.Str()).exit_code, 0);
+  const std::string before = dir_.Read("worksheet.blk.lock");
+  auto first = Start({"--display", "headless", "--keys", "{Wait 80}{AltQ}"});  // four seconds
+  for (int i = 0; i < 500 && dir_.Read("worksheet.blk.lock") == before; ++i) usleep(10000);
+  ProgramResult route = RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str());
+  EXPECT_EQ(route.exit_code, 1);
+  EXPECT_NE(route.out.find("vxrt: worksheet.blk is in use by process "), std::string::npos)
+      << route.out;
+  EXPECT_EQ(first.get().exit_code, 0);
+  EXPECT_EQ(Rows().find("KSFO"), std::string::npos);
+}
+
+TEST_F(BlockOwner, ABlockBehindALinkIsTheOneSavedAndAPipeGetsTheExport) {
+  dir_.Write("real/keep", "");
+  std::filesystem::create_symlink("real/worksheet.blk", dir_.path() / "link.blk");
+  ASSERT_EQ(RunProgram("vxrt", {"--block", "link.blk", "route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"--block", "link.blk", "route", "KSFO", "KSEA"}, dir_.Str()).exit_code, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.path() / "link.blk"));
+  EXPECT_NE(RunProgram("vxrt", {"--block", "real/worksheet.blk", "show"}, dir_.Str()).out.find("1\t1502"),
+            std::string::npos);
+
+  std::string pipe = (dir_.path() / "pipe.gpx").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  auto reader = std::async(std::launch::async, [&] { return dir_.Read("pipe.gpx"); });
+  ProgramResult exported = RunProgram("vxrt", {"--block", "link.blk", "export", pipe}, dir_.Str());
+  // An export that never opened the pipe must not leave the reader waiting.
+  if (exported.exit_code != 0) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+  EXPECT_EQ(exported.exit_code, 0) << exported.out;
+  EXPECT_NE(reader.get().find("<rtept"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+}  // namespace
