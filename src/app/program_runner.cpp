@@ -103,6 +103,13 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   Session session{*machine, *block, *cl, settings, save_block};
   auto quit_signals = std::make_unique<pc::host::QuitSignals>();
   machine->keyboard().SetQuitWatch([&quit_signals] { return quit_signals->Pending(); });
+  auto end_on_quit = [&](const pc::QuitRequest& quit) {
+    machine->dos().Terminate(kExitFailure);
+    DumpScreen(*machine, *cl);
+    return EndOnQuit(info.name, cl->block, quit,
+                     info.saves_block_on_quit ? std::function<bool()>(save_block) : nullptr,
+                     quit_signals, machine);
+  };
 
   try {
     // Without a screen (scripts, commands), what was replaced goes with the
@@ -121,12 +128,11 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     DumpScreen(*machine, *cl);
     return kExitScriptEnded;
   } catch (const pc::QuitRequest& quit) {
-    machine->dos().Terminate(kExitFailure);
-    DumpScreen(*machine, *cl);
-    return EndOnQuit(info.name, cl->block, quit,
-                     info.saves_block_on_quit ? std::function<bool()>(save_block) : nullptr,
-                     quit_signals, machine);
+    return end_on_quit(quit);
   } catch (const common::ChainRequest& chain) {
+    // A signal that came while the module finished its work (one that
+    // chains without reading a key) ends it as anywhere else.
+    if (std::optional<pc::QuitRequest> quit = quit_signals->Pending()) return end_on_quit(*quit);
     machine->Present();
     // A failed save keeps the screen and the block until the pilot gives up.
     // A script that ends at the question gives up too: the failed save, not
@@ -136,6 +142,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     try {
       saved = SaveBlockForChain(*machine, save_block, reason);
     } catch (const pc::KeyScriptEnded&) {
+    } catch (const pc::QuitRequest& quit) {
+      return end_on_quit(quit);
     }
     if (!saved) {
       machine->dos().Terminate(kExitFailure);
@@ -154,8 +162,13 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
       std::cout << chain.program << "\n";
       return 0;
     }
+    // From the save on, a quit signal waits, blocked, and goes with the
+    // exec: the next program meets it at its start and ends the chain as
+    // anywhere else (the block saved, the line printed, the signal's status).
+    quit_signals->HoldForHandOff();
     machine->display().Suspend();
     pc::host::ExecSibling(chain.program, cl->ForChain(keys), error);
+    pc::host::QuitSignals::Release();
     machine.reset();
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
