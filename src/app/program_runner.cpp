@@ -33,9 +33,19 @@ std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::
   // No block yet: an empty one, which a module takes as "not started by the
   // worksheet".
   if (!bytes) return std::make_unique<common::WorksheetState>();
-  std::unique_ptr<common::WorksheetState> block = common::DecodeWorksheetBlock(*bytes, error);
+  std::unique_ptr<common::WorksheetState> block;
+  if (bytes->empty()) error = "the file is empty";
+  else block = common::DecodeWorksheetBlock(*bytes, error);
   if (!block) error = "worksheet block " + path + ": " + error;
   return block;
+}
+
+// A damaged block set aside as BLOCK.bad for a fresh one: what the
+// worksheet's screens say about it, or "" when it cannot be set aside.
+std::string SetAsideDamagedBlock(const std::string& path, const std::string& error) {
+  std::string bad = path + ".bad";
+  if (!pc::host::RenameFile(path, bad)) return "";
+  return error + ". A fresh worksheet; the old file is " + bad;
 }
 
 void DumpScreen(pc::Machine& machine, const CommandLine& cl) {
@@ -89,13 +99,21 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     return kExitFailure;
   }
   std::unique_ptr<common::WorksheetState> block = LoadBlock(cl->block, error);
+  std::string set_aside;
+  if (!block && info.offers_fresh_block && cl->arguments.empty() &&
+      !(set_aside = SetAsideDamagedBlock(cl->block, error)).empty())
+    block = std::make_unique<common::WorksheetState>();
   if (!block) {
+    if (info.offers_fresh_block)
+      error += "; " + info.name + " without a command starts a fresh worksheet and keeps the old file as " +
+               cl->block + ".bad";
     machine.reset();
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
   // Values no program writes are replaced before anyone sees them.
-  const std::string repaired = common::RepairStoredValues(*block);
+  const std::string repaired =
+      set_aside.empty() ? common::RepairStoredValues(*block) : set_aside;
   machine->SetVideoCard(CardOfAdapter(block->WsParam[common::param::kDisplayAdapter]));
   auto save_block = [&] {
     return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));

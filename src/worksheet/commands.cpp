@@ -1,5 +1,8 @@
 #include "worksheet/commands.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
 #include "worksheet/gpx_route.h"
@@ -17,8 +20,13 @@ constexpr int kBadCommand = 2;
 CommandOutcome Bad(const std::string& message) { return {kBadCommand, "", "vxrt: " + message + "\n"}; }
 CommandOutcome Failed(const std::string& message) { return {kFailed, "", "vxrt: " + message + "\n"}; }
 
+// ": " and the system's reason for a failed file call (errno cleared
+// before it), or nothing when it gave none.
+std::string Because() { return errno ? std::string(": ") + std::strerror(errno) : ""; }
+
 CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
-  if (!run.SaveBlock()) return Failed("cannot save the worksheet block");
+  errno = 0;
+  if (!run.SaveBlock()) return Failed("cannot save the worksheet block" + Because());
   return outcome;
 }
 
@@ -80,14 +88,16 @@ CommandOutcome Plan(WorksheetRun& run) {
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
   if (run.rows().Count() == 0) return Failed("no rows to export");
   if (!files.write) return Failed("cannot write files from here");
+  errno = 0;
   if (!files.write(path, RouteGpxText(run.ws(), run.details(), run.rows())))
-    return Failed("cannot write " + path);
+    return Failed("cannot write " + path + Because());
   return {};
 }
 
 CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  errno = 0;
   std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
-  if (!text) return Failed("cannot read " + path);
+  if (!text) return Failed("cannot read " + path + Because());
   GpxImport imported = ImportGpxRoute(run.ws(), run.details(), run.rows(), *text, path);
   if (!imported.ok) return Failed(imported.message);
   return Saved(run, {kDone, RowsText(run.rows()), "vxrt: " + imported.message + "\n"});
