@@ -35,6 +35,7 @@ TEST_F(GpxScreenTest, ExportThenImportByDosFileName) {
 
 TEST_F(GpxScreenTest, AFileThatCannotBeReadOrWrittenIsSaidSo) {
   dir_.Write("bad.gpx", "<gpx>\n<wpt lat=\"91\" lon=\"0\"/>\n</gpx>\n");
+  const auto before_files = std::distance(std::filesystem::directory_iterator(dir_.path()), {});
   RunScreens("AKSEA{Enter}GIBAD.GPX{Enter}Y");
   EXPECT_EQ(Row(*machine_, 24), "BAD.GPX, line 2: lat 91 is outside -90..90");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA");
@@ -46,6 +47,13 @@ TEST_F(GpxScreenTest, AFileThatCannotBeReadOrWrittenIsSaidSo) {
   RunScreens("GEQ:ROUTE.GPX{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Cannot write Q:ROUTE.GPX");
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "nowhere"));
+  // Names DOS refuses: wildcards and other characters it keeps for itself,
+  // and device names with or without an extension. No host file is made.
+  for (std::string name : {"E*?.GPX", "A|B.GPX", "A<B", "CON", "CON.GPX", "LPT1.TXT", "NUL"}) {
+    RunScreens("GE" + name + "{Enter}");
+    EXPECT_EQ(Row(*machine_, 24), "Cannot write " + name) << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), before_files);
   // Esc at either question leaves everything as it was.
   RunScreens("G{Esc}GE{Esc}GI{Esc}");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA");
