@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "fuzz_folder.h"
-#include "planner/airway_links.h"
-#include "planner/planner_run.h"
+#include "planner/airways/airway_links.h"
+#include "planner/run/planner_run.h"
 #include "worksheet/library_loader.h"
 
 namespace {
@@ -35,10 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::PutFile(VX_FUZZ_FILE, data, size);
   planner::PlannerRun run(fuzzing::SharedMachine(), ws);
   const bool jet = std::string_view(VX_FUZZ_FILE).substr(0, 3) == "vxj";
-  run.airway_form().AirwayKind = jet ? planner::airway_kind::kJet : planner::airway_kind::kVictor;
+  run.airways().airway_form().AirwayKind =
+      jet ? planner::airway_kind::kJet : planner::airway_kind::kVictor;
   // The first VORs, the last, and one the input picks.
   const int vors = ws.LibraryCount[1];
   const int picked = size > 0 ? 1 + data[0] * 256 % (vors > 0 ? vors : 1) : 1;
-  for (int vor : {1, 2, 3, 4, 5, vors, picked}) run.LoadAirways(static_cast<float>(vor));
+  for (int vor : {1, 2, 3, 4, 5, vors, picked}) run.airways().LoadAirways(static_cast<float>(vor));
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/host_file.h"
 #include "pc/host/printer_targets.h"
@@ -82,7 +83,7 @@ std::unique_ptr<pc::Machine> MakeMachine() {
   std::string error;
   return std::make_unique<pc::Machine>(pc::Clock::Kind::kVirtual,
                                        std::make_unique<pc::host::HeadlessDisplay>(),
-                                       pc::host::MakePrinterTarget("none", error));
+                                       pc::host::MakePrinterTarget("none", error), pc::host::RealHostServices());
 }
 
 pc::Machine& SharedMachine() {

@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t pages = pieces.TakePages().size();
     const auto& error = pieces.Error();
     if (pages != whole.pages.size() || error.has_value() != whole.error.has_value() ||
+        pieces.Cuts().size() != whole.cuts.size() ||
         (error && error->offset != whole.error->offset))
       __builtin_trap();
   }

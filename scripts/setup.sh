@@ -2,6 +2,8 @@
 # Installs what the build needs (Debian 12 packages) and builds the normal and
 # the sanitizer trees. Safe to run again: it installs only what is missing.
 #   --with-sanitizers  also the sanitizer tree and the fuzz targets (clang)
+#   --programs         only the programs and tools (what ./run.sh needs), not
+#                      the tests and benchmarks
 #   --quiet            the build's output goes to build/build.log, shown only
 #                      when the build fails
 set -euo pipefail
@@ -9,10 +11,12 @@ cd "$(dirname "$0")/.."
 
 sanitizers=no
 quiet=no
+targets=()
 for arg in "$@"; do
   case "$arg" in
     --with-sanitizers) sanitizers=yes ;;
     --quiet) quiet=yes ;;
+    --programs) targets=(--target vxrt vxaws vxazl vxnav rxsim vxprint) ;;
     *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -20,7 +24,7 @@ done
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
           libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux
           libpugixml-dev gpsbabel libxml2-utils
-          libsdl2-dev libchafa-dev xvfb xterm
+          libsdl2-dev xvfb xterm
           clang-14 libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do
@@ -34,10 +38,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# build_tree DIR CMAKE-OPTIONS...: the targets asked for (all by default).
 build_tree() {
   local dir=$1; shift
   cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$jobs" "${targets[@]}"
 }
 if [ "$quiet" = yes ]; then
   log=build/build.log
@@ -53,6 +58,7 @@ else
   build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 if [ "$sanitizers" = yes ]; then
+  targets=()
   build_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
   cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVX_FUZZ=ON >/dev/null

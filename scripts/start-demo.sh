@@ -12,15 +12,21 @@ if [ ! -f vx.ini ]; then
 D = $top/data
 
 [printer]
-# none, file:PATH, device:/dev/usb/lp0 or command:lp -o raw
-target = file:printer.out
+# P on a chart prints here: every print becomes PNG pages in run/pages/
+# (page-0001.png, ...). For paper: device:/dev/usb/lp0 or command:lp -o raw;
+# file:PATH keeps the printer's bytes.
+target = command:'$top/build/bin/vxprint' - --pages '$top/run/pages'
 
 [display]
 backend = terminal
 INI
 fi
 # The programs read the VOR and user waypoint files from the working folder.
-for f in vxvrnd.dat vxurnd.dat; do
-  [ -f "$f" ] || [ ! -f "$top/data/$f" ] || cp "$top/data/$f" .
-done
+# The VOR file follows the library (a stale copy would mix two libraries);
+# the user waypoint file is the pilot's own and is only copied when missing.
+[ ! -f "$top/data/vxvrnd.dat" ] || cmp -s "$top/data/vxvrnd.dat" vxvrnd.dat ||
+  cp "$top/data/vxvrnd.dat" .
+[ -f vxurnd.dat ] || [ ! -f "$top/data/vxurnd.dat" ] || cp "$top/data/vxurnd.dat" .
+# A new worksheet prints on a dot-matrix printer: the preview above.
+[ -f worksheet.blk ] || "$top/build/bin/vxrt" set printer=dot >/dev/null
 exec "$top/build/bin/vxrt" "$@"

@@ -6,11 +6,17 @@
 // the wire one after another (each command: the attention character, a
 // three-byte answer, every byte and its echo); ratio is wall / limit.
 //
+// WholeProgram: the same export as the pilot runs it, vxazl started on a
+// block of 99 points with a recalled set of 9 routes, X, N and Alt-Q typed,
+// to the program's end; the wall time of the whole process beside the
+// limit.
+//
 // AttentionNeverAnswered: a receiver that never answers the attention
 // character. The time from X to "Attn Char" on the screen (10,000 tries of
 // 100 us, then the exchange's beep and the message's, four ticks each), and
 // to the end of the export after the three-second message.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,10 +28,13 @@
 #include <sstream>
 #include <string>
 
+#include "common/worksheet_block.h"
 #include "common/worksheet_state.h"
 #include "loran/draw_box.h"
 #include "loran/loran_export.h"
 #include "loran/message_box.h"
+#include "loran/route_set_record.h"
+#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/serial_lines.h"
 #include "pc/machine.h"
@@ -77,6 +86,18 @@ int64_t WireCharacters(const std::string& log, size_t& commands) {
   return characters;
 }
 
+// The wall time beside the wire limit of the commands the simulator logged.
+void ReportAgainstTheWire(benchmark::State& bench, double wall_seconds, const std::string& log) {
+  size_t commands = 0;
+  double limit_seconds = static_cast<double>(WireCharacters(log, commands)) * kBitsPerCharacter / kBaud;
+  bench.counters["limit_s"] = limit_seconds;
+  bench.counters["wall_s"] = wall_seconds;
+  bench.counters["ratio"] = wall_seconds / limit_seconds;
+  bench.counters["commands"] = static_cast<double>(commands);
+  if (commands != kPoints + loran::kRoutes + 1)
+    bench.SkipWithError("the simulator did not get every command");
+}
+
 // A screen that notes when a text first shows on the message row.
 class WatchingDisplay : public pc::Display {
  public:
@@ -105,7 +126,7 @@ double ExportOnce(benchmark::State& bench, const std::vector<std::string>& rxsim
     return 0;
   }
   pc::Machine machine(pc::Clock::Kind::kReal, std::move(display),
-                      std::make_unique<testing_support::FakePrinter>());
+                      std::make_unique<testing_support::FakePrinter>(), pc::host::RealHostServices());
   std::string error, note;
   std::unique_ptr<pc::SerialLine> line =
       pc::host::MakeSerialLine("device:" + rxsim.path(), error, note);
@@ -131,22 +152,68 @@ double ExportOnce(benchmark::State& bench, const std::vector<std::string>& rxsim
 void ExportToTheSimulator(benchmark::State& bench) {
   PointAtOurBinFolder();
   testing_support::TempDir dir;
-  double wall_seconds = 0, limit_seconds = 0;
-  size_t commands = 0;
+  double wall_seconds = 0;
   for (auto _ : bench) {
     wall_seconds =
         ExportOnce(bench, {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"},
                    std::make_unique<pc::host::HeadlessDisplay>());
     bench.SetIterationTime(wall_seconds);
-    limit_seconds = static_cast<double>(WireCharacters(dir.Read("commands"), commands)) *
-                    kBitsPerCharacter / kBaud;
   }
-  bench.counters["limit_s"] = limit_seconds;
-  bench.counters["wall_s"] = wall_seconds;
-  bench.counters["ratio"] = wall_seconds / limit_seconds;
-  bench.counters["commands"] = static_cast<double>(commands);
-  if (commands != kPoints + loran::kRoutes + 1)
-    bench.SkipWithError("the simulator did not get every command");
+  ReportAgainstTheWire(bench, wall_seconds, dir.Read("commands"));
+}
+
+// Runs a program of the build in a folder with its output thrown away; the
+// wall seconds to its end, or -1 when it failed.
+double RunProgramTimed(const std::string& folder, const std::vector<std::string>& args) {
+  std::string program = std::string(std::getenv("VX_BIN")) + "/" + args[0];
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    std::freopen("/dev/null", "w", stdout);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+void WholeProgram(benchmark::State& bench) {
+  PointAtOurBinFolder();
+  testing_support::TempDir dir;
+  // The worksheet has rebuilt its rows for the set recalled at position 1
+  // and chains to vxazl to restore its routes.
+  auto ws = std::make_unique<common::WorksheetState>();
+  loran::LoranState state;
+  FillWorksheet(*ws, state);
+  ws->WorksheetMark = "VX";
+  ws->WsParam[common::param::kRequest] = common::request::kRecallLoranSet;
+  ws->WsParam[common::param::kLoranSetPosition] = 1;
+  dir.Write("worksheet.blk", common::EncodeWorksheetBlock(*ws));
+  dir.Write("vxazl.dat", loran::BuildRouteSetRecord({}, state.RouteTable, "Bench"));
+  double wall_seconds = 0;
+  for (auto _ : bench) {
+    testing_support::SimulatorProcess rxsim(
+        {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"});
+    if (rxsim.path().empty()) {
+      bench.SkipWithError("rxsim did not start");
+      return;
+    }
+    wall_seconds = RunProgramTimed(dir.Str(), {"vxazl", "--display", "headless", "--no-chain",
+                                               "--keys", "XN{AltQ}", "--set",
+                                               "serial.com1=device:" + rxsim.path()});
+    if (wall_seconds < 0) {
+      bench.SkipWithError("vxazl failed");
+      return;
+    }
+    bench.SetIterationTime(wall_seconds);
+  }
+  ReportAgainstTheWire(bench, wall_seconds, dir.Read("commands"));
 }
 
 void AttentionNeverAnswered(benchmark::State& bench) {
@@ -170,6 +237,7 @@ void AttentionNeverAnswered(benchmark::State& bench) {
 }
 
 BENCHMARK(ExportToTheSimulator)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(WholeProgram)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(AttentionNeverAnswered)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -20,10 +20,11 @@
 #include <string>
 
 #include "common/worksheet_state.h"
+#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
 #include "pc/machine.h"
 #include "planner/distance.h"
-#include "planner/planner_run.h"
+#include "planner/run/planner_run.h"
 
 namespace {
 
@@ -128,9 +129,9 @@ ReplayCount ReplaySelection(planner::PlannerRun& run) {
   constexpr int kAcceptedLimit = 100;
   constexpr float kWidenStep = 0.2f;
   constexpr float kWidestFactor = 3.0f;
-  const planner::CandidateTable& c = run.candidates();
-  const planner::PlannedRoute& plan = run.plan();
-  planner::SelectionWindow& w = run.window();
+  const planner::CandidateTable& c = run.selection().candidates();
+  const planner::PlannedRoute& plan = run.context().plan();
+  planner::SelectionWindow& w = run.selection().window();
   planner::SelectionWindow saved = w;
   ReplayCount count;
   w.WindowLow = w.SpacingLow;
@@ -140,7 +141,7 @@ ReplayCount ReplaySelection(planner::PlannerRun& run) {
     for (w.WidenFactor = 1.0f; w.WidenFactor < kWidestFactor; w.WidenFactor += kWidenStep) {
       int accepted = 0;
       for (int e = 1; e <= c.CandCount && accepted < kAcceptedLimit; ++e)
-        if (run.CandidateFits(e)) ++accepted;
+        if (run.selection().CandidateFits(e)) ++accepted;
       if (accepted == 0) continue;
       count.distances += 2L * accepted;
       for (int e = 1; e <= c.CandCount; ++e)
@@ -172,7 +173,7 @@ struct Fixture {
       : ws(FullLibrary(leg)),
         machine(std::make_unique<pc::Machine>(pc::Clock::Kind::kVirtual,
                                               std::make_unique<pc::host::HeadlessDisplay>(),
-                                              nullptr)),
+                                              nullptr, pc::host::RealHostServices())),
         run(*machine, *ws) {}
   std::unique_ptr<common::WorksheetState> ws;
   std::unique_ptr<pc::Machine> machine;
@@ -197,13 +198,13 @@ void BM_CorridorSearch(benchmark::State& state) {
   const Leg& leg = kLegs[state.range(0)];
   Fixture f(leg);
   for (auto _ : state) {
-    f.run.PrepareSelection();
-    f.run.CorridorSearch();
-    benchmark::DoNotOptimize(f.run.candidates().CandCount);
+    f.run.selection().PrepareSelection();
+    f.run.selection().CorridorSearch();
+    benchmark::DoNotOptimize(f.run.selection().candidates().CandCount);
   }
   // The search stops where the scan stops, so it sees the same box entries.
   const ScanCount scan = EqualWorkScan(leg, Positions(*f.ws));
-  const int candidates = f.run.candidates().CandCount;
+  const int candidates = f.run.selection().candidates().CandCount;
   if (candidates != scan.in_corridor) state.SkipWithError("the scan and the search disagree");
   state.counters["distances"] = kSearchDirectDistances + 2.0 * scan.in_box;
   state.counters["candidates"] = candidates;
@@ -214,19 +215,19 @@ void BM_CorridorSearchAndSelection(benchmark::State& state) {
   const Leg& leg = kLegs[state.range(0)];
   Fixture f(leg);
   for (auto _ : state) {
-    f.run.PrepareSelection();
-    f.run.CorridorSearch();
-    f.run.SelectWaypoints();
-    benchmark::DoNotOptimize(f.run.plan().PlanCount);
+    f.run.selection().PrepareSelection();
+    f.run.selection().CorridorSearch();
+    f.run.selection().SelectWaypoints();
+    benchmark::DoNotOptimize(f.run.context().plan().PlanCount);
   }
   const ScanCount scan = EqualWorkScan(leg, Positions(*f.ws));
-  const int candidates = f.run.candidates().CandCount;
+  const int candidates = f.run.selection().candidates().CandCount;
   const ReplayCount replay = ReplaySelection(f.run);
   if (!replay.same_plan) state.SkipWithError("the replayed selection differs from the plan");
   state.counters["distances"] =
       kSearchDirectDistances + 2.0 * scan.in_box + static_cast<double>(replay.distances);
   state.counters["candidates"] = candidates;
-  state.counters["points"] = f.run.plan().PlanCount;
+  state.counters["points"] = f.run.context().plan().PlanCount;
   state.SetLabel(leg.name);
 }
 
@@ -234,16 +235,16 @@ void BM_CorridorSearchAndSelection(benchmark::State& state) {
 void BM_Selection(benchmark::State& state) {
   const Leg& leg = kLegs[state.range(0)];
   Fixture f(leg);
-  f.run.PrepareSelection();
-  f.run.CorridorSearch();
+  f.run.selection().PrepareSelection();
+  f.run.selection().CorridorSearch();
   for (auto _ : state) {
-    f.run.SelectWaypoints();
-    benchmark::DoNotOptimize(f.run.plan().PlanCount);
+    f.run.selection().SelectWaypoints();
+    benchmark::DoNotOptimize(f.run.context().plan().PlanCount);
   }
   const ReplayCount replay = ReplaySelection(f.run);
   if (!replay.same_plan) state.SkipWithError("the replayed selection differs from the plan");
   state.counters["distances"] = static_cast<double>(replay.distances);
-  state.counters["points"] = f.run.plan().PlanCount;
+  state.counters["points"] = f.run.context().plan().PlanCount;
   state.SetLabel(leg.name);
 }
 

@@ -1,12 +1,15 @@
 #include "app/machine_setup.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
 
+#include "app/known_settings.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/host_file.h"
+#include "pc/host/host_services.h"
 #include "pc/host/printer_targets.h"
 #include "pc/host/serial_lines.h"
 #include "pc/host/terminal_display.h"
@@ -16,12 +19,36 @@ namespace app {
 
 namespace {
 
+// Told by the first program of a chain; the programs it starts keep quiet.
+constexpr char kSettingsToldVariable[] = "VX_SETTINGS_TOLD";
+
+// What is wrong in the settings file is told on standard error, line by
+// line, before any screen is up, and left out, so that the setting's default
+// holds.
+void DropFileProblems(const CommandLine& cl, pc::Settings& settings,
+                      std::vector<pc::Settings::Problem> problems) {
+  for (const std::string& key : settings.Keys()) {
+    int line = settings.Line(key);
+    if (line == 0) continue;
+    std::string problem = SettingProblem(key, *settings.Get(key));
+    if (problem.empty()) continue;
+    problems.push_back({line, problem + " (left out: the default holds)"});
+    settings.Remove(key);
+  }
+  if (problems.empty() || std::getenv(kSettingsToldVariable)) return;
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const auto& a, const auto& b) { return a.line < b.line; });
+  for (const pc::Settings::Problem& problem : problems)
+    std::cerr << program_invocation_short_name << ": " << cl.config << ", line " << problem.line
+              << ": " << problem.what << "\n";
+  ::setenv(kSettingsToldVariable, "1", 1);
+}
+
 bool LoadSettings(const CommandLine& cl, pc::Settings& settings, std::string& error) {
   if (std::optional<std::string> text = pc::host::ReadWholeFile(cl.config)) {
-    if (!settings.LoadText(*text, error)) {
-      error = cl.config + ": " + error;
-      return false;
-    }
+    std::vector<pc::Settings::Problem> problems;
+    settings.LoadText(*text, problems);
+    DropFileProblems(cl, settings, std::move(problems));
   } else if (cl.config_given) {
     error = "cannot read the settings file " + cl.config;
     return false;
@@ -100,7 +127,8 @@ std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& s
 
   auto clock = settings.GetBool("clock.virtual", false) ? pc::Clock::Kind::kVirtual
                                                         : pc::Clock::Kind::kReal;
-  auto machine = std::make_unique<pc::Machine>(clock, std::move(display), std::move(printer));
+  auto machine = std::make_unique<pc::Machine>(clock, std::move(display), std::move(printer),
+                                               pc::host::RealHostServices());
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     std::string fallback = letter == 'C' ? "." : "";  // C: is the working folder
     machine->dos().MapDrive(letter, settings.GetOr(std::string("drives.") + letter, fallback));

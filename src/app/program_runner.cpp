@@ -5,6 +5,7 @@
 
 #include "app/bottom_row.h"
 #include "app/chain_save.h"
+#include "app/known_settings.h"
 #include "app/machine_setup.h"
 #include "app/quit_exit.h"
 #include "common/chain.h"
@@ -27,6 +28,9 @@ constexpr int kExitScriptEnded = 3;
 // A command waits this long for the block's owner to finish; a program with
 // screens does not wait at all.
 constexpr auto kCommandLockWait = std::chrono::seconds(3);
+// The worksheet marks the block before every chain ("VXRT"); the modules
+// take anything shorter than this as no mark.
+constexpr size_t kShortestMark = 2;
 
 std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::string& error) {
   std::optional<std::string> bytes = pc::host::ReadWholeFile(path);
@@ -83,6 +87,14 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cerr << info.name << ": takes no arguments (" << cl->arguments.front() << ")\n";
     return kExitUsage;
   }
+  // A mistyped --set ends the run before anything happens.
+  bool bad_setting = false;
+  for (const auto& [key, value] : cl->settings)
+    if (std::string problem = SettingProblem(key, value); !problem.empty()) {
+      std::cerr << info.name << ": --set " << problem << "\n";
+      bad_setting = true;
+    }
+  if (bad_setting) return kExitUsage;
   std::unique_ptr<pc::host::BlockLock> block_lock;
   if (!(info.only_reads && info.only_reads(cl->arguments))) {
     auto wait = cl->arguments.empty() ? std::chrono::milliseconds(0) : kCommandLockWait;
@@ -98,6 +110,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
+  const bool block_file = pc::host::ReadWholeFile(cl->block).has_value();
   std::unique_ptr<common::WorksheetState> block = LoadBlock(cl->block, error);
   std::string set_aside;
   if (!block && info.offers_fresh_block && cl->arguments.empty() &&
@@ -118,7 +131,17 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   auto save_block = [&] {
     return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));
   };
-  Session session{*machine, *block, *cl, settings, save_block};
+  auto notice = [&](const std::string& text) {
+    // Without a screen (scripts, commands), it goes with the other messages.
+    if (cl->display == "headless") std::cerr << info.name << ": " << text << "\n";
+    else ShowStartNotice(*machine, text);
+  };
+  Session session{*machine, *block, *cl, settings, save_block,
+                  block_file && block->WorksheetMark.size() >= kShortestMark, notice, ""};
+  // A print command's complaint that no screen showed is told at the end.
+  machine->printer().OnUntakenComplaint([&info](const std::string& complaint) {
+    std::cerr << info.name << ": printer: " << complaint << "\n";
+  });
   auto quit_signals = std::make_unique<pc::host::QuitSignals>();
   machine->keyboard().SetQuitWatch([&quit_signals] { return quit_signals->Pending(); });
   auto end_on_quit = [&](const pc::QuitRequest& quit) {
@@ -130,16 +153,13 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   };
 
   try {
-    // Without a screen (scripts, commands), what was replaced goes with the
-    // other messages.
-    if (!repaired.empty() && cl->display == "headless")
-      std::cerr << info.name << ": " << repaired << "\n";
-    else if (!repaired.empty())
-      ShowStartNotice(*machine, repaired);
+    if (!repaired.empty()) notice(repaired);
     int code = body(session);
     machine->dos().Terminate(static_cast<uint8_t>(code));
     machine->Present();
     DumpScreen(*machine, *cl);
+    machine.reset();
+    if (!session.closing_note.empty()) std::cerr << info.name << ": " << session.closing_note << "\n";
     return code;
   } catch (const pc::KeyScriptEnded&) {
     machine->dos().Terminate(kExitScriptEnded);
@@ -185,6 +205,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     // anywhere else (the block saved, the line printed, the signal's status).
     quit_signals->HoldForHandOff();
     machine->display().Suspend();
+    // The sibling does not end our printer's job: its last bytes go now.
+    machine->printer().Close();
     pc::host::ExecSibling(chain.program, cl->ForChain(keys), error);
     pc::host::QuitSignals::Release();
     machine.reset();

@@ -34,6 +34,14 @@ struct Session {
   const pc::Settings& settings;
   // Writes the block file now (atomically); false when it could not.
   std::function<bool()> save_block;
+  // False when the block does not come from the worksheet: no block file,
+  // or one the worksheet has not marked. A module was then started by hand.
+  bool from_worksheet = true;
+  // A notice before the screen comes: two seconds on the bottom row, or
+  // without a screen on standard error.
+  std::function<void(const std::string&)> notice;
+  // Said on standard error once the terminal is given back.
+  std::string closing_note;
 };
 
 // Returns the exit code of a normal end. A chain is thrown as

@@ -71,4 +71,17 @@ std::optional<float> ParseDegreesText(std::string_view text) {
   return static_cast<float>(negative ? -value : value);
 }
 
+namespace {
+std::string WithHemisphere(std::string_view text, char positive, char negative) {
+  if (!ParseDegreesText(text)) return std::string(text);
+  while (text.front() == ' ') text.remove_prefix(1);
+  while (text.back() == ' ') text.remove_suffix(1);
+  if (!text.empty() && text.front() == '-') return std::string(text.substr(1)) + negative;
+  return std::string(text) + positive;
+}
+}  // namespace
+
+std::string LatitudeWithHemisphere(std::string_view text) { return WithHemisphere(text, 'N', 'S'); }
+std::string LongitudeWithHemisphere(std::string_view text) { return WithHemisphere(text, 'W', 'E'); }
+
 }  // namespace common

@@ -11,6 +11,12 @@ namespace common {
 std::string LatitudeText(float latitude);
 std::string LongitudeText(float longitude);
 
+// Such a text as a pilot reads it, with its hemisphere in place of the
+// sign: "47 26.94N", "33 52.10S", "122 18.56W", "8 32.50E". A text that is
+// no position stays as it is.
+std::string LatitudeWithHemisphere(std::string_view text);
+std::string LongitudeWithHemisphere(std::string_view text);
+
 // Decimal degrees from such a text; nullopt when it is not one.
 std::optional<float> ParseDegreesText(std::string_view text);
 

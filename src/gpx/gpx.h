@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,14 +36,17 @@ struct ReadResult {
   // When not ok: what is wrong, and the line it is on (0: no one line).
   std::string error;
   int line = 0;
+  // When not ok for holding more points than asked for: how many.
+  size_t too_many = 0;
 };
 
 // The route of a GPX file (1.0 or 1.1): the points of its first rte, else
 // of its first trk (every segment, in order), else its wpt elements. A file
 // that is not XML, not GPX, holds no points, or has a point without valid
-// coordinates is refused whole. Nothing outside the text is ever read: no
-// document type, no external entity.
-ReadResult ReadRoute(std::string_view text);
+// coordinates is refused whole, and so is one with more than most_points
+// points where they come from, before any of them is read. Nothing outside
+// the text is ever read: no document type, no external entity.
+ReadResult ReadRoute(std::string_view text, size_t most_points = SIZE_MAX);
 
 // "route", "track", "waypoints".
 std::string SourceName(Source source);

@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 
 #include "gpx/gpx.h"
+#include "gpx/point_count.h"
+#include "gpx/xml_document.h"
 
 namespace gpx {
 
@@ -32,20 +34,6 @@ std::vector<pugi::xml_node> Children(const pugi::xml_node& parent, std::string_v
   for (pugi::xml_node child : parent.children())
     if (child.type() == pugi::node_element && LocalName(child) == name) found.push_back(child);
   return found;
-}
-
-int LineAt(std::string_view text, ptrdiff_t offset) {
-  if (offset < 0) return 0;
-  size_t end = std::min(text.size(), static_cast<size_t>(offset));
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(end), '\n'));
-}
-
-std::string Trimmed(std::string_view text) {
-  const char* blanks = " \t\r\n";
-  size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return "";
-  size_t last = text.find_last_not_of(blanks);
-  return std::string(text.substr(first, last - first + 1));
 }
 
 std::string ChildText(const pugi::xml_node& node, std::string_view name) {
@@ -126,23 +114,23 @@ std::string SourceName(Source source) {
   return "";
 }
 
-ReadResult ReadRoute(std::string_view text) {
-  pugi::xml_document doc;
-  // The default options keep the document type out and expand no entity
-  // but the five of XML and character references.
-  pugi::xml_parse_result parsed =
-      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
-  if (!parsed) {
-    int line = LineAt(text, parsed.offset);
-    if (parsed.status == pugi::status_no_document_element)
-      return Refused("not XML: there is no element in it", 0);
-    // Whatever pugixml missed, a file that stops before the document does
-    // was cut short: it reports that at the last character.
-    size_t content_end = text.find_last_not_of(" \t\r\n") + 1;
-    if (static_cast<size_t>(parsed.offset) + 1 >= content_end)
-      return Refused("the file is cut short: it ends inside an element", line);
-    return Refused(std::string("not well-formed XML: ") + parsed.description(), line);
+ReadResult ReadRoute(std::string_view text, size_t most_points) {
+  // Counted first: a document costs many times its bytes in memory.
+  if (std::optional<PointCounts> counts = CountPoints(text)) {
+    ReadResult counted;
+    counted.source = counts->has_route   ? Source::kRoute
+                     : counts->has_track ? Source::kTrack
+                                         : Source::kWaypoints;
+    size_t count = counts->has_route ? counts->route
+                   : counts->has_track ? counts->track
+                                       : counts->waypoints;
+    if (count > most_points) {
+      counted.too_many = count;
+      return counted;
+    }
   }
+  pugi::xml_document doc;
+  if (std::optional<XmlRefusal> refusal = ParseXml(text, doc)) return Refused(refusal->error, refusal->line);
   pugi::xml_node root = doc.document_element();
   if (LocalName(root) != "gpx")
     return Refused("not a GPX file: its outermost element is <" + std::string(root.name()) +
@@ -164,6 +152,11 @@ ReadResult ReadRoute(std::string_view text) {
   if (!ReadPoints(text, nodes, result.points, failure)) return Refused(failure.error, failure.line);
   if (result.points.empty())
     return Refused("the file holds no points: no route, track or waypoint with any", 0);
+  if (result.points.size() > most_points) {
+    result.too_many = result.points.size();
+    result.points.clear();
+    return result;
+  }
   result.ok = true;
   return result;
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr int kMessageRow = 9;
 constexpr int kMomentColumn = 32;
 constexpr int kQuestionColumn = 10;
-constexpr int kOutcomeColumn = 20;
 // The worksheet's position texts of a point.
 constexpr size_t kLatitudeText = 2;
 constexpr size_t kLongitudeText = 3;
@@ -30,18 +29,18 @@ LoranExport::LoranExport(pc::Machine& machine, const common::WorksheetState& ws,
       message_box_(message_box),
       link_(machine, driver, screen, state.DiagnosticMode) {}
 
-void LoranExport::Run() {
+std::string LoranExport::Run() {
   message_box_.Draw();
   message_box_.Write(kMessageRow, kMomentColumn, "One Moment Please");
   state_.WaypointRangeCount = BuildExportOrder(ws_, state_.ExportOrder);
   for (;;) {
     Answer answer = AskForReport();
-    if (answer == Answer::kCancel) return;
+    if (answer == Answer::kCancel) return "";
     if (answer == Answer::kNoReport) break;
     // A report that could not be printed brings the question back.
     if (ExportReport(machine_, ws_, state_, screen_, message_box_).Print()) break;
   }
-  SendAll();
+  return SendAll();
 }
 
 LoranExport::Answer LoranExport::AskForReport() {
@@ -58,9 +57,10 @@ LoranExport::Answer LoranExport::AskForReport() {
   }
 }
 
-bool LoranExport::SendAll() {
+std::string LoranExport::SendAll() {
   const int port = state_.PortNumber;
   const int points = ExportedPointCount(ws_);
+  machine_.keyboard().MarkTypedAhead();
   message_box_.Draw();
   for (int i = 1; i <= points; ++i) {
     const auto& texts =
@@ -68,49 +68,42 @@ bool LoranExport::SendAll() {
     std::string error = ProgramWaypoint(port, i, texts[kLatitudeText], texts[kLongitudeText]);
     if (!error.empty()) {
       ShowError(error, " (" + common::PrintedNumber(i) + ")");
-      return false;
+      return "";
     }
-    if (StopWanted()) {
-      ShowOutcome("Export stopped after waypoint " + std::to_string(i));
-      return false;
-    }
+    if (StopWanted()) return "Export stopped after waypoint " + std::to_string(i);
   }
   message_box_.Draw();
   int routes = 0;
   int stopped_after = 0;
   if (std::string error = ProgramRoutes(port, routes, stopped_after); !error.empty()) {
     ShowError(error, " (R)");
-    return false;
+    return "";
   }
-  if (stopped_after > 0) {
-    ShowOutcome("Export stopped after route " + std::to_string(stopped_after));
-    return false;
-  }
+  if (stopped_after > 0) return "Export stopped after route " + std::to_string(stopped_after);
   if (std::string error = link_.SendCommand(port, EndCommand(state_.WaypointRangeCount));
       !error.empty()) {
     ShowError(error, " (E)");
-    return false;
+    return "";
   }
   // The export is whole once the closing command is in: an Esc now is too late.
   StopWanted();
-  ShowOutcome("Export complete: " + Counted(points, "waypoint") + " and " +
-              Counted(routes, "route") + " sent");
-  return true;
+  std::string sent = Counted(points, "waypoint") + " and " + Counted(routes, "route") + " sent";
+  // A wrong echo only sounds the tones; the count tells the pilot afterwards,
+  // and an export with wrong echoes is not called complete.
+  if (int wrong = link_.WrongEchoes(); wrong > 0)
+    return sent + "; " + std::to_string(wrong) + (wrong == 1 ? " echo" : " echoes") +
+           " differed: check the receiver";
+  return "Export complete: " + sent;
 }
 
 bool LoranExport::StopWanted() {
   return machine_.keyboard().TakeIfWaiting(pc::key::Char(pc::key::kEscape));
 }
 
-void LoranExport::ShowOutcome(const std::string& text) {
-  message_box_.Draw();
-  message_box_.Write(kMessageRow, kOutcomeColumn, text);
-  screen_.Pause(LoranScreen::kThreeSeconds);
-}
-
 void LoranRun::ExportCommand() {
-  LoranExport(machine_, ws_, state_, screen_, message_box_, driver_).Run();
+  std::string outcome = LoranExport(machine_, ws_, state_, screen_, message_box_, driver_).Run();
   DrawWholeScreen();
+  ShowNote(outcome);
 }
 
 }  // namespace loran

@@ -11,6 +11,9 @@ constexpr int kPrinter = 1;
 constexpr char kFormFeed = '\f';
 constexpr int kMessageRow = 9;
 constexpr int kMessageColumn = 32;
+constexpr int kWhyRow = 10;
+constexpr int kWhyColumn = 10;
+constexpr size_t kWhyWidth = 61;
 // Where the routes section would not fit under the last point (k is the
 // point count plus one): it then starts a page of its own.
 constexpr int kFirstCrowdedOnPage1 = 40;
@@ -85,6 +88,10 @@ int ExportReport::PrintPages() {
 void ExportReport::ShowPrinterNotReady() {
   message_box_.Draw();
   message_box_.Write(kMessageRow, kMessageColumn, "Printer Not Ready");
+  // Why, in the print command's own words, under it.
+  std::string why = machine_.printer().TakeComplaint();
+  if (!why.empty())
+    message_box_.Write(kWhyRow, kWhyColumn, why.substr(0, kWhyWidth));
   screen_.Beep();
   screen_.Pause(LoranScreen::kThreeSeconds);
 }

@@ -2,6 +2,7 @@
 #include "loran/edit_field.h"
 #include "loran/loran_run.h"
 #include "loran/route_set_gpx.h"
+#include "pc/key_codes.h"
 
 namespace loran {
 
@@ -21,6 +22,8 @@ void LoranRun::GpxCommand() {
   for (char c : entry)
     if (c != ' ') name += c;
   if (entry == kEscapeEntry || name.empty()) return DrawWholeScreen();
+  // An existing file is kept unless the pilot says to replace it.
+  if (probe_.FileExists(name) == FileProbe::kFound && !ReplaceConfirmed(name)) return DrawWholeScreen();
   if (common::WriteFileWhole(machine_.dos(), name, RouteSetGpxText(ws_, state_.RouteTable))) {
     message_box_.Draw();
     message_box_.Write(kPromptRow, kPromptColumn, "The LORAN routes are in " + name + ".");
@@ -29,6 +32,17 @@ void LoranRun::GpxCommand() {
     message_box_.ShowProblem("Cannot write " + name + ".", "No GPX file was written.");
   }
   DrawWholeScreen();
+}
+
+bool LoranRun::ReplaceConfirmed(const std::string& name) {
+  message_box_.Draw();
+  message_box_.Write(kPromptRow, kPromptColumn, "Replace " + name + " (y/n)?");
+  for (;;) {
+    pc::KeyPress key = screen_.ReadKey();
+    if (key.ascii == 'Y') return true;
+    if (key.ascii == 'N' || key.ascii == pc::key::kEscape) return false;
+    screen_.Beep();
+  }
 }
 
 }  // namespace loran

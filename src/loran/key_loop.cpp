@@ -1,4 +1,5 @@
 #include "common/chain.h"
+#include "loran/help_pages.h"
 #include "loran/loran_run.h"
 #include "pc/key_codes.h"
 
@@ -32,6 +33,7 @@ constexpr uint8_t kF9 = pc::key::kF1 + kRoutes - 1;
 void LoranRun::KeyLoop() {
   for (;;) {
     pc::KeyPress key = screen_.ReadKey();
+    ClearNote();
     if (IsExtended(key, pc::key::kAltX)) {
       state_.DiagnosticMode = true;
       key = pc::key::Char('X');
@@ -70,6 +72,8 @@ void LoranRun::KeyLoop() {
       case 'X': ExportCommand(); break;
       case 'G': GpxCommand(); break;
       case 'O': OptionsScreen(); break;
+      case 'H':
+      case '?': common::ShowHelpPage(machine_, ws_, ProgrammingHelp()); break;
       default: screen_.Beep(); break;
     }
   }

@@ -33,6 +33,8 @@ class LongRangerLink {
 
   // Empty when the command went through, else the error text.
   std::string SendCommand(int port, const std::string& command);
+  // Echoes that were not the character sent, over all commands so far.
+  int WrongEchoes() const { return wrong_echoes_; }
 
  private:
   // Tries until at least wanted bytes are waiting; false once the counter
@@ -51,6 +53,7 @@ class LongRangerLink {
   serial::SerialDriver& driver_;
   LoranScreen& screen_;
   bool diagnostics_;
+  int wrong_echoes_ = 0;
 };
 
 }  // namespace loran

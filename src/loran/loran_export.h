@@ -20,8 +20,11 @@ class LoranExport {
   LoranExport(pc::Machine& machine, const common::WorksheetState& ws, LoranState& state,
               LoranScreen& screen, MessageBox& message_box, serial::SerialDriver& driver);
 
-  // Runs up to the return to the programming screen, which the caller draws.
-  void Run();
+  // Runs up to the return to the programming screen, which the caller
+  // draws. Returns what the export came to, for the screen's message row:
+  // what was sent, or where a stop came; empty when the pilot left at the
+  // question or an error was shown.
+  std::string Run();
 
   // Each returns the error text, empty on success. ProgramRoutes counts
   // the routes it sent, and stops after one when the pilot pressed Esc
@@ -33,16 +36,15 @@ class LoranExport {
  private:
   enum class Answer { kReport, kNoReport, kCancel };
   Answer AskForReport();
-  // Sends everything; false once an error or a stop has been shown. Says
-  // what was sent when all went through.
-  bool SendAll();
+  // Sends everything; what was sent or where it stopped, empty once an
+  // error has been shown.
+  std::string SendAll();
   // The error, the beep and three seconds to read it.
   void ShowError(const std::string& error, const std::string& suffix);
   // Esc pressed since the last look: the export stops after the command
-  // that was being sent. Other keys stay for the screen after the export.
+  // that was being sent. Other keys, and keys typed before the sending
+  // began, stay for the screen after the export.
   bool StopWanted();
-  // A message in the box for three seconds.
-  void ShowOutcome(const std::string& text);
 
   pc::Machine& machine_;
   const common::WorksheetState& ws_;

@@ -59,6 +59,13 @@ class LoranRun {
   void ExportCommand();
   // G: the routes as a GPX file.
   void GpxCommand();
+  // Y to replace an existing file, N or Esc to keep it.
+  bool ReplaceConfirmed(const std::string& name);
+  // A line on the programming screen's message row (row 23, empty in the
+  // screen's layout) that costs no time: the next key clears it and then
+  // acts as usual.
+  void ShowNote(const std::string& text);
+  void ClearNote();
 
  private:
   // The 14 characters of a cell: its digit (or a blank) and its name.
@@ -92,6 +99,7 @@ class LoranRun {
   LoranState state_;
   // The program's serial driver; it holds no vector between exchanges.
   serial::SerialDriver driver_;
+  bool note_shown_ = false;
 };
 
 }  // namespace loran

@@ -1,6 +1,7 @@
 #include "common/basic_format.h"
 #include "loran/basic_value.h"
 #include "loran/edit_field.h"
+#include "loran/help_pages.h"
 #include "loran/loran_run.h"
 #include "pc/key_codes.h"
 
@@ -45,6 +46,8 @@ void LoranRun::OptionsScreen() {
       changed = EnterPort() || changed;
     } else if (key.ascii == 'E') {
       changed = EnterEchoWait() || changed;
+    } else if (key.ascii == 'H' || key.ascii == '?' || (key.ascii == 0 && key.scan == pc::key::kF1)) {
+      common::ShowHelpPage(machine_, ws_, OptionsHelp());
     } else {
       screen_.Beep();
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/basic_format.h"
 #include "loran/loran_run.h"
 
@@ -13,6 +15,9 @@ constexpr int kLineColumns[] = {1, 17, 33, 49, 65, 80};
 constexpr int kLastGridRow = kFirstGridRow + kGridRows - 1;  // screen row 22
 constexpr int kRouteLabelRow = 24;
 constexpr int kRouteLabelColumn = 30;
+// The row left empty between the grid and the route label.
+constexpr int kNoteRow = 23;
+constexpr size_t kNoteWidth = 80;
 
 bool OnGrid(int point) { return point >= 1 && point <= kUnusedCell; }
 
@@ -85,6 +90,21 @@ void LoranRun::MarkCurrentRoute() {
   screen_.ValueColours();
   screen_.Console().Print(common::NumberText(state_.CurrentRoute));
   DrawCell(true);
+}
+
+void LoranRun::ShowNote(const std::string& text) {
+  if (text.empty()) return;
+  screen_.TextColours();
+  size_t shown = std::min(text.size(), kNoteWidth);
+  screen_.PrintAt(kNoteRow, static_cast<int>((kNoteWidth - shown) / 2) + 1, text.substr(0, shown));
+  note_shown_ = true;
+}
+
+void LoranRun::ClearNote() {
+  if (!note_shown_) return;
+  screen_.TextColours();
+  screen_.PrintAt(kNoteRow, 1, std::string(kNoteWidth, ' '));
+  note_shown_ = false;
 }
 
 }  // namespace loran

@@ -49,6 +49,7 @@ std::string LongRangerLink::SendCommand(int port, const std::string& command) {
     if (!WaitForBytes(port, 1, count, tries)) return FailTries(port, tries);
     // A wrong echo is only sounded; the command goes on.
     if (ReadWaiting(port, count) != sent) {
+      ++wrong_echoes_;
       common::PlayTone(machine_, kWrongEchoHigh, kToneTicks);
       common::PlayTone(machine_, kWrongEchoLow, kToneTicks);
     }

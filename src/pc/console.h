@@ -28,6 +28,7 @@ class Console {
   int Row() const { return video_.CursorRow() + 1; }
   int Column() const { return video_.CursorColumn() + 1; }
   uint8_t CurrentAttribute() const { return attr_; }
+  void SetAttribute(uint8_t attr) { attr_ = attr; }
   // The colour of COLOR's first argument without its blink: the default
   // colour of graphics too.
   int Foreground() const { return attr_ & 15; }

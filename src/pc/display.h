@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "pc/keyboard.h"
 #include "pc/screen_view.h"
@@ -14,6 +15,11 @@ class Display {
   virtual ~Display() = default;
   // Draws what changed since the last call.
   virtual void Present(const ScreenView& screen) = 0;
+  // How long, in microseconds of real time, until the display has something
+  // of its own to show though the screen has not changed (a picture held
+  // back, a terminal resized, a blink); nothing when only a change of the
+  // screen would. The machine presents the screen then.
+  virtual std::optional<int64_t> MicrosToOwnChange() const { return std::nullopt; }
   // The keyboard of this display, or nullptr when it has none.
   virtual KeySource* Keys() { return nullptr; }
   // A tone started; the display may make it heard.

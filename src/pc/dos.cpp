@@ -3,8 +3,6 @@
 #include <cctype>
 #include <ctime>
 
-#include "pc/host/host_file.h"
-#include "pc/host/process.h"
 
 namespace pc {
 
@@ -100,7 +98,8 @@ std::vector<std::string> SplitTail(std::string_view tail) {
 
 }  // namespace
 
-Dos::Dos(Memory& memory, Interrupts& interrupts) : memory_(memory), interrupts_(interrupts) {
+Dos::Dos(Memory& memory, Interrupts& interrupts, HostFiles& files, HostPrograms& programs)
+    : memory_(memory), interrupts_(interrupts), files_(files), programs_(programs) {
   interrupts_.SetVector(int_no::kDos, interrupts_.Install([this](Registers& r) { Int21(r); }));
   interrupts_.SetVector(int_no::kTerminate, interrupts_.Install([this](Registers&) { Terminated(0); }));
   interrupts_.SetVector(int_no::kDosIdle, interrupts_.Install([](Registers&) {}));
@@ -117,6 +116,12 @@ void Dos::MapDrive(char letter, std::string host_folder) {
   drives_[static_cast<size_t>(letter - 'A')] = std::move(host_folder);
 }
 
+std::string Dos::DriveFolder(char letter) const {
+  letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  if (letter < 'A' || letter > 'Z') return "";
+  return drives_[static_cast<size_t>(letter - 'A')];
+}
+
 Dos::Resolved Dos::Resolve(std::string_view path) const {
   path = CutAtNul(path);
   Resolved r;
@@ -124,7 +129,7 @@ Dos::Resolved Dos::Resolve(std::string_view path) const {
   if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
     r.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
     const std::string& folder = drives_[static_cast<size_t>(r.drive - 'A')];
-    if (folder.empty() || !host::IsDirectory(folder)) {
+    if (folder.empty() || !files_.IsDirectory(folder)) {
       r.drive_not_ready = true;
       return r;
     }
@@ -147,7 +152,7 @@ Dos::Resolved Dos::Resolve(std::string_view path) const {
   }
   for (size_t i = 0; i < parts.size(); ++i) {
     std::string host_name;
-    for (const std::string& entry : host::ListDirectory(current))
+    for (const std::string& entry : files_.ListDirectory(current))
       if (SameName(entry, parts[i])) {
         host_name = entry;
         break;
@@ -188,28 +193,28 @@ std::optional<std::string> Dos::HostPath(std::string_view path, int& error) {
 std::optional<DosFile> Dos::Open(std::string_view path, OpenMode mode, int& error) {
   std::optional<std::string> host_path = HostPath(path, error);
   if (!host_path) return std::nullopt;
-  host::HostFile::Mode host_mode = host::HostFile::Mode::kRead;
+  HostFiles::Mode host_mode = HostFiles::Mode::kRead;
   switch (mode) {
-    case OpenMode::kRead: host_mode = host::HostFile::Mode::kRead; break;
-    case OpenMode::kReadWrite: host_mode = host::HostFile::Mode::kReadWrite; break;
-    case OpenMode::kCreate: host_mode = host::HostFile::Mode::kCreate; break;
-    case OpenMode::kAppend: host_mode = host::HostFile::Mode::kAppend; break;
+    case OpenMode::kRead: host_mode = HostFiles::Mode::kRead; break;
+    case OpenMode::kReadWrite: host_mode = HostFiles::Mode::kReadWrite; break;
+    case OpenMode::kCreate: host_mode = HostFiles::Mode::kCreate; break;
+    case OpenMode::kAppend: host_mode = HostFiles::Mode::kAppend; break;
   }
   int err = 0;
-  std::optional<host::HostFile> file = host::HostFile::Open(*host_path, host_mode, err);
+  std::unique_ptr<HostFileHandle> file = files_.Open(*host_path, host_mode, err);
   if (!file) {
-    error = mode == OpenMode::kRead && !host::Exists(*host_path) ? dos_error::kFileNotFound
+    error = mode == OpenMode::kRead && !files_.Exists(*host_path) ? dos_error::kFileNotFound
                                                                   : dos_error::kAccessDenied;
     return std::nullopt;
   }
   error = 0;
-  return DosFile(std::move(*file));
+  return DosFile(std::move(file));
 }
 
 bool Dos::FileExists(std::string_view path) {
   int error = 0;
   std::optional<std::string> host_path = HostPath(path, error);
-  return host_path && host::Exists(*host_path) && !host::IsDirectory(*host_path);
+  return host_path && files_.Exists(*host_path) && !files_.IsDirectory(*host_path);
 }
 
 int Dos::Replace(std::string_view from, std::string_view to) {
@@ -218,27 +223,27 @@ int Dos::Replace(std::string_view from, std::string_view to) {
   if (!a) return error;
   std::optional<std::string> b = HostPath(to, error);
   if (!b) return error;
-  return host::RenameFile(*a, *b) ? 0 : dos_error::kAccessDenied;
+  return files_.RenameFile(*a, *b) ? 0 : dos_error::kAccessDenied;
 }
 
 int Dos::WriteWhole(std::string_view path, std::string_view bytes) {
   int error = 0;
   std::optional<std::string> host_path = HostPath(path, error);
   if (!host_path) return error;
-  return host::WriteFileAtomically(*host_path, bytes) ? 0 : dos_error::kAccessDenied;
+  return files_.WriteWhole(*host_path, bytes) ? 0 : dos_error::kAccessDenied;
 }
 
 int Dos::Delete(std::string_view path) {
   int error = 0;
   std::optional<std::string> host_path = HostPath(path, error);
   if (!host_path) return error;
-  if (!host::Exists(*host_path)) return dos_error::kFileNotFound;
-  return host::RemoveFile(*host_path) ? 0 : dos_error::kAccessDenied;
+  if (!files_.Exists(*host_path)) return dos_error::kFileNotFound;
+  return files_.RemoveFile(*host_path) ? 0 : dos_error::kAccessDenied;
 }
 
 void Dos::FillDta(const std::string& folder, const std::string& name) {
   std::string host_path = folder + "/" + name;
-  bool directory = host::IsDirectory(host_path);
+  bool directory = files_.IsDirectory(host_path);
   memory_.Write8(dta_.segment, static_cast<uint16_t>(dta_.offset + dta::kAttribute),
                  directory ? file_attr::kDirectory : file_attr::kArchive);
   memory_.Write16(dta_.segment, static_cast<uint16_t>(dta_.offset + dta::kTime), 0);
@@ -246,7 +251,7 @@ void Dos::FillDta(const std::string& folder, const std::string& name) {
   uint32_t size = 0;
   int err = 0;
   if (!directory)
-    if (auto f = host::HostFile::Open(host_path, host::HostFile::Mode::kRead, err))
+    if (auto f = files_.Open(host_path, HostFiles::Mode::kRead, err))
       size = static_cast<uint32_t>(f->Size());
   memory_.Write32(dta_.segment, static_cast<uint16_t>(dta_.offset + dta::kFileSize), size);
   std::string dos_name = Upper(name);
@@ -265,12 +270,12 @@ int Dos::FindFirst(std::string_view pattern, uint8_t attribute) {
   if (folder_path.back() == ':') folder_path.push_back('.');
   Resolved r = Resolve(folder_path);
   if (r.drive_not_ready) return CriticalError(r.drive, critical_error::kDriveNotReady);
-  if (r.error != 0 || !host::IsDirectory(r.host_path)) return dos_error::kPathNotFound;
+  if (r.error != 0 || !files_.IsDirectory(r.host_path)) return dos_error::kPathNotFound;
 
   Search search{r.host_path, {}, 0};
-  for (const std::string& name : host::ListDirectory(r.host_path)) {
+  for (const std::string& name : files_.ListDirectory(r.host_path)) {
     if (name.size() > kLongestDosName || !Matches(name_part, name)) continue;
-    bool directory = host::IsDirectory(r.host_path + "/" + name);
+    bool directory = files_.IsDirectory(r.host_path + "/" + name);
     if (directory && !(attribute & file_attr::kDirectory)) continue;
     search.names.push_back(name);
   }
@@ -397,7 +402,7 @@ void Dos::Exec(Registers& regs) {
 
   std::string error;
   ++running_children_;
-  int code = host::RunSibling(program, SplitTail(tail), error);
+  int code = programs_.RunSibling(program, SplitTail(tail), error);
   if (code < 0) {
     --running_children_;
     regs.carry = true;

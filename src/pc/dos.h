@@ -8,6 +8,8 @@
 
 #include "pc/dos_codes.h"
 #include "pc/dos_file.h"
+#include "pc/host_files.h"
+#include "pc/host_programs.h"
 #include "pc/interrupts.h"
 #include "pc/memory.h"
 
@@ -24,11 +26,13 @@ class Dos {
  public:
   enum class OpenMode { kRead, kReadWrite, kCreate, kAppend };
 
-  Dos(Memory& memory, Interrupts& interrupts);
+  Dos(Memory& memory, Interrupts& interrupts, HostFiles& files, HostPrograms& programs);
 
   // A drive letter stands for a host folder; an empty folder unmaps it.
   // Paths without a drive letter are relative to the process's working folder.
   void MapDrive(char letter, std::string host_folder);
+  // The host folder of a drive; empty when it is mapped to none.
+  std::string DriveFolder(char letter) const;
 
   // error: 0, a DOS error code, or kFailOnInt24 after a failed critical error.
   std::optional<DosFile> Open(std::string_view path, OpenMode mode, int& error);
@@ -83,6 +87,8 @@ class Dos {
 
   Memory& memory_;
   Interrupts& interrupts_;
+  HostFiles& files_;
+  HostPrograms& programs_;
   std::array<std::string, 26> drives_;
   FarPointer dta_{0x0100, 0x0080};  // the program segment prefix's own area
   std::vector<Search> searches_;

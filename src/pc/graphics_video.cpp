@@ -217,6 +217,21 @@ void GraphicsVideo::PutChar(int row, int column, uint8_t ch, uint8_t attr) {
   ++changes_;
 }
 
+GraphicsVideo::Saved GraphicsVideo::Save() const {
+  return Saved{layout_, planes_, controller_index_, read_map_, saved_text_, saved_mode_, text_};
+}
+
+void GraphicsVideo::Restore(const Saved& saved) {
+  layout_ = saved.layout;
+  planes_ = saved.planes;
+  controller_index_ = saved.controller_index;
+  read_map_ = saved.read_map;
+  saved_text_ = saved.saved_text;
+  saved_mode_ = saved.saved_mode;
+  text_ = saved.text;
+  ++changes_;
+}
+
 const GraphicsVideo::TextCell& GraphicsVideo::Text(int row, int column) const {
   return text_[static_cast<size_t>(row * kTextColumns + column)];
 }

@@ -66,6 +66,21 @@ class GraphicsVideo {
   // Grows with every change, so that a display can tell the screen changed.
   uint64_t Changes() const { return changes_; }
 
+  // What the adapter holds beyond conventional memory: the mode, the planes,
+  // the texts over the picture and the text pages kept aside.
+  struct Saved {
+    const ModeLayout* layout = nullptr;
+    std::array<std::vector<uint8_t>, kPlanes> planes;
+    uint8_t controller_index = 0;
+    uint8_t read_map = 0;
+    std::vector<uint8_t> saved_text;
+    uint8_t saved_mode = video_mode::kText80;
+    std::array<TextCell, kTextRows * kTextColumns> text{};
+  };
+  Saved Save() const;
+  // Puts it back; a display sees it as a change.
+  void Restore(const Saved& saved);
+
  private:
   uint32_t ByteAddress(int x, int y) const;
   void WriteBit(uint32_t linear, int bit, bool on);

@@ -122,6 +122,15 @@ std::optional<KeyPress> KeyScript::Next(int64_t now_ticks) {
   return std::nullopt;
 }
 
+bool KeyScript::KeyDue(int64_t now_ticks) const {
+  for (size_t i = next_; i < items_.size(); ++i) {
+    if (items_[i].wait_ticks < 0) return true;
+    // A wait not yet begun, or still running.
+    if (i != next_ || !wait_until_ || now_ticks < *wait_until_) return false;
+  }
+  return false;
+}
+
 std::string KeyScript::Remaining() const {
   std::string out;
   for (size_t i = next_; i < items_.size(); ++i) out += items_[i].text;

@@ -26,6 +26,8 @@ class KeyScript {
   // The next key if one is due at this tick count.
   std::optional<KeyPress> Next(int64_t now_ticks);
   bool Exhausted() const { return next_ == items_.size(); }
+  // Next would give a key at this tick count.
+  bool KeyDue(int64_t now_ticks) const;
   // The unread part, in the same notation, for the next program of a chain.
   std::string Remaining() const;
 

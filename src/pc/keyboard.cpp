@@ -24,6 +24,10 @@ void Keyboard::Accept(KeyPress key) {
   }
 }
 
+bool Keyboard::ScriptKeyDue() const {
+  return buffer_.empty() && script_ && script_->KeyDue(clock_.Ticks());
+}
+
 int Keyboard::WaitDescriptor() const {
   if (!live_ || (script_ && !script_->Exhausted())) return -1;
   return live_->WaitDescriptor();
@@ -46,8 +50,16 @@ bool Keyboard::KeysCanCome() const {
   return !buffer_.empty() || live_ != nullptr || (script_ && !script_->Exhausted());
 }
 
+void Keyboard::MarkTypedAhead() {
+  if (script_)
+    while (std::optional<KeyPress> k = script_->Next(clock_.Ticks())) Accept(*k);
+  if (live_ && (!script_ || script_->Exhausted()))
+    while (std::optional<KeyPress> k = live_->PollKey()) Accept(*k);
+  typed_ahead_ = buffer_.size();
+}
+
 bool Keyboard::TakeIfWaiting(KeyPress key) {
-  for (auto it = buffer_.begin(); it != buffer_.end(); ++it)
+  for (auto it = buffer_.begin() + static_cast<long>(typed_ahead_); it != buffer_.end(); ++it)
     if (*it == key) {
       buffer_.erase(it);
       return true;
@@ -55,10 +67,18 @@ bool Keyboard::TakeIfWaiting(KeyPress key) {
   return false;
 }
 
+void Keyboard::DropTypedAhead() {
+  buffer_.clear();
+  if (live_ && (!script_ || script_->Exhausted()))
+    while (std::optional<KeyPress> k = live_->PollKey())
+      if (*k == kScreenshotKey) Accept(*k);
+}
+
 std::optional<KeyPress> Keyboard::TakeKey() {
   if (!KeyWaiting()) return std::nullopt;
   KeyPress k = buffer_.front();
   buffer_.pop_front();
+  if (typed_ahead_ > 0) --typed_ahead_;
   return k;
 }
 

@@ -63,6 +63,8 @@ class Keyboard {
   // The descriptor the live source's keys come through while keys are taken
   // from it, or -1. Scripted keys come with the clock.
   int WaitDescriptor() const;
+  // A scripted key is due and the buffer is empty: the next Collect takes it.
+  bool ScriptKeyDue() const;
   // Puts a key into the buffer directly (tests, paste).
   void Push(KeyPress key) { buffer_.push_back(key); }
 
@@ -71,10 +73,18 @@ class Keyboard {
   // False once no key can ever arrive: nothing typed ahead, no live source,
   // and the script used up or none at all.
   bool KeysCanCome() const;
-  // Takes this key if it is waiting, leaving the others in their order: for
-  // a long job that looks for one key (Esc) between its steps without
-  // reading ahead what is meant for the screen after it.
+  // For a long job that one key stops (Esc): every key typed before it
+  // begins (waiting, on the live source, or due in the script) is typed
+  // ahead for the screen after it, and TakeIfWaiting passes over them.
+  void MarkTypedAhead();
+  // Takes this key if it was pressed since the mark, leaving the others in
+  // their order, without reading ahead what is meant for the screen after.
   bool TakeIfWaiting(KeyPress key);
+  // Drops the keys typed ahead, those in the buffer and those the live
+  // source holds: after a refusal, keys typed for the refused step must not
+  // run as commands. The script types one key at a time, so none of it is
+  // ever ahead.
+  void DropTypedAhead();
   // INT 16h function 0 without the wait: the next key, if any.
   std::optional<KeyPress> TakeKey();
 
@@ -86,6 +96,8 @@ class Keyboard {
   KeySource* live_ = nullptr;
   std::function<std::optional<QuitRequest>()> quit_watch_;
   std::deque<KeyPress> buffer_;
+  // How many keys at the front of the buffer were typed before the mark.
+  size_t typed_ahead_ = 0;
   std::optional<int64_t> idle_since_;
   std::function<void()> screenshot_;
 };

@@ -14,8 +14,9 @@ constexpr int kTimerIrq = 0;
 }  // namespace
 
 Machine::Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
-                 std::unique_ptr<PrinterTarget> printer_target)
-    : clock_(clock_kind),
+                 std::unique_ptr<PrinterTarget> printer_target, HostServices host)
+    : host_(std::move(host)),
+      clock_(clock_kind),
       interrupts_(memory_),
       pic_(bus_),
       serial_(bus_, clock_, memory_, pic_),
@@ -25,7 +26,7 @@ Machine::Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
       console_(video_, graphics_video_),
       graphics_(graphics_video_, console_),
       speaker_(bus_, clock_),
-      dos_(memory_, interrupts_),
+      dos_(memory_, interrupts_, *host_.files, *host_.programs),
       printer_(std::move(printer_target)),
       video_bios_(memory_, interrupts_, video_, graphics_video_),
       crt_status_(bus_),

@@ -11,13 +11,14 @@
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "pc/graphics_video.h"
-#include "pc/host_wait.h"
+#include "pc/host_services.h"
 #include "pc/interrupts.h"
 #include "pc/io_bus.h"
 #include "pc/keyboard.h"
 #include "pc/memory.h"
 #include "pc/pic_8259.h"
 #include "pc/printer.h"
+#include "pc/screen_state.h"
 #include "pc/screen_view.h"
 #include "pc/serial_ports.h"
 #include "pc/speaker.h"
@@ -32,7 +33,7 @@ namespace pc {
 class Machine {
  public:
   Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
-          std::unique_ptr<PrinterTarget> printer_target);
+          std::unique_ptr<PrinterTarget> printer_target, HostServices host);
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
@@ -101,7 +102,10 @@ class Machine {
   // come; the real time slept.
   int64_t WaitOnHost(int64_t micros);
   void PresentIfDue();
+  // The screen differs from what the display was last given.
+  bool ScreenChanged() const { return !presented_ || ScreenState::Of(memory_, Screen()) != *presented_; }
 
+  HostServices host_;
   Memory memory_;
   IoBus bus_;
   Clock clock_;
@@ -119,10 +123,10 @@ class Machine {
   VideoBios video_bios_;
   CrtStatus crt_status_;
   std::unique_ptr<Display> display_;
-  HostWait host_wait_;
   int64_t ticks_raised_ = 0;
   uint16_t next_free_segment_;
   std::chrono::steady_clock::time_point last_present_;
+  std::optional<ScreenState> presented_;
 };
 
 }  // namespace pc

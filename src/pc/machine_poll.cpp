@@ -21,7 +21,9 @@ void Machine::Poll() { PollUntil(std::numeric_limits<int64_t>::max()); }
 
 void Machine::PollUntil(int64_t micros) {
   int64_t now = clock_.NowMicros();
-  int64_t wait = std::max<int64_t>(std::min(micros, NextDue()) - now, 0);
+  // A scripted key is typed as soon as the program looks for one, not at the
+  // next thing due.
+  int64_t wait = keyboard_.ScriptKeyDue() ? 0 : std::max<int64_t>(std::min(micros, NextDue()) - now, 0);
   if (!clock_.IsVirtual()) {
     WaitOnHost(wait);
   } else {
@@ -43,11 +45,15 @@ int64_t Machine::NextDue() const {
 
 int64_t Machine::WaitOnHost(int64_t micros) {
   auto start = std::chrono::steady_clock::now();
-  // The screen is shown while the program waits, not only when it wakes.
+  // A changed screen is shown while the program waits, not only when it
+  // wakes; an unchanged one wakes nobody.
   auto until_present = std::chrono::duration_cast<std::chrono::microseconds>(
                            last_present_ + kPresentInterval - start)
                            .count();
-  int64_t timeout = std::clamp<int64_t>(until_present, 0, micros);
+  int64_t timeout = micros;
+  if (until_present < timeout && ScreenChanged()) timeout = std::max<int64_t>(until_present, 0);
+  if (std::optional<int64_t> own = display_->MicrosToOwnChange())
+    timeout = std::clamp<int64_t>(*own, 0, timeout);
 
   std::array<pollfd, 1 + SerialPorts::kPorts> fds{};
   std::array<int, 1 + SerialPorts::kPorts> coms{};  // 0: the keyboard
@@ -58,7 +64,7 @@ int64_t Machine::WaitOnHost(int64_t micros) {
       coms[count] = com;
       fds[count++] = pollfd{fd, POLLIN, 0};
     }
-  int64_t waited = host_wait_.Wait(fds.data(), count, timeout);
+  int64_t waited = host_.waits->Wait(fds.data(), count, timeout);
   for (nfds_t i = 0; i < count; ++i) {
     if (coms[i] == 0) continue;
     if (fds[i].revents & POLLIN) serial_.Readable(coms[i]);
@@ -68,15 +74,17 @@ int64_t Machine::WaitOnHost(int64_t micros) {
 }
 
 void Machine::PresentIfDue() {
-  auto now = std::chrono::steady_clock::now();
-  if (now - last_present_ >= kPresentInterval) {
-    display_->Present(Screen());
-    last_present_ = now;
+  std::optional<int64_t> own = display_->MicrosToOwnChange();
+  if (own && *own <= 0) {
+    Present();
+    return;
   }
+  if (std::chrono::steady_clock::now() - last_present_ >= kPresentInterval && ScreenChanged()) Present();
 }
 
 void Machine::Present() {
   display_->Present(Screen());
+  presented_ = ScreenState::Of(memory_, Screen());
   last_present_ = std::chrono::steady_clock::now();
 }
 

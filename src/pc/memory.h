@@ -8,6 +8,9 @@ namespace pc {
 class Memory {
  public:
   static constexpr uint32_t kSize = 0x100000;
+  // A000h to BFFFh: graphics and text video memory.
+  static constexpr uint32_t kVideoStart = 0xA0000;
+  static constexpr uint32_t kVideoEnd = 0xC0000;
 
   Memory() : bytes_(kSize, 0) {}
 
@@ -19,8 +22,13 @@ class Memory {
     return bytes_[Linear(segment, offset)];
   }
   void Write8(uint16_t segment, uint16_t offset, uint8_t value) {
-    bytes_[Linear(segment, offset)] = value;
+    uint32_t at = Linear(segment, offset);
+    bytes_[at] = value;
+    if (at >= kVideoStart && at < kVideoEnd) ++video_writes_;
   }
+  // Writes into video memory so far: a screen that has none since it was
+  // last shown has not changed.
+  uint64_t VideoWrites() const { return video_writes_; }
   uint16_t Read16(uint16_t segment, uint16_t offset) const {
     return static_cast<uint16_t>(Read8(segment, offset) |
                                  Read8(segment, static_cast<uint16_t>(offset + 1)) << 8);
@@ -40,6 +48,7 @@ class Memory {
 
  private:
   std::vector<uint8_t> bytes_;
+  uint64_t video_writes_ = 0;
 };
 
 // The BIOS data area at 0040:0000 and the fields of it that programs read.

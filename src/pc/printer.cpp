@@ -17,4 +17,13 @@ uint8_t Printer::PrintChar(int printer, uint8_t byte) {
   return kStatusReady;
 }
 
+std::string Printer::TakeComplaint() { return target_ ? target_->TakeComplaint() : ""; }
+
+void Printer::Close() {
+  if (!target_) return;
+  target_->Close();
+  std::string complaint = target_->TakeComplaint();
+  if (!complaint.empty() && sink_) sink_(complaint);
+}
+
 }  // namespace pc

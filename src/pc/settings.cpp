@@ -20,7 +20,7 @@ std::string Settings::Normalize(std::string_view key) {
   return out;
 }
 
-bool Settings::LoadText(std::string_view text, std::string& error) {
+void Settings::LoadText(std::string_view text, std::vector<Problem>& problems) {
   std::string section;
   int line_number = 0;
   while (!text.empty()) {
@@ -31,29 +31,41 @@ bool Settings::LoadText(std::string_view text, std::string& error) {
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     if (line.front() == '[') {
       if (line.back() != ']') {
-        error = "line " + std::to_string(line_number) + ": section without ']'";
-        return false;
+        problems.push_back({line_number, "section without ']'"});
+        // What follows belongs to no section that can be named.
+        section = "?";
+        continue;
       }
       section = Normalize(line.substr(1, line.size() - 2));
       continue;
     }
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
-      error = "line " + std::to_string(line_number) + ": expected key = value";
-      return false;
+      problems.push_back({line_number, "expected key = value"});
+      continue;
     }
     std::string key = Normalize(line.substr(0, eq));
-    Set(section.empty() ? key : section + "." + key, std::string(Trim(line.substr(eq + 1))));
+    key = section.empty() ? key : section + "." + key;
+    values_[key] = Value{std::string(Trim(line.substr(eq + 1))), line_number};
   }
-  return true;
 }
 
-void Settings::Set(std::string key, std::string value) { values_[Normalize(key)] = std::move(value); }
+bool Settings::LoadText(std::string_view text, std::string& error) {
+  std::vector<Problem> problems;
+  LoadText(text, problems);
+  if (problems.empty()) return true;
+  error = "line " + std::to_string(problems.front().line) + ": " + problems.front().what;
+  return false;
+}
+
+void Settings::Set(std::string key, std::string value) { values_[Normalize(key)] = Value{std::move(value), 0}; }
+
+void Settings::Remove(std::string_view key) { values_.erase(Normalize(key)); }
 
 std::optional<std::string> Settings::Get(std::string_view key) const {
   auto it = values_.find(Normalize(key));
   if (it == values_.end()) return std::nullopt;
-  return it->second;
+  return it->second.text;
 }
 
 std::string Settings::GetOr(std::string_view key, std::string fallback) const {
@@ -66,6 +78,17 @@ bool Settings::GetBool(std::string_view key, bool fallback) const {
   if (!v) return fallback;
   std::string s = Normalize(*v);
   return s == "1" || s == "yes" || s == "true" || s == "on";
+}
+
+std::vector<std::string> Settings::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  return keys;
+}
+
+int Settings::Line(std::string_view key) const {
+  auto it = values_.find(Normalize(key));
+  return it == values_.end() ? 0 : it->second.line;
 }
 
 }  // namespace pc

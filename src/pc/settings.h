@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pc {
 
@@ -11,17 +12,33 @@ namespace pc {
 // "section.key", compared without case.
 class Settings {
  public:
-  // Returns false with a message naming the line for a malformed file.
+  struct Problem {
+    int line;
+    std::string what;  // "expected key = value"
+  };
+  // Reads the file's settings. A malformed line is left out and told in
+  // problems; the rest is read all the same.
+  void LoadText(std::string_view text, std::vector<Problem>& problems);
+  // The same, false with the first problem ("line 3: expected key = value").
   bool LoadText(std::string_view text, std::string& error);
   void Set(std::string key, std::string value);
+  void Remove(std::string_view key);
 
   std::optional<std::string> Get(std::string_view key) const;
   std::string GetOr(std::string_view key, std::string fallback) const;
   bool GetBool(std::string_view key, bool fallback) const;
+  // Every key set, in order; and the file's line a key was read from (0 for
+  // one set from the command line).
+  std::vector<std::string> Keys() const;
+  int Line(std::string_view key) const;
 
  private:
+  struct Value {
+    std::string text;
+    int line = 0;
+  };
   static std::string Normalize(std::string_view key);
-  std::map<std::string, std::string> values_;
+  std::map<std::string, Value> values_;
 };
 
 }  // namespace pc

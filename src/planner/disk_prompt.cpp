@@ -1,5 +1,5 @@
-#include "planner/planner_run.h"
 #include "common/machine_routines.h"
+#include "planner/planner_context.h"
 
 namespace planner {
 
@@ -19,7 +19,7 @@ constexpr int kDiskToneTicks = 1;
 
 }  // namespace
 
-bool PlannerRun::DiskPresent(const std::string& file) {
+bool PlannerContext::DiskPresent(const std::string& file) {
   std::string foundName(13, ' ');
   uint16_t attribute = 0;
   int result = 0;
@@ -27,12 +27,12 @@ bool PlannerRun::DiskPresent(const std::string& file) {
   return result < 1;
 }
 
-void PlannerRun::WaitForDiskKey() {
+void PlannerContext::WaitForDiskKey() {
   std::string key = screen_.ReadKey();
   if (key == kAltQKey) ReturnToWorksheet(common::request::kAltQ);
 }
 
-void PlannerRun::PromptDisk2() {
+void PlannerContext::PromptDisk2() {
   while (!DiskPresent(kDisk2.file)) {
     screen_.Clear();
     common::PlayTone(machine_, kDiskToneFrequency, kDiskToneTicks);
@@ -42,7 +42,7 @@ void PlannerRun::PromptDisk2() {
   }
 }
 
-void PlannerRun::PromptDisk3() {
+void PlannerContext::PromptDisk3() {
   while (!DiskPresent(kDisk3.file)) {
     common::PlayTone(machine_, kDiskToneFrequency, kDiskToneTicks);
     screen_.Clear();

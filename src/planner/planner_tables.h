@@ -49,19 +49,4 @@ struct SelectionWindow {
   float DirectDist = 0;
 };
 
-// The selection screen's state. It survives the other screens (airway form,
-// route display), so the pilot comes back to the same page and field.
-struct SelectionScreenState {
-  // The criteria fields under the cursor; 3 and 4 are never used.
-  static constexpr int kOnlyDmeField = 0;
-  static constexpr int kVorField = 1;
-  static constexpr int kAirportField = 2;
-  static constexpr int kDistanceField = 5;
-
-  int ListTop = 0;  // the entry on the first line minus 1: 0, 20 .. 80
-  int CriteriaCursor = kOnlyDmeField;
-  std::string DistanceEntry;  // digits typed for a new distance
-  bool CriteriaChanged = false;
-};
-
 }  // namespace planner

@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "pc/video_state.h"
 
 namespace planner {
 
@@ -40,6 +41,23 @@ std::string Screen::ReadKey() {
 }
 
 void Screen::Beep() { common::PlayTone(machine_, kBeepFrequency, kBeepTicks); }
+
+void Screen::ShowHelp(const common::HelpPage& page) { common::ShowHelpPage(machine_, ws_, page); }
+
+void Screen::RefuseWithoutPrinter() {
+  Beep();
+  pc::VideoState before = pc::VideoState::Take(machine_);
+  constexpr int kBottomRow = 25;
+  TextColours();
+  // One column short of the edge, so the screen does not scroll.
+  PrintAt(kBottomRow, 1, std::string(kScreenWidth - 1, ' '));
+  PrintAt(kBottomRow, 1, "No printer set up: O Options");
+  while (!machine_.keyboard().KeyWaiting()) {
+    if (!machine_.keyboard().KeysCanCome()) throw pc::KeyScriptEnded{};
+    machine_.Poll();
+  }
+  before.Restore(machine_);
+}
 
 void Screen::TextColours() { Console().Color(Colour(ws_.ColorText), Colour(ws_.ColorBack)); }
 void Screen::ValueColours() { Console().Color(Colour(ws_.ColorValue), Colour(ws_.ColorBack)); }

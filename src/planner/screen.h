@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "common/key_help.h"
 #include "common/worksheet_state.h"
 #include "pc/machine.h"
 
@@ -8,6 +9,9 @@ namespace planner {
 
 // The two-character code of Alt-Q: every key loop tests it first.
 inline const std::string kAltQKey("\0\x10", 2);
+// F1: the help page of the screen's keys, where a screen has no other use
+// for it.
+inline const std::string kF1Key("\0\x3b", 2);
 
 // The look every text screen of the planner shares: colours from the block,
 // the title and key bars, keys read one at a time, a beep for a wrong key.
@@ -31,6 +35,12 @@ class Screen {
   bool PauseTicks(int ticks);
   // The standard short tone for a key without a meaning.
   void Beep();
+  // The page over the screen until a key, then the screen as it was.
+  void ShowHelp(const common::HelpPage& page);
+  // P on a graphic screen without a printer: the beep, and why on the
+  // bottom row until the next key, which then acts as usual. The row is
+  // then as it was.
+  void RefuseWithoutPrinter();
 
   void TextColours();   // ColorText on ColorBack
   void ValueColours();  // ColorValue on ColorBack

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct HostFiles {
   std::function<std::optional<std::string>(const std::string& path)> read;
   // Written whole: the old file stays until the new one is complete.
   std::function<bool(const std::string& path, std::string_view bytes)> write;
+  // The file's size in bytes, looked at before it is read; nullopt when
+  // unknown (the file is then read as it is).
+  std::function<std::optional<uint64_t>(const std::string& path)> size;
 };
 
 CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments,

@@ -3,6 +3,8 @@
 #include "common/basic_format.h"
 #include "common/route_gpx.h"
 #include "gpx/gpx.h"
+#include "navlog/navlog_text.h"
+#include "routefiles/route_file_format.h"
 #include "worksheet/gpx_match.h"
 
 namespace worksheet {
@@ -13,14 +15,6 @@ namespace lib = common::library;
 
 constexpr char kCreator[] = "vxrt";
 
-// The identifier a pilot knows the point by: "KSEA" before "SEA".
-std::string Identifier(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n) {
-  if (n > lib::kIntersectionBase && n <= lib::kIntersectionBase + lib::kIntersectionCount)
-    return Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)]);
-  const LibraryDetails& d = details.Get(n);
-  return d.full_ident.empty() ? d.ident : d.full_ident;
-}
-
 std::string Plural(size_t count, const std::string& one, const std::string& more) {
   return std::to_string(count) + " " + (count == 1 ? one : more);
 }
@@ -28,12 +22,14 @@ std::string Plural(size_t count, const std::string& one, const std::string& more
 }  // namespace
 
 std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsTable& details,
-                         const RouteRows& rows) {
+                         const RouteRows& rows, const navlog::NavLog& log) {
   gpx::Route route;
   for (int r = 1; r <= rows.Count(); ++r) {
     gpx::Point p = common::RowGpxPoint(ws, r);
     p.comment = common::GpxText(
-        Identifier(ws, details, static_cast<int>(common::RoundHalfEven(rows.Row(r).navaid))));
+        PointIdentifier(ws, details, static_cast<int>(common::RoundHalfEven(rows.Row(r).navaid))));
+    if (r >= 2 && static_cast<size_t>(r - 1) <= log.legs.size())
+      p.description = common::GpxText(navlog::LegDescription(log.legs[static_cast<size_t>(r - 2)]));
     route.points.push_back(std::move(p));
   }
   if (!route.points.empty()) {
@@ -43,17 +39,31 @@ std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsT
   return gpx::WriteRoutes({route}, kCreator);
 }
 
+std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n) {
+  if (n > lib::kIntersectionBase && n <= lib::kIntersectionBase + lib::kIntersectionCount)
+    return Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)]);
+  const LibraryDetails& d = details.Get(n);
+  return d.full_ident.empty() ? d.ident : d.full_ident;
+}
+
+std::string TooLargeMessage(const std::string& file_label, uint64_t size) {
+  constexpr uint64_t kMegabyte = 1024 * 1024;
+  auto megabytes = [](uint64_t bytes) { return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB"; };
+  return file_label + ": " + megabytes(size) + " is more than any route file holds (" +
+         megabytes(routefiles::kLargestRouteFile) + " at most)";
+}
+
 GpxImport ImportGpxRoute(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                          RouteRows& rows, std::string_view text, const std::string& file_label) {
-  gpx::ReadResult read = gpx::ReadRoute(text);
+  gpx::ReadResult read = gpx::ReadRoute(text, RouteRows::kMaxRows);
+  std::string source = gpx::SourceName(read.source);
+  if (read.too_many > 0)
+    return {false, file_label + ": " + Plural(read.too_many, "point", "points") + " in its " +
+                       source + "; the worksheet holds " + std::to_string(RouteRows::kMaxRows) +
+                       " rows at most"};
   if (!read.ok)
     return {false, file_label + (read.line > 0 ? ", line " + std::to_string(read.line) : "") +
                        ": " + read.error};
-  std::string source = gpx::SourceName(read.source);
-  if (read.points.size() > static_cast<size_t>(RouteRows::kMaxRows))
-    return {false, file_label + ": " + Plural(read.points.size(), "point", "points") + " in its " +
-                       source + "; the worksheet holds " + std::to_string(RouteRows::kMaxRows) +
-                       " rows at most"};
   std::vector<RowContent> imported;
   size_t from_library = 0;
   for (size_t i = 0; i < read.points.size(); ++i) {

@@ -39,7 +39,7 @@ int LoadVors(pc::Machine& machine, common::WorksheetState& ws, LibraryDetailsTab
              LoadSummary& summary) {
   std::string bytes, names;
   if (!ReadRecords(machine, common::kVorFile, vx::library::kVorRecordSize, lib::kVorCount, bytes))
-    summary.missing.emplace_back(common::kVorFile);
+    summary.Missing(std::string(common::kVorFile), {std::string(common::kVorFile)});
   bool have_names = ReadOwnRecords(machine, ws, kVorNameFile, vx::library::kVorNameRecordSize,
                                    lib::kVorCount, names);
   int count = WholeRecords(bytes, vx::library::kVorRecordSize, lib::kVorCount);
@@ -69,7 +69,7 @@ int LoadWaypoints(pc::Machine& machine, const std::string& path, int capacity, i
                   LibraryDetailsTable& details, LoadSummary& summary) {
   std::string bytes;
   if (!ReadRecords(machine, path, vx::library::kWaypointRecordSize, capacity, bytes))
-    summary.missing.push_back(path);
+    summary.Missing(path, {path});
   int count = WholeRecords(bytes, vx::library::kWaypointRecordSize, capacity);
   for (int i = 1; i <= capacity; ++i) {
     vx::library::WaypointRecord wpt;
@@ -92,7 +92,8 @@ int LoadIntersections(pc::Machine& machine, common::WorksheetState& ws, LoadSumm
   std::string bytes;
   if (!ReadOwnRecords(machine, ws, kIntersectionFile, vx::library::kIntersectionRecordSize,
                       lib::kIntersectionCount, bytes))
-    summary.missing.emplace_back(kIntersectionFile);
+    summary.Missing(std::string(kIntersectionFile),
+                    {std::string(kIntersectionFile), ws.DataPath + std::string(kIntersectionFile)});
   int count = WholeRecords(bytes, vx::library::kIntersectionRecordSize, lib::kIntersectionCount);
   for (int n = 1; n <= lib::kIntersectionCount; ++n) {
     vx::library::IntersectionRecord rec;
@@ -122,6 +123,25 @@ LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
   ws.LibraryCount[2] = static_cast<float>(summary.waypoints);
   ws.LibraryCount[3] = static_cast<float>(summary.user_waypoints);
   return summary;
+}
+
+std::string MissingFilesText(const pc::Dos& dos, const LoadSummary& summary) {
+  std::string out;
+  for (size_t i = 0; i < summary.missing.size(); ++i) {
+    std::string places, unmapped;
+    for (const std::string& path : summary.looked_for[i]) {
+      places += places.empty() ? "looked for " : " and ";
+      if (path.size() < 2 || path[1] != ':') {
+        places += "in the working folder";
+        continue;
+      }
+      std::string folder = dos.DriveFolder(path[0]);
+      places += "as " + path + (folder.empty() ? "" : " in " + folder);
+      if (folder.empty()) unmapped = "; drive " + path.substr(0, 2) + " is mapped to no folder";
+    }
+    out += (out.empty() ? "" : ", ") + summary.missing[i] + " (" + places + unmapped + ")";
+  }
+  return out;
 }
 
 std::string SummaryText(const LoadSummary& summary, size_t width) {

@@ -22,7 +22,19 @@ struct LoadSummary {
   int user_waypoints = 0;
   int intersections = 0;
   std::vector<std::string> missing;  // files that could not be opened (as named)
+  // For each of them, the DOS paths it was looked for as, in order.
+  std::vector<std::vector<std::string>> looked_for;
+
+  void Missing(std::string name, std::vector<std::string> paths) {
+    missing.push_back(std::move(name));
+    looked_for.push_back(std::move(paths));
+  }
 };
+
+// The missing files and where they were looked for, for a message: "vxvrnd.dat
+// (looked for in the working folder), Q:vxwrnd.dat (drive Q: is mapped to no
+// folder)". Empty when none is missing.
+std::string MissingFilesText(const pc::Dos& dos, const LoadSummary& summary);
 
 // Fills every library field of the block (identifiers, names, positions,
 // LibraryCount) and the details table from the files. A file that cannot be

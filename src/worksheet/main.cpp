@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -53,6 +54,12 @@ int main(int argc, char** argv) {
         },
         [](const std::string& path, std::string_view bytes) {
           return pc::host::WriteFileAtomically(path, bytes);
+        },
+        [](const std::string& path) -> std::optional<uint64_t> {
+          std::error_code error;
+          uint64_t size = std::filesystem::file_size(path, error);
+          if (error) return std::nullopt;
+          return size;
         }};
     worksheet::CommandOutcome outcome =
         worksheet::RunCommand(run, session.command_line.arguments, files);

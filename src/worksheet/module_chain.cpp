@@ -16,6 +16,12 @@ std::string PlannerRouteProblem(const RouteRows& rows) {
   return "";
 }
 
+std::string AutomaticPlanProblem(const common::WorksheetState& ws) {
+  for (const std::string& option : ws.SelectOption)
+    if (option != "NO " && option != "NO") return "";
+  return "all waypoint kinds are off: O Options";
+}
+
 std::string PrepareChain(common::WorksheetState& ws, RouteRows& rows, ModuleRequest request) {
   rows.Normalise();
   int dep = rows.Departure(), dest = rows.Destination();

@@ -23,6 +23,10 @@ enum class ModuleRequest {
 // departure and a destination after it.
 std::string PlannerRouteProblem(const RouteRows& rows);
 
+// Why an automatic plan would find nothing to add ("" when it can plan):
+// every waypoint kind switched off.
+std::string AutomaticPlanProblem(const common::WorksheetState& ws);
+
 // Sets everything a module reads from the block before the chain (rows,
 // departure and destination with their positions, the mark, the request
 // codes) and clears WsParam(100) so a route handed back can be told from none.

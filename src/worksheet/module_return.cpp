@@ -32,6 +32,7 @@ ModuleResult TakeRoute(common::WorksheetState& ws, RouteRows& rows,
   int dep = rows.Departure(), dest = rows.Destination();
   if (dep == 0 || dest <= dep) {
     result.message = "A route came back but the worksheet has no departure and destination for it";
+    result.trouble = true;
     return result;
   }
   // The route runs from the departure to the destination; those rows stay.
@@ -50,6 +51,7 @@ ModuleResult TakeRoute(common::WorksheetState& ws, RouteRows& rows,
   if (fitted < static_cast<int>(points.size()))
     result.message += "; " + std::to_string(static_cast<int>(points.size()) - fitted) +
                       " over 99 rows left out";
+  result.trouble = unknown > 0 || fitted < static_cast<int>(points.size());
   return result;
 }
 

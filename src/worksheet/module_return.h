@@ -18,6 +18,7 @@ enum class ModuleReturn {
 struct ModuleResult {
   ModuleReturn kind = ModuleReturn::kNothing;
   std::string message;  // for the message line; empty when all went in
+  bool trouble = false;  // the message tells of something left out or not taken
 };
 
 // Looks at what the last module left in the block and takes it in. A route is

@@ -1,6 +1,7 @@
 #include "worksheet/options_screen.h"
 
 #include "common/basic_format.h"
+#include "common/key_help.h"
 #include "common/library_lookup.h"
 
 namespace worksheet {
@@ -8,7 +9,25 @@ namespace worksheet {
 namespace {
 constexpr int kHintRow = 23;
 constexpr size_t kLongestText = 40;
+
 }  // namespace
+
+const std::vector<OptionsScreen::Key>& OptionsScreen::Keys() {
+  static const std::vector<Key> keys = {
+      {{ExtendedKey(pc::key::kUp), ExtendedKey(pc::key::kDown)}, kKeyBar, "Up/Down Choose",
+       {"Up, Down", "choose a setting"}, &OptionsScreen::Choose},
+      {{CharKey(pc::key::kEnter), " "}, kKeyBar, "Enter Change",
+       {"Enter, Space", "change it: a switch or a choice steps to its next value; a number or "
+                        "a text is typed (the first digit replaces a number; Backspace, Del "
+                        "and the cursor keys edit it; Enter takes it, Esc keeps the old one)"},
+       &OptionsScreen::Change},
+      {{CharKey(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kKeyBar, "Esc Back to the route",
+       {"Esc", "back to the route"}, &OptionsScreen::Back},
+      {{ExtendedKey(pc::key::kF1), "H", "?"}, 0, "", {"F1, H, ?", "this help"}, &OptionsScreen::Help},
+      {{}, 0, "", {"F12", "save a picture of the screen as screen-DATE-TIME.png"}},
+  };
+  return keys;
+}
 
 void OptionsScreen::Draw() {
   WorksheetScreen& screen = run_.screen();
@@ -28,42 +47,55 @@ void OptionsScreen::Draw() {
   screen.PrintAt(kHintRow, 3, std::string(steps ? "Enter changes it" : "Enter types a new value") +
                                   " (" + OptionValueHelp(current) + ")");
   screen.Message(message_);
-  screen.DrawBar(WorksheetScreen::kKeyBarRow, "Up/Down Choose  Enter Change  Esc Back to the route");
+  screen.DrawBar(WorksheetScreen::kKeyBarRow, KeyRowText(Keys(), kKeyBar));
   message_.clear();
 }
 
-void OptionsScreen::Change(const Option& option) {
+bool OptionsScreen::Choose(const std::string& key) {
+  size_t count = WorksheetOptions().size();
+  if (key == ExtendedKey(pc::key::kUp)) cursor_ = cursor_ == 0 ? count - 1 : cursor_ - 1;
+  else cursor_ = (cursor_ + 1) % count;
+  return false;
+}
+
+bool OptionsScreen::Change(const std::string&) {
+  const Option& option = WorksheetOptions()[cursor_];
   WorksheetScreen& screen = run_.screen();
   if (option.kind == OptionKind::kSwitch || option.kind == OptionKind::kChoice) {
     StepOption(run_.ws(), option);
-    return;
+    return false;
   }
-  std::optional<std::string> entry = screen.ReadLine(option.label + ": ", kLongestText, false,
-                                                     OptionValueText(run_.ws(), option));
-  if (!entry) return;
+  std::optional<std::string> entry = screen.ReadLine(
+      option.label + ": ", kLongestText, false, OptionValueText(run_.ws(), option),
+      option.kind == OptionKind::kNumber ? WorksheetScreen::Initial::kReplace
+                                         : WorksheetScreen::Initial::kKeep);
+  if (!entry) return false;
   std::string error;
   if (!SetOption(run_.ws(), option, *entry, error)) {
     message_ = error;
     screen.Beep();
   }
+  return false;
 }
 
+bool OptionsScreen::Help(const std::string&) {
+  common::ShowHelpPage(run_.machine(), run_.ws(),
+                       {"WORKSHEET OPTIONS HELP", KeyHelpLines(Keys()), {}, "Any key goes back to the options"});
+  return false;
+}
+
+bool OptionsScreen::Back(const std::string&) { return true; }
+
 void OptionsScreen::Run() {
-  const std::vector<Option>& options = WorksheetOptions();
   common::WorksheetState& ws = run_.ws();
   // Where the library comes from, to know whether to read it again.
   std::string files_before = common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws);
   for (;;) {
     Draw();
-    std::string key = run_.screen().ReadKey();
-    if (key == std::string(1, static_cast<char>(pc::key::kEscape)) ||
-        key == ExtendedKey(pc::key::kAltQ))
-      break;
-    if (key == ExtendedKey(pc::key::kUp)) cursor_ = cursor_ == 0 ? options.size() - 1 : cursor_ - 1;
-    else if (key == ExtendedKey(pc::key::kDown)) cursor_ = (cursor_ + 1) % options.size();
-    else if (key == std::string(1, static_cast<char>(pc::key::kEnter)) || key == " ")
-      Change(options[cursor_]);
-    else run_.screen().Beep();
+    std::string code = run_.screen().ReadKey();
+    const Key* key = FindKey(Keys(), code);
+    if (!key || !key->action) run_.screen().Beep();
+    else if ((this->*key->action)(code)) break;
   }
   if (common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws) != files_before)
     run_.ReloadLibrary();

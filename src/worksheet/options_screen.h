@@ -1,4 +1,5 @@
 #pragma once
+#include "worksheet/screen_keys.h"
 #include "worksheet/worksheet_options.h"
 #include "worksheet/worksheet_run.h"
 
@@ -15,8 +16,16 @@ class OptionsScreen {
   void Run();
 
  private:
+  using Key = ScreenKey<OptionsScreen>;
+  static const std::vector<Key>& Keys();
+  static constexpr int kKeyBar = 1;
+
+  bool Choose(const std::string& key);
+  bool Change(const std::string& key);
+  bool Help(const std::string& key);
+  bool Back(const std::string& key);
+
   void Draw();
-  void Change(const Option& option);
 
   WorksheetRun& run_;
   size_t cursor_ = 0;

@@ -10,8 +10,9 @@ namespace worksheet {
 
 // The library numbers a pilot's entry names, in library order: "#N" names
 // number N; otherwise every entry whose identifier (3-character or full, as
-// "KSEA"; a fix only by its full one) is the text, and when none is, every
-// entry whose name begins with it. Letters count without case.
+// "KSEA"; a fix only by its full one) or whose name as a row shows it
+// ("SAN FRAN SFO") is the text, and when none is, every entry whose name
+// begins with it. Letters count without case.
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             std::string_view entry);
 

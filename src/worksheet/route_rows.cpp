@@ -65,7 +65,7 @@ RouteRows::RouteRows(common::WorksheetState& ws) : ws_(ws) { Reload(); }
 
 void RouteRows::Reload() { DecodeWorksheetOwn(ws_.WorksheetOwn, own_); }
 
-void RouteRows::StoreMarks() { ws_.WorksheetOwn = EncodeWorksheetOwn(own_); }
+void RouteRows::StoreMarks() { PutWorksheetOwnMarks(ws_.WorksheetOwn, own_); }
 
 void RouteRows::MarkDeparture(int r) {
   own_.departure_mark = r;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/basic_format.h"
+#include "common/lat_lon_text.h"
 #include "worksheet/choice_screen.h"
-#include "worksheet/gpx_screen.h"
-#include "worksheet/help_screen.h"
-#include "worksheet/options_screen.h"
 #include "worksheet/point_search.h"
+#include "worksheet/route_reverse.h"
+#include "worksheet/route_string_rows.h"
 
 namespace worksheet {
 
@@ -20,11 +20,6 @@ constexpr int kEditKeysRow = 23;
 constexpr size_t kLongestEntry = 30;
 
 const char kTitle[] = "ROUTE WORKSHEET";
-// Every key that changes the rows is on one of these two lines.
-const char kEditKeys[] =
-    "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S Departure  E Destination  U Undo";
-const char kModuleKeys[] =
-    "F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G GPX  Esc Quit";
 
 std::string Line(const std::string& number, const std::string& mark, const std::string& name,
                  const std::string& lat, const std::string& lon, const std::string& city,
@@ -46,8 +41,10 @@ std::string RouteScreen::RowLine(int r) const {
   RowContent row = rows.Row(r);
   std::string mark = r == rows.Departure() ? "DEP" : r == rows.Destination() ? "DST" : "";
   int number = static_cast<int>(common::RoundHalfEven(row.navaid));
-  return Line(common::UsingWhole(r, 2), mark, row.text[column::kName], row.text[column::kLatitude],
-              row.text[column::kLongitude], row.text[column::kCity], row.text[column::kState],
+  return Line(common::UsingWhole(r, 2), mark, row.text[column::kName],
+              common::LatitudeWithHemisphere(row.text[column::kLatitude]),
+              common::LongitudeWithHemisphere(row.text[column::kLongitude]), row.text[column::kCity],
+              row.text[column::kState],
               number ? common::UsingWhole(number, 4) : "");
 }
 
@@ -60,6 +57,12 @@ void RouteScreen::Draw() {
   top_ = std::max(1, top_);
 
   screen.Begin(kTitle);
+  // The data cycle at the right of the title row: a pilot must see that
+  // the data is out of date before flying from it.
+  const std::string& cycle = run_.cycle_text();
+  screen.BarColours();
+  screen.PrintAt(1, WorksheetScreen::kWidth + 1 - static_cast<int>(cycle.size()), cycle);
+  screen.TextColours();
   screen.PrintAt(kSummaryRow, 1, SummaryText(run_.summary()));
   screen.PrintAt(kHeadingRow, 1, RouteListHeading());
   if (rows.Count() == 0) screen.PrintAt(kFirstListRow, 4, "No points yet: A adds one.");
@@ -78,14 +81,17 @@ void RouteScreen::Draw() {
     if (top_ > 1 || top_ + kListRows <= rows.Count()) marks += " (PgUp/PgDn for more)";
     screen.PrintAt(kMarksRow, 1, marks);
   }
-  screen.PrintAt(kEditKeysRow, 1, kEditKeys);
+  // Every key that changes the rows is on the first of these two lines.
+  screen.PrintAt(kEditKeysRow, 1, KeyRowText(Keys(), kEditKeys));
   screen.Message(message_);
-  screen.DrawBar(WorksheetScreen::kKeyBarRow, kModuleKeys);
+  screen.DrawBar(WorksheetScreen::kKeyBarRow, KeyRowText(Keys(), kModuleKeys));
   message_.clear();
 }
 
 void RouteScreen::Refuse(const std::string& why) {
   message_ = why;
+  // Before the beep: what comes during it is typed after the refusal.
+  run_.machine().keyboard().DropTypedAhead();
   run_.screen().Beep();
 }
 
@@ -98,6 +104,12 @@ void RouteScreen::AddPoint(int at) {
   std::optional<std::string> entry =
       run_.screen().ReadLine("Identifier or name (#N for library number N): ", kLongestEntry, true);
   if (!entry || Trimmed(*entry).empty()) return;
+  if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
+    RouteStringInsert added = InsertRouteString(run_, at, *entry);
+    if (added.ok) message_ = added.message;
+    else Refuse(added.message);
+    return;
+  }
   std::vector<int> found = FindPoints(run_.ws(), run_.details(), *entry);
   if (found.empty()) {
     Refuse("Not in the library: " + Trimmed(*entry));
@@ -133,6 +145,8 @@ bool RouteScreen::AskYesNo(const std::string& question) {
 void RouteScreen::Request(ModuleRequest request) {
   if (request != ModuleRequest::kLoran) {
     std::string problem = PlannerRouteProblem(run_.rows());
+    if (problem.empty() && request == ModuleRequest::kAutomaticSelection)
+      problem = AutomaticPlanProblem(run_.ws());
     if (!problem.empty()) {
       Refuse(problem);
       return;
@@ -153,76 +167,6 @@ bool RouteScreen::Leave(bool ask) {
   save_failed_ = true;
   Refuse("Cannot save the worksheet block; leave again to leave without saving");
   return false;
-}
-
-int RouteScreen::Run() {
-  const std::string kEsc(1, static_cast<char>(pc::key::kEscape));
-  const std::string kAltQ = ExtendedKey(pc::key::kAltQ);
-  constexpr uint8_t kF7 = pc::key::kF1 + 6, kF8 = pc::key::kF1 + 7;
-  RouteRows& rows = run_.rows();
-  for (;;) {
-    Draw();
-    std::string key = run_.screen().ReadKey();
-    bool have_row = rows.Count() > 0;
-    if (key == kAltQ || key == kEsc) {
-      if (Leave(key == kEsc)) return save_failed_ ? 1 : 0;
-    } else if (key == ExtendedKey(pc::key::kUp)) {
-      --cursor_;
-    } else if (key == ExtendedKey(pc::key::kDown)) {
-      ++cursor_;
-    } else if (key == ExtendedKey(pc::key::kPgUp)) {
-      cursor_ -= kListRows;
-    } else if (key == ExtendedKey(pc::key::kPgDn)) {
-      cursor_ += kListRows;
-    } else if (key == ExtendedKey(pc::key::kHome)) {
-      cursor_ = 1;
-    } else if (key == ExtendedKey(pc::key::kEnd)) {
-      cursor_ = rows.Count();
-    } else if (key == "A") {
-      AddPoint(have_row ? cursor_ + 1 : 1);
-    } else if (key == ExtendedKey(pc::key::kInsert)) {
-      AddPoint(have_row ? cursor_ : 1);
-    } else if (have_row && (key == ExtendedKey(pc::key::kDelete) || key == "D")) {
-      RouteRows::Snapshot before = rows.Take();
-      rows.Delete(cursor_);
-      run_.RememberRows(std::move(before));
-    } else if (have_row && (key == ExtendedKey(kF7) || key == ExtendedKey(kF8))) {
-      int delta = key == ExtendedKey(kF7) ? -1 : 1;
-      RouteRows::Snapshot before = rows.Take();
-      if (rows.Move(cursor_, delta)) {
-        cursor_ += delta;
-        run_.RememberRows(std::move(before));
-      } else {
-        run_.screen().Beep();
-      }
-    } else if (have_row && (key == "S" || key == "E")) {
-      RouteRows::Snapshot before = rows.Take();
-      if (key == "S") rows.MarkDeparture(cursor_);
-      else rows.MarkDestination(cursor_);
-      run_.RememberRows(std::move(before));
-    } else if (key == "U") {
-      if (run_.UndoRows()) message_ = "The last change of the rows is undone (U again redoes it)";
-      else Refuse("Nothing to undo");
-    } else if (key == ExtendedKey(pc::key::kF1) || key == "H" || key == "?") {
-      ShowHelp(run_.screen());
-    } else if (key == "W") {
-      Request(ModuleRequest::kAutomaticSelection);
-    } else if (key == "I") {
-      Request(ModuleRequest::kInteractiveSelection);
-    } else if (key == "V") {
-      Request(ModuleRequest::kVictorChart);
-    } else if (key == "L") {
-      Request(ModuleRequest::kLoran);
-    } else if (key == "O") {
-      OptionsScreen(run_).Run();
-    } else if (key == "G") {
-      GpxScreenResult result = GpxCommand(run_);
-      if (result.failed) Refuse(result.message);
-      else message_ = result.message;
-    } else {
-      run_.screen().Beep();
-    }
-  }
 }
 
 }  // namespace worksheet

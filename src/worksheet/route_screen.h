@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "worksheet/screen_keys.h"
 #include "worksheet/worksheet_run.h"
 
 namespace worksheet {
@@ -19,6 +21,31 @@ class RouteScreen {
   int Run();
 
  private:
+  using Key = ScreenKey<RouteScreen>;
+  // The keys of the screen, in the order of their key rows and help lines.
+  static const std::vector<Key>& Keys();
+  // Key rows of the table: the row of the editing keys and the key bar.
+  static constexpr int kEditKeys = 1;
+  static constexpr int kModuleKeys = 2;
+
+  // What the keys do.
+  bool MoveCursor(const std::string& key);
+  bool AddAfter(const std::string& key);
+  bool InsertBefore(const std::string& key);
+  bool DeleteRow(const std::string& key);
+  bool MoveRow(const std::string& key);
+  bool MarkRow(const std::string& key);
+  bool Reverse(const std::string& key);
+  bool Undo(const std::string& key);
+  bool Help(const std::string& key);
+  bool StartModule(const std::string& key);
+  bool Navlog(const std::string& key);
+  bool Options(const std::string& key);
+  bool Gpx(const std::string& key);
+  bool Quit(const std::string& key);
+  // False, with a beep, when there is no row to act on.
+  bool HaveRow();
+
   void Draw();
   std::string RowLine(int r) const;
   // A point by identifier or name, put in front of row at.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "common/basic_format.h"
+#include "common/printer_type.h"
+#include "common/worksheet_defaults.h"
 #include "worksheet/library_details.h"
 
 namespace worksheet {
@@ -14,7 +16,6 @@ namespace param = common::param;
 
 const std::string kYes = "YES";
 const std::string kNo = "NO ";  // the switches keep their trailing blank
-constexpr float kDefaultSpacing = 60;
 constexpr float kLeastSpacing = 1;
 constexpr float kMostSpacing = 999;
 constexpr size_t kLongestDataPath = 60;
@@ -35,10 +36,16 @@ const std::vector<Choice>& Choices(OptionId id) {
       {4, "4 Hercules 720 x 348", {"4", "HERCULES", "HGC"}}};
   static const std::vector<Choice> kMonitor = {
       {0, "colour", {"0", "COLOUR", "COLOR"}}, {3, "monochrome", {"3", "MONO", "MONOCHROME"}}};
+  using common::PrinterType;
+  auto printer = [](PrinterType type, const std::string& what, std::vector<std::string> names) {
+    std::string code = common::PrinterCodeText(type);
+    names.insert(names.begin(), code);
+    return Choice{common::PrinterCode(type), code + " " + what, std::move(names)};
+  };
   static const std::vector<Choice> kPrinter = {
-      {10, "10 no printer", {"10", "NONE"}},
-      {20, "20 dot-matrix", {"20", "DOT", "DOT-MATRIX"}},
-      {30, "30 laser (PCL)", {"30", "LASER", "PCL"}}};
+      printer(PrinterType::kNone, "no printer", {"NONE"}),
+      printer(PrinterType::kDotMatrix, "dot-matrix", {"DOT", "DOT-MATRIX"}),
+      printer(PrinterType::kLaser, "laser (PCL)", {"LASER", "PCL"})};
   static const std::vector<Choice> kUserPath = {
       {0, "vxurnd.dat in the current directory", {"0", "CURRENT"}},
       {1, "d:\\vxpro\\vxurnd.dat", {"1", "FIXED"}}};
@@ -195,7 +202,12 @@ std::string OptionValueHelp(const Option& option) {
       switch (option.id) {
         case OptionId::kAdapter: return "0..4, or text|cga|ega|hercules";
         case OptionId::kMonitor: return "colour|mono";
-        case OptionId::kPrinter: return "10|20|30, or none|dot|laser";
+        case OptionId::kPrinter: {
+          std::string codes;
+          for (common::PrinterType type : common::kPrinterTypes)
+            codes += (codes.empty() ? "" : "|") + common::PrinterCodeText(type);
+          return codes + ", or none|dot|laser";
+        }
         default: return "current|fixed";
       }
   }
@@ -264,30 +276,16 @@ void StepOption(common::WorksheetState& ws, const Option& option) {
   field = choices[next].value;
 }
 
-void ApplyDefaultSettings(common::WorksheetState& ws) {
-  ws.ColorText = 7;
-  ws.ColorValue = 14;
-  ws.ColorBarText = 0;
-  ws.ColorBarBack = 3;
-  ws.ColorBack = 1;
-  ws.ColorBorder = 1;
-  ws.MonitorKind = 0;
-  ws.SelectOption = {kNo, kYes, kYes, kNo, kNo};
-  ws.VorSpacing = kDefaultSpacing;
-  ws.DataPath = "D:";
-  ws.WsParam[param::kDisplayAdapter] = 2;
-  ws.WsParam[param::kPrinterType] = 10;
-  ws.WsParam[param::kUserFileFixedPath] = 0;
-  ws.WsParam[param::kNoOverlay] = 0;
-}
+void ApplyDefaultSettings(common::WorksheetState& ws) { common::ApplyDefaultSettings(ws); }
 
 void RepairSettings(common::WorksheetState& ws) {
   for (std::string& s : ws.SelectOption)
     if (!IsSwitchText(s)) s = Trimmed(s) == "YES" ? kYes : kNo;
   if (!(ws.VorSpacing >= kLeastSpacing) || ws.VorSpacing > kMostSpacing)
-    ws.VorSpacing = kDefaultSpacing;
-  float& printer = ws.WsParam[param::kPrinterType];
-  if (printer != 10 && printer != 20 && printer != 30) printer = 10;
+    ws.VorSpacing = common::kDefaultSpacing;
+  bool known = false;
+  for (common::PrinterType type : common::kPrinterTypes) known = known || common::PrinterIs(ws, type);
+  if (!known) ws.WsParam[param::kPrinterType] = common::PrinterCode(common::PrinterType::kNone);
 }
 
 }  // namespace worksheet

@@ -35,6 +35,7 @@ int WorksheetRun::RunScreens() {
   // The LORAN programmer asked for its route set back and waits for it.
   if (result.kind == ModuleReturn::kRouteSetRecall) Chain(ModuleRequest::kLoranRecall);
   std::string message = result.message;
+  if (!cycle_.whole) message = common::MixedLibraryMessage(ws_);
   const std::string kUndoHint = "; U undoes it";
   if (undo_ && message.size() + kUndoHint.size() <= WorksheetScreen::kWidth) message += kUndoHint;
   return RouteScreen(*this, message).Run();
@@ -69,6 +70,10 @@ bool WorksheetRun::RunModuleHere(ModuleRequest request, ModuleResult& result, st
   return true;
 }
 
-void WorksheetRun::ReloadLibrary() { summary_ = LoadLibrary(machine_, ws_, details_); }
+void WorksheetRun::ReloadLibrary() {
+  summary_ = LoadLibrary(machine_, ws_, details_);
+  cycle_ = common::CheckLibraryCycle(machine_, ws_);
+  cycle_text_ = common::CycleText(machine_, cycle_);
+}
 
 }  // namespace worksheet

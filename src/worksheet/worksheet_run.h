@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/library_cycle.h"
 #include "common/worksheet_state.h"
 #include "pc/machine.h"
 #include "worksheet/library_details.h"
@@ -63,6 +64,10 @@ class WorksheetRun {
   RouteRows& rows() { return rows_; }
   const LibraryDetailsTable& details() const { return details_; }
   const LoadSummary& summary() const { return summary_; }
+  // The data-cycle file beside the library, read with it.
+  const common::LibraryCycle& cycle() const { return cycle_; }
+  // "data 2013.10", "data 2013.10 out of date", "data cycle unknown".
+  const std::string& cycle_text() const { return cycle_text_; }
   WorksheetScreen& screen() { return screen_; }
 
  private:
@@ -72,6 +77,8 @@ class WorksheetRun {
   RouteRows rows_;
   LibraryDetailsTable details_;
   LoadSummary summary_;
+  common::LibraryCycle cycle_;
+  std::string cycle_text_;
   WorksheetScreen screen_;
   std::optional<RouteRows::Snapshot> undo_;
 };

@@ -64,31 +64,51 @@ std::string WorksheetScreen::ReadKey() {
 void WorksheetScreen::Beep() { common::PlayTone(machine_, kBeepFrequency, kBeepTicks); }
 
 std::optional<std::string> WorksheetScreen::ReadLine(const std::string& prompt, size_t max_length,
-                                                     bool upper, const std::string& initial) {
+                                                     bool upper, const std::string& initial,
+                                                     Initial how) {
   std::string text = initial.substr(0, max_length);
+  size_t at = text.size();
+  bool marked = how == Initial::kReplace && !text.empty();
+  const int first_column = static_cast<int>(prompt.size()) + 1;
   pc::Console& console = machine_.console();
   for (;;) {
     Message(prompt);
-    ValueColours();
-    PrintAt(kMessageRow, static_cast<int>(prompt.size()) + 1, text);
+    if (marked) BarColours();
+    else ValueColours();
+    PrintAt(kMessageRow, first_column, text);
+    console.Locate(kMessageRow, first_column + static_cast<int>(at));
     console.ShowCursor(true);
-    std::optional<pc::KeyPress> key = common::WaitForKey(machine_);
+    pc::KeyPress key = common::WaitForKey(machine_);
     console.ShowCursor(false);
-    if (key->ascii == pc::key::kEnter) {
+    if (key.ascii == pc::key::kEnter) {
       TextColours();
       return text;
     }
-    if (key->ascii == pc::key::kEscape || (key->ascii == 0 && key->scan == pc::key::kAltQ)) {
+    if (key.ascii == pc::key::kEscape || (key.ascii == 0 && key.scan == pc::key::kAltQ)) {
       Message("");
       return std::nullopt;
     }
-    if (key->ascii == pc::key::kBackspace) {
-      if (!text.empty()) text.pop_back();
-    } else if (key->ascii >= kFirstPrintable && key->ascii <= kLastPrintable &&
-               text.size() < max_length &&
-               prompt.size() + text.size() < kWidth - 1) {
-      char c = static_cast<char>(key->ascii);
-      text += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    bool printable = key.ascii >= kFirstPrintable && key.ascii <= kLastPrintable;
+    if (printable && marked) {
+      text.clear();
+      at = 0;
+    }
+    marked = false;
+    if (key.ascii == pc::key::kBackspace) {
+      if (at > 0) text.erase(--at, 1);
+    } else if (key.ascii == 0 && key.scan == pc::key::kDelete) {
+      if (at < text.size()) text.erase(at, 1);
+    } else if (key.ascii == 0 && key.scan == pc::key::kLeft) {
+      if (at > 0) --at;
+    } else if (key.ascii == 0 && key.scan == pc::key::kRight) {
+      if (at < text.size()) ++at;
+    } else if (key.ascii == 0 && key.scan == pc::key::kHome) {
+      at = 0;
+    } else if (key.ascii == 0 && key.scan == pc::key::kEnd) {
+      at = text.size();
+    } else if (printable && text.size() < max_length && prompt.size() + text.size() < kWidth - 1) {
+      char c = static_cast<char>(key.ascii);
+      text.insert(at++, 1, upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c);
     } else {
       Beep();
     }

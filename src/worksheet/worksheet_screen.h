@@ -10,6 +10,7 @@ namespace worksheet {
 // Keys as the worksheet reads them: one character, or character 0 and the
 // scan code.
 inline std::string ExtendedKey(uint8_t scan) { return std::string{'\0', static_cast<char>(scan)}; }
+inline std::string CharKey(uint8_t c) { return std::string(1, static_cast<char>(c)); }
 
 // The worksheet's screens look like the modules': colours from the block, a
 // title bar with a spaced title on row 1, a key bar on row 25, messages and
@@ -39,11 +40,20 @@ class WorksheetScreen {
   std::string ReadKey();
   void Beep();
 
+  // How an entry treats the text it starts with.
+  enum class Initial {
+    kKeep,     // typing goes on from its end
+    kReplace,  // shown marked; the first character typed replaces it, an
+               // editing key (Backspace, Del, the cursor keys) keeps it
+  };
+
   // A one-line entry at row 24 after the prompt, up to max_length
-  // characters: Enter takes it, Esc (or Alt-Q) gives nullopt, Backspace
-  // rubs out. upper: letters are upper-cased as they are typed.
+  // characters: Enter takes it, Esc (or Alt-Q) gives nullopt; Left, Right,
+  // Home and End move in it, Backspace rubs out before the cursor, Del under
+  // it. upper: letters are upper-cased as they are typed.
   std::optional<std::string> ReadLine(const std::string& prompt, size_t max_length, bool upper,
-                                      const std::string& initial = "");
+                                      const std::string& initial = "",
+                                      Initial how = Initial::kKeep);
 
  private:
   pc::Machine& machine_;

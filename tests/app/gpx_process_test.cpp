@@ -49,7 +49,10 @@ class GpxProcess : public ::testing::Test {
     std::string rows = PlannedRoute();
     auto exported = RunProgram("vxrt", {"export", gpx_}, planned_.Str());
     EXPECT_EQ(exported.exit_code, 0) << exported.out;
-    EXPECT_EQ(exported.out, "");
+    // It says what it wrote, a point a row.
+    // show's last line, the data cycle, is no row.
+    size_t points = std::count(rows.begin(), rows.end(), '\n') - (rows.find("vxrt: data") != std::string::npos);
+    EXPECT_EQ(exported.out, gpx_ + ": " + std::to_string(points) + " points\n");
     return rows;
   }
 
@@ -101,10 +104,11 @@ TEST_F(GpxProcess, AGpxFileGpsbabelWroteFromACsvImports) {
   auto imported = RunProgram("vxrt", {"import", (files_.path() / "points.gpx").string()}, empty_.Str());
   EXPECT_EQ(imported.exit_code, 0) << imported.out;
   EXPECT_EQ(RunProgram("vxrt", {"show"}, empty_.Str()).out,
-            "1\t1573\tSEATTLE SEA\t47 27.01\t122 18.74\t\t\n"
-            "2\t980\tUBG\t45 21.19\t122 58.69\tNEWBERG\t\n"
-            "3\t1576\tSAN FRAN SFO\t37 37.12\t122 22.50\t\t\n"
-            "4\t0\tMY FARM\t45 00.00\t121 00.00\t\t\n");
+            "1\t1573\tSEATTLE SEA\t47 27.01N\t122 18.74W\t\t\n"
+            "2\t980\tUBG\t45 21.19N\t122 58.69W\tNEWBERG\t\n"
+            "3\t1576\tSAN FRAN SFO\t37 37.12N\t122 22.50W\t\t\n"
+            "4\t0\tMY FARM\t45 00.00N\t121 00.00W\t\t\n"
+            "vxrt: data 2013.10 out of date\n");
 }
 
 TEST_F(GpxProcess, AFileThatCannotBeWrittenOrReadFailsAndChangesNothing) {

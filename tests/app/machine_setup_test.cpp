@@ -1,4 +1,5 @@
 #include "app/machine_setup.h"
+#include "app/known_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,36 @@ TEST(DisplaySettings, AWindowWithoutADisplayIsAClearMessage) {
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.out.find("vxrt: A window cannot be opened"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("--display terminal works without"), std::string::npos) << run.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KnownSettings, AMistypedNameOrAValueNotTakenIsSaidWithWhatIsMeant) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* problem;
+  } cases[] = {
+      {"printer.target", "command:lp -o raw", ""},
+      {"Printer.Target", "FILE:out.prn", ""},
+      {"drives.D", "/anywhere", ""},
+      {"clock.virtual", "yes", ""},
+      {"serial.com2", "pty:longranger", ""},
+      {"keys.script", "{AltQ}", ""},
+      {"printer.targte", "file:x", "printer.targte: no such setting; did you mean printer.target?"},
+      {"dispaly.sound", "no", "dispaly.sound: no such setting; did you mean display.sound?"},
+      {"nosection", "1", "nosection: no such setting (see the README's settings)"},
+      {"drives.DD", "x", "drives.DD: no such setting; did you mean drives.d?"},
+      {"clock.virtual", "maybe", "clock.virtual takes yes or no, not \"maybe\""},
+      {"display.sound", "loud", "display.sound takes yes or no, not \"loud\""},
+      {"printer.target", "lpt1", "printer.target takes none, file:PATH, device:PATH or command:COMMAND, not \"lpt1\""},
+      {"display.backend", "x11", "display.backend takes terminal, window or headless, not \"x11\""},
+      {"serial.com1", "modem", "serial.com1 takes none, device:PATH, pty or pty:LINKPATH, not \"modem\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::SettingProblem(c.key, c.value), c.problem) << c.key;
+  EXPECT_NE(app::SettingProblem("keys.script", "{Nope}"), "");
 }
 
 }  // namespace

@@ -147,7 +147,9 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
   EXPECT_TRUE(TextsInTheirCells(chart)) << chart;
 
   // F12 saves the screen and does not reach the program: the chart stays.
+  // Where it went stands on the bottom row at once, for two seconds.
   session_->SendKeys({"F12"});
+  EXPECT_TRUE(session_->WaitFor("Screenshot saved as screen-")) << session_->Capture();
   std::optional<std::filesystem::path> shot;
   for (int i = 0; i < 300 && !shot; ++i) {
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
@@ -164,7 +166,8 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
 
   session_->SendKeys({"Escape"});
   std::optional<std::string> list = session_->WaitUntil([](const std::string& s) {
-    return s.find(kListTitle) != std::string::npos && SymbolCells(s) == 0;
+    return s.find(kListTitle) != std::string::npos && SymbolCells(s) == 0 &&
+           s.find("Screenshot saved") == std::string::npos;
   });
   ASSERT_TRUE(list) << session_->Capture();
   EXPECT_EQ(Rows(*list), Rows(list_));

@@ -53,6 +53,7 @@ class VictorChartSession : public ::testing::Test {
     std::istringstream lines(shown.out);
     std::string line;
     while (std::getline(lines, line)) {
+      if (line.rfind("vxrt: ", 0) == 0) continue;  // the library's data cycle
       std::istringstream cells(line);
       std::string row, number, name;
       std::getline(cells, row, '\t');

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/worksheet_block.h"
+#include "common/worksheet_defaults.h"
 #include "library/library_files.h"
 #include "library/record_slice.h"
 #include "library/vor_record.h"
@@ -40,17 +41,10 @@ class VxawsBundledData : public ::testing::Test {
     // The VOR file is read from the working folder, as the run script copies it.
     std::filesystem::copy_file(data / vx::library::kVorFileName, dir_.path() / vx::library::kVorFileName);
 
+    common::ApplyDefaultSettings(ws_);
+    ws_.WsParam[common::param::kDisplayAdapter] = 0;  // text only
     ws_.WorksheetMark = "VX";
-    ws_.DataPath = "D:";
-    ws_.ColorText = 7;
-    ws_.ColorValue = 14;
-    ws_.ColorBarText = 0;
-    ws_.ColorBarBack = 3;
-    ws_.ColorBack = 1;
-    ws_.SelectOption = {"NO ", "YES", "YES", "NO ", "NO "};
-    ws_.VorSpacing = 60;
     ws_.WsParam[common::param::kSelectionMode] = 1;
-    ws_.WsParam[common::param::kPrinterType] = 10;
 
     std::string vors = ReadHostFile(data / vx::library::kVorFileName);
     long vor_count = vx::library::RecordCount(vors, vx::library::kVorRecordSize);

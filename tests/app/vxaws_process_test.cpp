@@ -61,11 +61,18 @@ TEST_F(VxawsProcess, ARunOutOfKeysEndsWithCodeThreeAndDumpsTheScreen) {
   EXPECT_NE(dump.find("Press any key when ready."), std::string::npos);
 }
 
-TEST_F(VxawsProcess, WithoutTheWorksheetMarkItClearsAndEnds) {
-  WriteBlock("V", "D:");
+// Started by hand, with no block or one the worksheet did not mark, it says
+// what it is and how it is started.
+TEST_F(VxawsProcess, WithoutTheWorksheetMarkItClearsAndSaysHowItIsStarted) {
+  const std::string kNote =
+      "vxaws: the route planner, started by the worksheet: run vxrt and press W, I or V there\n";
   auto result = RunProgram("vxaws", Headless({}), dir_.Str());
   EXPECT_EQ(result.exit_code, 0) << result.out;
-  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.out, kNote);
+  WriteBlock("V", "D:");
+  result = RunProgram("vxaws", Headless({}), dir_.Str());
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  EXPECT_EQ(result.out, kNote);
 }
 
 TEST_F(VxawsProcess, AMissingSiblingIsAMessageNotACrash) {

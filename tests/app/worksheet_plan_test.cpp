@@ -47,4 +47,26 @@ TEST(WorksheetPlan, AutomaticSelectionReturnsARouteForARealPairAndTheWorksheetSh
   }
 }
 
+// An airway plan switches every waypoint kind off for its own list; the
+// pilot's choice must come back to the worksheet with the route.
+TEST(WorksheetPlan, AnAirwayPlanLeavesThePilotsWaypointKindsAsTheyWere) {
+  TempDir dir;
+  app_testing::UseBundledLibrary(dir);
+  auto plan_from_scratch = [&dir] {
+    EXPECT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
+    auto planned = RunProgram("vxrt", {"plan"}, dir.Str());
+    EXPECT_EQ(planned.exit_code, 0) << planned.out;
+    return planned.out;
+  };
+  const std::string before = plan_from_scratch();
+  ASSERT_GT(Rows(before).size(), 2u) << before;
+
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
+  // I: the list; V, C: a Victor route from an empty form; W: back with it.
+  auto airway = RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", "IVCW"},
+                           dir.Str());
+  ASSERT_EQ(airway.exit_code, 3) << airway.out;
+  EXPECT_EQ(plan_from_scratch(), before);
+}
+
 }  // namespace

@@ -105,3 +105,48 @@ TEST(Gpx, EntitiesAndDocumentTypesReachNoFile) {
 }
 
 }  // namespace
+
+// Each point counted before the document is built: the count refuses a file
+// whose route, track or waypoints hold more than the caller takes, before a
+// point of it is read, and only the points of the place the route comes from
+// count.
+TEST(Gpx, MorePointsThanAskedForAreRefusedByTheirCountBeforeAnyIsRead) {
+  auto many = [](const std::string& element, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "<" + element + " lat=\"1\" lon=\"1\"/>\n";
+    return text;
+  };
+  struct Case {
+    std::string body;
+    size_t too_many;  // 0: read, not refused for its count
+    gpx::Source source;
+  } cases[] = {
+      // A bad point among too many: the count speaks first.
+      {"<rte>" + many("rtept", 3) + "<rtept lat=\"x\" lon=\"1\"/></rte>", 4, gpx::Source::kRoute},
+      {"<trk><trkseg>" + many("trkpt", 2) + "</trkseg><trkseg>" + many("trkpt", 2) + "</trkseg></trk>",
+       4, gpx::Source::kTrack},
+      {many("wpt", 4), 4, gpx::Source::kWaypoints},
+      // Points of the second route, of a track beside a route, or hidden in
+      // comments, CDATA, a document type or attribute values do not count.
+      {"<rte>" + many("rtept", 3) + "</rte><rte>" + many("rtept", 5) + "</rte>", 0, gpx::Source::kRoute},
+      {"<rte>" + many("rtept", 2) + "</rte><trk><trkseg>" + many("trkpt", 9) + "</trkseg></trk>" +
+           many("wpt", 9),
+       0, gpx::Source::kRoute},
+      {"<!-- <wpt lat=\"1\" lon=\"1\"/> --><wpt lat=\"1\" lon=\"1\"><name><![CDATA[<wpt>]]></name>"
+       "<desc a=\"<wpt/>\">x</desc></wpt>" +
+           many("wpt", 2),
+       0, gpx::Source::kWaypoints},
+      {"<g:rte xmlns:g=\"http://www.topografix.com/GPX/1/1\">" + many("g:rtept", 4) + "</g:rte>", 4,
+       gpx::Source::kRoute},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    gpx::ReadResult read = gpx::ReadRoute("<!DOCTYPE gpx [<!ENTITY e \"<wpt>\">]>" + Gpx(c.body), 3);
+    EXPECT_EQ(read.too_many, c.too_many);
+    EXPECT_EQ(read.ok, c.too_many == 0) << read.error;
+    EXPECT_EQ(read.source, c.source);
+    if (c.too_many) {
+      EXPECT_TRUE(read.points.empty());
+    }
+  }
+}

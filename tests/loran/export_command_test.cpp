@@ -17,7 +17,7 @@ TEST_F(ExportTest, TheExampleGoesOutByteForByte) {
   SetPoints(ExamplePoints());
   SetRoute(1, {1, 3});
   auto& rx = Receiver();
-  Export("n");
+  std::string outcome = Export("n");
   EXPECT_EQ(rx.Wire(), Exchange("SDSPL,3405.12,N,11824.50,W,001") +
                            Exchange("SDSPL,3400.90,N,11827.10,W,002") +
                            Exchange("SDSPL,3356.00,N,11825.90,W,003") +
@@ -25,8 +25,8 @@ TEST_F(ExportTest, TheExampleGoesOutByteForByte) {
   EXPECT_EQ(rx.Commands().size(), 5u);
   EXPECT_EQ(state_.WaypointRangeCount, 2);
   EXPECT_TRUE(machine_->speaker().Tones().empty());  // a clean export makes no sound
-  // The last thing shown: what was sent.
-  EXPECT_EQ(BoxText(9), At(20, "Export complete: 3 waypoints and 1 route sent"));
+  // What the programming screen then says: what was sent.
+  EXPECT_EQ(outcome, "Export complete: 3 waypoints and 1 route sent");
 }
 
 TEST_F(ExportTest, EscStopsTheExportAfterTheCommandBeingSent) {
@@ -45,20 +45,31 @@ TEST_F(ExportTest, EscStopsTheExportAfterTheCommandBeingSent) {
     for (size_t r = 0; r < c.routes.size(); ++r) SetRoute(static_cast<int>(r + 1), c.routes[r]);
     auto& rx = Receiver();
     // Esc comes while the first command is on the line.
-    Export("n{Esc}");
+    EXPECT_EQ(Export("n{Wait 1}{Esc}"), c.shown) << c.what;
     EXPECT_EQ(rx.Commands().size(), c.commands) << c.what;
-    EXPECT_EQ(BoxText(9), At(20, c.shown)) << c.what;
     EXPECT_TRUE(machine_->speaker().Tones().empty()) << c.what;
   }
 }
 
-TEST_F(ExportTest, KeysOtherThanEscWaitForTheScreenAfterTheExport) {
-  SetPoints(ExamplePoints());
-  auto& rx = Receiver();
-  Export("n{AltQ}{Esc}");  // the Esc stays behind the Alt-Q in the script
-  EXPECT_EQ(rx.Commands().size(), 4u);
-  EXPECT_EQ(BoxText(9), At(20, "Export complete: 3 waypoints and 0 routes sent"));
-  EXPECT_EQ(machine_->PollKey(), pc::key::Extended(pc::key::kAltQ));
+// Keys typed before the sending began, an Esc among them, are for the
+// screen after the export; so are keys other than Esc typed during it.
+TEST_F(ExportTest, KeysTypedAheadAndKeysOtherThanEscWaitForTheScreenAfterTheExport) {
+  struct Case {
+    const char* keys;
+    std::vector<pc::KeyPress> left;
+  } cases[] = {
+      {"n{Esc}", {pc::key::Char(pc::key::kEscape)}},
+      {"nX{Esc}", {pc::key::Char('X'), pc::key::Char(pc::key::kEscape)}},
+      {"n{Wait 1}{AltQ}", {pc::key::Extended(pc::key::kAltQ)}},
+  };
+  for (const Case& c : cases) {
+    SetPoints(ExamplePoints());
+    auto& rx = Receiver();
+    EXPECT_EQ(Export(c.keys), "Export complete: 3 waypoints and 0 routes sent") << c.keys;
+    EXPECT_EQ(rx.Commands().size(), 4u) << c.keys;
+    for (const pc::KeyPress& key : c.left) EXPECT_EQ(machine_->PollKey(), key) << c.keys;
+    EXPECT_FALSE(machine_->keyboard().KeyWaiting());
+  }
 }
 
 TEST_F(ExportTest, EachWaypointShowsItsNumberWhileItIsSent) {
@@ -218,7 +229,8 @@ TEST_F(ExportTest, SlowEchoesWithinTheLimitAndWrongEchoesOnlySound) {
   b.echo_delay_micros = 50'000;
   b.wrong_echo_every = 10;
   auto& rx = Receiver(b);
-  Export("N");
+  // Still no error, but the closing line counts them.
+  EXPECT_EQ(Export("N"), "3 waypoints and 1 route sent; 13 echoes differed: check the receiver");
   ASSERT_EQ(rx.Commands().size(), 5u);
   EXPECT_EQ(rx.Commands()[4], "SDSEM,02");
   // 3 x 31 + 35 + 9 bytes, every tenth echo wrong: 13 times the two tones.

@@ -11,6 +11,7 @@
 #include "loran/loran_screen.h"
 #include "loran/loran_state.h"
 #include "loran/message_box.h"
+#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/printer_targets.h"
 #include "receiver_line.h"
@@ -79,10 +80,10 @@ class ExportTest : public ::testing::Test {
     return *receiver_;
   }
 
-  // Runs the export with these keys for its question.
-  void Export(const std::string& keys) {
+  // Runs the export with these keys for its question; what it came to.
+  std::string Export(const std::string& keys) {
     machine_->keyboard().SetScript(pc::KeyScript(keys));
-    loran::LoranExport(*machine_, *ws_, state_, screen_, message_box_, driver_).Run();
+    return loran::LoranExport(*machine_, *ws_, state_, screen_, message_box_, driver_).Run();
   }
 
   std::string Row(int row) { return testing_support::Row(*machine_, row); }
@@ -110,7 +111,7 @@ class ExportTest : public ::testing::Test {
     auto printer = std::make_unique<testing_support::FakePrinter>(capacity);
     printed_ = printer->received();
     return std::make_unique<pc::Machine>(clock, std::make_unique<pc::host::HeadlessDisplay>(),
-                                         std::move(printer));
+                                         std::move(printer), pc::host::RealHostServices());
   }
 
   std::unique_ptr<pc::Machine> MachineWithPrinter(const std::string& setting) {
@@ -120,7 +121,7 @@ class ExportTest : public ::testing::Test {
     printed_ = std::make_shared<std::string>();
     return std::make_unique<pc::Machine>(pc::Clock::Kind::kVirtual,
                                          std::make_unique<pc::host::HeadlessDisplay>(),
-                                         std::move(printer));
+                                         std::move(printer), pc::host::RealHostServices());
   }
 
  protected:

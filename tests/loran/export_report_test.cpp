@@ -175,6 +175,23 @@ TEST_F(PrinterOff, ShowsPrinterNotReadyBeforeAnyLineAndAsksAgain) {
   EXPECT_EQ(rx.Commands().size(), 4u);
 }
 
+// A print command that fails says why on its standard error: the line goes
+// under "Printer Not Ready".
+class PrintCommandFails : public ReportTest {
+ protected:
+  PrintCommandFails()
+      : ReportTest("command:cat > /dev/null; echo 'lp: the printer is offline' >&2; exit 1") {}
+};
+
+TEST_F(PrintCommandFails, SaysWhyUnderPrinterNotReady) {
+  SetReportPoints(3);
+  loran::LoranState state;
+  state.WaypointRangeCount = loran::BuildExportOrder(*ws_, state.ExportOrder);
+  EXPECT_FALSE(loran::ExportReport(*machine_, *ws_, state, screen_, message_box_).Print());
+  EXPECT_EQ(BoxText(9), At(32, "Printer Not Ready"));
+  EXPECT_EQ(BoxText(10), At(10, "lp: the printer is offline"));
+}
+
 // A printer that takes all of the three-point report but its closing form feed.
 class PrinterFullAtTheEnd : public ReportTest {
  protected:

@@ -227,3 +227,39 @@ TEST_F(ProgrammingScreenTest, AnEmptyWorksheetShowsAnEmptyGridWhereOnlyDigitsBee
 }
 
 }  // namespace
+
+namespace {
+
+class LoranHelpTest : public loran_testing::LoranSession {};
+
+// F1..F9 choose routes here, so the help is on H and ?.
+TEST_F(LoranHelpTest, HAndQuestionMarkShowTheKeysAndAnyKeyGivesTheScreenBack) {
+  SetPoints({"KLAX", "KSFO", "KSEA"});
+  Run("{F3}1{Down}");
+  std::vector<std::string> before = testing_support::Rows(*machine_);
+  uint8_t cursor_cell = Attr(5, 2);
+  for (const char* key : {"H", "?"}) {
+    Run(std::string("{F3}1{Down}") + key);
+    EXPECT_EQ(Row(1), std::string(18, ' ') + "L O R A N   P R O G R A M M I N G   H E L P") << key;
+    EXPECT_EQ(Row(3), " F1..F9         choose LORAN route 1..9 to build (row 24 names it)");
+    EXPECT_EQ(Row(25), std::string(24, ' ') + "Any key goes back to the routes");
+    Run(std::string("{F3}1{Down}") + key + "{F1}");
+    EXPECT_EQ(testing_support::Rows(*machine_), before) << key;
+    EXPECT_EQ(Attr(5, 2), cursor_cell);
+    EXPECT_EQ(State().CurrentRoute, 3) << "the key is the help's";
+  }
+}
+
+TEST_F(LoranHelpTest, F1OnTheOptionsScreenShowsItsKeys) {
+  SetPoints({"KLAX"});
+  Run("O");
+  std::vector<std::string> before = testing_support::Rows(*machine_);
+  Run("O{F1}");
+  EXPECT_EQ(Row(1), std::string(16, ' ') + "L O N G   R A N G E R   O P T I O N S   H E L P");
+  EXPECT_EQ(Row(3), " P         choose the serial port: then 1 for COM1 or 2 for COM2, Esc keeps it");
+  Run("O{F1}E");
+  EXPECT_EQ(testing_support::Rows(*machine_), before);
+  EXPECT_EQ(Beeps(), 0u);
+}
+
+}  // namespace

@@ -80,4 +80,25 @@ TEST_F(RouteSetGpxScreen, GWritesTheRoutesOrSaysItCannot) {
   EXPECT_NE(Row(1).find("L O N G"), std::string::npos) << Row(1);
 }
 
+// An existing file is replaced only when the pilot says so.
+TEST_F(RouteSetGpxScreen, GAsksBeforeReplacingAFile) {
+  ThreePoints(*ws_);
+  const std::string kept = "<gpx>the pilot's own routes</gpx>";
+  dir_.Write("routes.gpx", kept);
+  Run("1GROUTES.GPX{Enter}");
+  EXPECT_NE(Row(9).find("Replace ROUTES.GPX (y/n)?"), std::string::npos) << Row(9);
+  struct Case {
+    const char* answer;
+    bool replaced;
+  } cases[] = {{"n", false}, {"{Esc}", false}, {"q", false}, {"y", true}};
+  for (const Case& c : cases) {
+    dir_.Write("routes.gpx", kept);
+    Run(std::string("1GROUTES.GPX{Enter}") + c.answer + "{Wait 40}");
+    EXPECT_EQ(File("routes.gpx") != kept, c.replaced) << c.answer;
+    // Back on the programming screen, but for a key that is no answer.
+    EXPECT_EQ(Row(9).find("Replace") != std::string::npos, c.answer[0] == 'q') << c.answer;
+  }
+  EXPECT_NE(File("routes.gpx").find("LORAN route 1"), std::string::npos);
+}
+
 }  // namespace

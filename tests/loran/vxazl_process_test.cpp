@@ -41,6 +41,16 @@ class VxazlProcess : public ::testing::Test {
   TempDir dir_;
 };
 
+TEST_F(VxazlProcess, StartedByHandItSaysWhatItIsAndStillWorks) {
+  auto result = Run("{AltQ}");
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  EXPECT_EQ(result.out,
+            "vxazl: the LORAN programmer, started by the worksheet (vxrt, then L); no points here\n"
+            "vxrt\n");
+  WriteBlock(0, 0);
+  EXPECT_EQ(Run("{AltQ}").out, "vxrt\n");  // from the worksheet: nothing to say
+}
+
 TEST_F(VxazlProcess, ARecallGoesToTheWorksheetAndTheNextStartBringsTheRoutesBack) {
   loran::RouteTableType routes{};
   routes[1][1] = 2;

@@ -68,4 +68,20 @@ TEST(Keyboard, OneKeyIsTakenOutOfTheBufferLeavingTheOthersInOrder) {
   EXPECT_EQ(keyboard.UnreadScript(), "xy{Esc}");  // the first of the two
 }
 
+TEST(Keyboard, KeysTypedBeforeTheMarkArePassedOver) {
+  auto machine = testing_support::MakeMachine();
+  pc::Keyboard& keyboard = machine->keyboard();
+  const pc::KeyPress esc = pc::key::Char(pc::key::kEscape);
+  keyboard.Push(pc::key::Char('x'));
+  keyboard.Push(esc);
+  keyboard.SetScript(pc::KeyScript("{Esc}y{Wait 5}{Esc}"));  // due now, then later
+  keyboard.MarkTypedAhead();
+  EXPECT_FALSE(keyboard.TakeIfWaiting(esc));
+  EXPECT_EQ(keyboard.TakeKey(), pc::key::Char('x'));  // reading the front keeps the mark
+  EXPECT_FALSE(keyboard.TakeIfWaiting(esc));
+  keyboard.Push(esc);  // pressed since
+  EXPECT_TRUE(keyboard.TakeIfWaiting(esc));
+  EXPECT_EQ(keyboard.UnreadScript(), "{Esc}{Esc}y{Wait 5}{Esc}");
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
+#include "pc/host/host_services.h"
 #include "pc/host/pty_line.h"
 #include "pc/machine.h"
 #include "pc/scripted_line.h"
@@ -95,6 +97,60 @@ TEST_F(MachinePoll, AnOpenLineToTheOutsideHoldsVirtualTimeToRealTime) {
   EXPECT_GE(real, Now() - start);
   machine_->Out(kCom1 + uart::kModemControl, 0);
   EXPECT_FALSE(machine_->serial().RealLineOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MachinePoll, AScriptedKeyIsTypedAsSoonAsTheProgramLooksForIt) {
+  machine_->keyboard().SetScript(pc::KeyScript("AB{Wait 2}C"));
+  std::string typed;
+  while (typed.size() < 2)
+    if (std::optional<pc::KeyPress> key = machine_->PollKey()) typed += static_cast<char>(key->ascii);
+  EXPECT_EQ(typed, "AB");
+  EXPECT_EQ(machine_->clock().Ticks(), 0);
+  // A wait in the script still holds the next key back.
+  std::optional<pc::KeyPress> key;
+  while (!(key = machine_->PollKey())) {
+  }
+  EXPECT_EQ(key->ascii, 'C');
+  EXPECT_GE(machine_->clock().Ticks(), 2);
+}
+
+// Counts what it is given to show; its own change is due when told.
+class CountingDisplay : public pc::Display {
+ public:
+  CountingDisplay(int& presents, std::optional<int64_t>& own) : presents_(presents), own_(own) {}
+  void Present(const pc::ScreenView&) override { ++presents_; }
+  std::optional<int64_t> MicrosToOwnChange() const override { return own_; }
+
+ private:
+  int& presents_;
+  std::optional<int64_t>& own_;
+};
+
+TEST(MachinePresent, TheScreenIsShownAgainOnlyWhenItChangedOrTheDisplayAsks) {
+  int presents = 0;
+  std::optional<int64_t> own;
+  pc::Machine machine(pc::Clock::Kind::kVirtual, std::make_unique<CountingDisplay>(presents, own), nullptr,
+                      pc::host::RealHostServices());
+  auto poll_a_while = [&machine] {
+    for (int i = 0; i < 3; ++i) {
+      // Longer than the machine's present interval.
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      machine.Poll();
+    }
+  };
+  poll_a_while();
+  EXPECT_EQ(presents, 1);  // the first screen, once
+  machine.console().Print("x");
+  poll_a_while();
+  EXPECT_EQ(presents, 2);
+  own = 0;
+  machine.Poll();
+  machine.Poll();
+  EXPECT_EQ(presents, 4);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "pc/host/printer_targets.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include "support/test_machine.h"
 
@@ -98,6 +102,99 @@ TEST(PrinterTargets, UnreachableTargetsAreNotReady) {
   EXPECT_TRUE(failed);  // the pipe breaks once the command has gone
   EXPECT_FALSE(MakePrinterTarget("lpt9", error));
   EXPECT_NE(error.find("none, file:PATH"), std::string::npos);
+}
+
+// A bit image whose dots are 0Ch bytes, then the page's real form feed.
+const std::string kPictureWithFormFeedDots =
+    std::string("\x1b" "3\x18\r\n\x1bK\x03", 8) + std::string(1, '\0') + "\f\f\f" + "\f";
+
+TEST(PrinterTargets, OnlyTheRealFormFeedEndsACommandsJob) {
+  TempDir dir;
+  std::string error;
+  auto target = MakePrinterTarget("command:cat >> '" + dir.Str() + "/jobs'; echo END >> '" +
+                                      dir.Str() + "/jobs'",
+                                  error);
+  ASSERT_TRUE(target) << error;
+  EXPECT_TRUE(SendAll(*target, kPictureWithFormFeedDots));
+  EXPECT_EQ(dir.Read("jobs"), kPictureWithFormFeedDots + "END\n");
+}
+
+TEST(PrinterTargets, AFileTakesEachJobWholeAtItsEnd) {
+  TempDir dir;
+  std::string error;
+  const std::string path = dir.Str() + "/lpt1.prn";
+  auto target = MakePrinterTarget("file:" + path, error);
+  ASSERT_TRUE(target) << error;
+  std::string job = kPictureWithFormFeedDots;
+  EXPECT_TRUE(SendAll(*target, job.substr(0, job.size() - 1)));
+  EXPECT_EQ(dir.Read("lpt1.prn"), "");  // dots of 0Ch end no job
+  EXPECT_TRUE(target->Send('\f'));
+  EXPECT_EQ(dir.Read("lpt1.prn"), job);
+  EXPECT_TRUE(SendAll(*target, "\x1b@"));
+  EXPECT_EQ(dir.Read("lpt1.prn"), job);
+  target.reset();  // the program's end ends the last job
+  EXPECT_EQ(dir.Read("lpt1.prn"), job + "\x1b@");
+
+  // A job the program's end cuts inside a command is dropped.
+  target = MakePrinterTarget("file:" + path, error);
+  EXPECT_TRUE(SendAll(*target, job.substr(0, 10)));
+  target.reset();
+  EXPECT_EQ(dir.Read("lpt1.prn"), job + "\x1b@");
+}
+
+// A device is a printer: it gets every byte as it comes, 0Ch dots included.
+TEST(PrinterTargets, ADeviceGetsEveryByteAsItComes) {
+  TempDir dir;
+  const std::string fifo = dir.Str() + "/lp0";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] {
+    int fd = ::open(fifo.c_str(), O_RDONLY);
+    char c;
+    while (::read(fd, &c, 1) == 1) received.push_back(c);
+    ::close(fd);
+  });
+  std::string error;
+  auto target = MakePrinterTarget("device:" + fifo, error);
+  ASSERT_TRUE(target) << error;
+  EXPECT_TRUE(SendAll(*target, kPictureWithFormFeedDots + "\x1b@"));
+  target.reset();
+  reader.join();
+  EXPECT_EQ(received, kPictureWithFormFeedDots + "\x1b@");
+}
+
+// What a print command says on its standard error is the printer's
+// complaint, kept for the screen that reports the failure; none of it
+// reaches the terminal.
+TEST(PrinterTargets, ACommandsComplaintIsKeptNotShown) {
+  TempDir dir;
+  int saved_stderr = ::dup(STDERR_FILENO);
+  int capture = ::open((dir.Str() + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(capture, STDERR_FILENO);
+  struct Case {
+    std::string command;
+    const char* complaint;  // a part of it
+  } cases[] = {
+      {"command:cat > /dev/null; echo 'out of paper' >&2; echo more >&2; exit 1", "out of paper"},
+      {"command:no-such-print-command-here", "not found"},
+      {"command:cat > /dev/null; exit 3", "ended with status 3"},
+  };
+  std::vector<std::string> complaints;
+  for (const Case& c : cases) {
+    std::string error;
+    auto target = MakePrinterTarget(c.command, error);
+    bool sent = SendAll(*target, "PAGE\f");
+    complaints.push_back(target->TakeComplaint());
+    EXPECT_FALSE(sent) << c.command;
+    EXPECT_EQ(target->TakeComplaint(), "");  // taken once
+  }
+  ::dup2(saved_stderr, STDERR_FILENO);
+  ::close(saved_stderr);
+  ::close(capture);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(complaints[i].find(cases[i].complaint), std::string::npos) << complaints[i];
+  EXPECT_EQ(complaints[0], "out of paper");
+  EXPECT_EQ(dir.Read("stderr"), "");
 }
 
 }  // namespace

@@ -28,3 +28,25 @@ TEST(Settings, MalformedLinesAreNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Settings, AMalformedLineIsLeftOutAndTheRestRead) {
+  pc::Settings settings;
+  std::vector<pc::Settings::Problem> problems;
+  settings.LoadText("[clock]\nvirtual yes\n[display]\nsound = no\n[broken\nkey = 1\n", problems);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].line, 2);
+  EXPECT_EQ(problems[0].what, "expected key = value");
+  EXPECT_EQ(problems[1].line, 5);
+  EXPECT_FALSE(settings.GetBool("display.sound", true));
+  EXPECT_EQ(settings.Line("display.sound"), 4);
+  // Under a broken section header a key names no section.
+  EXPECT_EQ(settings.Get("broken.key"), std::nullopt);
+  settings.Set("display.sound", "yes");
+  EXPECT_EQ(settings.Line("display.sound"), 0);
+  settings.Remove("Display.Sound");
+  EXPECT_EQ(settings.Get("display.sound"), std::nullopt);
+}
+
+}  // namespace

@@ -107,7 +107,6 @@ AirwayTest::AirwayTest() {
   ws_->WsParam[common::param::kDestinationRow] = 2;
   for (std::string& option : ws_->SelectOption) option = "YES";
   run_ = std::make_unique<planner::PlannerRun>(*machine_, *ws_);
-  run_->SetSelectionListHook([this] { ++list_shown_; });
 }
 
 void AirwayTest::AddVor(int n, const std::string& ident, float lat, float lon) {
@@ -131,7 +130,7 @@ void AirwayTest::SetDestination(float navaid, const std::string& name, float lat
 }
 
 void AirwayTest::AddCandidate(int navaid, const std::string& ident, int dist) {
-  planner::CandidateTable& cand = run_->candidates();
+  planner::CandidateTable& cand = run_->selection().candidates();
   auto c = static_cast<size_t>(++cand.CandCount);
   cand.CandNavaid[c] = static_cast<int16_t>(navaid);
   cand.CandIdent[c] = ident;
@@ -147,7 +146,7 @@ void AirwayTest::Keys(const std::string& script) {
 }
 
 std::vector<float> AirwayTest::Planned() {
-  const planner::PlannedRoute& plan = run_->plan();
+  const planner::PlannedRoute& plan = run_->context().plan();
   return std::vector<float>(plan.PlanNavaid.begin() + 1,
                             plan.PlanNavaid.begin() + 1 + plan.PlanCount);
 }

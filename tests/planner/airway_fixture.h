@@ -9,7 +9,7 @@
 #include "common/chain.h"
 #include "common/worksheet_state.h"
 #include "pc/machine.h"
-#include "planner/planner_run.h"
+#include "planner/run/planner_run.h"
 #include "support/test_machine.h"
 
 namespace airway_testing {
@@ -64,6 +64,12 @@ class AirwayTest : public ::testing::Test {
   // The planned route's library numbers, entries 1..PlanCount.
   std::vector<float> Planned();
   std::vector<int> ToneFrequencies() const;
+  // An outcome of the airway planner, which the selection list would be
+  // shown again for.
+  planner::AirwayOutcome Listed(planner::AirwayOutcome outcome) {
+    ++list_shown_;
+    return outcome;
+  }
   // Runs something that may chain; the program chained to, or "".
   template <typename F>
   std::string Chained(F&& body) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "airway_fixture.h"
+#include "screen_snapshot.h"
 
 namespace {
 
@@ -30,14 +31,25 @@ class AirwayFormTest : public airway_testing::AirwayTest {
   }
   std::string Form(int kind, const std::string& keys) {
     Keys(keys);
-    return Chained([&] { run_->RunAirwayForm(kind); });
+    return Chained([&] { Listed(run_->airways().RunAirwayForm(kind)); });
   }
   int Beeps() const {
     int beeps = 0;
     for (int f : ToneFrequencies()) beeps += f == 800;
     return beeps;
   }
-  planner::AirwayForm& form() { return run_->airway_form(); }
+  planner::AirwayForm& form() { return run_->airways().airway_form(); }
+  // The keys a help page lists, each followed by a blank.
+  std::string HelpKeys() {
+    std::string keys;
+    for (int row = 3; row <= 23; ++row) {
+      std::string line = Row(*machine_, row);
+      if (line.empty()) break;  // the notes follow
+      if (line.size() < 2 || line[1] == ' ') continue;
+      keys += line.substr(1, line.find("  ", 1) - 1) + " ";
+    }
+    return keys;
+  }
 };
 
 TEST_F(AirwayFormTest, VictorFormScreen) {
@@ -57,6 +69,25 @@ TEST_F(AirwayFormTest, VictorFormScreen) {
   // Values in ColorValue, labels in ColorText.
   EXPECT_EQ(machine_->video().Attr(13, 49), 0x0F);
   EXPECT_EQ(machine_->video().Attr(13, 19), 0x07);
+}
+
+// F1 names the form's keys; any key goes back to the form as it was, and
+// is used up.
+TEST_F(AirwayFormTest, F1ShowsTheFormsKeysUntilAKey) {
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    EXPECT_THROW(Form(kind, ""), pc::KeyScriptEnded);  // the form waits for a key
+    const std::string before = planner_testing::ScreenSnapshot(*machine_);
+    int beeps = Beeps();
+    EXPECT_THROW(Form(kind, "{F1}x"), pc::KeyScriptEnded);
+    EXPECT_EQ(planner_testing::ScreenSnapshot(*machine_), before);
+    EXPECT_EQ(Beeps(), beeps);
+    EXPECT_THROW(Form(kind, "{F1}"), pc::KeyScriptEnded);
+    EXPECT_NE(Row(*machine_, 1).find(kind == 0 ? "V I C T O R   R O U T E   H E L P"
+                                               : "J E T   R O U T E   H E L P"),
+              std::string::npos);
+    EXPECT_EQ(HelpKeys(), kind == 0 ? "S M L A I C Esc Alt-Q " : "S M L A C Esc Alt-Q ");
+  }
 }
 
 TEST_F(AirwayFormTest, JetFormHasNoIntersectionsAndIBeeps) {
@@ -97,23 +128,23 @@ TEST_F(AirwayFormTest, EscapeOrAnUnknownIdentEmptiesAField) {
 
 TEST_F(AirwayFormTest, EntryPrompts) {
   Keys("Sab");
-  EXPECT_THROW(run_->RunAirwayForm(0), pc::KeyScriptEnded);
+  EXPECT_THROW(Listed(run_->airways().RunAirwayForm(0)), pc::KeyScriptEnded);
   EXPECT_EQ(Row(*machine_, 20), At(10, "Enter three letter ident: AB_"));
   EXPECT_EQ(Row(*machine_, 25), At(35, "MAKE ENTRY"));
   Keys("A1");
-  EXPECT_THROW(run_->RunAirwayForm(0), pc::KeyScriptEnded);
+  EXPECT_THROW(Listed(run_->airways().RunAirwayForm(0)), pc::KeyScriptEnded);
   EXPECT_EQ(Row(*machine_, 20), At(10, "Enter airway number: 1_"));
 }
 
 TEST_F(AirwayFormTest, ContinueDefaultsToTheNearestAndFarthestCorridorVors) {
-  int cand_count = run_->candidates().CandCount;
+  int cand_count = run_->selection().candidates().CandCount;
   EXPECT_EQ(Form(0, "C"), "");
   EXPECT_EQ(form().StartVor, 2);  // 30 miles
   EXPECT_EQ(form().LastVor, 1);   // 150 miles
   EXPECT_EQ(form().MidpointVor, 0);
   EXPECT_EQ(form().StartVorEntered, 0);
   EXPECT_EQ(form().AddedVorCount, 0);
-  EXPECT_EQ(run_->candidates().CandCount, cand_count);
+  EXPECT_EQ(run_->selection().candidates().CandCount, cand_count);
   ASSERT_EQ(form().FormVorCount, 4);
   std::vector<int> sorted;
   for (size_t i = 1; i <= 4; ++i) sorted.push_back(form().FormVorList[i]);
@@ -127,7 +158,7 @@ TEST_F(AirwayFormTest, ContinueDefaultsToTheNearestAndFarthestCorridorVors) {
 TEST_F(AirwayFormTest, VorsOutsideTheCorridorJoinTheCandidates) {
   // The last VOR is the start VOR, already appended: it is not added twice.
   EXPECT_EQ(Form(0, "SeeeMfffLeeeC"), "");
-  const planner::CandidateTable& cand = run_->candidates();
+  const planner::CandidateTable& cand = run_->selection().candidates();
   EXPECT_EQ(cand.CandCount, 7);
   EXPECT_EQ(form().AddedVorCount, 2);
   EXPECT_EQ(form().FormVorCount, 6);
@@ -142,16 +173,16 @@ TEST_F(AirwayFormTest, VorsOutsideTheCorridorJoinTheCandidates) {
 }
 
 TEST_F(AirwayFormTest, FewerThanTwoCorridorVorsGoBackAtOnce) {
-  planner::CandidateTable& cand = run_->candidates();
+  planner::CandidateTable& cand = run_->selection().candidates();
   cand.CandCount = 2;  // CCC and the airport
   EXPECT_EQ(Form(0, "C"), "");
   EXPECT_EQ(list_shown_, 1);
   EXPECT_EQ(Row(*machine_, 1), "");
-  EXPECT_EQ(run_->screen().ReadKey(), "C");  // nothing was read
+  EXPECT_EQ(run_->context().screen().ReadKey(), "C");  // nothing was read
 }
 
 TEST_F(AirwayFormTest, OnlyTheFirstNinetySevenCorridorVorsAreListed) {
-  planner::CandidateTable& cand = run_->candidates();
+  planner::CandidateTable& cand = run_->selection().candidates();
   cand.CandCount = 0;
   for (int n = 1; n <= 98; ++n) {
     AddVor(n, "V" + std::to_string(n), 40 + n * 0.02f, 100);

@@ -38,9 +38,9 @@ TEST_F(AirwayPlanningTest, JetWithEveryFieldEmptyGoesFromNearestToFarthest) {
       .Jet(3, {{2, 10}})
       .WriteTo(dir_);
   Keys("C");
-  run_->RunAirwayForm(1);
+  Listed(run_->airways().RunAirwayForm(1));
   EXPECT_EQ(Planned(), (Route{1600, 1, 2, 3, 1601}));
-  const planner::PlannedRoute& plan = run_->plan();
+  const planner::PlannedRoute& plan = run_->context().plan();
   EXPECT_EQ(plan.PlanIdent[1], "DEP");
   EXPECT_EQ(plan.PlanIdent[3], "MID");
   EXPECT_FLOAT_EQ(plan.PlanLon[3], 100.1f);
@@ -72,10 +72,10 @@ TEST_F(AirwayPlanningTest, VictorInsertsIntersectionsBetweenVorsOnly) {
   };
   for (const Case& c : cases) {
     Keys(c.keys);
-    run_->RunAirwayForm(0);
+    Listed(run_->airways().RunAirwayForm(0));
     EXPECT_EQ(Planned(), c.route) << c.keys;
   }
-  EXPECT_EQ(run_->plan().PlanIdent[3], "FIX1A");
+  EXPECT_EQ(run_->context().plan().PlanIdent[3], "FIX1A");
 }
 
 TEST_F(AirwayPlanningTest, AStartVorLinkedToTheLastVorGivesJustThoseTwo) {
@@ -84,9 +84,9 @@ TEST_F(AirwayPlanningTest, AStartVorLinkedToTheLastVorGivesJustThoseTwo) {
       .Victor(2, {{1, 8, 3000, {}}, {3, 8, 3000, {}}})
       .WriteTo(dir_);
   Keys("SneaLfarC");
-  run_->RunAirwayForm(0);
+  Listed(run_->airways().RunAirwayForm(0));
   EXPECT_EQ(Planned(), (Route{1600, 1, 3, 1601}));
-  EXPECT_EQ(run_->airway_form().StartVorEntered, 1);
+  EXPECT_EQ(run_->airways().airway_form().StartVorEntered, 1);
 }
 
 }  // namespace

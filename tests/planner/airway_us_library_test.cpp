@@ -115,9 +115,9 @@ class AirwayUsLibraryTest : public airway_testing::AirwayTest {
 TEST_F(AirwayUsLibraryTest, JetWithEveryFieldEmptyFollowsJetRoutesToTheFarthestVor) {
   ASSERT_GT(ws_->RouteNavaid[1], 1500);
   ASSERT_GT(ws_->RouteNavaid[2], 1500);
-  ASSERT_GE(run_->candidates().CandCount, 4);
+  ASSERT_GE(run_->selection().candidates().CandCount, 4);
   Keys("C");
-  run_->RunAirwayForm(1);
+  Listed(run_->airways().RunAirwayForm(1));
   std::vector<float> route = Planned();
   ASSERT_GE(route.size(), 5u);
   EXPECT_EQ(route.front(), ws_->RouteNavaid[1]);
@@ -136,9 +136,9 @@ TEST_F(AirwayUsLibraryTest, JetWithEveryFieldEmptyFollowsJetRoutesToTheFarthestV
 
 TEST_F(AirwayUsLibraryTest, VictorWithIntersectionsNamesEveryFixOfEachAirwayInOrder) {
   Keys("C");
-  run_->RunAirwayForm(0);
+  Listed(run_->airways().RunAirwayForm(0));
   std::vector<float> route = Planned();
-  const planner::PlannedRoute& plan = run_->plan();
+  const planner::PlannedRoute& plan = run_->context().plan();
   ASSERT_GE(route.size(), 5u);
   EXPECT_EQ(route[1], nearest_);
   EXPECT_EQ(route[route.size() - 2], farthest_);  // no intersection before the destination
@@ -165,7 +165,7 @@ TEST_F(AirwayUsLibraryTest, VictorWithIntersectionsNamesEveryFixOfEachAirwayInOr
   // Switched off, the same VORs without the fixes.
   std::vector<float> vors = VorsOf(route);
   Keys("IC");
-  run_->RunAirwayForm(0);
+  Listed(run_->airways().RunAirwayForm(0));
   EXPECT_EQ(VorsOf(Planned()), vors);
   EXPECT_EQ(Planned().size(), vors.size() + 2);
 }
@@ -175,7 +175,7 @@ TEST_F(AirwayUsLibraryTest, AJetRouteStraightFromStartToLast) {
   ASSERT_NE(alb, 0);
   ASSERT_NE(bos, 0);
   Keys("SalbLbosC");
-  run_->RunAirwayForm(1);
+  Listed(run_->airways().RunAirwayForm(1));
   EXPECT_EQ(Planned(), (std::vector<float>{ws_->RouteNavaid[1], static_cast<float>(alb),
                                            static_cast<float>(bos), ws_->RouteNavaid[2]}));
 }

@@ -27,10 +27,10 @@ class CompleteAirwayRouteTest : public airway_testing::AirwayTest {
       ws_->IntersectionName[static_cast<size_t>(x)] = "INT" + std::to_string(x) + "X";
       ws_->IntersectionPos[static_cast<size_t>(x)] = {40.f + x / 10.f, 100.5f};
     }
-    run_->airway_form().IntersectionsOption = "YES";
+    run_->airways().airway_form().IntersectionsOption = "YES";
   }
   void SetPlan(const Route& navaids) {
-    planner::PlannedRoute& plan = run_->plan();
+    planner::PlannedRoute& plan = run_->context().plan();
     plan.PlanCount = static_cast<int>(navaids.size());
     for (size_t i = 0; i < navaids.size(); ++i) {
       plan.PlanNavaid[i + 1] = navaids[i];
@@ -46,10 +46,10 @@ TEST_F(CompleteAirwayRouteTest, IntersectionsGoInInFileOrderBetweenVorsOnly) {
       .Victor(3, {{2, 6, 3000, {8}}})
       .WriteTo(dir_);
   SetPlan({kDeparture, 1, 2, 3});
-  run_->CompleteAirwayRoute();
+  Listed(run_->airways().CompleteAirwayRoute());
   EXPECT_EQ(Planned(), (Route{kDeparture, 1, Intersection(1), Intersection(2), 2, Intersection(3),
                               3, kDestination}));
-  const planner::PlannedRoute& plan = run_->plan();
+  const planner::PlannedRoute& plan = run_->context().plan();
   EXPECT_EQ(plan.PlanIdent[3], "INT1X");
   EXPECT_FLOAT_EQ(plan.PlanLat[4], 40.2f);
   EXPECT_FLOAT_EQ(plan.PlanLon[4], 100.5f);
@@ -62,10 +62,10 @@ TEST_F(CompleteAirwayRouteTest, IntersectionsGoInInFileOrderBetweenVorsOnly) {
 TEST_F(CompleteAirwayRouteTest, NoIntersectionsOnJetRoutesOrWhenSwitchedOff) {
   AirwayFiles().Victor(1, {{2, 5, 3000, {1}}}).Victor(2, {{3, 6, 3000, {2}}}).WriteTo(dir_);
   for (int kind : {0, 1}) {
-    run_->airway_form().AirwayKind = kind;
-    run_->airway_form().IntersectionsOption = kind == 0 ? "NO " : "YES";
+    run_->airways().airway_form().AirwayKind = kind;
+    run_->airways().airway_form().IntersectionsOption = kind == 0 ? "NO " : "YES";
     SetPlan({kDeparture, 1, 2, 3});
-    run_->CompleteAirwayRoute();
+    Listed(run_->airways().CompleteAirwayRoute());
     EXPECT_EQ(Planned(), (Route{kDeparture, 1, 2, 3, kDestination})) << kind;
   }
 }
@@ -95,7 +95,7 @@ TEST_F(CompleteAirwayRouteTest, APointWithoutALinkOnEndsThePassWithATone) {
   for (const Case& c : cases) {
     size_t tones_before = ToneFrequencies().size();
     SetPlan(c.plan);
-    run_->CompleteAirwayRoute();
+    Listed(run_->airways().CompleteAirwayRoute());
     EXPECT_EQ(Planned(), c.expected) << c.why;
     std::vector<int> tones = ToneFrequencies();
     EXPECT_EQ(tones.size(), tones_before + 1) << c.why;
@@ -111,7 +111,7 @@ TEST_F(CompleteAirwayRouteTest, InsertionKeepsRoomForTheDestinationAndAllGoesBac
   AirwayFiles().Victor(1, {{2, 5, 3000, {1, 2, 3}}}).Victor(2, {{1, 5, 3000, {4}}}).WriteTo(dir_);
   SetPlan(plan);
   ws_->WsParam[common::param::kRequest] = 1;  // started for the planning chart
-  EXPECT_EQ(Chained([&] { run_->CompleteAirwayRoute(); }), "vxrt");
+  EXPECT_EQ(Chained([&] { Listed(run_->airways().CompleteAirwayRoute()); }), "vxrt");
   std::vector<float> route = Planned();
   ASSERT_EQ(route.size(), 103u);
   EXPECT_EQ(route[2], Intersection(2));
@@ -128,7 +128,7 @@ TEST_F(CompleteAirwayRouteTest, TheSelectionListGetsTheRouteAndTheWorksheetNothi
   AirwayFiles().Victor(1, {{2, 5, 3000, {}}}).WriteTo(dir_);
   SetPlan({kDeparture, 1, 2});
   ws_->WsParam[100] = -5;
-  EXPECT_EQ(Chained([&] { run_->CompleteAirwayRoute(); }), "");
+  EXPECT_EQ(Chained([&] { Listed(run_->airways().CompleteAirwayRoute()); }), "");
   EXPECT_EQ(list_shown_, 1);
   EXPECT_EQ(ws_->WsParam[100], -5);
   EXPECT_EQ(ws_->WsParam[common::param::kRequest], 0);
@@ -139,11 +139,11 @@ TEST_F(CompleteAirwayRouteTest, TheWaypointDiskIsAskedForBeforeTheDestination) {
   std::filesystem::remove(dir_.path() / "vxwrnd.dat");
   SetPlan({kDeparture, 1, 2});
   Keys("{AltQ}");
-  EXPECT_EQ(Chained([&] { run_->CompleteAirwayRoute(); }), "vxrt");
+  EXPECT_EQ(Chained([&] { Listed(run_->airways().CompleteAirwayRoute()); }), "vxrt");
   EXPECT_EQ(testing_support::Row(*machine_, 10),
             std::string(19, ' ') + "Insert Ventrolux disk #2 in the data drive.");
   EXPECT_EQ(ws_->WsParam[common::param::kRequest], 99);
-  EXPECT_EQ(run_->plan().PlanCount, 3);
+  EXPECT_EQ(run_->context().plan().PlanCount, 3);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ class CorridorSearchTest : public ::testing::Test, public PlannerFixture {
   }
   // Runs the search; false when it chained back for want of candidates.
   bool Search() {
-    run_->PrepareSelection();
+    run_->selection().PrepareSelection();
     try {
-      run_->CorridorSearch();
+      run_->selection().CorridorSearch();
     } catch (const common::ChainRequest&) {
       return false;
     }
@@ -33,7 +33,7 @@ class CorridorSearchTest : public ::testing::Test, public PlannerFixture {
   }
   std::vector<int> Numbers() {
     std::vector<int> numbers;
-    const planner::CandidateTable& c = run_->candidates();
+    const planner::CandidateTable& c = run_->selection().candidates();
     for (int e = 1; e <= c.CandCount; ++e) numbers.push_back(c.CandNavaid[static_cast<size_t>(e)]);
     return numbers;
   }
@@ -73,9 +73,9 @@ TEST_F(CorridorSearchTest, ANarrowBoxIsWidenedButTwoDegreesIsWideEnough) {
     f.ws_->SelectOption = {"NO ", "YES", "YES", "YES", "YES"};
     SetRoute(*f.ws_, {1501, "KAAA", 30, 80}, c.destination);
     AddEntries(*f.ws_, {c.beyond, {2, "MID", (30 + c.destination.lat) / 2, (80 + c.destination.lon) / 2}});
-    f.run_->PrepareSelection();
-    f.run_->CorridorSearch();
-    EXPECT_EQ(f.run_->candidates().CandCount, c.candidate ? 2 : 1) << c.destination.lat << " " << c.destination.lon;
+    f.run_->selection().PrepareSelection();
+    f.run_->selection().CorridorSearch();
+    EXPECT_EQ(f.run_->selection().candidates().CandCount, c.candidate ? 2 : 1) << c.destination.lat << " " << c.destination.lon;
   }
 }
 
@@ -123,8 +123,8 @@ TEST_F(CorridorSearchTest, TheScanJumpsToTheNextRangeAfterTheLastEntryInUse) {
   ws_->VorIdent[3] = "OLD";
   ASSERT_TRUE(Search());
   EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 1501, 4501}));
-  EXPECT_EQ(run_->candidates().CandIdent[3], "KCCC");
-  EXPECT_EQ(run_->candidates().CandIdent[4], "HOME");
+  EXPECT_EQ(run_->selection().candidates().CandIdent[3], "KCCC");
+  EXPECT_EQ(run_->selection().candidates().CandIdent[4], "HOME");
 
   ws_->LibraryCount[1] = 0;  // no VORs at all
   ASSERT_TRUE(Search());
@@ -167,7 +167,7 @@ TEST_F(CorridorSearchTest, DistancesFromTheDepartureRoundHalvesToEven) {
   Route({0, "DEP", 30, 80}, {0, "DST", 34, 80});
   AddEntries(*ws_, {{1, "AAA", 30.125f, 80}, {2, "BBB", 30.375f, 80}, {3, "CCC", 31.51f, 80}});
   ASSERT_TRUE(Search());
-  const planner::CandidateTable& c = run_->candidates();
+  const planner::CandidateTable& c = run_->selection().candidates();
   EXPECT_EQ(c.CandDist[1], 8);   // 7.5
   EXPECT_EQ(c.CandDist[2], 22);  // 22.5
   EXPECT_EQ(c.CandDist[3], 91);  // 90.6

@@ -40,4 +40,12 @@ TEST(Distance, GreatCircleKnownRoute) {
   EXPECT_NEAR(GreatCircleDistance(122.309f, 47.449f, 122.375f, 37.619f), 590, 3);
 }
 
+// The degrees per radian are held in double precision. Near q = 1 the arc
+// cosine magnifies the constant's last digits: the single 57.29577951f puts
+// this 56-mile leg 0.013 miles short. The value is the formula worked out
+// independently with each step rounded to a single where it says so.
+TEST(Distance, GreatCircleTakesTheConstantInDoublePrecision) {
+  EXPECT_FLOAT_EQ(GreatCircleDistance(88.46f, 45.48f, 89.69f, 45.84f), 55.925545f);
+}
+
 }  // namespace

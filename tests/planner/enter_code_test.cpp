@@ -10,7 +10,7 @@ class EnterCodeTest : public airway_testing::AirwayTest {
  protected:
   std::string Enter(const std::string& script, int& esc) {
     Keys(script);
-    return run_->EnterCode(20, 36, esc);
+    return run_->airways().EnterCode(20, 36, esc);
   }
   int Beeps() const {
     int beeps = 0;
@@ -34,7 +34,6 @@ TEST_F(EnterCodeTest, KeyRules) {
       {"{F1}ab", ";AB", 0, 1},           // 0 beeps, scan code 59 is ";"
       {"{Up}xy", "HXY", 0, 1},           // scan code 72 is "H"
       {"{PgDn}{Enter}ab", "QAB", 0, 2},  // scan code 81 is "Q"; Enter beeps
-      {"{AltQ}abc", "ABC", 0, 2},        // both of its codes are below "/"
       {"a{Esc}", "A", -1, 0},
       {"{Esc}", "", -1, 0},
   };
@@ -47,15 +46,26 @@ TEST_F(EnterCodeTest, KeyRules) {
   }
 }
 
+// Alt-Q leaves for the worksheet from the field too, as from every key loop,
+// also with part of the code typed.
+TEST_F(EnterCodeTest, AltQLeavesForTheWorksheet) {
+  for (const char* script : {"{AltQ}", "ab{AltQ}"}) {
+    ws_->WsParam[common::param::kRequest] = 0;
+    int esc = 0;
+    EXPECT_EQ(Chained([&] { Enter(script, esc); }), "vxrt") << script;
+    EXPECT_EQ(ws_->WsParam[common::param::kRequest], 99) << script;
+  }
+}
+
 TEST_F(EnterCodeTest, TheFieldShowsWhatWasTypedWithTheUnderline) {
   int esc = 0;
   EXPECT_THROW(Enter("ab", esc), pc::KeyScriptEnded);  // still waiting for the third
   EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "AB_");
   Keys("ab{Bksp}");
-  EXPECT_THROW(run_->EnterCode(20, 36, esc), pc::KeyScriptEnded);
+  EXPECT_THROW(run_->airways().EnterCode(20, 36, esc), pc::KeyScriptEnded);
   EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "_");
   Keys("xyz");
-  EXPECT_EQ(run_->EnterCode(20, 36, esc), "XYZ");
+  EXPECT_EQ(run_->airways().EnterCode(20, 36, esc), "XYZ");
   EXPECT_EQ(Row(*machine_, 20), std::string(35, ' ') + "XYZ_");
 }
 
@@ -71,7 +81,7 @@ TEST_F(EnterCodeTest, TheThirdCharacterStaysOnTheScreenForASecond) {
 TEST_F(EnterCodeTest, TheClosingPauseLeavesTheNextKeyForTheNextReader) {
   int esc = 0;
   EXPECT_EQ(Enter("abcd", esc), "ABC");
-  EXPECT_EQ(run_->screen().ReadKey(), "d");
+  EXPECT_EQ(run_->context().screen().ReadKey(), "d");
 }
 
 }  // namespace

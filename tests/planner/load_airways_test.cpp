@@ -17,7 +17,7 @@ class LoadAirwaysTest : public airway_testing::AirwayTest {
   }
   // Fills every row with something, so that clearing shows.
   void Scribble() {
-    planner::AirwayLinks& links = run_->airway_links();
+    planner::AirwayLinks& links = run_->airways().airway_links();
     for (size_t i = 1; i <= 20; ++i) {
       links.LinkVor[i] = 77;
       links.LinkAirway[i] = 77;
@@ -26,13 +26,13 @@ class LoadAirwaysTest : public airway_testing::AirwayTest {
     }
   }
   void ExpectEmpty(const std::string& why) {
-    const planner::AirwayLinks& links = run_->airway_links();
+    const planner::AirwayLinks& links = run_->airways().airway_links();
     for (size_t i = 1; i <= 20; ++i) {
       ASSERT_EQ(links.LinkVor[i], 0) << why << " row " << i;
       ASSERT_EQ(links.LinkAirway[i], 0) << why << " row " << i;
     }
   }
-  planner::AirwayLinks& links() { return run_->airway_links(); }
+  planner::AirwayLinks& links() { return run_->airways().airway_links(); }
 };
 
 TEST_F(LoadAirwaysTest, VictorBlockKeepsLinksInFileOrderAndDropsUnknownNeighbours) {
@@ -44,7 +44,7 @@ TEST_F(LoadAirwaysTest, VictorBlockKeepsLinksInFileOrderAndDropsUnknownNeighbour
                   {2, 44, 2600, {}}})
       .WriteTo(dir_);
   Scribble();
-  EXPECT_TRUE(run_->LoadAirways(1));
+  EXPECT_TRUE(run_->airways().LoadAirways(1));
   EXPECT_EQ(links().LinkVor[1], 3);
   EXPECT_EQ(links().LinkAirway[1], 23);
   EXPECT_EQ(links().LinkMea[1], 4500);
@@ -68,11 +68,11 @@ TEST_F(LoadAirwaysTest, ShortLinesEndTheBlock) {
                          AirwayFiles::VictorLine({3, 5, 3000, {}}), ""})
         .WriteTo(dir_);
     Scribble();
-    EXPECT_TRUE(run_->LoadAirways(1));
+    EXPECT_TRUE(run_->airways().LoadAirways(1));
     ExpectEmpty("end line first, length " + std::to_string(end.size()));
     EXPECT_EQ(links().LinkMea[1], 0);
     EXPECT_EQ(links().LinkIntersections[1], "");
-    run_->LoadAirways(2);
+    run_->airways().LoadAirways(2);
     EXPECT_EQ(links().LinkVor[1], 1);
     EXPECT_EQ(links().LinkVor[2], 0) << "length " << end.size();
   }
@@ -83,7 +83,7 @@ TEST_F(LoadAirwaysTest, AnIndexPositionBelowOneReadsFromTheStart) {
   std::string index = dir_.Read("vxvarl.dat");
   index.replace(4, 4, AirwayFiles::IndexRecord(-3));
   dir_.Write("vxvarl.dat", index);
-  run_->LoadAirways(2);
+  run_->airways().LoadAirways(2);
   EXPECT_EQ(links().LinkVor[1], 4);
 }
 
@@ -97,9 +97,9 @@ TEST_F(LoadAirwaysTest, JetCountIsLengthOverFourRoundedHalfToEven) {
     for (int k = 1; line.size() < c.length; ++k) line += PairBytes(k) + PairBytes(100 + k);
     line.resize(c.length);
     AirwayFiles().JetLine(1, line).WriteTo(dir_);
-    run_->airway_form().AirwayKind = 1;
+    run_->airways().airway_form().AirwayKind = 1;
     Scribble();
-    EXPECT_TRUE(run_->LoadAirways(1));
+    EXPECT_TRUE(run_->airways().LoadAirways(1));
     int filled = 0;
     while (filled < 20 && links().LinkVor[static_cast<size_t>(filled + 1)] != 0) ++filled;
     EXPECT_EQ(filled, c.count) << "length " << c.length;
@@ -117,9 +117,9 @@ TEST_F(LoadAirwaysTest, JetCountIsLengthOverFourRoundedHalfToEven) {
 
 TEST_F(LoadAirwaysTest, JetLoadsKeepVictorAltitudesAndIntersections) {
   AirwayFiles().Victor(1, {{2, 5, 3000, {11}}, {3, 6, 4000, {}}}).Jet(1, {{20, 45}}).WriteTo(dir_);
-  run_->LoadAirways(1);
-  run_->airway_form().AirwayKind = 1;
-  run_->LoadAirways(1);
+  run_->airways().LoadAirways(1);
+  run_->airways().airway_form().AirwayKind = 1;
+  run_->airways().LoadAirways(1);
   EXPECT_EQ(links().LinkVor[1], 20);
   EXPECT_EQ(links().LinkAirway[1], 45);
   EXPECT_EQ(links().LinkMea[1], 3000);
@@ -131,9 +131,9 @@ TEST_F(LoadAirwaysTest, JetLoadsKeepVictorAltitudesAndIntersections) {
 TEST_F(LoadAirwaysTest, NumbersOutsideTheVorLibraryLoadNothing) {
   AirwayFiles().Victor(1, {{2, 5, 3000, {}}}).WriteTo(dir_);
   Scribble();
-  EXPECT_FALSE(run_->LoadAirways(0));
-  EXPECT_FALSE(run_->LoadAirways(31));  // beyond LibraryCount(1)
-  EXPECT_FALSE(run_->LoadAirways(-1));
+  EXPECT_FALSE(run_->airways().LoadAirways(0));
+  EXPECT_FALSE(run_->airways().LoadAirways(31));  // beyond LibraryCount(1)
+  EXPECT_FALSE(run_->airways().LoadAirways(-1));
   EXPECT_EQ(links().LinkVor[1], 77);
   EXPECT_EQ(links().LinkVor[20], 77);
 }
@@ -180,9 +180,9 @@ TEST_F(LoadAirwaysTest, BrokenFilesGiveAnEmptyTable) {
         .Jet(2, {{1, 45}})
         .WriteTo(dir_);
     c.damage(dir_);
-    run_->airway_form().AirwayKind = c.airway_kind;
+    run_->airways().airway_form().AirwayKind = c.airway_kind;
     Scribble();
-    EXPECT_TRUE(run_->LoadAirways(static_cast<float>(c.vor))) << c.why;
+    EXPECT_TRUE(run_->airways().LoadAirways(static_cast<float>(c.vor))) << c.why;
     ExpectEmpty(c.why);
   }
 }
@@ -195,7 +195,7 @@ TEST_F(LoadAirwaysTest, FilesAreFoundBehindTheDataPathAsItStands) {
   for (const char* name : {"vxvarl.dat", "vxva.dat"})
     std::filesystem::rename(dir_.path() / name, dir_.path() / "AIR" / name);
   ws_->DataPath = "D:\\AIR\\";
-  run_->LoadAirways(1);
+  run_->airways().LoadAirways(1);
   EXPECT_EQ(links().LinkVor[1], 2);
 }
 

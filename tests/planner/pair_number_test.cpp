@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "planner/planner_run.h"
+#include "library/pair_number.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(DecodePairNumber, EscapesAndTrimmedBlanks) {
       {"  ", 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(planner::PlannerRun::DecodePairNumber(c.text), c.value) << c.value;
+    EXPECT_EQ(vx::library::DecodePairNumber(c.text), c.value) << c.value;
 }
 
 }  // namespace

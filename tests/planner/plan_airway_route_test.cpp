@@ -19,14 +19,14 @@ class PlanAirwayRouteTest : public airway_testing::AirwayTest {
     SetDestination(kDestination, "DST", 44, 100);
   }
   void Plan(float start, float last, float midpoint = 0, float preferred = 0, int entered = 0) {
-    planner::AirwayForm& form = run_->airway_form();
+    planner::AirwayForm& form = run_->airways().airway_form();
     form.StartVor = start;
     form.LastVor = last;
     form.MidpointVor = midpoint;
     form.PreferredAirway = preferred;
     form.StartVorEntered = entered;
     form.IntersectionsOption = "NO ";
-    run_->PlanAirwayRoute();
+    Listed(run_->airways().PlanAirwayRoute());
   }
   // The route without the departure and destination that frame every one.
   std::vector<float> Middle() {
@@ -219,10 +219,10 @@ TEST_F(PlanAirwayRouteTest, JetSearchesLookAtTwelveLinkRows) {
   c_links[12] = {2, 10};  // row 13: never looked at
   std::vector<airway_testing::VictorLink> victor_links = {{3, 10, 3000, {}}, {2, 10, 3000, {}}};
   AirwayFiles().Jet(1, c_links).Jet(3, {{1, 10}, {2, 10}}).Victor(1, victor_links).WriteTo(dir_);
-  run_->airway_form().AirwayKind = 1;
+  run_->airways().airway_form().AirwayKind = 1;
   Plan(1, 2);
   EXPECT_EQ(Middle(), (Route{1, 3, 2}));
-  run_->airway_form().AirwayKind = 0;
+  run_->airways().airway_form().AirwayKind = 0;
   Plan(1, 2);
   EXPECT_EQ(Middle(), (Route{1, 2}));
 }
@@ -248,7 +248,7 @@ TEST_F(PlanAirwayRouteTest, NoMoreThanNinetyOneSearchedPoints) {
       .Victor(4, {{1, 9, 3000, {}}})
       .WriteTo(dir_);
   Plan(1, 5, 0, 9);
-  EXPECT_EQ(run_->plan().PlanCount, 92);  // 91 and the destination
+  EXPECT_EQ(run_->context().plan().PlanCount, 92);  // 91 and the destination
 }
 
 }  // namespace

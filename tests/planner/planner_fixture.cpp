@@ -1,6 +1,7 @@
 #include "planner_fixture.h"
 
 #include "common/chain.h"
+#include "common/worksheet_defaults.h"
 
 namespace planner_testing {
 
@@ -43,18 +44,10 @@ void SetRoute(common::WorksheetState& ws, const Entry& departure, const Entry& d
 }
 
 void FillKansasCityToChicago(common::WorksheetState& ws) {
+  common::ApplyDefaultSettings(ws);
+  ws.WsParam[common::param::kDisplayAdapter] = 0;  // text only unless a case says otherwise
   ws.WorksheetMark = "VX";
-  ws.DataPath = "D:";
-  ws.ColorText = 7;
-  ws.ColorValue = 14;
-  ws.ColorBarText = 0;
-  ws.ColorBarBack = 3;
-  ws.ColorBack = 1;
-  ws.ColorBorder = 1;
-  ws.SelectOption = {"NO ", "YES", "YES", "NO ", "NO "};
-  ws.VorSpacing = 60;
   ws.WsParam[common::param::kSelectionMode] = 1;
-  ws.WsParam[common::param::kPrinterType] = 10;
   AddEntries(ws, {
                      {1, "MCI", 39.285278f, 94.737056f},
                      {2, "IRK", 40.135028f, 92.591722f},

@@ -6,7 +6,7 @@
 
 #include "common/worksheet_state.h"
 #include "pc/machine.h"
-#include "planner/planner_run.h"
+#include "planner/run/planner_run.h"
 #include "support/test_machine.h"
 
 namespace planner_testing {

@@ -6,6 +6,7 @@
 
 #include "common/chain.h"
 #include "planner/chart/route_display.h"
+#include "screen_snapshot.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -132,6 +133,26 @@ TEST_F(RouteDisplayTest, PrintingNeedsAPrinterTypeAndOtherKeysBeep) {
   ws_->WsParam[common::param::kPrinterType] = 20;
   Show("p");
   EXPECT_EQ(prints_, 1);
+}
+
+// P without a printer says why on the bottom row until the next key; F1
+// shows the keys. Either way the next key finds the chart as it was.
+TEST_F(RouteDisplayTest, NoPrinterMessageAndHelpLeaveTheChartAsItWas) {
+  RouteOf(3);
+  ws_->WsParam[common::param::kPrinterType] = 10;
+  EXPECT_FALSE(Show("P"));
+  EXPECT_EQ(Row(25).substr(0, 28), "No printer set up: O Options");
+  EXPECT_FALSE(Show("{F1}"));
+  EXPECT_NE(Row(1).find("R O U T E   C H A R T   H E L P"), std::string::npos) << Row(1);
+  EXPECT_FALSE(Show(""));
+  EXPECT_FALSE(Show(""));
+  const std::string chart = planner_testing::ScreenSnapshot(*m_);
+  size_t tones = m_->speaker().Tones().size();
+  EXPECT_FALSE(Show("Px"));
+  EXPECT_EQ(planner_testing::ScreenSnapshot(*m_), chart);
+  EXPECT_FALSE(Show("{F1}x"));
+  EXPECT_EQ(planner_testing::ScreenSnapshot(*m_), chart);
+  EXPECT_EQ(m_->speaker().Tones().size(), tones + 2);  // P and the first x
 }
 
 TEST_F(RouteDisplayTest, EscapeGoesBackToTheTextScreenWithTheCursorHidden) {

@@ -24,8 +24,8 @@ std::vector<int> PlainSelection(planner::PlannerRun& run, const common::Workshee
   if (std::all_of(ws.SelectOption.begin(), ws.SelectOption.end(),
                   [](const std::string& o) { return o == "NO "; }))
     return chosen;
-  const planner::CandidateTable& c = run.candidates();
-  planner::SelectionWindow& w = run.window();
+  const planner::CandidateTable& c = run.selection().candidates();
+  planner::SelectionWindow& w = run.selection().window();
   float lat = dep.lat, lon = dep.lon;
   w.WindowLow = w.SpacingLow;
   w.WindowHigh = w.SpacingHigh;
@@ -35,7 +35,7 @@ std::vector<int> PlainSelection(planner::PlannerRun& run, const common::Workshee
       long best_score = 0;
       int accepted = 0;
       for (int e = 1; e <= c.CandCount && accepted < 100; ++e) {
-        if (!run.CandidateFits(e)) continue;
+        if (!run.selection().CandidateFits(e)) continue;
         ++accepted;
         size_t i = static_cast<size_t>(e);
         long score = common::RoundHalfEven(planner::FlatDistance(lat, lon, c.CandLat[i], c.CandLon[i]) +
@@ -72,14 +72,14 @@ TEST(SelectionIndex, ChoosesWhatTestingEveryCandidateInTurnChooses) {
     f.ws_->VorSpacing = round % 3 == 0 ? 60 : spacings[round % std::size(spacings)];
     f.ws_->SelectOption[0] = round % 2 ? "NO " : "NO";  // no DME file here
     for (size_t o = 1; o < 5; ++o) f.ws_->SelectOption[o] = switches[random() % 4];
-    f.run_->PrepareSelection();
+    f.run_->selection().PrepareSelection();
 
     // Distances from the departure with many ties, some beyond the window's
     // widest reach; candidate order unrelated to distance. Every third round
     // crowds them, so that a window holds more than 100, and puts the later
     // ones nearer the line, so that the 100th accepted one tends to win.
     const bool crowded = round % 3 == 0;
-    planner::CandidateTable& t = f.run_->candidates();
+    planner::CandidateTable& t = f.run_->selection().candidates();
     t.CandCount = crowded ? planner::CandidateTable::kLimit
                           : static_cast<int>(random() % (planner::CandidateTable::kLimit + 1));
     for (int e = 1; e <= t.CandCount; ++e) {
@@ -91,8 +91,8 @@ TEST(SelectionIndex, ChoosesWhatTestingEveryCandidateInTurnChooses) {
       t.CandNavaid[i] = static_cast<int16_t>(random() % 4000 + 1);
       t.CandIdent[i] = idents[random() % std::size(idents)];
     }
-    f.run_->SelectWaypoints();
-    const planner::PlannedRoute& p = f.run_->plan();
+    f.run_->selection().SelectWaypoints();
+    const planner::PlannedRoute& p = f.run_->context().plan();
     std::vector<int> fast;
     for (int i = 2; i <= p.PlanCount; ++i) {
       // The chosen candidate by its place in the table: navaids may repeat.
@@ -106,7 +106,7 @@ TEST(SelectionIndex, ChoosesWhatTestingEveryCandidateInTurnChooses) {
         }
       }
     }
-    const std::vector<int> plain = PlainSelection(*f.run_, *f.ws_, f.run_->Departure(), f.run_->Destination());
+    const std::vector<int> plain = PlainSelection(*f.run_, *f.ws_, f.run_->context().Departure(), f.run_->context().Destination());
     ASSERT_EQ(fast.size(), plain.size()) << "round " << round;
     // Equal candidates (same place, same navaid) are told apart by position
     // in the table only through the plain selection: compare what was chosen.

@@ -8,6 +8,7 @@
 #include "common/basic_format.h"
 #include "pc/dos_codes.h"
 #include "planner_fixture.h"
+#include "screen_snapshot.h"
 
 namespace {
 
@@ -270,8 +271,8 @@ TEST_F(SelectionScreenTest, TypedDistancesAreLimitedToTenAndTwoHundred) {
     Prepare();
     RunModule(c.keys);
     EXPECT_EQ(ws_->VorSpacing, c.spacing) << c.keys;
-    EXPECT_EQ(run_->window().SpacingLow, c.spacing / 2);
-    EXPECT_EQ(run_->window().SpacingHigh, c.spacing * 1.5f);
+    EXPECT_EQ(run_->selection().window().SpacingLow, c.spacing / 2);
+    EXPECT_EQ(run_->selection().window().SpacingHigh, c.spacing * 1.5f);
     EXPECT_EQ(Rows(), SelectionScreen({c.route, 0, {"NO ", "YES", "YES"}, common::UsingWhole(c.spacing, 3)}))
         << c.keys;
     EXPECT_EQ(HighlightedRow(), 9) << c.keys;
@@ -404,10 +405,34 @@ TEST_F(SelectionScreenTest, WorksFromTheDistanceFieldAndAltQLeavesAnywhere) {
 
 TEST_F(SelectionScreenTest, OtherKeysBeepAndChangeNothing) {
   size_t before = Beeps();
-  RunModule("x5{F1}{Up}Y{Bksp}{Down}");
+  RunModule("x5{F2}{Up}Y{Bksp}{Down}");
   EXPECT_EQ(Beeps() - before, 5u);
   EXPECT_EQ(Rows(), SelectionScreen({kFirstRoute}));
   EXPECT_EQ(HighlightedRow(), 9);
+}
+
+// F1 shows the list's keys; any key goes back to the list as it was, the
+// digits of a distance being typed included, and is used up.
+TEST_F(SelectionScreenTest, F1ShowsTheKeysAndAnyKeyGoesBack) {
+  RunModule("{F1}");
+  EXPECT_NE(Row(1).find("S E L E C T I O N   H E L P"), std::string::npos) << Row(1);
+  for (const char* keys : {"", "{Up}8"}) {
+    SCOPED_TRACE(keys);
+    Reset();
+    Prepare();
+    RunModule(keys);
+    const std::string before = planner_testing::ScreenSnapshot(*machine_);
+    size_t beeps = Beeps();
+    Reset();
+    Prepare();
+    RunModule(std::string(keys) + "{F1}x");
+    EXPECT_EQ(planner_testing::ScreenSnapshot(*machine_), before);
+    EXPECT_EQ(Beeps(), beeps);
+  }
+  Reset();
+  Prepare();
+  RunModule("{Up}8{F1}x0{Enter}");
+  EXPECT_EQ(ws_->VorSpacing, 80);
 }
 
 // The graphic display is text only for now: the two great-circle distances
@@ -473,13 +498,13 @@ TEST_F(SelectionScreenTest, VAndJAskForDiskThreeThenOpenTheAirwayForm) {
     RunModule(std::string("{PgDn}") + c.key + "{Esc}");
     EXPECT_EQ(Beeps(), before) << c.key;
     EXPECT_EQ(Rows(), SelectionScreen({kFirstRoute, 20})) << c.key;
-    EXPECT_EQ(run_->airway_form().AirwayKind, 0);
+    EXPECT_EQ(run_->airways().airway_form().AirwayKind, 0);
   }
 }
 
 TEST_F(SelectionScreenTest, ARedrawDropsRepeatedLastPointsAndTheAirwayFormsVors) {
   RunModule("");
-  planner::PlannedRoute& p = run_->plan();
+  planner::PlannedRoute& p = run_->context().plan();
   // An airway route that ended on the destination three times.
   p.PlanCount = 4;
   p.PlanIdent[2] = "IRK";
@@ -490,8 +515,8 @@ TEST_F(SelectionScreenTest, ARedrawDropsRepeatedLastPointsAndTheAirwayFormsVors)
     p.PlanLat[i] = 41.97f;
   }
   p.PlanCount = 5;
-  run_->selection_screen().ListTop = 20;
-  run_->RedrawSelectionScreen();
+  run_->selection_screen().state().ListTop = 20;
+  run_->selection_screen().RedrawSelectionScreen();
   EXPECT_EQ(p.PlanCount, 3);
   EXPECT_EQ(p.PlanNavaid[4], 0);
   EXPECT_EQ(p.PlanIdent[4], "");
@@ -500,18 +525,18 @@ TEST_F(SelectionScreenTest, ARedrawDropsRepeatedLastPointsAndTheAirwayFormsVors)
 
   // VORs the airway form added to the candidates go, and the destination
   // comes back at the end of the route.
-  int count = run_->candidates().CandCount;
-  run_->airway_form().AddedVorCount = 2;
+  int count = run_->selection().candidates().CandCount;
+  run_->airways().airway_form().AddedVorCount = 2;
   p.PlanCount = 2;
-  run_->RedrawSelectionScreen();
-  EXPECT_EQ(run_->candidates().CandCount, count - 2);
-  EXPECT_EQ(run_->airway_form().AddedVorCount, 0);
+  run_->selection_screen().RedrawSelectionScreen();
+  EXPECT_EQ(run_->selection().candidates().CandCount, count - 2);
+  EXPECT_EQ(run_->airways().airway_form().AddedVorCount, 0);
   EXPECT_EQ(Rows(), SelectionScreen({{"KMCI", "IRK", "KORD"}}));
 
   // A departure that is no library entry is never dropped.
   p.PlanCount = 1;
   p.PlanNavaid[1] = 0;
-  run_->RedrawSelectionScreen();
+  run_->selection_screen().RedrawSelectionScreen();
   EXPECT_EQ(p.PlanCount, 1);
 }
 

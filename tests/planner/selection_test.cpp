@@ -6,7 +6,7 @@
 
 #include "common/basic_format.h"
 #include "common/chain.h"
-#include "planner/selection_rounding.h"
+#include "planner/selection/selection_rounding.h"
 #include "planner_fixture.h"
 
 namespace {
@@ -75,15 +75,15 @@ TEST(SelectionFilter, TheTestsDecideInTheirOrder) {
   for (const Case& c : cases) {
     PlannerFixture f;
     f.ws_->SelectOption = c.o;
-    planner::CandidateTable& t = f.run_->candidates();
+    planner::CandidateTable& t = f.run_->selection().candidates();
     t.CandCount = 1;
     t.CandIdent[1] = c.ident;
     t.CandNavaid[1] = static_cast<int16_t>(c.navaid);
     t.CandDist[1] = static_cast<int16_t>(c.dist);
-    f.run_->window().WindowLow = 30;
-    f.run_->window().WindowHigh = 90;
-    f.run_->window().WidenFactor = c.widen;
-    EXPECT_EQ(f.run_->CandidateFits(1), c.fits)
+    f.run_->selection().window().WindowLow = 30;
+    f.run_->selection().window().WindowHigh = 90;
+    f.run_->selection().window().WidenFactor = c.widen;
+    EXPECT_EQ(f.run_->selection().CandidateFits(1), c.fits)
         << c.o[0] << "|" << c.o[1] << "|" << c.o[2] << "|" << c.o[3] << "|" << c.o[4] << " " << c.ident
         << " " << c.dist << " x" << c.widen;
   }
@@ -104,12 +104,12 @@ class SelectionTest : public ::testing::Test, public PlannerFixture {
     return {number, ident, 30 + miles / 60, lon};
   }
   std::vector<int> Select() {
-    run_->PrepareSelection();
-    run_->CorridorSearch();
-    run_->SelectWaypoints();
-    run_->EndSelection();
+    run_->selection().PrepareSelection();
+    run_->selection().CorridorSearch();
+    run_->selection().SelectWaypoints();
+    run_->selection_screen().EndSelection();
     std::vector<int> numbers;
-    const planner::PlannedRoute& p = run_->plan();
+    const planner::PlannedRoute& p = run_->context().plan();
     for (int i = 1; i <= p.PlanCount; ++i) numbers.push_back(static_cast<int>(p.PlanNavaid[static_cast<size_t>(i)]));
     return numbers;
   }

@@ -1,4 +1,4 @@
-#include "planner/planner_run.h"
+#include "planner/run/planner_run.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST_F(StartUpTest, Disk2AlreadyThereLeavesTheScreenAlone) {
   dir_.Write("VXWRND.DAT", "");
   machine_->console().Locate(5, 5);
   machine_->console().Print("kept");
-  run.PromptDisk2();  // present at once: the screen is left alone
+  run.context().PromptDisk2();  // present at once: the screen is left alone
   EXPECT_EQ(Row(*machine_, 5), "    kept");
   EXPECT_TRUE(machine_->speaker().Tones().empty());
 }
@@ -75,12 +75,12 @@ TEST_F(StartUpTest, Disk3PromptSoundsFirstAndClearsWhenFound) {
   machine_->console().Print("old");
   dir_.Write("vxaws.exe", "marker");
   planner::PlannerRun run(*machine_, *ws_);
-  run.PromptDisk3();
+  run.context().PromptDisk3();
   EXPECT_EQ(Row(*machine_, 1), "");
   EXPECT_TRUE(machine_->speaker().Tones().empty());
   ws_->DataPath = "A:";  // an empty drive: prompted for, never a DOS prompt
   machine_->keyboard().SetScript(pc::KeyScript("{AltQ}"));
-  EXPECT_THROW(run.PromptDisk3(), common::ChainRequest);
+  EXPECT_THROW(run.context().PromptDisk3(), common::ChainRequest);
   EXPECT_EQ(Row(*machine_, 12), std::string(19, ' ') + "Insert Ventrolux disk #3 in the data drive.");
   EXPECT_EQ(Row(*machine_, 13), std::string(19, ' ') + "Press any key when ready.");
 }
@@ -96,9 +96,27 @@ TEST_F(StartUpTest, Disk2ClearsBeforeItsToneAndDisk3After) {
     machine_->console().Locate(1, 1);
     machine_->console().Print("old screen");
     machine_->keyboard().SetScript(pc::KeyScript("{AltQ}"));
-    EXPECT_THROW(disk2 ? run.PromptDisk2() : run.PromptDisk3(), common::ChainRequest);
+    EXPECT_THROW(disk2 ? run.context().PromptDisk2() : run.context().PromptDisk3(), common::ChainRequest);
   }
   EXPECT_EQ(at_tone, (std::vector<std::string>{"", "old screen"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A library whose files do not match its data-cycle file was replaced by
+// halves: the planner says so and goes back without planning.
+TEST_F(StartUpTest, AMixedLibraryIsRefusedBeforeAnyPlanning) {
+  dir_.Write("vxwrnd.dat", "new waypoints");
+  dir_.Write("vxaws.exe", "marker");
+  dir_.Write("vxcycle.txt",
+             "vxnav library\r\ncycle 2013.10\r\nfile vxwrnd.dat 13 0\r\nfile vxurnd.dat 5 0\r\n");
+  machine_->keyboard().SetScript(pc::KeyScript("x"));
+  ws_->WsParam[20] = 1;
+  EXPECT_EQ(RunModule(), "vxrt");
+  EXPECT_EQ(Row(*machine_, 12), "the library in D:\\ is incomplete or mixed: run vxnav again");
+  EXPECT_EQ(ws_->WsParam[20], 99);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "airway_fixture.h"
+#include "screen_snapshot.h"
 #include "common/basic_format.h"
 #include "library/waypoint_record.h"
 #include "planner/distance.h"
@@ -77,7 +78,7 @@ class VictorChartTest : public airway_testing::AirwayTest {
   // or "" when the script ran out.
   std::string RunChart(const std::string& keys) {
     Keys(keys);
-    chart_ = std::make_unique<planner::VictorChart>(*run_, *machine_, *ws_, run_->chart());
+    chart_ = std::make_unique<planner::VictorChart>(run_->context(), run_->airways());
     try {
       chart_->Run();
     } catch (const common::ChainRequest& chain) {
@@ -151,9 +152,9 @@ TEST_F(VictorChartTest, TheFormIsPrefilledFromTheRouteEnds) {
 TEST_F(VictorChartTest, FormKeysEnterVorsFlipIntersectionsAndRefuseAnEmptyField) {
   ws_->RouteNavaid[2] = kNolWaypoint;  // the last VOR starts blank
   EXPECT_EQ(RunChart("I"), "");
-  EXPECT_EQ(run_->airway_form().IntersectionsOption, "NO ");
+  EXPECT_EQ(run_->airways().airway_form().IntersectionsOption, "NO ");
   EXPECT_EQ(RunChart("II"), "");
-  EXPECT_EQ(run_->airway_form().IntersectionsOption, "YES");
+  EXPECT_EQ(run_->airways().airway_form().IntersectionsOption, "YES");
 
   // Continue with a blank field: a beep, the two-second message, the form.
   EXPECT_EQ(RunChart("C"), "");
@@ -314,6 +315,46 @@ TEST_F(VictorChartTest, PrinterTypeTenOnlyBeeps) {
   EXPECT_EQ(Cells(1, 64), "--- From STA ----");
 }
 
+// P without a printer also says why on the bottom row, until the next key,
+// which acts as usual on the chart as it was.
+TEST_F(VictorChartTest, PWithoutAPrinterSaysSoOnTheBottomRow) {
+  ws_->WsParam[common::param::kPrinterType] = 10;
+  EXPECT_EQ(RunChart("CP"), "");
+  EXPECT_EQ(Row(25), "No printer set up: O Options");
+  RunChart("C");
+  RunChart("C");
+  const std::string chart = planner_testing::ScreenSnapshot(*machine_);
+  int beeps = Beeps();
+  EXPECT_EQ(RunChart("CPx"), "");
+  EXPECT_EQ(planner_testing::ScreenSnapshot(*machine_), chart);
+  EXPECT_EQ(Beeps(), beeps + 2);
+}
+
+// F1 on the form, the chart and the zoom names that screen's keys; any key
+// goes back to the screen exactly as it was, and is used up.
+TEST_F(VictorChartTest, F1ShowsEachScreensKeysAndAnyKeyGoesBack) {
+  struct Case {
+    const char* keys;
+    const char* title;
+  } cases[] = {
+      {"", "V I C T O R   P L A N N I N G   C O M P C H A R T   H E L P"},
+      {"C", "V I C T O R   P L A N N I N G   C O M P C H A R T   H E L P"},
+      {"CZ", "Z O O M   C O M P C H A R T   H E L P"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    RunChart(c.keys);
+    RunChart(c.keys);  // from the same screen as the run with the help
+    const std::string before = planner_testing::ScreenSnapshot(*machine_);
+    int beeps = Beeps();
+    EXPECT_EQ(RunChart(std::string(c.keys) + "{F1}x"), "");
+    EXPECT_EQ(planner_testing::ScreenSnapshot(*machine_), before);
+    EXPECT_EQ(Beeps(), beeps);
+    RunChart(std::string(c.keys) + "{F1}");
+    EXPECT_NE(Row(1).find(c.title), std::string::npos) << Row(1);
+  }
+}
+
 TEST_F(VictorChartTest, TheLastVorAsksAndNoGoesOnFromItThenYesHandsTheRouteOver) {
   struct Case {
     const char* keys;
@@ -349,7 +390,7 @@ TEST_F(VictorChartTest, TheRouteStopsGrowingWhereTheDestinationStillFits) {
   std::string keys = "C";
   for (int i = 0; i < 50; ++i) keys += "{Enter}{Down}{Enter}";  // to NEA and back to STA
   EXPECT_EQ(RunChart(keys + "{Enter}"), "");
-  EXPECT_EQ(run_->plan().PlanCount, 102);
+  EXPECT_EQ(run_->context().plan().PlanCount, 102);
   EXPECT_EQ(Beeps(), 1);
   EXPECT_EQ(RunChart(keys + "{Enter}{Esc}Y"), "vxrt");
   ASSERT_EQ(ws_->WsParam[100], 103);
@@ -359,7 +400,7 @@ TEST_F(VictorChartTest, TheRouteStopsGrowingWhereTheDestinationStillFits) {
 TEST_F(VictorChartTest, TheTextChartIsAMapOfIdentifiers) {
   EXPECT_EQ(RunChart("C"), "");
   EXPECT_FALSE(machine_->graphics().Active());
-  planner::ChartFurniture furniture(*machine_, *ws_, run_->chart());
+  planner::ChartFurniture furniture(*machine_, *ws_, run_->context().chart());
   for (int vor : {kLst, kNor, kSou, kNea, kSta}) {
     const auto& pos = ws_->VorPos[static_cast<size_t>(vor)];
     EXPECT_EQ(Cells(furniture.ChartLabelRow(pos[0]), furniture.ChartLabelColumn(pos[1]), 3),
@@ -405,7 +446,7 @@ TEST_F(VictorChartTest, TheZoomListsTheRouteLegByLeg) {
   EXPECT_EQ(Cells(8, 62), "");
   EXPECT_EQ(Cells(25, 5), "↓    ↑     Radar    [PgUp]    [PgDn]    [DEL]      [ESC]");
   // The last VOR is labelled with the destination's identifier.
-  planner::ChartFurniture furniture(*machine_, *ws_, run_->chart());
+  planner::ChartFurniture furniture(*machine_, *ws_, run_->context().chart());
   const auto& lst = ws_->VorPos[kLst];
   EXPECT_EQ(Cells(furniture.ChartLabelRow(lst[0]), furniture.ChartLabelColumn(lst[1]), 3), "DST");
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "pc/host/host_services.h"
 #include "pc/dos_codes.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/screen_dump.h"
@@ -62,7 +63,7 @@ std::unique_ptr<pc::Machine> MakeMachine(std::unique_ptr<pc::PrinterTarget> prin
   if (!printer) printer = std::make_unique<FakePrinter>();
   return std::make_unique<pc::Machine>(pc::Clock::Kind::kVirtual,
                                        std::make_unique<pc::host::HeadlessDisplay>(),
-                                       std::move(printer));
+                                       std::move(printer), pc::host::RealHostServices());
 }
 
 pc::Registers DosExec(pc::Machine& machine, const std::string& program, const std::string& tail) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "library/data_cycle.h"
 #include "library/index_record.h"
 #include "library/intersection_record.h"
 #include "library/library_files.h"
@@ -42,6 +43,12 @@ std::string ImportOutput::ReadFile(const std::filesystem::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+std::vector<std::pair<std::string, std::string>> LibraryFiles(const std::filesystem::path& folder) {
+  auto files = AllFiles(folder);
+  std::erase_if(files, [](const auto& file) { return file.first == library::kDataCycleFileName; });
+  return files;
 }
 
 std::vector<std::pair<std::string, std::string>> AllFiles(const std::filesystem::path& folder) {

@@ -50,6 +50,8 @@ class ImportOutput {
 
 // Every file of the output, by name, for comparing two runs.
 std::vector<std::pair<std::string, std::string>> AllFiles(const std::filesystem::path& folder);
+// The same without the data-cycle file, which names the input files.
+std::vector<std::pair<std::string, std::string>> LibraryFiles(const std::filesystem::path& folder);
 
 // A fresh, empty folder for the running test, removed when it goes. Named
 // after the process and the test, so tests may run side by side.

@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "import_output.h"
+#include "library/data_cycle.h"
 #include "library/library_files.h"
 #include "library/record_slice.h"
 #include "library/vor_name_record.h"
+#include "report.h"
 
 namespace vx::nav {
 namespace {
@@ -192,7 +194,7 @@ TEST(ImportDeterminism, SameDataGivesTheSameBytesWhateverTheRowOrder) {
   Import(SmallOptions(SmallData(), second.Path()));
   Import(SmallOptions(reversed_input.Path(), third.Path()));
   const auto bytes = testing::AllFiles(first.Path());
-  EXPECT_EQ(bytes.size(), 10U);
+  EXPECT_EQ(bytes.size(), 11U);  // the library, the airway files and the data-cycle file
   EXPECT_EQ(bytes, testing::AllFiles(second.Path()));
   EXPECT_EQ(bytes, testing::AllFiles(third.Path()));
 }
@@ -212,6 +214,51 @@ TEST(ImportErrors, NamesAMissingInputFileAndWritesNothing) {
 
   EXPECT_FALSE(RunImport(SmallOptions(input / "nowhere", output), progress, report, error));
   EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+}
+
+// A file the importer cannot take whole is refused: the run names the file
+// and the cause, and the library already in the output stays as it was.
+TEST(ImportErrors, RefusesAnUnknownVersionOrMostlyUnreadableRowsAndKeepsTheOldLibrary) {
+  const struct {
+    const char* file;
+    std::string text;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"nav.dat", "I\n1300 Version - data cycle 2510\n3 42.0 -75.0 1 11630 130 0 AAA ALPHA\n99\n",
+       {"nav.dat", "version 1300", "810, 1100, 1150, 1200"}},
+      {"awy.dat", "I\n1101 Version\n99\n", {"awy.dat", "version 1101", "640, 1100"}},
+      {"apt.dat", "1 500 0 0 KAAA Alpha\n", {"apt.dat", "no format version"}},
+      // Rows of fix.dat 1101 under a 600 version row: the columns do not fit.
+      {"fix.dat",
+       "I\n600 Version\n 42.0 -074.7 FIXAA ENRT K6 4530263\n 42.0 -074.3 FIXAB ENRT K6 "
+       "4530263\n 42.5 -074.0 FIXBC ENRT K6 4530263\n99\n",
+       {"fix.dat", "3 unreadable rows against 0 read", "lines 3, 4, 5", "likely cause",
+        "fix.dat 600"}},
+      {"nav.dat", "I\n810 Version\n4 42.1 -75.1 100 10950 18 0.0 IAAA ALPHA ILS\n99\n",
+       {"nav.dat", "no usable row"}},
+      // Rows of nav.dat 1100 under an 810 version row.
+      {"nav.dat",
+       "I\n810 Version\n3 47.4 -122.3 354 11680 130 19.0 SEA ENRT K1 SEATTLE VORTAC\n"
+       "3 45.4 -122.9 100 11700 130 19.0 UBG ENRT K1 NEWBERG VOR/DME\n99\n",
+       {"nav.dat", "2 unreadable rows against 0 read", "lines 3, 4", "nav.dat 810"}},
+  };
+  for (const auto& c : cases) {
+    const testing::ScratchFolder input_folder("in");
+    const testing::ScratchFolder output_folder("out");
+    const auto& input = input_folder.Path();
+    for (const char* name : {"nav.dat", "fix.dat", "awy.dat", "apt.dat"}) {
+      std::filesystem::copy_file(SmallData() / name, input / name);
+    }
+    Import(SmallOptions(SmallData(), output_folder.Path()));
+    const auto before = testing::AllFiles(output_folder.Path());
+    std::ofstream(input / c.file, std::ios::binary | std::ios::trunc) << c.text;
+    ImportReport report;
+    std::string error;
+    std::ostringstream progress;
+    EXPECT_FALSE(RunImport(SmallOptions(input, output_folder.Path()), progress, report, error));
+    for (const auto& words : c.said) EXPECT_NE(error.find(words), std::string::npos) << error;
+    EXPECT_EQ(testing::AllFiles(output_folder.Path()), before) << c.file;
+  }
 }
 
 TEST(ImportErrors, ReportsADamagedCompressedFile) {
@@ -252,6 +299,112 @@ TEST(ImportProgress, OnATerminalTheLineShowsAFileAndPercentAndIsErasedAtTheEnd) 
   EXPECT_NE(drawn.find("vxnav: reading "), std::string::npos) << drawn;
   EXPECT_NE(drawn.find(".dat  100%"), std::string::npos) << drawn;
   EXPECT_EQ(drawn.substr(drawn.size() - 4), "\r\033[K");  // erased
+}
+
+}  // namespace
+}  // namespace vx::nav
+
+namespace vx::nav {
+namespace {
+
+// The small data again, in the formats of X-Plane 12 (nav 1200, fix 1200,
+// awy 1100, apt 1200), with what those formats add: terminal-area and
+// region columns, row codes the importer passes over, a fix of one
+// identifier in two regions and one of a terminal area, one-way segments,
+// metadata rows. None of it changes the library.
+std::filesystem::path Xp12Data() { return std::filesystem::path(VX_TEST_DATA_DIR) / "small-xp12"; }
+
+TEST(ImportFormats, TheSmallDataInTheFormatsOfXPlane12GivesTheSameLibrary) {
+  const testing::ScratchFolder old_formats("2013");
+  const testing::ScratchFolder new_formats("xp12");
+  Import(SmallOptions(SmallData(), old_formats.Path()));
+  const ImportReport report = Import(SmallOptions(Xp12Data(), new_formats.Path()));
+  EXPECT_EQ(testing::LibraryFiles(new_formats.Path()), testing::LibraryFiles(old_formats.Path()));
+
+  ASSERT_EQ(report.read_.files_.size(), 4U);
+  const std::pair<const char*, int> versions[] = {
+      {"nav.dat", 1200}, {"fix.dat", 1200}, {"awy.dat", 1100}, {"apt.dat", 1200}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(report.read_.files_[i].relative_, versions[i].first);
+    EXPECT_EQ(report.read_.files_[i].version_, versions[i].second);
+    EXPECT_EQ(report.read_.files_[i].cycle_, "2025.10");
+    EXPECT_EQ(report.read_.files_[i].rows_.unreadable_, 0) << versions[i].first;
+  }
+  EXPECT_EQ(report.one_way_segments_, 3);  // two of V1-V9 and J32
+  EXPECT_EQ(report.read_.segments_without_ends_, 1);
+  EXPECT_EQ(report.read_.missing_ends_, std::vector<std::string>{"NOPEX K6 fix"});
+  std::ostringstream printed;
+  PrintReport(report, printed);
+  EXPECT_NE(printed.str().find("nav file:          nav.dat, version 1200, data cycle 2025.10"),
+            std::string::npos)
+      << printed.str();
+}
+
+// apt.dat 1100 and 1200 may give an airport's own point; it stands before
+// the mean of the runway ends.
+TEST(ImportFormats, AnAirportDatumIsItsPosition) {
+  const testing::ScratchFolder input("in");
+  const testing::ScratchFolder output("out");
+  std::filesystem::copy(Xp12Data(), input.Path());
+  std::string apt = ImportOutput::ReadFile(input.Path() / "apt.dat");
+  const std::string bravo = "KBBB Bravo International\n";
+  apt.insert(apt.find(bravo) + bravo.size(),
+             "1302 datum_lat 42.07000000\n1302 datum_lon -074.12000000\n");
+  std::ofstream(input.Path() / "apt.dat", std::ios::binary | std::ios::trunc) << apt;
+  Import(SmallOptions(input.Path(), output.Path()));
+  const auto bravo_record = ImportOutput(output.Path()).Waypoint(1);
+  EXPECT_EQ(Trimmed(bravo_record.full_ident_), "KBBB");
+  EXPECT_NEAR(bravo_record.latitude_, 42.07, 1e-5);
+  EXPECT_NEAR(bravo_record.longitude_, 74.12, 1e-5);
+}
+
+}  // namespace
+}  // namespace vx::nav
+
+namespace vx::nav {
+namespace {
+
+void Place(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to.parent_path());
+  std::filesystem::copy_file(from, to);
+}
+
+// An X-Plane 12 folder: the cycle a pilot installed in Custom Data/ is taken
+// before the default data, and the global airports before the default
+// apt.dat. The files not to be taken would fail the import.
+TEST(ImportInstallation, TakesCustomDataBeforeTheDefaultDataFileByFile) {
+  const testing::ScratchFolder installation("X-Plane 12");
+  const testing::ScratchFolder output("out");
+  const testing::ScratchFolder expected("expected");
+  const auto& root = installation.Path();
+  const std::string unknown = "I\n1300 Version - data cycle 2001\n99\n";
+  Place(Xp12Data() / "nav.dat", root / "Custom Data/earth_nav.dat");
+  std::filesystem::create_directories(root / "Resources/default data");
+  std::ofstream(root / "Resources/default data/earth_nav.dat") << unknown;
+  Place(Xp12Data() / "fix.dat", root / "Resources/default data/earth_fix.dat");
+  Place(Xp12Data() / "awy.dat", root / "Resources/default data/earth_awy.dat");
+  Place(Xp12Data() / "apt.dat", root / "Global Scenery/Global Airports/Earth nav data/apt.dat");
+  const auto default_apt = root / "Resources/default scenery/default apt dat/Earth nav data";
+  std::filesystem::create_directories(default_apt);
+  std::ofstream(default_apt / "apt.dat") << unknown;
+
+  const ImportReport report = Import(SmallOptions(root, output.Path()));
+  Import(SmallOptions(SmallData(), expected.Path()));
+  EXPECT_EQ(testing::LibraryFiles(output.Path()), testing::LibraryFiles(expected.Path()));
+  std::vector<std::string> taken;
+  for (const auto& file : report.read_.files_) taken.push_back(file.relative_);
+  EXPECT_EQ(taken, (std::vector<std::string>{
+                       "Custom Data/earth_nav.dat", "Resources/default data/earth_fix.dat",
+                       "Resources/default data/earth_awy.dat",
+                       "Global Scenery/Global Airports/Earth nav data/apt.dat"}));
+  const auto cycle = library::DecodeDataCycle(
+      ImportOutput::ReadFile(output.Path() / library::kDataCycleFileName));
+  ASSERT_TRUE(cycle);
+  EXPECT_EQ(cycle->cycle_, "2025.10");
+  ASSERT_EQ(cycle->sources_.size(), 4U);
+  EXPECT_EQ(cycle->sources_[0].path_, "Custom Data/earth_nav.dat");
+  EXPECT_EQ(cycle->sources_[0].version_, 1200);
+  EXPECT_EQ(cycle->files_.size(), 10U);
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ TEST_P(BadStream, NamesTheOffsetAndKeepsThePagesBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, BadStream,
-    ::testing::Values(BadCase{"UnknownEscape", "page\fab" + kEsc + "Zq", 7,
-                              "unsupported printer command ESC 'Z'", 2},
+    ::testing::Values(BadCase{"UnknownEscape", "page\fab" + kEsc + "Vq", 7,
+                              "unsupported printer command ESC 'V'", 2},
                       BadCase{"CutOffBitImage", "p\f" + kEsc + "K\x90\x01" + std::string(10, 'x'),
                               2, "ESC K (bit image): 400 dot columns announced, 10 there", 1},
                       BadCase{"CutOffCount", kEsc + "K\x90", 0, "before its dot count", 0},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"CompressedRows", kEsc + "*b2M", 0, "compressed", 0},
                       BadCase{"MalformedPcl", kEsc + "*t1 00R", 0, "malformed", 0},
                       BadCase{"LongNumber", kEsc + "*b1234567890W", 0, "over-long", 0},
-                      BadCase{"HugeRow", kEsc + "*b99999W", 0, "raster row of 99999 bytes", 0},
+                      BadCase{"HugeRow", kEsc + "*b99999W", 0, "data of 99999 bytes", 0},
                       BadCase{"UnknownPcl", kEsc + "*p100X", 0,
                               "unsupported PCL command ESC *p100X", 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -187,6 +187,57 @@ TEST(StreamDecoder, AStreamCutAnywhereKeepsTheWholePagesBeforeTheCut) {
       EXPECT_LT(d.error->offset, cut);
     }
   }
+}
+
+// Prints as the programs send them, with 40 bytes of dots to a line or row.
+std::string DotMatrixJob() {
+  std::string s = kEsc + "3\x18";
+  for (int line = 0; line < 3; ++line)
+    s += "\r\n" + kEsc + "K(" + std::string(1, '\0') + std::string(40, static_cast<char>(0x0c + line));
+  return s + "\f" + kEsc + "@";
+}
+std::string LaserJob() {
+  std::string s = kEsc + "*t100R" + kEsc + "*r1A";
+  for (int row = 0; row < 3; ++row) s += kEsc + "*b40W" + std::string(40, static_cast<char>(0x0c + row));
+  return s + kEsc + "*rB\f";
+}
+
+// A job killed inside a bit image or a raster row, then a whole one: the
+// count of the cut command swallows the next job's start. The next job
+// comes out as it would alone, and the cut is named.
+TEST(StreamDecoder, AJobCutInsideItsDataIsNamedAndTheNextJobReadWhole) {
+  struct Case {
+    std::string cut_job;  // up to the cut
+    std::string next_job;
+    size_t cut_at;
+    int page;
+    const char* name;
+  } cases[] = {
+      {DotMatrixJob().substr(0, 70), DotMatrixJob(), 51, 1, "ESC K (bit image)"},
+      {DotMatrixJob().substr(0, 56), LaserJob(), 51, 1, "ESC K (bit image)"},
+      {LaserJob().substr(0, 80), DotMatrixJob(), 58, 1, "ESC *b40W (raster row)"},
+      {"text\f" + LaserJob().substr(0, 80), LaserJob(), 63, 2, "ESC *b40W (raster row)"},
+  };
+  for (const Case& c : cases) {
+    auto alone = DecodePrintStream(c.next_job);
+    auto d = DecodePrintStream(c.cut_job + c.next_job);
+    EXPECT_FALSE(d.error) << d.error->message;
+    ASSERT_EQ(d.cuts.size(), 1u) << c.name;
+    EXPECT_EQ(d.cuts[0].offset, c.cut_at);
+    EXPECT_EQ(d.cuts[0].page, c.page);
+    EXPECT_NE(d.cuts[0].message.find(c.name), std::string::npos) << d.cuts[0].message;
+    EXPECT_NE(d.cuts[0].message.find("next job at byte " + std::to_string(c.cut_job.size())),
+              std::string::npos)
+        << d.cuts[0].message;
+    // The cut page comes out as far as it came, then the next job's pages.
+    auto from = d.pages.begin() + c.page;
+    ASSERT_EQ(d.pages.size(), static_cast<size_t>(c.page) + alone.pages.size()) << c.name;
+    EXPECT_TRUE(SamePages(std::vector<vxprint::Page>(from, d.pages.end()), alone.pages)) << c.name;
+  }
+  auto whole = DecodePrintStream(DotMatrixJob() + LaserJob() + DotMatrixJob());
+  EXPECT_FALSE(whole.error);
+  EXPECT_TRUE(whole.cuts.empty());
+  EXPECT_EQ(whole.pages.size(), 3u);
 }
 
 }  // namespace

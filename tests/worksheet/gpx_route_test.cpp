@@ -7,6 +7,7 @@
 #include "gpx/gpx.h"
 #include "worksheet/commands.h"
 #include "worksheet/gpx_match.h"
+#include "worksheet/navlog_route.h"
 #include "worksheet_fixture.h"
 
 namespace {
@@ -24,7 +25,10 @@ class GpxRouteTest : public worksheet_testing::WorksheetFixture {
     run_.rows().Insert(99, worksheet::OwnPointRow({-33.9461, 151.1772, "SYDNEY", "", "", ""}, 6));
     run_.rows().Insert(99, *worksheet::PointRow(*ws_, run_.details(), 1502));
   }
-  std::string ExportText() { return worksheet::RouteGpxText(*ws_, run_.details(), run_.rows()); }
+  std::string ExportText() {
+    return worksheet::RouteGpxText(*ws_, run_.details(), run_.rows(),
+                                   worksheet::RowsNavLog(*machine_, *ws_, run_.rows()));
+  }
   worksheet::GpxImport Import(const std::string& text) {
     return worksheet::ImportGpxRoute(*ws_, run_.details(), run_.rows(), text, "R.GPX");
   }
@@ -49,7 +53,8 @@ class GpxRouteTest : public worksheet_testing::WorksheetFixture {
       [this](const std::string& path, std::string_view bytes) {
         if (writes_work_) host_files_[path] = std::string(bytes);
         return writes_work_;
-      }};
+      },
+      nullptr};
 };
 
 TEST_F(GpxRouteTest, EveryRowBecomesARoutePointWithItsIdentifierAndKind) {
@@ -165,7 +170,7 @@ TEST_F(GpxRouteTest, TheCommandsWriteAndReadHostFilesAndSayWhenTheyCannot) {
   worksheet::CommandOutcome imported = Command({"import", "out.gpx"});
   EXPECT_EQ(imported.exit_code, 0) << imported.err;
   EXPECT_EQ(imported.err, "vxrt: out.gpx: 7 points from its route, 1 not in the library\n");
-  EXPECT_EQ(imported.out.substr(0, imported.out.find('\n')), "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA");
+  EXPECT_EQ(imported.out.substr(0, imported.out.find('\n')), "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA");
   EXPECT_EQ(saves_, 1);
   EXPECT_EQ(AllRows(), before);
 
@@ -179,10 +184,31 @@ TEST_F(GpxRouteTest, TheCommandsWriteAndReadHostFilesAndSayWhenTheyCannot) {
   EXPECT_EQ(bad.exit_code, 1);
   EXPECT_EQ(bad.err, "vxrt: bad.gpx: the file holds no points: no route, track or waypoint with any\n");
   EXPECT_EQ(AllRows(), before);
+  // A file larger than any route is refused unread.
+  host_files_["huge.gpx"] = "";
+  files_.size = [](const std::string&) -> std::optional<uint64_t> { return 342000131; };
+  EXPECT_EQ(Command({"import", "huge.gpx"}).err,
+            "vxrt: huge.gpx: 327 MB is more than any route file holds (16 MB at most)\n");
+  files_.size = nullptr;
+  EXPECT_EQ(AllRows(), before);
   EXPECT_EQ(Command({"export"}).exit_code, 2);
   EXPECT_EQ(Command({"import", "a.gpx", "b.gpx"}).exit_code, 2);
   run_.rows().Clear();
   EXPECT_EQ(Command({"export", "empty.gpx"}).err, "vxrt: no rows to export\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GpxRouteTest, EachPointsDescHoldsTheCourseAndDistanceOfTheLegEndingThere) {
+  SampleRoute();
+  gpx::ReadResult read = gpx::ReadRoute(ExportText());
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.points[0].description, "");
+  EXPECT_EQ(read.points[1].description, "TC --- 0.0 nm");  // KSEA to SEA: under 1.7 nm
+  // SEA to BTG: 186.65 degrees true and 101.93 nm by hand; 15 degrees east.
+  EXPECT_EQ(read.points[2].description, "TC 187 MC 172 101.9 nm");
 }
 
 }  // namespace

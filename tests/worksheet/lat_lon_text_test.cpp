@@ -41,3 +41,22 @@ TEST(LatLonText, ParsesItsOwnTextsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LatLonText, ShownWithTheHemisphereInPlaceOfTheSign) {
+  struct Case { std::string text, latitude, longitude; } cases[] = {
+      {"47 27.01", "47 27.01N", "47 27.01W"},
+      {"-33 52.10", "33 52.10S", "33 52.10E"},
+      {"-8 32.50", "8 32.50S", "8 32.50E"},
+      {" 122 18.74 ", "122 18.74N", "122 18.74W"},
+      {"", "", ""},
+      {"SOMEWHERE", "SOMEWHERE", "SOMEWHERE"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(common::LatitudeWithHemisphere(c.text), c.latitude) << c.text;
+    EXPECT_EQ(common::LongitudeWithHemisphere(c.text), c.longitude) << c.text;
+  }
+}
+
+}  // namespace

@@ -67,7 +67,7 @@ TEST_F(LibraryLoaderTest, AReloadClearsWhatASmallerLibraryNoLongerHas) {
 }
 
 TEST(LibrarySummary, FitsItsRowWhateverIsMissing) {
-  worksheet::LoadSummary s{1067, 3000, 0, 3999, {"vxvrnd.dat", "D:vxwrnd.dat"}};
+  worksheet::LoadSummary s{1067, 3000, 0, 3999, {"vxvrnd.dat", "D:vxwrnd.dat"}, {}};
   EXPECT_EQ(worksheet::SummaryText(s),
             "1067 VORs, 3000 wpts, 0 user, 3999 ints; missing: vxvrnd.dat D:vxwrnd.dat");
   s.missing = {"vxvrnd.dat", "D:\\NAVDATA\\vxwrnd.dat", "d:\\vxpro\\vxurnd.dat", "vxirnd.dat"};
@@ -76,7 +76,7 @@ TEST(LibrarySummary, FitsItsRowWhateverIsMissing) {
   s.missing = {"E:vxwrnd.dat"};
   EXPECT_EQ(worksheet::SummaryText(s),
             "1067 VORs, 3000 wpts, 0 user, 3999 ints; missing: E:vxwrnd.dat");
-  s = {3, 0, 1, 2, {"E:vxwrnd.dat"}};
+  s = {3, 0, 1, 2, {"E:vxwrnd.dat"}, {}};
   EXPECT_EQ(worksheet::SummaryText(s),
             "Library: 3 VORs, 0 waypoints, 1 user, 2 intersections; missing: E:vxwrnd.dat");
 }

@@ -33,6 +33,47 @@ TEST_F(OptionsScreenTest, EnterStepsChoicesAndSwitchesAndTypesValues) {
   EXPECT_EQ(ws_->ColorBack, 1);
 }
 
+// The spacing (60 in a new worksheet) is the ninth setting.
+TEST_F(OptionsScreenTest, ANumberIsReplacedByTheFirstDigitAndEditedByTheOtherKeys) {
+  const std::string kSpacing = "O{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}";
+  struct Case {
+    const char* keys;
+    float spacing;
+  } cases[] = {
+      {"80{Enter}", 80},              // not 6080
+      {"{Bksp}5{Enter}", 65},         // Backspace keeps the rest
+      {"{Left}5{Enter}", 650},        // in front of the last digit
+      {"{Home}{Del}7{Enter}", 70},    // the first digit replaced
+      {"{End}0{Enter}", 600},         // typed on after the cursor keys
+      {"{Right}{Bksp}{Enter}", 6},    // a cursor key at the end moves nowhere
+      {"9{Esc}", 60},                 // Esc keeps the old value
+  };
+  for (const Case& c : cases) {
+    ws_ = std::make_unique<common::WorksheetState>();
+    RunScreens(kSpacing + c.keys);
+    EXPECT_EQ(ws_->VorSpacing, c.spacing) << c.keys;
+  }
+  RunScreens(kSpacing);
+  EXPECT_EQ(Row(*machine_, 24), "Waypoint spacing, nautical miles: 60");
+  RunScreens(kSpacing + "0{Enter}");
+  EXPECT_EQ(Row(*machine_, 24), "spacing takes 1..999, not \"0\"");
+  EXPECT_EQ(ws_->VorSpacing, 60);
+  // A text goes on from its end.
+  RunScreens("O{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Enter}X{Enter}");
+  EXPECT_EQ(ws_->OwnerName, "X");
+  RunScreens("O{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Enter}Y{Enter}");
+  EXPECT_EQ(ws_->OwnerName, "XY");
+}
+
+TEST_F(OptionsScreenTest, F1ShowsItsKeysUntilAKey) {
+  RunScreens("O{F1}");
+  EXPECT_EQ(Row(*machine_, 1), std::string(18, ' ') + "W O R K S H E E T   O P T I O N S   H E L P");
+  EXPECT_EQ(Row(*machine_, 3), " Up, Down      choose a setting");
+  EXPECT_EQ(Row(*machine_, 25), std::string(24, ' ') + "Any key goes back to the options");
+  RunScreens("O{F1}{Enter}");
+  EXPECT_EQ(Row(*machine_, 1), std::string(23, ' ') + "W O R K S H E E T   O P T I O N S");
+}
+
 TEST_F(OptionsScreenTest, ANewDataPathReadsTheLibraryAgain) {
   // E: holds no waypoint file: back on the route the library says so.
   Outcome o = RunScreens("O{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"

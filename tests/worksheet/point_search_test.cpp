@@ -38,6 +38,8 @@ TEST_F(PointSearchTest, IdentifiersFirstThenNameBeginnings) {
       {"HOM", {4501}},
       {"SEATTLE", {1, 1501, 1505}},   // no identifier fits: names that begin so
       {"SAN FRAN", {3, 1502}},
+      {"SAN FRANC SFO", {1502}},      // the name as the route screen shows it
+      {"seattle-t  sea", {1501}},     // blanks counted loosely
       {"BOEING", {1505}},             // the long name
       {"  PORTLAND ", {1503}},
       {"#2", {2}},

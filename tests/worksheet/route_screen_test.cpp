@@ -21,18 +21,19 @@ class RouteScreenTest : public worksheet_testing::WorksheetFixture {
 TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   Outcome o = RunScreens("AKSEA{Enter}AKSFO{Enter}");
   EXPECT_TRUE(o.keys_ran_out);
-  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                     std::string(8, ' ') + "data cycle unknown");
   EXPECT_EQ(Row(*machine_, 2), "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
   EXPECT_EQ(Row(*machine_, 3), " #     Name           Latitude  Longitude  City                 St  Lib#");
   EXPECT_EQ(List(3), (std::vector<std::string>{
-                         " 1 DEP SEATTLE-T SEA  47 26.94  122 18.56  SEATTLE              WA  1501",
-                         " 2 DST SAN FRANC SFO  37 37.14  122 22.50  SAN FRANCISCO        CA  1502",
+                         " 1 DEP SEATTLE-T SEA  47 26.94N 122 18.56W SEATTLE              WA  1501",
+                         " 2 DST SAN FRANC SFO  37 37.14N 122 22.50W SAN FRANCISCO        CA  1502",
                          ""}));
   EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 2, 2 rows");
   EXPECT_EQ(Row(*machine_, 25),
-            " F1 Help  W Auto  I Interactive  V Victor  L LORAN  O Options  G GPX  Esc Quit");
+            "F1 Help  W Auto  I Interactive  V Victor  L LORAN  N Log  O Options  G File  Esc");
   EXPECT_EQ(Row(*machine_, 23),
-            "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S Departure  E Destination  U Undo");
+            "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S/E Dep/Dest  R Reverse  U Undo");
   // The cursor row is drawn in the bar colours (black on cyan), the others in
   // the value colour on the background.
   EXPECT_EQ(machine_->video().Attr(4, 0), pc::TextVideo::Attribute(0, 3));
@@ -43,6 +44,11 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   EXPECT_EQ(ws_->RouteText[2][3], "122 22.50");
   EXPECT_EQ(ws_->RouteText[2][5], "SAN FRANCISCO");
   EXPECT_EQ(ws_->RouteText[2][8], "CA");
+}
+
+TEST_F(RouteScreenTest, ANameAsTheListShowsItIsTaken) {
+  RunScreens("ASEATTLE-T SEA{Enter}ASAN FRANC SFO{Enter}");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA SAN FRANC SFO");
 }
 
 TEST_F(RouteScreenTest, ChoosingAmongSeveralMatches) {
@@ -71,7 +77,7 @@ TEST_F(RouteScreenTest, InsertDeleteAndMove) {
   ws_ = std::make_unique<common::WorksheetState>();
   RunScreens(kFour + "{F8}{F8}{Home}D{End}{F7}{Home}{F7}");
   EXPECT_EQ(RowNames(), "SAN FRANC SFO BATTLE GRO BTG PORTLAND PDX");
-  EXPECT_EQ(Row(*machine_, 5), " 2     BATTLE GRO BTG 45 44.86  122 35.50  BATTLE GROUND        WA  1504");
+  EXPECT_EQ(Row(*machine_, 5), " 2     BATTLE GRO BTG 45 44.86N 122 35.50W BATTLE GROUND        WA  1504");
   EXPECT_EQ(machine_->speaker().Tones().size(), 1u);  // the first row cannot go up
   EXPECT_EQ(ws_->RouteText[4][1], "");
 }
@@ -103,6 +109,12 @@ TEST_F(RouteScreenTest, TheAutomaticPlanAsksBeforeReplacingPointsBetween) {
   // Nothing between: nothing to ask.
   ws_ = std::make_unique<common::WorksheetState>();
   EXPECT_EQ(RunScreens("AKSEA{Enter}AKSFO{Enter}W").chained, "vxaws");
+  // With every waypoint kind off W says so instead of planning nothing; I
+  // still opens the list, where the pilot can switch kinds on.
+  ws_->SelectOption = {"NO ", "NO ", "NO", "NO ", "NO "};
+  EXPECT_TRUE(RunScreens("W").keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 24), "all waypoint kinds are off: O Options");
+  EXPECT_EQ(RunScreens("I").chained, "vxaws");
 }
 
 TEST_F(RouteScreenTest, UndoTakesBackTheLastChangeOfTheRows) {
@@ -129,15 +141,38 @@ TEST_F(RouteScreenTest, UndoTakesBackTheLastChangeOfTheRows) {
   EXPECT_EQ(Row(*machine_, 24), "Nothing to undo");
 }
 
+// R turns the route round, its marks with it; U turns it back.
+TEST_F(RouteScreenTest, ReverseTurnsTheRowsAndTheMarksRound) {
+  const std::string kFour = "AKSEA{Enter}AKBFI{Enter}AKPDX{Enter}AKSFO{Enter}{Home}{Down}S";
+  RunScreens(kFour + "R");
+  EXPECT_EQ(RowNames(), "SAN FRANC SFO PORTLAND PDX SEATTLE BFI SEATTLE-T SEA");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 3, 4 rows");
+  EXPECT_EQ(Row(*machine_, 24), "The route is reversed (U undoes it)");
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(kFour + "RU");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA SEATTLE BFI PORTLAND PDX SAN FRANC SFO");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 2, destination row 4, 4 rows");
+}
+
 TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
   for (const char* key : {"{F1}", "H", "?"}) {
     RunScreens(key);
     EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "W O R K S H E E T   H E L P") << key;
-    EXPECT_EQ(Row(*machine_, 7), " U        undo the last change of the rows (U again redoes it)");
-    EXPECT_EQ(Row(*machine_, 25), std::string(25, ' ') + "Any key goes back to the route");
+    EXPECT_EQ(Row(*machine_, 10), " U            undo the last change of the rows (U again redoes it)");
+    // Every key the screen takes, also those of the machine.
+    EXPECT_EQ(Row(*machine_, 18), " G            route files by DOS name (D:\\ROUTES\\SEA.GPX): .gpx .fms .fpl .pln");
+    EXPECT_EQ(Row(*machine_, 20), " F12          save a picture of the screen as screen-DATE-TIME.png");
+    EXPECT_EQ(Row(*machine_, 25), std::string(22, ' ') + "Any key: page 2 of 2   Esc goes back");
   }
+  // The notes go on over a second page, the data cycle among them.
   RunScreens("{F1}{Enter}");
-  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T");
+  EXPECT_EQ(Row(*machine_, 4), " The library: data cycle unknown (vxnav builds it anew from X-Plane data)");
+  EXPECT_EQ(Row(*machine_, 25), std::string(25, ' ') + "Any key goes back to the route");
+  for (const char* keys : {"{F1}{Enter}{Enter}", "{F1}{Esc}"}) {
+    RunScreens(keys);
+    EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                     std::string(8, ' ') + "data cycle unknown") << keys;
+  }
 }
 
 TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {
@@ -193,6 +228,36 @@ TEST_F(RouteScreenTest, DamagedLibraryFilesStillGiveAWorkingScreen) {
   EXPECT_EQ(o.chained, "vxaws");
   EXPECT_EQ(ws_->RouteCount, 4);
   EXPECT_EQ(ws_->LibraryCount[2], 40);
+}
+
+}  // namespace
+
+namespace {
+
+// Keys typed ahead of a refusal were meant for the step refused: the S and E
+// of KSEA must not mark rows when A is refused at 99 rows.
+TEST_F(RouteScreenTest, KeysTypedAheadOfARefusalAreDropped) {
+  ws_->RouteCount = 99;
+  for (int r = 1; r <= 99; ++r) ws_->RouteText[r][1] = "P" + std::to_string(r);
+  for (char c : std::string("AKSEA\r")) machine_->keyboard().Push(pc::key::Char(static_cast<uint8_t>(c)));
+  Outcome o = RunScreens("");
+  EXPECT_TRUE(o.keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 24), "The worksheet holds 99 rows at most");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 99, 99 rows (PgUp/PgDn for more)");
+  EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
+}
+
+// The data-cycle file beside the library: its cycle in the title row, and a
+// library whose files do not match it named on the message row.
+TEST_F(RouteScreenTest, TheTitleRowShowsTheDataCycleAndAMixedLibraryIsNamed) {
+  dir_.Write("data/vxcycle.txt", "vxnav library\r\ncycle 2013.10\r\n");
+  RunScreens("");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                   std::string(2, ' ') + "data 2013.10 out of date");
+  dir_.Write("data/vxcycle.txt",
+             "vxnav library\r\ncycle 2013.10\r\nfile vxwrnd.dat 1 0\r\n");
+  RunScreens("");
+  EXPECT_EQ(Row(*machine_, 24), "the library in D:\\ is incomplete or mixed: run vxnav again");
 }
 
 }  // namespace

@@ -37,6 +37,28 @@ class VxrtProcess : public ::testing::Test {
   TempDir dir_;
 };
 
+// Mistyped settings: in vx.ini told once, by line, and their defaults hold;
+// on the command line the run ends before anything happens.
+TEST_F(VxrtProcess, SettingsWithTypingErrorsAreToldNotTakenSilently) {
+  dir_.Write("vx.ini", "[drives]\nD = data\n[printer]\ntargte = file:x\n[clock]\nvirtual = maybe\n");
+  auto route = RunProgram("vxrt", {"route", "KSEA"}, dir_.Str());
+  EXPECT_EQ(route.exit_code, 0) << route.out;
+  EXPECT_EQ(route.out,
+            "vxrt: vx.ini, line 4: printer.targte: no such setting; did you mean printer.target? "
+            "(left out: the default holds)\n"
+            "vxrt: vx.ini, line 6: clock.virtual takes yes or no, not \"maybe\" (left out: the default "
+            "holds)\n");
+  EXPECT_EQ(ReadBlock()->RouteCount, 1);
+
+  dir_.Write("vx.ini", "[drives]\nD = data\n");
+  for (const char* set : {"printer.targte=file:x", "nosection=1", "clock.virtual=maybe"}) {
+    auto bad = RunProgram("vxrt", {"--set", set, "route", "KSFO"}, dir_.Str());
+    EXPECT_EQ(bad.exit_code, 2) << set;
+    EXPECT_EQ(bad.out.rfind("vxrt: --set ", 0), 0u) << bad.out;
+    EXPECT_EQ(ReadBlock()->RouteText[1][1], "SEATTLE-T SEA") << "nothing ran";
+  }
+}
+
 TEST_F(VxrtProcess, RouteSetAndShowWorkWithoutATerminal) {
   auto route = RunProgram("vxrt", {"route", "KSEA", "#1504", "KSFO"}, dir_.Str());
   EXPECT_EQ(route.exit_code, 0) << route.out;
@@ -46,9 +68,10 @@ TEST_F(VxrtProcess, RouteSetAndShowWorkWithoutATerminal) {
   auto show = RunProgram("vxrt", {"show"}, dir_.Str());
   EXPECT_EQ(show.exit_code, 0);
   EXPECT_EQ(show.out,
-            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
-            "2\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
-            "3\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+            "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
+            "2\t1504\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
+            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n"
+            "vxrt: data cycle unknown\n");
   auto ws = ReadBlock();
   EXPECT_EQ(ws->WsParam[40], 20);
   EXPECT_EQ(ws->VorSpacing, 40);
@@ -85,13 +108,12 @@ TEST_F(VxrtProcess, PlanRunsTheModuleAsAChildAndShowsItsRoute) {
   ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
   auto plan = RunProgram(vxrt, {"plan"}, dir_.Str());
   EXPECT_EQ(plan.exit_code, 0) << plan.out;
-  // The rows, then the message (output and messages come together here);
-  // the module's own "vxrt" line of --no-chain is not among them.
+  // The rows alone (output and messages come together here): nothing went
+  // wrong, and the module's own "vxrt" line of --no-chain is not among them.
   EXPECT_EQ(plan.out,
-            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
-            "2\t1504\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
-            "3\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n"
-            "vxrt: Route: 1 point between departure and destination\n");
+            "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
+            "2\t1504\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
+            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n");
   EXPECT_EQ(ReadBlock()->WsParam[100], 0);
 }
 
@@ -111,14 +133,26 @@ TEST_F(VxrtProcess, AScreenSessionChainsToTheModuleAndBack) {
             std::string::npos);
 }
 
-TEST_F(VxrtProcess, PlanWithThePlannerThatWaitsForItsDiskEndsWithAMessage) {
-  // The real planner, its data disk missing: it would prompt, so the child
-  // run ends at once and nothing is taken from it.
+// Without the waypoint file (data disk #2 to the planner) the plan is not
+// tried: the real planner would prompt for the disk. Every command says
+// which library files are missing and where they were looked for.
+TEST_F(VxrtProcess, MissingLibraryFilesAreToldAndPlanDoesNotAskForTheDisk) {
   dir_.Write("vx.ini", "[drives]\nD = nowhere\n");
-  ASSERT_EQ(RunProgram("vxrt", {"route", "#1", "#3"}, dir_.Str()).exit_code, 0);
+  auto route = RunProgram("vxrt", {"route", "#1", "#3"}, dir_.Str());
+  ASSERT_EQ(route.exit_code, 0);
+  const std::string kMissing =
+      "vxrt: library files missing: D:vxwrnd.dat (looked for as D:vxwrnd.dat in nowhere)\n";
+  EXPECT_EQ(route.out, kMissing);
   auto plan = RunProgram("vxrt", {"plan"}, dir_.Str());
   EXPECT_EQ(plan.exit_code, 1);
-  EXPECT_EQ(plan.out, "vxrt: vxaws stopped at a prompt (is data disk #2 in the data drive?)\n");
+  EXPECT_EQ(plan.out, kMissing +
+                          "vxrt: cannot plan without data disk #2: D:vxwrnd.dat is not there "
+                          "(vxrt set datapath=D: names the drive that holds it)\n");
+  auto set = RunProgram("vxrt", {"set", "datapath=Q:"}, dir_.Str());
+  EXPECT_EQ(set.exit_code, 0);
+  EXPECT_NE(set.out.find("Q:vxwrnd.dat (looked for as Q:vxwrnd.dat; drive Q: is mapped to no folder)"),
+            std::string::npos) << set.out;
+  EXPECT_EQ(RunProgram("vxrt", {"plan"}, dir_.Str()).out.find("prompt"), std::string::npos);
 }
 
 // A block that cannot be written when L chains to the LORAN programmer: the
@@ -167,9 +201,10 @@ TEST_F(VxrtProcess, BadStoredValuesAreReplacedAndNotWrittenBack) {
   EXPECT_EQ(show.exit_code, 0) << show.out;
   EXPECT_EQ(show.out,
             "vxrt: Replaced in the worksheet block: RouteCount, RouteNavaid(2), ColorText\n"
-            "1\t1501\tSEATTLE-T SEA\t47 26.94\t122 18.56\tSEATTLE\tWA\n"
-            "2\t0\tBATTLE GRO BTG\t45 44.86\t122 35.50\tBATTLE GROUND\tWA\n"
-            "3\t1502\tSAN FRANC SFO\t37 37.14\t122 22.50\tSAN FRANCISCO\tCA\n");
+            "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA\n"
+            "2\t0\tBATTLE GRO BTG\t45 44.86N\t122 35.50W\tBATTLE GROUND\tWA\n"
+            "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n"
+            "vxrt: data cycle unknown\n");
 
   auto session = RunProgram(
       "vxrt", {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}", "--dump-screen", "screen.txt"},

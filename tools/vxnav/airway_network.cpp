@@ -90,12 +90,20 @@ class NetworkBuilder {
         fixes_(data.fixes_, [](const SourceFix& f) { return std::string_view(f.name_); }),
         ndbs_(data.ndbs_, [](const SourceNdb& n) { return std::string_view(n.ident_); }) {}
 
-  // A VOR first, then a fix, then an NDB: the airway names the navaid when
-  // it stands there.
+  // An end of a known kind is that kind's point at its place. Otherwise a
+  // VOR first, then a fix, then an NDB: the airway names the navaid when it
+  // stands there.
   std::optional<PointRef> Resolve(const AirwayEnd& end) const {
-    if (const auto vor = vors_.Find(end)) return PointRef{PointKind::kVor, *vor};
-    if (const auto fix = fixes_.Find(end)) return PointRef{PointKind::kFix, *fix};
-    if (const auto ndb = ndbs_.Find(end)) return PointRef{PointKind::kNdb, *ndb};
+    const auto any = end.kind_ == EndKind::kAny;
+    if (any || end.kind_ == EndKind::kVor) {
+      if (const auto vor = vors_.Find(end)) return PointRef{PointKind::kVor, *vor};
+    }
+    if (any || end.kind_ == EndKind::kFix) {
+      if (const auto fix = fixes_.Find(end)) return PointRef{PointKind::kFix, *fix};
+    }
+    if (any || end.kind_ == EndKind::kNdb) {
+      if (const auto ndb = ndbs_.Find(end)) return PointRef{PointKind::kNdb, *ndb};
+    }
     return std::nullopt;
   }
 

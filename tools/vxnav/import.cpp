@@ -6,6 +6,7 @@
 #include "fit_intersections.h"
 #include "fit_vors.h"
 #include "fit_waypoints.h"
+#include "library/data_cycle.h"
 #include "library/library_files.h"
 #include "numbering.h"
 #include "region.h"
@@ -36,12 +37,25 @@ void CountWaypoints(const std::vector<WaypointPick>& picks, ImportReport& report
   }
 }
 
+library::DataCycle CycleOf(const ReadStats& read) {
+  library::DataCycle cycle;
+  cycle.cycle_ = DataCycleOf(read);
+  for (const auto& file : read.files_) {
+    cycle.sources_.push_back({file.kind_, file.version_, file.cycle_, file.relative_});
+  }
+  return cycle;
+}
+
 }  // namespace
 
 bool RunImport(const Options& options, std::ostream& progress, ImportReport& report,
                std::string& error, ProgressLine* line) {
   SourceData data;
-  if (!ReadSources(options.input_, progress, data, report.read_, error, line)) return false;
+  const auto kept = [&] {
+    error += "\nnothing written: the library in " + options.output_.string() + " is as it was";
+    return false;
+  };
+  if (!ReadSources(options.input_, progress, data, report.read_, error, line)) return kept();
 
   report.region_ = options.box_.Describe();
   progress << "vxnav: selecting " << report.region_ << "\n";
@@ -57,6 +71,7 @@ bool RunImport(const Options& options, std::ostream& progress, ImportReport& rep
   report.airway_segments_ = network.segments_;
   report.unresolved_segments_ = network.unresolved_segments_;
   report.unresolved_names_ = network.unresolved_names_;
+  report.one_way_segments_ = data.one_way_segments_;
 
   progress << "vxnav: fitting the library and following the airways\n";
   const VorSelection vors =
@@ -91,10 +106,11 @@ bool RunImport(const Options& options, std::ostream& progress, ImportReport& rep
 
   progress << "vxnav: encoding the files\n";
   auto files = LibraryFiles(data, numbering, waypoints);
-  if (!AirwayFiles(links, numbering, files, report.written_, error)) return false;
+  if (!AirwayFiles(links, numbering, files, report.written_, error)) return kept();
 
-  progress << "vxnav: writing " << files.size() << " files to " << options.output_.string() << "\n";
-  return WriteOutputFiles(options.output_, files, error);
+  progress << "vxnav: writing " << files.size() << " files and "
+           << library::kDataCycleFileName << " to " << options.output_.string() << "\n";
+  return WriteLibrarySet(options.output_, files, CycleOf(report.read_), error);
 }
 
 }  // namespace vx::nav

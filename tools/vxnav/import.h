@@ -42,6 +42,7 @@ struct ImportReport {
   int airway_segments_ = 0;
   int unresolved_segments_ = 0;
   std::vector<std::string> unresolved_names_;
+  int one_way_segments_ = 0;  // Victor or Jet, written as two-way links
   LinkStats victor_;
   LinkStats jet_;
   AirwayWriteStats written_;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,7 +34,11 @@ int main(int argc, char** argv) {
   std::string error;
   vx::nav::ProgressLine line(std::cerr, isatty(STDERR_FILENO) != 0);
   if (!vx::nav::RunImport(*parsed.options_, std::cout, report, error, &line)) {
-    std::cerr << "vxnav: " << error << "\n";
+    for (std::size_t start = 0; start < error.size();) {  // each line headed
+      const auto end = std::min(error.find('\n', start), error.size());
+      std::cerr << "vxnav: " << error.substr(start, end - start) << "\n";
+      start = end + 1;
+    }
     return kExitFailure;
   }
   vx::nav::PrintReport(report, std::cout);

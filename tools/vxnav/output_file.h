@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "library/data_cycle.h"
+
 namespace vx::nav {
 
 struct OutputFile {
@@ -12,9 +14,15 @@ struct OutputFile {
   std::string bytes_;
 };
 
-// Writes each file through a temporary name and a rename, so that a failed
-// run never leaves a half-written library file behind. Creates the folder.
-bool WriteOutputFiles(const std::filesystem::path& folder, const std::vector<OutputFile>& files,
-                      std::string& error);
+// Replaces the library in the folder as one set: every file is written and
+// synced under a temporary name first, then all are renamed into place, and
+// the data-cycle file, holding each file's size and checksum, is written
+// last the same way; the folder is synced after each step. A run that fails
+// before the renames leaves the old library as it was; one killed during
+// them leaves files that do not match the data-cycle file, which the
+// programs refuse. Temporary files a killed run left behind are removed.
+// Creates the folder.
+bool WriteLibrarySet(const std::filesystem::path& folder, const std::vector<OutputFile>& files,
+                     library::DataCycle cycle, std::string& error);
 
 }  // namespace vx::nav

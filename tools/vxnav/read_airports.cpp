@@ -6,6 +6,7 @@
 
 #include "fields.h"
 #include "geo.h"
+#include "input_limits.h"
 #include "text_lines.h"
 
 namespace vx::nav {
@@ -17,6 +18,10 @@ constexpr int kHeliportRow = 17;
 constexpr int kLandRunwayRow = 100;
 constexpr int kWaterRunwayRow = 101;
 constexpr int kHelipadRow = 102;
+constexpr int kMetadataRow = 1302;  // "1302 datum_lat 47.449888889"
+constexpr std::string_view kDatumLatitude = "datum_lat";
+constexpr std::string_view kDatumLongitude = "datum_lon";
+constexpr std::size_t kMetadataFields = 3;
 
 // Header: code, elevation, tower, (unused), identifier, name...
 constexpr std::size_t kIdentField = 4;
@@ -92,6 +97,21 @@ class AirportBuilder {
     return true;
   }
 
+  // The airport's own point, where the file gives it, stands before the
+  // mean of its runways.
+  bool AddDatum(const std::vector<std::string_view>& fields) {
+    if (!open_) return false;
+    const auto value = ParseDouble(fields[2]);
+    if (fields[1] == kDatumLatitude) {
+      if (!value || std::abs(*value) > 90.0) return false;
+      datum_latitude_ = *value;
+    } else {
+      if (!value || std::abs(*value) > 180.0) return false;
+      datum_longitude_ = -*value;
+    }
+    return true;
+  }
+
   std::vector<SourceAirport> TakeAll() {
     Finish();
     return std::move(done_);
@@ -100,7 +120,11 @@ class AirportBuilder {
  private:
   void Finish() {
     if (!open_) return;
-    if (point_count_ > 0) {
+    if (datum_latitude_ && datum_longitude_) {
+      airport_.has_position_ = true;
+      airport_.latitude_ = *datum_latitude_;
+      airport_.longitude_ = *datum_longitude_;
+    } else if (point_count_ > 0) {
       airport_.has_position_ = true;
       airport_.latitude_ = latitude_sum_ / point_count_;
       airport_.longitude_ = longitude_sum_ / point_count_;
@@ -111,6 +135,8 @@ class AirportBuilder {
     point_count_ = 0;
     latitude_sum_ = 0.0;
     longitude_sum_ = 0.0;
+    datum_latitude_.reset();
+    datum_longitude_.reset();
   }
 
   void AddPoint(const Point& point) {
@@ -124,6 +150,8 @@ class AirportBuilder {
   int point_count_ = 0;
   double latitude_sum_ = 0.0;
   double longitude_sum_ = 0.0;
+  std::optional<double> datum_latitude_;
+  std::optional<double> datum_longitude_;
   std::vector<SourceAirport> done_;
 };
 
@@ -142,30 +170,50 @@ std::optional<AirportKind> KindOfHeader(int code) {
 
 }  // namespace
 
-bool ReadAirports(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-                  std::string& error, const ReadProgress& progress) {
+bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData& data,
+                  RowTally& tally, std::string& error, const ReadProgress& progress) {
+  // Versions 1000, 1100 and 1200 lay out the rows read here alike; the
+  // datum rows come with the later ones.
   AirportBuilder builder;
+  std::size_t airports = 0;
   const auto take = [&](const std::vector<std::string_view>& fields) {
     const auto code = ParseInt(fields[0]);
     if (!code) {
-      ++unreadable_rows;
+      tally.Unreadable();
       return;
     }
     if (const auto kind = KindOfHeader(*code)) {
       if (fields.size() <= kIdentField) {
-        ++unreadable_rows;
+        tally.Unreadable();
         return;
       }
+      if (++airports > kMostAirports) {
+        error = path.string() + ": " + TooManyError("airports", kMostAirports);
+        tally.stop_ = true;
+        return;
+      }
+      tally.Used();
       SourceAirport airport;
       airport.ident_ = ScreenText(fields[kIdentField]);
       airport.name_ = NameWithoutTags(fields, airport.closed_);
       airport.kind_ = *kind;
       builder.Start(std::move(airport));
     } else if (*code == kLandRunwayRow || *code == kWaterRunwayRow || *code == kHelipadRow) {
-      if (!builder.AddRunway(*code, fields)) ++unreadable_rows;
+      if (builder.AddRunway(*code, fields)) {
+        tally.Used();
+      } else {
+        tally.Unreadable();
+      }
+    } else if (*code == kMetadataRow && fields.size() == kMetadataFields &&
+               (fields[1] == kDatumLatitude || fields[1] == kDatumLongitude)) {
+      if (builder.AddDatum(fields)) {
+        tally.Used();
+      } else {
+        tally.Unreadable();
+      }
     }
   };
-  if (!ForEachDataRow(path, take, error, progress)) return false;
+  if (!ForEachDataRow(path, take, tally, error, progress) || tally.stop_) return false;
   data.airports_ = builder.TakeAll();
   const auto key = [](const SourceAirport& a) {
     return std::tie(a.ident_, a.latitude_, a.longitude_, a.name_);

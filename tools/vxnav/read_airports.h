@@ -1,7 +1,7 @@
 #pragma once
-// apt.dat: airport header rows (1 land, 16 seaplane base, 17 heliport) and the
-// runway rows under them (100 land, 101 water, 102 helipad). The position of
-// an airport is the mean of its runway end points.
+// apt.dat: airports from their header rows, positions from their runways,
+// or from the airport's own datum (1302 datum_lat / datum_lon) where
+// versions 1100 and 1200 give one.
 
 #include <filesystem>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace vx::nav {
 
-bool ReadAirports(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
+bool ReadAirports(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
                   std::string& error, const ReadProgress& progress);
 
 }  // namespace vx::nav

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fields.h"
+#include "input_limits.h"
 #include "region.h"
 #include "text_lines.h"
 
@@ -23,8 +24,31 @@ enum AirwayField : std::size_t {
   kAirwayFieldCount,
 };
 
-constexpr char kNameSeparator = '-';
+// Version 1100: each end as identifier, ICAO region and kind.
+enum AirwayField1100 : std::size_t {
+  kFromName1100,
+  kFromRegion1100,
+  kFromKind1100,
+  kToName1100,
+  kToRegion1100,
+  kToKind1100,
+  kDirection1100,
+  kLevel1100,
+  kBase1100,
+  kTop1100,
+  kNames1100,
+  kAirwayFieldCount1100,
+};
+constexpr int kFirstVersionWithRegions = 1100;
 
+constexpr int kFixEnd = 11;
+constexpr int kNdbEnd = 2;
+constexpr int kVhfEnd = 3;
+constexpr std::string_view kBothWays = "N";
+constexpr std::string_view kForward = "F";
+constexpr std::string_view kBackward = "B";
+
+constexpr char kNameSeparator = '-';
 
 std::optional<AirwayEnd> ReadEnd(const std::vector<std::string_view>& fields, std::size_t at) {
   const auto latitude = ParseDouble(fields[at + 1]);
@@ -32,7 +56,27 @@ std::optional<AirwayEnd> ReadEnd(const std::vector<std::string_view>& fields, st
   if (!latitude || !longitude || std::abs(*latitude) > 90.0 || std::abs(*longitude) > 180.0) {
     return std::nullopt;
   }
-  return AirwayEnd{ScreenText(fields[at]), *latitude, -*longitude};
+  return AirwayEnd{ScreenText(fields[at]), *latitude, -*longitude, {}, EndKind::kAny};
+}
+
+std::optional<AirwayEnd> ReadNamedEnd(const std::vector<std::string_view>& fields,
+                                      std::size_t at) {
+  const auto kind = ParseInt(fields[at + 2]);
+  if (!kind) return std::nullopt;
+  AirwayEnd end{ScreenText(fields[at]), 0.0, 0.0, ScreenText(fields[at + 1]), EndKind::kAny};
+  switch (*kind) {
+    case kFixEnd:
+      end.kind_ = EndKind::kFix;
+      return end;
+    case kNdbEnd:
+      end.kind_ = EndKind::kNdb;
+      return end;
+    case kVhfEnd:
+      end.kind_ = EndKind::kVor;
+      return end;
+    default:
+      return std::nullopt;
+  }
 }
 
 std::vector<std::string> SplitNames(std::string_view names) {
@@ -47,29 +91,59 @@ std::vector<std::string> SplitNames(std::string_view names) {
   }
 }
 
-}  // namespace
-
-bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
-                 std::string& error, const ReadProgress& progress) {
-  const auto take = [&](const std::vector<std::string_view>& fields) {
-    if (fields.size() != kAirwayFieldCount) {
-      ++unreadable_rows;
-      return;
-    }
+// The segment of one row, or nothing when the row cannot be read.
+std::optional<SourceAirwaySegment> ReadSegment(const std::vector<std::string_view>& fields,
+                                               bool named_ends, bool& one_way) {
+  if (!named_ends) {
+    if (fields.size() != kAirwayFieldCount) return std::nullopt;
     const auto from = ReadEnd(fields, kFromName);
     const auto to = ReadEnd(fields, kToName);
     const auto base = ParseInt(fields[kBase]);
-    if (!from || !to || !base || *base < 0) {
-      ++unreadable_rows;
+    if (!from || !to || !base || *base < 0) return std::nullopt;
+    one_way = false;
+    return SourceAirwaySegment{*from, *to, *base, SplitNames(fields[kNames])};
+  }
+  if (fields.size() != kAirwayFieldCount1100) return std::nullopt;
+  const auto from = ReadNamedEnd(fields, kFromName1100);
+  const auto to = ReadNamedEnd(fields, kToName1100);
+  const auto base = ParseInt(fields[kBase1100]);
+  const auto direction = fields[kDirection1100];
+  if (!from || !to || !base || *base < 0 ||
+      (direction != kBothWays && direction != kForward && direction != kBackward)) {
+    return std::nullopt;
+  }
+  one_way = direction != kBothWays;
+  return SourceAirwaySegment{*from, *to, *base, SplitNames(fields[kNames1100])};
+}
+
+}  // namespace
+
+bool ReadAirways(const std::filesystem::path& path, int version, SourceData& data,
+                 RowTally& tally, std::string& error, const ReadProgress& progress) {
+  const bool named_ends = version >= kFirstVersionWithRegions;
+  const auto take = [&](const std::vector<std::string_view>& fields) {
+    bool one_way = false;
+    auto segment = ReadSegment(fields, named_ends, one_way);
+    if (!segment) {
+      tally.Unreadable();
       return;
     }
+    tally.Used();
     ++data.segment_rows_;
-    SourceAirwaySegment segment{*from, *to, *base, SplitNames(fields[kNames])};
     // The other airways are never imported: not keeping them halves the
     // memory that reading takes.
-    if (NamesImportedAirway(segment)) data.segments_.push_back(std::move(segment));
+    if (!NamesImportedAirway(*segment)) return;
+    if (data.segments_.size() >= kMostSegments) {
+      error = path.string() + ": " + TooManyError("airway segments", kMostSegments);
+      tally.stop_ = true;
+      return;
+    }
+    // The airway files have no direction: a one-way segment becomes a link
+    // both ways, as every segment does, and is counted.
+    if (one_way) ++data.one_way_segments_;
+    data.segments_.push_back(std::move(*segment));
   };
-  return ForEachDataRow(path, take, error, progress);
+  return ForEachDataRow(path, take, tally, error, progress) && !tally.stop_;
 }
 
 }  // namespace vx::nav

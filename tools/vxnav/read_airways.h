@@ -1,5 +1,7 @@
 #pragma once
-// awy.dat: airway segments, "fix1 lat1 lon1 fix2 lat2 lon2 level base top names".
+// awy.dat: airway segments. Version 640 gives each end by name and
+// position; 1100 by identifier, ICAO region and kind (11 fix, 2 NDB, 3 VHF
+// navaid) and adds the direction a segment may be flown in.
 
 #include <filesystem>
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace vx::nav {
 
-bool ReadAirways(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
+bool ReadAirways(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
                  std::string& error, const ReadProgress& progress);
 
 }  // namespace vx::nav

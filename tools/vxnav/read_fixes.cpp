@@ -5,36 +5,64 @@
 #include <tuple>
 
 #include "fields.h"
+#include "input_limits.h"
 #include "text_lines.h"
 
 namespace vx::nav {
 namespace {
 
-constexpr std::size_t kFixFieldCount = 3;
+enum FixField : std::size_t {
+  kLatitude,
+  kLongitude,
+  kName,
+  kTerminal1101,  // "ENRT", or the airport of the terminal area
+  kRegion1101,
+};
+constexpr std::size_t kFields600 = 3;
+// 1101 adds the terminal area and the region and may add the waypoint type;
+// 1200 always has the type and may add a spoken name.
+constexpr std::size_t kFieldsAtLeast1101 = 5;
+constexpr int kFirstVersionWithRegions = 1101;
+constexpr std::string_view kEnroute = "ENRT";
 // Fewer text bytes than a fix row has (they run to about 30), so that the
 // list is reserved once; room not used is never touched.
 constexpr std::uintmax_t kRowBytesAtLeast = 20;
 
 }  // namespace
 
-bool ReadFixes(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
+bool ReadFixes(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
                std::string& error, const ReadProgress& progress) {
+  const bool has_regions = version >= kFirstVersionWithRegions;
   const auto take = [&](const std::vector<std::string_view>& fields) {
-    if (fields.size() != kFixFieldCount) {
-      ++unreadable_rows;
+    if (has_regions ? fields.size() < kFieldsAtLeast1101 : fields.size() != kFields600) {
+      tally.Unreadable();
       return;
     }
-    const auto latitude = ParseDouble(fields[0]);
-    const auto longitude = ParseDouble(fields[1]);
+    const auto latitude = ParseDouble(fields[kLatitude]);
+    const auto longitude = ParseDouble(fields[kLongitude]);
     if (!latitude || !longitude || std::abs(*latitude) > 90.0 || std::abs(*longitude) > 180.0) {
-      ++unreadable_rows;
+      tally.Unreadable();
       return;
     }
-    data.fixes_.push_back({ScreenText(fields[2]), *latitude, -*longitude});
+    if (data.fixes_.size() >= kMostFixes) {
+      error = path.string() + ": " + TooManyError("fixes", kMostFixes);
+      tally.stop_ = true;
+      return;
+    }
+    tally.Used();
+    SourceFix fix{ScreenText(fields[kName]), *latitude, -*longitude, {}, true};
+    if (has_regions) {
+      fix.region_ = ScreenText(fields[kRegion1101]);
+      fix.enroute_ = fields[kTerminal1101] == kEnroute;
+    }
+    data.fixes_.push_back(std::move(fix));
   };
-  data.fixes_.reserve(static_cast<std::size_t>(TextSize(path) / kRowBytesAtLeast));
-  if (!ForEachDataRow(path, take, error, progress)) return false;
-  const auto key = [](const SourceFix& f) { return std::tie(f.name_, f.latitude_, f.longitude_); };
+  data.fixes_.reserve(
+      static_cast<std::size_t>(std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostFixes)));
+  if (!ForEachDataRow(path, take, tally, error, progress) || tally.stop_) return false;
+  const auto key = [](const SourceFix& f) {
+    return std::tie(f.name_, f.latitude_, f.longitude_, f.region_);
+  };
   std::sort(data.fixes_.begin(), data.fixes_.end(),
             [&](const auto& a, const auto& b) { return key(a) < key(b); });
   return true;

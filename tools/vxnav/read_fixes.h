@@ -1,5 +1,7 @@
 #pragma once
-// fix.dat: named fixes, "latitude longitude name" per row.
+// fix.dat: named fixes. Version 600: "latitude longitude name"; 1101 and
+// 1200 add the terminal area ("ENRT" for an enroute fix), the ICAO region,
+// the waypoint type and (1200) a spoken name.
 
 #include <filesystem>
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace vx::nav {
 
-bool ReadFixes(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
+bool ReadFixes(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
                std::string& error, const ReadProgress& progress);
 
 }  // namespace vx::nav

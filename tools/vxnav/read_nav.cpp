@@ -6,6 +6,7 @@
 
 #include "fields.h"
 #include "geo.h"
+#include "input_limits.h"
 #include "text_lines.h"
 
 namespace vx::nav {
@@ -25,8 +26,14 @@ enum NavField : std::size_t {
   kRange,
   kVariation,
   kIdent,
-  kName,
+  kName810,  // in 810 the name follows the identifier
 };
+// Versions 1100, 1150 and 1200: the terminal area ("ENRT" or an airport)
+// and the ICAO region come first.
+constexpr std::size_t kRegion1100 = 9;
+constexpr std::size_t kName1100 = 10;
+constexpr int kFirstVersionWithRegions = 1100;
+constexpr std::string_view kEnroute = "ENRT";
 
 // A DME row at the VOR's place with the VOR's identifier makes it a VOR-DME.
 constexpr double kSamePlaceNm = 1.0;
@@ -47,11 +54,11 @@ bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
 
 // The name without its trailing type word: "ALBANY VORTAC" -> "ALBANY".
 template <std::size_t N>
-std::string PlaceOf(const std::vector<std::string_view>& fields,
+std::string PlaceOf(const std::vector<std::string_view>& fields, std::size_t name,
                     const std::string_view (&type_words)[N]) {
   auto last = fields.size();
-  if (last > kName + 1 && IsOneOf(fields[last - 1], type_words)) --last;
-  return ScreenText(JoinFields({fields.begin(), fields.begin() + static_cast<long>(last)}, kName));
+  if (last > name + 1 && IsOneOf(fields[last - 1], type_words)) --last;
+  return ScreenText(JoinFields({fields.begin(), fields.begin() + static_cast<long>(last)}, name));
 }
 
 bool HasDmeRow(const std::multimap<std::string, Place>& dmes, const SourceVor& vor) {
@@ -64,21 +71,26 @@ bool HasDmeRow(const std::multimap<std::string, Place>& dmes, const SourceVor& v
 
 }  // namespace
 
-bool ReadNav(const std::filesystem::path& path, SourceData& data, int& unreadable_rows,
+bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
              std::string& error, const ReadProgress& progress) {
+  const bool has_regions = version >= kFirstVersionWithRegions;
+  const std::size_t name_field = has_regions ? kName1100 : kName810;
   std::multimap<std::string, Place> dmes;
+  std::size_t kept = 0;
   const auto take = [&](const std::vector<std::string_view>& fields) {
     const auto code = ParseInt(fields[kCode]);
     if (!code) {
-      ++unreadable_rows;
+      tally.Unreadable();
       return;
     }
     if (*code != kNdbRow && *code != kVorRow && *code != kDmeWithNavaidRow &&
         *code != kDmeAloneRow) {
-      return;  // header rows and navaids vxnav does not import
+      return;  // navaids vxnav does not import
     }
-    if (fields.size() <= kName) {
-      ++unreadable_rows;
+    // A row of 1100 or later under an 810 version row would read its
+    // terminal area as the name ("ENRT K1 SEATTLE VORTAC"): not readable.
+    if (fields.size() <= name_field || (!has_regions && fields[kName810] == kEnroute)) {
+      tally.Unreadable();
       return;
     }
     const auto latitude = ParseDouble(fields[kLatitude]);
@@ -87,36 +99,45 @@ bool ReadNav(const std::filesystem::path& path, SourceData& data, int& unreadabl
     const auto range = ParseInt(fields[kRange]);
     if (!latitude || !longitude || !frequency || !range || std::abs(*latitude) > 90.0 ||
         std::abs(*longitude) > 180.0) {
-      ++unreadable_rows;
+      tally.Unreadable();
       return;
     }
+    if (++kept > kMostNavaids) {
+      error = path.string() + ": " + TooManyError("navaids", kMostNavaids);
+      tally.stop_ = true;
+      return;
+    }
+    tally.Used();
     const std::string ident = ScreenText(fields[kIdent]);
+    const std::string region = has_regions ? ScreenText(fields[kRegion1100]) : std::string();
     const double west = -*longitude;
     if (*code == kDmeWithNavaidRow || *code == kDmeAloneRow) {
       dmes.emplace(ident, Place{*latitude, west});
     } else if (*code == kVorRow) {
       SourceVor vor;
       vor.ident_ = ident;
-      vor.name_ = ScreenText(JoinFields(fields, kName));
-      vor.place_ = PlaceOf(fields, kVorTypeWords);
+      vor.name_ = ScreenText(JoinFields(fields, name_field));
+      vor.place_ = PlaceOf(fields, name_field, kVorTypeWords);
       vor.latitude_ = *latitude;
       vor.longitude_ = west;
       vor.frequency_ = *frequency;
       vor.has_dme_ = IsOneOf(fields.back(), kDmeTypeWords);
+      vor.region_ = region;
       data.vors_.push_back(vor);
     } else {
       SourceNdb ndb;
       ndb.ident_ = ident;
-      ndb.name_ = ScreenText(JoinFields(fields, kName));
-      ndb.place_ = PlaceOf(fields, kNdbTypeWords);
+      ndb.name_ = ScreenText(JoinFields(fields, name_field));
+      ndb.place_ = PlaceOf(fields, name_field, kNdbTypeWords);
       ndb.latitude_ = *latitude;
       ndb.longitude_ = west;
       ndb.frequency_ = *frequency;
       ndb.range_nm_ = *range;
+      ndb.region_ = region;
       data.ndbs_.push_back(ndb);
     }
   };
-  if (!ForEachDataRow(path, take, error, progress)) return false;
+  if (!ForEachDataRow(path, take, tally, error, progress) || tally.stop_) return false;
 
   for (auto& vor : data.vors_) {
     if (!vor.has_dme_) vor.has_dme_ = HasDmeRow(dmes, vor);

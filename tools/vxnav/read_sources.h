@@ -1,25 +1,41 @@
 #pragma once
-// Finds and reads the four X-Plane files of the input folder.
+// Finds and reads the four X-Plane files of the input: a folder holding
+// them, or an X-Plane 11 or 12 installation.
 
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "progress_line.h"
+#include "row_tally.h"
 #include "source_data.h"
 
 namespace vx::nav {
 
-struct ReadStats {
-  int unreadable_nav_rows_ = 0;
-  int unreadable_fix_rows_ = 0;
-  int unreadable_airway_rows_ = 0;
-  int unreadable_airport_rows_ = 0;
+// One file read: which, in what format, and what came of its rows.
+struct InputFile {
+  std::string kind_;          // "nav", "fix", "awy", "apt"
+  std::string relative_;      // within the input folder: "Custom Data/earth_nav.dat"
+  int version_ = 0;           // from its second row
+  std::string cycle_;         // "2013.10"; empty when the file names none
+  RowTally rows_;
 };
 
-// False with a message naming the missing or broken file. A line, when
-// given, shows the file being read and how far.
+struct ReadStats {
+  std::vector<InputFile> files_;  // nav, fix, awy, apt
+  // Airway segments with an end that names no point of the nav or fix file
+  // (formats that name their ends): left out, and the first few named.
+  int segments_without_ends_ = 0;
+  std::vector<std::string> missing_ends_;  // "ABCDE K2 fix"
+};
+
+// False with a message naming the missing, unknown or unreadable file. A
+// line, when given, shows the file being read and how far.
 bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, SourceData& data,
                  ReadStats& stats, std::string& error, ProgressLine* line = nullptr);
+
+// The cycle of the data: the oldest that a file names; empty when none does.
+std::string DataCycleOf(const ReadStats& stats);
 
 }  // namespace vx::nav

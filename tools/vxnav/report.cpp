@@ -17,6 +17,13 @@ void PrintLinks(std::ostream& out, const char* kind, int written, const LinkStat
 void PrintReport(const ImportReport& report, std::ostream& out) {
   const auto& r = report;
   out << "vxnav report for " << r.region_ << "\n";
+  for (const auto& file : r.read_.files_) {
+    out << "  " << file.kind_ << " file:          " << file.relative_ << ", version "
+        << file.version_ << ", data cycle " << (file.cycle_.empty() ? "not given" : file.cycle_)
+        << "\n";
+  }
+  const std::string cycle = DataCycleOf(r.read_);
+  out << "  data cycle:        " << (cycle.empty() ? "unknown" : cycle) << "\n";
   out << "  VORs:              " << r.vors_in_region_ << " in the region, " << r.vors_kept_
       << " kept (" << r.vors_with_dme_ << " with DME), " << r.vors_as_waypoints_
       << " as \"/V\" waypoints, " << r.vors_in_region_ - r.vors_kept_ - r.vors_as_waypoints_
@@ -46,11 +53,20 @@ void PrintReport(const ImportReport& report, std::ostream& out) {
   out << "  Victor MEAs raised to a writable value: " << r.victor_.mea_raised_ << "\n";
   out << "  intersections passed but not numbered (capacity): " << r.written_.unnumbered_fixes_
       << "\n";
-  const int unreadable = r.read_.unreadable_nav_rows_ + r.read_.unreadable_fix_rows_ +
-                         r.read_.unreadable_airway_rows_ + r.read_.unreadable_airport_rows_;
-  out << "  unreadable input rows: " << unreadable << " (nav " << r.read_.unreadable_nav_rows_
-      << ", fix " << r.read_.unreadable_fix_rows_ << ", awy " << r.read_.unreadable_airway_rows_
-      << ", apt " << r.read_.unreadable_airport_rows_ << ")\n";
+  out << "  one-way segments written as two-way links: " << r.one_way_segments_ << "\n";
+  out << "  airway segments with an end naming no point: " << r.read_.segments_without_ends_;
+  for (std::size_t i = 0; i < r.read_.missing_ends_.size(); ++i) {
+    out << (i == 0 ? " (" : ", ") << r.read_.missing_ends_[i];
+  }
+  if (!r.read_.missing_ends_.empty()) out << " ...)";
+  out << "\n";
+  long unreadable = 0;
+  std::string each;
+  for (const auto& file : r.read_.files_) {
+    unreadable += file.rows_.unreadable_;
+    each += (each.empty() ? "" : ", ") + file.kind_ + " " + std::to_string(file.rows_.unreadable_);
+  }
+  out << "  unreadable input rows: " << unreadable << " (" << each << ")\n";
 }
 
 }  // namespace vx::nav

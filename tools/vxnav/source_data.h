@@ -17,6 +17,7 @@ struct SourceVor {
   double longitude_ = 0.0;
   int frequency_ = 0;  // 10 kHz units: 11530 is 115.30 MHz
   bool has_dme_ = false;
+  std::string region_;  // ICAO region ("K1"); empty in the formats without one
 };
 
 struct SourceNdb {
@@ -27,18 +28,28 @@ struct SourceNdb {
   double longitude_ = 0.0;
   int frequency_ = 0;  // kHz
   int range_nm_ = 0;
+  std::string region_;
 };
 
 struct SourceFix {
   std::string name_;
   double latitude_ = 0.0;
   double longitude_ = 0.0;
+  std::string region_;
+  bool enroute_ = true;  // false for a fix of an airport's terminal area
 };
+
+// What an airway end names. The 2013 format gives the name and position;
+// the later ones the identifier, ICAO region and kind, and the position is
+// looked up once every file is read.
+enum class EndKind { kAny, kFix, kNdb, kVor };
 
 struct AirwayEnd {
   std::string name_;
   double latitude_ = 0.0;
   double longitude_ = 0.0;
+  std::string region_;
+  EndKind kind_ = EndKind::kAny;
 };
 
 struct SourceAirwaySegment {
@@ -56,7 +67,7 @@ struct SourceAirport {
   AirportKind kind_ = AirportKind::kLand;
   bool closed_ = false;
   bool has_position_ = false;  // false when no runway gave a point
-  double latitude_ = 0.0;      // mean of the runway end points
+  double latitude_ = 0.0;      // its datum where the file gives one, else the mean of the runway ends
   double longitude_ = 0.0;
   double longest_runway_nm_ = 0.0;
   int runway_count_ = 0;
@@ -70,6 +81,7 @@ struct SourceData {
   // readable segment rows are counted.
   std::vector<SourceAirwaySegment> segments_;
   int segment_rows_ = 0;
+  int one_way_segments_ = 0;  // of the kept ones: written as two-way links all the same
   std::vector<SourceAirport> airports_;
 };
 

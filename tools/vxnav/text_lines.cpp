@@ -2,12 +2,14 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <future>
 #include <memory>
 
 #include "fields.h"
+#include "input_limits.h"
 
 namespace vx::nav {
 namespace {
@@ -22,9 +24,20 @@ struct GzCloser {
 };
 using GzHandle = std::unique_ptr<std::remove_pointer_t<gzFile>, GzCloser>;
 
-void TakeLine(std::string_view line, const std::function<void(std::string_view)>& take) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  take(line);
+bool TakeLine(std::string_view line, bool too_long, const LineTaker& take) {
+  if (line.size() > kLongestLine) {
+    line = line.substr(0, kLongestLine);
+    too_long = true;
+  }
+  if (!too_long && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return take(line, too_long);
+}
+
+// Appends to a line that runs over a chunk's end, up to kLongestLine bytes.
+void Gather(std::string& partial, bool& too_long, std::string_view more) {
+  const std::size_t room = kLongestLine - std::min(kLongestLine, partial.size());
+  if (more.size() > room) too_long = true;
+  partial.append(more.substr(0, room));
 }
 
 // After a gzread that returned got: false, with the message, on a read
@@ -40,6 +53,12 @@ bool ReadWentWell(gzFile file, int got, const std::filesystem::path& path, std::
     error = path.string() + ": file ends too early (damaged?)";
     return false;
   }
+  return true;
+}
+
+// The taker asked to stop: the chunk being inflated is waited for.
+bool Stopped(std::future<int>& next) {
+  next.wait();
   return true;
 }
 
@@ -73,8 +92,7 @@ std::uintmax_t TextSize(const std::filesystem::path& path) {
   return size;
 }
 
-bool ForEachLine(const std::filesystem::path& path,
-                 const std::function<void(std::string_view)>& take, std::string& error,
+bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
                  const ReadProgress& progress) {
   // gzopen reads plain files as they are, so one reader serves both.
   GzHandle file(gzopen(path.c_str(), "rb"));
@@ -83,15 +101,20 @@ bool ForEachLine(const std::filesystem::path& path,
     return false;
   }
   // Lines are handed out of the chunk where they lie; only a line that runs
-  // over the end of a chunk is gathered in `partial`. The next chunk is
-  // inflated on a second thread while this one is split, so that reading
-  // takes about as long as the slower of the two.
+  // over the end of a chunk is gathered in `partial`, and never more than a
+  // row can be long. The next chunk is inflated on a second thread while
+  // this one is split, so that reading takes about as long as the slower of
+  // the two.
   std::vector<char> chunk(kChunkSize);
   std::vector<char> next_chunk(kChunkSize);
   const auto read_into = [&](std::vector<char>& into) {
     return gzread(file.get(), into.data(), static_cast<unsigned>(into.size()));
   };
   std::string partial;
+  bool partial_too_long = false;
+  bool in_partial = false;
+  std::uintmax_t partial_length = 0;  // of the line in `partial`, all of it
+  long lines = 0;
   for (int got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
     if (!ReadWentWell(file.get(), got, path, error)) return false;
     const long read_so_far = gzoffset(file.get());
@@ -101,39 +124,109 @@ bool ForEachLine(const std::filesystem::path& path,
     for (;;) {
       const auto end = text.find('\n');
       if (end == std::string_view::npos) break;
-      if (partial.empty()) {
-        TakeLine(text.substr(0, end), take);
+      ++lines;
+      if (!in_partial) {
+        if (!TakeLine(text.substr(0, end), false, take)) return Stopped(next);
       } else {
-        partial.append(text.substr(0, end));
-        TakeLine(partial, take);
+        Gather(partial, partial_too_long, text.substr(0, end));
+        if (!TakeLine(partial, partial_too_long, take)) return Stopped(next);
         partial.clear();
+        partial_too_long = false;
+        in_partial = false;
+        partial_length = 0;
       }
       text.remove_prefix(end + 1);
     }
-    partial.append(text);
+    if (!text.empty()) {
+      Gather(partial, partial_too_long, text);
+      in_partial = true;
+      partial_length += text.size();
+      if (partial_length > kLongestText) {
+        error = path.string() + ": line " + std::to_string(lines + 1) + " runs past " +
+                std::to_string(kLongestText >> 20) + " MB without an end: not an X-Plane text file";
+        Stopped(next);
+        return false;
+      }
+    }
     got = next.get();
   }
   if (!ReadWentWell(file.get(), 0, path, error)) return false;
-  if (!partial.empty()) TakeLine(partial, take);
+  if (in_partial) TakeLine(partial, partial_too_long, take);
   return true;
+}
+
+std::string CycleOf(std::string_view text) {
+  const auto digits = [](std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  constexpr std::size_t kShort = 4;            // "1310": year 2013, cycle 10
+  constexpr std::size_t kLong = 7;             // "2013.10"
+  constexpr std::size_t kYearDigits = 4;
+  if (text.size() == kShort && digits(text)) {
+    return "20" + std::string(text.substr(0, 2)) + "." + std::string(text.substr(2));
+  }
+  if (text.size() == kLong && text[kYearDigits] == '.' && digits(text.substr(0, kYearDigits)) &&
+      digits(text.substr(kYearDigits + 1))) {
+    return std::string(text);
+  }
+  return {};
+}
+
+FileHeader ReadFileHeader(const std::filesystem::path& path) {
+  FileHeader header;
+  GzHandle file(gzopen(path.c_str(), "rb"));
+  if (!file) return header;
+  std::vector<char> line(kLongestLine + 2);
+  const auto next_fields = [&]() -> std::vector<std::string_view> {
+    if (!gzgets(file.get(), line.data(), static_cast<int>(line.size()))) return {};
+    return SplitFields(std::string_view(line.data()));
+  };
+  // Some files open with an empty row in place of "I"; after "I" or "A" the
+  // next row is the version row whatever it says, otherwise only a row that
+  // reads "NNN Version".
+  constexpr int kRowsLookedAt = 3;
+  std::vector<std::string_view> first;
+  for (int i = 0; i < kRowsLookedAt && first.empty(); ++i) first = next_fields();
+  const bool origin = first.size() == 1 && (first[0] == "I" || first[0] == "A");
+  const std::string origin_text = origin ? std::string() : JoinFields(first, 0);
+  const auto second = origin ? next_fields() : SplitFields(origin_text);
+  if (second.empty() || (!origin && !IsHeaderRow(second))) return header;
+  header.version_ = ParseInt(second[0]).value_or(0);
+  // "... data cycle 2013.10, build ..." or "... data cycle 1709, build ..."
+  for (std::size_t i = 0; i + 2 < second.size(); ++i) {
+    if (second[i] == "data" && second[i + 1] == "cycle") {
+      std::string_view cycle = second[i + 2];
+      while (!cycle.empty() && (cycle.back() == ',' || cycle.back() == '.')) cycle.remove_suffix(1);
+      header.cycle_ = CycleOf(cycle);
+      break;
+    }
+  }
+  return header;
 }
 
 bool ForEachDataRow(const std::filesystem::path& path,
                     const std::function<void(const std::vector<std::string_view>&)>& take,
-                    std::string& error, const ReadProgress& progress) {
-  bool ended = false;
+                    RowTally& tally, std::string& error, const ReadProgress& progress) {
+  bool after_origin = false;             // the row after "I" or "A" gives the version
   std::vector<std::string_view> fields;  // one list for all rows: no allocation per row
+  tally.line_ = 0;
   return ForEachLine(
       path,
-      [&](std::string_view line) {
-        if (ended) return;
-        SplitFields(line, fields);
-        if (IsEndRow(fields)) {
-          ended = true;
-          return;
+      [&](std::string_view line, bool too_long) {
+        ++tally.line_;
+        if (too_long) {
+          tally.Unreadable();
+        } else {
+          SplitFields(line, fields);
+          if (IsEndRow(fields)) return false;  // the rest is not data
+          const bool origin = tally.line_ == 1 && IsHeaderRow(fields);
+          const bool version = tally.line_ == 2 && after_origin;
+          after_origin = origin;
+          if (!fields.empty() && !origin && !version && !IsHeaderRow(fields)) take(fields);
         }
-        if (fields.empty() || IsHeaderRow(fields)) return;
-        take(fields);
+        return !tally.stop_ && !(tally.unreadable_ >= kUnreadableRowsToGiveUp &&
+                                  tally.unreadable_ > tally.used_);
       },
       error, progress);
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "row_tally.h"
+
 namespace vx::nav {
 
 // "<folder>/<base>.gz" when it exists, else "<folder>/<base>", else nothing.
@@ -24,16 +26,39 @@ std::uintmax_t TextSize(const std::filesystem::path& path);
 // compressed or not) have been read so far.
 using ReadProgress = std::function<void(long bytes_read)>;
 
-// Calls take(line) for every line, without its CR LF or LF. False (with
-// error set) when the file cannot be opened or is damaged.
-bool ForEachLine(const std::filesystem::path& path,
-                 const std::function<void(std::string_view)>& take, std::string& error,
+// No row of the X-Plane files comes near this length; a longer line is not
+// data and is not gathered (a file without line ends costs no memory).
+inline constexpr std::size_t kLongestLine = 4096;
+// A line that runs on past this is no text at all: the file is refused
+// there rather than read to its end.
+inline constexpr std::uintmax_t kLongestText = std::uintmax_t{1} << 20;
+
+using LineTaker = std::function<bool(std::string_view line, bool too_long)>;
+
+// Calls take(line, too_long) for every line, until it returns false, without its CR LF or LF. A line
+// longer than kLongestLine comes as its first kLongestLine bytes with
+// too_long set. False (with error set) when the file cannot be opened or is
+// damaged, or a line runs past kLongestText.
+bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
                  const ReadProgress& progress = {});
 
+// The opening rows of an X-Plane file: "I" (or "A"), then the format version
+// and, after "data cycle", the cycle of the data.
+struct FileHeader {
+  int version_ = 0;    // 0 when the second row names none
+  std::string cycle_;  // "2013.10"; empty when the row names none
+};
+FileHeader ReadFileHeader(const std::filesystem::path& path);
+// "2013.10" from "2013.10" or from the four digits "1310"; empty otherwise.
+std::string CycleOf(std::string_view text);
+
 // Calls take(fields) for every data row: the opening rows and empty rows are
-// passed over, and the end row ends the data.
+// passed over, and the end row ends the data. tally.line_ is the row's line
+// number; a line too long to be a row is counted unreadable there. Reading
+// ends early when the taker sets tally.stop_ or the file has given up to
+// kUnreadableRowsToGiveUp unreadable rows and fewer readable ones.
 bool ForEachDataRow(const std::filesystem::path& path,
                     const std::function<void(const std::vector<std::string_view>&)>& take,
-                    std::string& error, const ReadProgress& progress = {});
+                    RowTally& tally, std::string& error, const ReadProgress& progress = {});
 
 }  // namespace vx::nav

@@ -85,11 +85,14 @@ int main(int argc, char** argv) {
   if (!from_stdin) ::close(fd);
   decoder.Finish();
   written = WritePages(decoder, files) && written;
+  auto where = [&](const vxprint::StreamError& e) {
+    return "vxprint: " + options->input + ": page " + std::to_string(e.page) + ", byte " +
+           std::to_string(e.offset) + ": " + e.message;
+  };
+  for (const vxprint::StreamError& cut : decoder.Cuts()) std::cerr << where(cut) << "\n";
   if (decoder.Error()) {
-    const vxprint::StreamError& e = *decoder.Error();
-    std::cerr << "vxprint: " << options->input << ": byte " << e.offset << ": " << e.message
-              << "; the pages before it are kept\n";
+    std::cerr << where(*decoder.Error()) << "; the pages before it are kept\n";
     return kExitFailure;
   }
-  return written ? 0 : kExitFailure;
+  return written && decoder.Cuts().empty() ? 0 : kExitFailure;
 }

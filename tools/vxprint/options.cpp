@@ -59,10 +59,13 @@ std::string UsageText() {
          "*r1A, ESC *b#W rows, ESC *rB, ESC E), and plain text at 10 characters and\n"
          "6 lines an inch in the 8 x 16 PC font. A form feed ends a page. A stream\n"
          "that is cut off or holds a command vxprint does not know is reported with\n"
-         "its byte offset; the pages before it are written all the same.\n"
+         "its page and byte offset; the pages before it are written all the same.\n"
+         "A job cut short inside a bit image or a raster row is reported too, and\n"
+         "the next job is read from its start (ESC @ or ESC E and a setup command,\n"
+         "ESC %-12345X, ESC *t#R, or ESC 3 n and CR) found inside the cut data.\n"
          "\n"
-         "Exit status: 0 when the whole stream was read, 1 for a bad stream or a\n"
-         "page that could not be written, 2 for a bad command line.\n";
+         "Exit status: 0 when the whole stream was read, 1 for a bad or cut stream\n"
+         "or a page that could not be written, 2 for a bad command line.\n";
 }
 
 }  // namespace vxprint

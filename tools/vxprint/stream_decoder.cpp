@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "print_stream/job_start.h"
+
 namespace vxprint {
 
 namespace {
-constexpr char kEsc = 27;
 constexpr char kBackspace = 8;
 constexpr char kTab = 9;
 constexpr char kLineFeed = 10;
-constexpr char kFormFeed = 12;
 constexpr char kReturn = 13;
 constexpr uint8_t kFirstPrintable = 32;
 constexpr uint8_t kDelete = 127;
@@ -23,8 +23,6 @@ constexpr int64_t kEighthInch = kUnitsPerInch / 8;
 // PCL.
 constexpr int kDefaultResolution = 75;
 constexpr int kResolutions[] = {75, 100, 150, 200, 300};
-constexpr int64_t kMostRowBytes = 32767;
-constexpr int kMostDigits = 9;
 
 std::string ByteName(char c) {
   char text[16];
@@ -36,20 +34,17 @@ std::string ByteName(char c) {
   return text;
 }
 
-bool IsParameterChar(char c) { return c >= 0x60 && c <= 0x7E; }
-bool IsTerminationChar(char c) { return c >= 0x40 && c <= 0x5E; }
-char Upper(char c) { return IsParameterChar(c) ? static_cast<char>(c - 0x20) : c; }
 }  // namespace
 
 void StreamDecoder::Feed(std::string_view bytes) {
   if (error_) return;
-  pending_.append(bytes);
+  input_.append(bytes);
   Decode();
 }
 
 void StreamDecoder::Finish() {
-  finishing_ = true;
-  if (!error_) Decode();
+  if (!error_ && framing_.InsideCommand())
+    Bad(framing_.LastCommand().offset, "the stream ends inside " + framing_.CutCommand());
   if (!page_.Empty()) NewSheet();
 }
 
@@ -59,48 +54,42 @@ std::vector<Page> StreamDecoder::TakePages() {
   return pages;
 }
 
+// A cut job puts the rest of its bytes back in front of input_, so the loop
+// reads input_ afresh each time round.
 void StreamDecoder::Decode() {
-  while (pos_ < pending_.size()) {
-    size_t used = 0;
-    Step step = DecodeOne(used);
-    if (step == Step::kBad) break;
-    if (step == Step::kNeedMore) {
-      if (finishing_) Bad("the stream ends inside " + cut_off_);
-      break;
+  while (!error_ && next_ < input_.size()) {
+    auto byte = static_cast<uint8_t>(input_[next_++]);
+    switch (framing_.Feed(byte)) {
+      case print_stream::ByteRole::kText:
+        TextByte(byte);
+        break;
+      case print_stream::ByteRole::kFormFeed:
+        NewSheet();
+        x_ = 0;
+        y_ = 0;
+        break;
+      case print_stream::ByteRole::kInCommand:
+        break;
+      case print_stream::ByteRole::kCommandEnd:
+        Interpret(framing_.LastCommand());
+        break;
     }
-    pos_ += used;
   }
-  pending_.erase(0, pos_);
-  pending_offset_ += pos_;
-  pos_ = 0;
+  input_.clear();
+  next_ = 0;
 }
 
-StreamDecoder::Step StreamDecoder::Bad(std::string message) {
-  error_ = StreamError{pending_offset_ + pos_, std::move(message)};
-  return Step::kBad;
+void StreamDecoder::Bad(size_t offset, std::string message) {
+  error_ = StreamError{offset, sheets_ + 1, std::move(message)};
 }
 
-StreamDecoder::Step StreamDecoder::NeedMore(std::string what) {
-  cut_off_ = std::move(what);
-  return Step::kNeedMore;
-}
-
-StreamDecoder::Step StreamDecoder::DecodeOne(size_t& used) {
-  char c = Rest()[0];
-  used = 1;
+void StreamDecoder::TextByte(uint8_t c) {
   switch (c) {
-    case kEsc:
-      return DecodeEscape(used);
     case kReturn:
       x_ = 0;
       break;
     case kLineFeed:
       MoveDown(line_spacing_);
-      break;
-    case kFormFeed:
-      NewSheet();
-      x_ = 0;
-      y_ = 0;
       break;
     case kTab:
       x_ = (x_ / (kTabColumns * kCharacterWidth) + 1) * kTabColumns * kCharacterWidth;
@@ -110,142 +99,105 @@ StreamDecoder::Step StreamDecoder::DecodeOne(size_t& used) {
       break;
     default:
       // Other control codes are ones these printers ignore.
-      if (static_cast<uint8_t>(c) >= kFirstPrintable && static_cast<uint8_t>(c) != kDelete)
-        Text(static_cast<uint8_t>(c));
+      if (c >= kFirstPrintable && c != kDelete) Text(c);
       break;
   }
-  return Step::kDone;
 }
 
-StreamDecoder::Step StreamDecoder::DecodeEscape(size_t& used) {
-  std::string_view rest = Rest();
-  if (rest.size() < 2) return NeedMore("an ESC command");
-  used = 2;
-  switch (rest[1]) {
+void StreamDecoder::Interpret(const print_stream::Command& command) {
+  if (!command.fault.empty()) return Bad(command.offset, command.fault);
+  if (command.pcl) return Pcl(command);
+  switch (command.introducer) {
     case '3':
-      if (rest.size() < 3) return NeedMore("ESC 3 (line spacing)");
-      line_spacing_ = static_cast<uint8_t>(rest[2]) * kLineFeedUnit;
-      used = 3;
-      return Step::kDone;
+      line_spacing_ = static_cast<uint8_t>(command.Parameters()[0]) * kLineFeedUnit;
+      return;
     case '2':
     case '@':
       line_spacing_ = kTextLine;
-      return Step::kDone;
+      return;
     case '0':
       line_spacing_ = kEighthInch;
-      return Step::kDone;
+      return;
     case 'K':
-      return DecodeBitImage(used);
+      return BitImage(command);
     case 'E':
       if (!page_.Empty()) NewSheet();
       Reset();
-      return Step::kDone;
-    case '*':
-      return DecodePcl(used);
+      return;
     default:
-      return Bad("unsupported printer command ESC " + ByteName(rest[1]));
+      return Bad(command.offset, "unsupported printer command ESC " + ByteName(command.introducer));
   }
 }
 
-StreamDecoder::Step StreamDecoder::DecodeBitImage(size_t& used) {
-  std::string_view rest = Rest();
-  if (rest.size() < 4) return NeedMore("ESC K (bit image) before its dot count");
-  size_t low = static_cast<uint8_t>(rest[2]), high = static_cast<uint8_t>(rest[3]);
-  size_t count = low | high << 8;
-  if (rest.size() < 4 + count)
-    return NeedMore("ESC K (bit image): " + std::to_string(count) + " dot columns announced, " +
-                    std::to_string(rest.size() - 4) + " there");
-  if (count > 0) {
-    DotRun run{x_, y_, kBitImageDpiX, kBitImageDpiY, true, std::string(rest.substr(4, count))};
-    page_.dots.push_back(std::move(run));
-    x_ += static_cast<int64_t>(count) * (kUnitsPerInch / kBitImageDpiX);
-  }
-  used = 4 + count;
-  return Step::kDone;
+void StreamDecoder::BitImage(const print_stream::Command& command) {
+  std::string_view data = command.Data();
+  if (!Whole(command, data, "ESC K (bit image)")) return;
+  if (data.empty()) return;
+  page_.dots.push_back(DotRun{x_, y_, kBitImageDpiX, kBitImageDpiY, true, std::string(data)});
+  x_ += static_cast<int64_t>(data.size()) * (kUnitsPerInch / kBitImageDpiX);
 }
 
-// ESC * group, then value and parameter character pairs; a lower-case
-// character joins the next pair to the same group, an upper-case one ends
-// the command. A row transfer's bytes follow its W (or w).
-StreamDecoder::Step StreamDecoder::DecodePcl(size_t& used) {
-  std::string_view rest = Rest();
-  const char* what = "a PCL command";
-  if (rest.size() < 3) return NeedMore(what);
-  char group = rest[2];
-  if (!IsParameterChar(group)) return Bad("malformed PCL command: ESC * " + ByteName(group));
-  struct Part {
-    char command;
-    int64_t value;
-    size_t data_at;
-  };
-  std::vector<Part> parts;
-  size_t at = 3;
-  for (;;) {
-    bool negative = false;
-    if (at < rest.size() && (rest[at] == '+' || rest[at] == '-')) negative = rest[at++] == '-';
-    int64_t value = 0;
-    int digits = 0;
-    while (at < rest.size() && rest[at] >= '0' && rest[at] <= '9') {
-      if (++digits > kMostDigits) return Bad("PCL command with an over-long number");
-      value = value * 10 + (rest[at++] - '0');
-    }
-    if (at < rest.size() && rest[at] == '.') {
-      ++at;
-      while (at < rest.size() && rest[at] >= '0' && rest[at] <= '9') ++at;
-    }
-    if (at >= rest.size()) return NeedMore(what);
-    char c = rest[at++];
-    if (!IsParameterChar(c) && !IsTerminationChar(c))
-      return Bad("malformed PCL command: ESC * " + std::string(1, group) + " ends in " +
-                 ByteName(c));
-    if (negative) value = -value;
-    Part part{Upper(c), value, at};
-    if (group == 'b' && part.command == 'W') {
-      if (value < 0 || value > kMostRowBytes)
-        return Bad("PCL raster row of " + std::to_string(value) + " bytes");
-      if (rest.size() - at < static_cast<size_t>(value))
-        return NeedMore("ESC *b" + std::to_string(value) +
-                        "W (raster row): " + std::to_string(rest.size() - at) + " bytes there");
-      at += static_cast<size_t>(value);
-    }
-    parts.push_back(part);
-    if (IsTerminationChar(c)) break;
-  }
-  for (const Part& part : parts) {
-    std::string_view data = part.command == 'W'
-                                ? rest.substr(part.data_at, static_cast<size_t>(part.value))
-                                : std::string_view();
-    if (PclCommand(group, part.command, part.value, data) == Step::kBad) return Step::kBad;
-  }
-  used = at;
-  return Step::kDone;
+bool StreamDecoder::Whole(const print_stream::Command& command, std::string_view data,
+                          const std::string& name) {
+  size_t start = print_stream::FindJobStart(data);
+  if (start == std::string_view::npos) return true;
+  size_t at = static_cast<size_t>(data.data() - command.bytes.data()) + start;
+  size_t next_job = command.offset + at;
+  cuts_.push_back(StreamError{command.offset, sheets_ + 1,
+                              "a job cut short inside " + name + "; going on with the next job at byte " +
+                                  std::to_string(next_job)});
+  if (!page_.Empty()) NewSheet();
+  Reset();
+  input_ = command.bytes.substr(at) + input_.substr(next_);
+  next_ = 0;
+  framing_ = print_stream::JobFraming(next_job);
+  return false;
 }
 
-StreamDecoder::Step StreamDecoder::PclCommand(char group, char command, int64_t value,
-                                              std::string_view data) {
+void StreamDecoder::Pcl(const print_stream::Command& command) {
+  if (command.introducer != '*' || command.group == 0) {
+    std::string name(command.bytes.substr(1));
+    return Bad(command.offset, "unsupported PCL command ESC " + name);
+  }
+  for (const print_stream::PclPart& part : command.parts) {
+    std::string_view data = command.Data(part);
+    if (part.parameter == 'W' &&
+        !Whole(command, data, "ESC *" + std::string(1, command.group) + std::to_string(part.value) + "W (raster row)"))
+      return;
+    if (!PclCommand(command.offset, command.group, part.parameter, part.value, data)) return;
+  }
+}
+
+bool StreamDecoder::PclCommand(size_t offset, char group, char command, int64_t value,
+                               std::string_view data) {
   std::string name = "ESC *" + std::string(1, group) + std::to_string(value) + command;
+  auto bad = [&](std::string message) {
+    Bad(offset, std::move(message));
+    return false;
+  };
   if (group == 't' && command == 'R') {
     if (std::find(std::begin(kResolutions), std::end(kResolutions), value) ==
         std::end(kResolutions))
-      return Bad(name + ": " + std::to_string(value) +
+      return bad(name + ": " + std::to_string(value) +
                  " dots an inch is not a PCL raster resolution");
     resolution_ = static_cast<int>(value);
-    return Step::kDone;
+    return true;
   }
   if (group == 'r' && command == 'A') {
     raster_ = true;
     raster_left_ = value == 0 ? 0 : x_;
-    return Step::kDone;
+    return true;
   }
   if (group == 'r' && (command == 'B' || command == 'C')) {
     raster_ = false;
-    return Step::kDone;
+    return true;
   }
   if (group == 'b' && command == 'M') {
-    if (value != 0) return Bad(name + ": compressed raster rows are not supported");
-    return Step::kDone;
+    if (value != 0) return bad(name + ": compressed raster rows are not supported");
+    return true;
   }
   if (group == 'b' && command == 'W') {
+    if (value < 0) return bad("PCL raster row of " + std::to_string(value) + " bytes");
     // A row without a start begins the raster where the cursor is.
     if (!raster_) {
       raster_ = true;
@@ -255,9 +207,9 @@ StreamDecoder::Step StreamDecoder::PclCommand(char group, char command, int64_t 
       page_.dots.push_back(
           DotRun{raster_left_, y_, resolution_, resolution_, false, std::string(data)});
     MoveDown(kUnitsPerInch / resolution_);
-    return Step::kDone;
+    return true;
   }
-  return Bad("unsupported PCL command " + name);
+  return bad("unsupported PCL command " + name);
 }
 
 void StreamDecoder::Text(uint8_t ch) {
@@ -275,6 +227,7 @@ void StreamDecoder::MoveDown(int64_t units) {
 }
 
 void StreamDecoder::NewSheet() {
+  ++sheets_;
   done_.push_back(std::move(page_));
   page_ = Page{};
 }
@@ -292,7 +245,7 @@ DecodedStream DecodePrintStream(std::string_view bytes) {
   StreamDecoder decoder;
   decoder.Feed(bytes);
   decoder.Finish();
-  return DecodedStream{decoder.TakePages(), decoder.Error()};
+  return DecodedStream{decoder.TakePages(), decoder.Error(), decoder.Cuts()};
 }
 
 }  // namespace vxprint

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "page.h"
+#include "print_stream/job_framing.h"
 
 namespace vxprint {
 
 // Where and why a stream could not be read.
 struct StreamError {
   size_t offset = 0;  // of the command's first byte
+  int page = 1;       // the sheet it was on, from 1
   std::string message;
 };
 
@@ -21,6 +23,9 @@ struct StreamError {
 // ESC *r#A, ESC *b#W rows, ESC *b0M, ESC *rB, ESC *rC) and plain text with
 // CR, LF, FF, tab and backspace. Each form feed puts out a page. At the
 // first command it cannot read the decoder stops and keeps what it has.
+// A job cut short inside a bit image or a raster row, whose count then
+// swallowed the start of the next job, is noted as a cut and the decoder
+// goes on with that next job.
 class StreamDecoder {
  public:
   void Feed(std::string_view bytes);
@@ -30,32 +35,33 @@ class StreamDecoder {
   // The pages put out since the last call.
   std::vector<Page> TakePages();
   const std::optional<StreamError>& Error() const { return error_; }
+  // The jobs found cut so far, in stream order.
+  const std::vector<StreamError>& Cuts() const { return cuts_; }
 
  private:
-  enum class Step { kDone, kNeedMore, kBad };
-
   void Decode();
-  Step DecodeOne(size_t& used);
-  Step DecodeEscape(size_t& used);
-  Step DecodeBitImage(size_t& used);
-  Step DecodePcl(size_t& used);
-  Step PclCommand(char group, char command, int64_t value, std::string_view data);
-  Step Bad(std::string message);
-  Step NeedMore(std::string what);
-  std::string_view Rest() const { return std::string_view(pending_).substr(pos_); }
+  void TextByte(uint8_t ch);
+  void Interpret(const print_stream::Command& command);
+  void BitImage(const print_stream::Command& command);
+  void Pcl(const print_stream::Command& command);
+  bool PclCommand(size_t offset, char group, char command, int64_t value, std::string_view data);
+  // False, and the stream taken up again at the next job, when data holds
+  // the start of one.
+  bool Whole(const print_stream::Command& command, std::string_view data, const std::string& name);
+  void Bad(size_t offset, std::string message);
   void Text(uint8_t ch);
   void MoveDown(int64_t units);
   void Reset();
 
   void NewSheet();
 
-  std::string pending_;  // bytes not yet decoded from pos_ on
-  size_t pos_ = 0;
-  size_t pending_offset_ = 0;  // the stream offset of pending_[0]
-  std::string cut_off_;        // what the command waiting for more bytes is
-  bool finishing_ = false;
+  print_stream::JobFraming framing_;
+  std::string input_;  // bytes fed and not yet read, from next_ on
+  size_t next_ = 0;
   std::optional<StreamError> error_;
+  std::vector<StreamError> cuts_;
   std::vector<Page> done_;
+  int sheets_ = 0;  // put out so far
   Page page_;
   int64_t x_ = 0;
   int64_t y_ = 0;
@@ -69,6 +75,7 @@ class StreamDecoder {
 struct DecodedStream {
   std::vector<Page> pages;
   std::optional<StreamError> error;
+  std::vector<StreamError> cuts;
 };
 DecodedStream DecodePrintStream(std::string_view bytes);
 

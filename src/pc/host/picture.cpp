@@ -18,6 +18,23 @@ constexpr uint8_t kLeftmostBit = 0x80;
 
 uint32_t PcColour(int colour) { return kPcPalette[static_cast<size_t>(colour & 15)]; }
 
+uint8_t NearestPcColour(uint32_t rgb) {
+  uint8_t best = 0;
+  int64_t best_distance = -1;
+  for (size_t colour = 0; colour < kPcPalette.size(); ++colour) {
+    int64_t distance = 0;
+    for (int shift : {16, 8, 0}) {
+      int64_t d = static_cast<int64_t>((rgb >> shift) & 0xFF) - static_cast<int64_t>((kPcPalette[colour] >> shift) & 0xFF);
+      distance += d * d;
+    }
+    if (best_distance < 0 || distance < best_distance) {
+      best = static_cast<uint8_t>(colour);
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
 uint32_t PixelColour(const GraphicsVideo& graphics, int pixel) {
   switch (graphics.Layout().colours) {
     case 2:

@@ -28,6 +28,8 @@ struct Image {
 
 // The 16 colours of the PC's text and EGA palette, as 0xRRGGBB.
 uint32_t PcColour(int colour);
+// The one of those 16 nearest to a colour.
+uint8_t NearestPcColour(uint32_t rgb);
 // The colour a pixel value of the current graphics mode shows.
 uint32_t PixelColour(const GraphicsVideo& graphics, int pixel);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -106,6 +107,11 @@ Cell WithPictureNote(const ScreenView& video, int row, int column, Cell cell) {
   return Cell{static_cast<uint8_t>(note[at]), kNoteAttr};
 }
 
+// Where a screenshot went stands this long on the bottom row, white on red,
+// over whatever the program shows there.
+constexpr auto kShotNoteTime = std::chrono::seconds(2);
+constexpr uint8_t kShotNoteAttr = 0x4F;
+
 // While a graphics screen is shown: its picture redrawn at most this often,
 // so that a program drawing line by line is not slowed down by it.
 constexpr auto kPictureInterval = std::chrono::milliseconds(100);
@@ -115,12 +121,16 @@ constexpr std::pair<int, int> kFallbackCellPixels = {6, 12};
 
 class TerminalDisplay final : public Display, public KeySource {
  public:
-  TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures);
+  // answer: what the terminal said it shows, when it was asked (here or by
+  // the program before in a chain) rather than told by a setting.
+  TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures,
+                  std::optional<PictureMode> answer);
   ~TerminalDisplay() override;
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
 
   void Present(const ScreenView& screen) override;
+  std::optional<int64_t> MicrosToOwnChange() const override;
   KeySource* Keys() override { return this; }
   void Beep(int frequency) override;
   void Suspend() override;
@@ -160,16 +170,25 @@ class TerminalDisplay final : public Display, public KeySource {
   std::optional<std::chrono::steady_clock::time_point> last_bell_;
   // Told on the shell's screen once curses has let go of it.
   Screenshots shots_;
+  std::string shot_note_;
+  std::chrono::steady_clock::time_point shot_note_until_;
+  // Whether the bottom row shows the note now: its coming and going are
+  // changes of the display's own that the machine must present.
+  bool shot_note_shown_ = false;
   PictureMode pictures_;
+  std::optional<PictureMode> answer_;
   // The picture as last converted, and which state of the screen it shows.
   std::vector<SymbolCell> symbols_;
   std::optional<uint64_t> picture_changes_;
   std::chrono::steady_clock::time_point picture_time_;
+  // A changed picture held back until its interval has passed.
+  bool picture_behind_ = false;
   bool image_shown_ = false;
 };
 
-TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures)
-    : screen_(screen), restore_(std::move(restore)), pictures_(pictures) {
+TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures,
+                                 std::optional<PictureMode> answer)
+    : screen_(screen), restore_(std::move(restore)), pictures_(pictures), answer_(answer) {
   pairs_.fill(-1);
   // Raw: Ctrl-C, Ctrl-S and Ctrl-Z reach the program as keys.
   raw();
@@ -207,12 +226,17 @@ void TerminalDisplay::Suspend() {
   if (suspended_) return;
   Leave();
   suspended_ = true;
+  // The next program runs in this terminal: it need not ask again.
+  if (answer_) HandPicturesOn(*answer_);
   shots_.Report(std::cerr);
 }
 
-// The bell says a screenshot failed; which file it went to is told at the end.
+// Where it went is on the bottom row for a moment, and told again at the
+// end; the bell says it failed.
 void TerminalDisplay::SaveScreenshot(const ScreenView& screen) {
   if (!shots_.Save(RenderScreen(screen)) && !suspended_) beep();
+  shot_note_ = shots_.LastNote();
+  shot_note_until_ = std::chrono::steady_clock::now() + kShotNoteTime;
 }
 
 void TerminalDisplay::Resume() {
@@ -272,8 +296,26 @@ void TerminalDisplay::Beep(int frequency) {
   last_bell_ = now;
 }
 
+std::optional<int64_t> TerminalDisplay::MicrosToOwnChange() const {
+  if (resized_) return 0;
+  auto now = std::chrono::steady_clock::now();
+  auto micros_to = [now](std::chrono::steady_clock::time_point when) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(when - now).count();
+  };
+  std::optional<int64_t> due;
+  bool note_wanted = !shot_note_.empty() && now < shot_note_until_;
+  if (note_wanted != shot_note_shown_) due = 0;
+  else if (shot_note_shown_) due = micros_to(shot_note_until_);
+  if (picture_behind_) {
+    int64_t picture = micros_to(picture_time_ + kPictureInterval);
+    due = due ? std::min(*due, picture) : picture;
+  }
+  return due;
+}
+
 void TerminalDisplay::Present(const ScreenView& video) {
   if (suspended_) Resume();
+  picture_behind_ = false;
   Pump();
   if (resized_) {
     resized_ = false;
@@ -289,10 +331,16 @@ void TerminalDisplay::Present(const ScreenView& video) {
   // Drawing anew clears an image from the screen too.
   if (full_redraw_) image_shown_ = false;
   if (full_redraw_) erase();
+  bool shot_note = !shot_note_.empty() && std::chrono::steady_clock::now() < shot_note_until_;
+  shot_note_shown_ = shot_note;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       Cell cell{video.Char(row, column), video.Attr(row, column)};
       if (video.IsGraphics()) cell = PictureCell(video, row, column, cell);
+      if (shot_note && row == kRows - 1) {
+        size_t at = static_cast<size_t>(column);
+        cell = Cell{static_cast<uint8_t>(at < shot_note_.size() ? shot_note_[at] : ' '), kShotNoteAttr};
+      }
       Cell& shown = shadow_[static_cast<size_t>(row * kColumns + column)];
       if (full_redraw_ || cell != shown) {
         Draw(row, column, cell);
@@ -326,6 +374,7 @@ Cell TerminalDisplay::PictureCell(const ScreenView& video, int row, int column, 
     picture_changes_ = changes;
     picture_time_ = now;
   }
+  if (picture_changes_ != changes) picture_behind_ = true;
   if (symbols_.empty()) return Cell{' ', 0};
   const SymbolCell& symbol = symbols_[static_cast<size_t>(row * kColumns + column)];
   return Cell{' ', symbol.attr, symbol.ch};
@@ -338,7 +387,10 @@ void TerminalDisplay::ShowImage(const ScreenView& video) {
   auto now = std::chrono::steady_clock::now();
   uint64_t changes = video.graphics().Changes();
   if (image_shown_ && picture_changes_ == changes) return;
-  if (image_shown_ && now - picture_time_ < kPictureInterval) return;
+  if (image_shown_ && now - picture_time_ < kPictureInterval) {
+    picture_behind_ = true;
+    return;
+  }
   std::pair<int, int> cell = CellPixels(STDOUT_FILENO).value_or(kFallbackCellPixels);
   std::string out = "\x1b" "7\x1b[1;1H";
   if (pictures_ == PictureMode::kKitty) out += KittyDeleteImages();
@@ -456,7 +508,12 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<P
     error = "The terminal's settings cannot be read.";
     return nullptr;
   }
-  if (!pictures) pictures = AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO);
+  std::optional<PictureMode> answer;
+  if (!pictures) {
+    answer = PicturesFromChain();
+    if (!answer) answer = AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO);
+    pictures = answer;
+  }
   // Only the character type: a user's decimal comma must not reach number formatting.
   std::setlocale(LC_CTYPE, "");
   SCREEN* screen = newterm(nullptr, stdout, stdin);
@@ -479,7 +536,7 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<P
     delscreen(screen);
     return nullptr;
   }
-  return std::make_unique<TerminalDisplay>(screen, std::move(restore), *pictures);
+  return std::make_unique<TerminalDisplay>(screen, std::move(restore), *pictures, answer);
 }
 
 }  // namespace pc::host

@@ -1,6 +1,8 @@
 #include "pc/host/terminal_pictures.h"
 
-#include <chafa.h>
+#include "pc/host/sixel_image.h"
+
+#include <zlib.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 namespace pc::host {
 
@@ -23,17 +26,18 @@ constexpr std::string_view kKittyOk = "_Gi=31;OK";
 // Attribute 4 in the device attributes answer: sixel graphics.
 constexpr std::string_view kAttributesStart = "\x1b[?";
 constexpr int kSixelAttribute = 4;
-constexpr auto kAnswerTimeout = std::chrono::milliseconds(300);
+// Terminals on this machine answer within a millisecond (xterm and tmux,
+// measured; the Linux console answers from the kernel as the query is
+// written; kitty from its input thread). A loaded machine or a slow link gets
+// a good margin; a terminal that never answers costs this once per chain.
+constexpr auto kAnswerTimeout = std::chrono::milliseconds(50);
 constexpr size_t kMaxAnswer = 512;
+// The answer handed on to the next program of a chain, as its setting word.
+constexpr char kChainVariable[] = "VX_TERMINAL_PICTURES";
 
-// Chafa's 16 colours are the terminal's, in ANSI order; the PC orders red
-// and blue the other way round.
-constexpr std::array<uint8_t, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
-constexpr int kBrightAnsi = 8;
-// Braille without dots: a space, which copies and reads as one.
-constexpr char32_t kBlankBraille = 0x2800;
-constexpr int kBackgroundShift = 4;
-constexpr int kSixelBand = 6;
+// Braille patterns: U+2800 plus the bits of the dots set. Without dots, a
+// space is written instead, which copies and reads as one.
+constexpr char32_t kBrailleBase = 0x2800;
 constexpr std::string_view kSixelScrollingOff = "\x1b[?80h";
 constexpr std::string_view kSixelScrollingOn = "\x1b[?80l";
 
@@ -64,45 +68,15 @@ bool AnswerComplete(std::string_view answer) {
   return at != std::string_view::npos && answer.find('c', at) != std::string_view::npos;
 }
 
-uint8_t PcColourOfAnsi(int ansi) {
-  int base = ansi & 7;
-  return static_cast<uint8_t>(kPcOfAnsi[static_cast<size_t>(base)] | (ansi & kBrightAnsi));
-}
-
-struct Canvas {
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  ChafaSymbolMap* symbols = nullptr;
-  ChafaCanvas* canvas = nullptr;
-  ~Canvas() {
-    if (canvas) chafa_canvas_unref(canvas);
-    if (symbols) chafa_symbol_map_unref(symbols);
-    chafa_canvas_config_unref(config);
-  }
-  void Draw(const Image& picture) {
-    canvas = chafa_canvas_new(config);
-    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, picture.rgb.data(), picture.width, picture.height,
-                                 picture.width * 3);
-  }
-};
-
-// A sixel image is drawn in bands of six pixel rows, so its last band may
-// reach below the cells it is for. The picture gets black rows at the bottom
-// for that part, which the terminal cuts off, so that its own rows keep to
-// their cells.
-Image PaddedToSixelBands(const Image& picture, int pixel_height) {
-  if (pixel_height <= 0) return picture;
-  int banded = (pixel_height + kSixelBand - 1) / kSixelBand * kSixelBand;
-  int height = static_cast<int>(int64_t{picture.height} * banded / pixel_height);
-  if (height <= picture.height) return picture;
-  Image padded(picture.width, height);
-  std::copy(picture.rgb.begin(), picture.rgb.end(), padded.rgb.begin());
-  return padded;
-}
-
 // Braille has 2 x 4 dots a cell.
 constexpr int kDotsAcross = 2;
 constexpr int kDotsDown = 4;
-constexpr int kChafaCell = 8;
+constexpr uint32_t kBlack = 0x000000;
+constexpr char32_t kFullBlock = U'\u2588';
+constexpr uint8_t kBlankAttr = 0x07;
+// The bit of each dot of a braille cell, by row then column.
+constexpr std::array<std::array<int, kDotsAcross>, kDotsDown> kBrailleBit = {
+    {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
 
 // The picture at one pixel a braille dot. Averaging would dim a line one
 // pixel wide to grey; instead a dot takes the colour that stands out in its
@@ -129,13 +103,31 @@ Image DotPicture(const Image& picture, int columns, int rows) {
       dots.Set(dx, dy, counts.size() > 1 ? counts[1].first : counts[0].first);
     }
   }
-  // At chafa's own 8 x 8 pixels a cell, so that it scales nothing: each dot
-  // a sharp 4 x 2 block where its braille dot sits.
-  Image cells(columns * kChafaCell, rows * kChafaCell);
-  for (int y = 0; y < cells.height; ++y)
-    for (int x = 0; x < cells.width; ++x)
-      cells.Set(x, y, dots.Get(x * kDotsAcross / kChafaCell, y * kDotsDown / kChafaCell));
-  return cells;
+  return dots;
+}
+
+// One cell of dots: every dot that is not black is set, in the colour most
+// of them have; all eight set is a full block.
+SymbolCell BrailleCell(const Image& dots, int column, int row) {
+  int bits = 0;
+  std::array<std::pair<uint32_t, int>, kDotsAcross * kDotsDown> counts{};
+  size_t colours = 0;
+  for (int y = 0; y < kDotsDown; ++y)
+    for (int x = 0; x < kDotsAcross; ++x) {
+      uint32_t c = dots.Get(column * kDotsAcross + x, row * kDotsDown + y);
+      if (c == kBlack) continue;
+      bits |= kBrailleBit[static_cast<size_t>(y)][static_cast<size_t>(x)];
+      auto end = counts.begin() + static_cast<std::ptrdiff_t>(colours);
+      auto it = std::find_if(counts.begin(), end, [c](const auto& e) { return e.first == c; });
+      if (it == end) counts[colours++] = {c, 1};
+      else ++it->second;
+    }
+  if (bits == 0) return SymbolCell{U' ', kBlankAttr};
+  auto most = std::max_element(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(colours),
+                               [](const auto& a, const auto& b) { return a.second < b.second; });
+  constexpr int kAllDots = 0xFF;
+  return SymbolCell{bits == kAllDots ? kFullBlock : kBrailleBase + static_cast<char32_t>(bits),
+                    NearestPcColour(most->first)};
 }
 
 }  // namespace
@@ -149,6 +141,28 @@ bool ParsePictureMode(std::string_view text, std::optional<PictureMode>& mode) {
   else return false;
   return true;
 }
+
+std::string_view PictureModeName(PictureMode mode) {
+  switch (mode) {
+    case PictureMode::kSixel: return "sixel";
+    case PictureMode::kKitty: return "kitty";
+    case PictureMode::kSymbols: return "symbols";
+    case PictureMode::kText: break;
+  }
+  return "text";
+}
+
+std::optional<PictureMode> PicturesFromChain() {
+  const char* text = std::getenv(kChainVariable);
+  if (text == nullptr) return std::nullopt;
+  std::optional<PictureMode> mode;
+  bool ok = ParsePictureMode(text, mode);
+  // Only for the program that follows directly.
+  unsetenv(kChainVariable);
+  return ok ? mode : std::nullopt;
+}
+
+void HandPicturesOn(PictureMode mode) { setenv(kChainVariable, std::string(PictureModeName(mode)).c_str(), 1); }
 
 PictureMode DetectPictureMode(int in_fd, int out_fd) {
   if (::write(out_fd, kQuery.data(), kQuery.size()) != static_cast<ssize_t>(kQuery.size()))
@@ -202,60 +216,73 @@ std::optional<std::pair<int, int>> CellPixels(int out_fd) {
   return std::pair{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
 }
 
+// Braille dots, or a full block where all eight are set, each cell in one
+// colour on the terminal's black (a background of 8 colours would stand in
+// badly for bright ones). Worked out directly: a symbol matcher would only
+// find the same pattern, at many times the cost.
 std::vector<SymbolCell> PictureSymbols(const Image& picture, int columns, int rows) {
-  Canvas c;
-  chafa_canvas_config_set_geometry(c.config, columns, rows);
-  chafa_canvas_config_set_canvas_mode(c.config, CHAFA_CANVAS_MODE_INDEXED_16_8);
-  chafa_canvas_config_set_pixel_mode(c.config, CHAFA_PIXEL_MODE_SYMBOLS);
-  // Thin lines on a plain ground: braille dots keep them thin, a full block
-  // fills a filled area.
-  c.symbols = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(c.symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BRAILLE |
-                                                                       CHAFA_SYMBOL_TAG_SOLID |
-                                                                       CHAFA_SYMBOL_TAG_SPACE));
-  chafa_canvas_config_set_symbol_map(c.config, c.symbols);
-  chafa_canvas_config_set_preprocessing_enabled(c.config, FALSE);
-  chafa_canvas_config_set_work_factor(c.config, 1.0f);
-  // The dots in their own colour on the terminal's black (a background of 8
-  // colours would stand in badly for bright ones), and the median of the
-  // pixels under them: braille dots have gaps, which a mean would mix in.
-  chafa_canvas_config_set_fg_only_enabled(c.config, TRUE);
-  chafa_canvas_config_set_color_extractor(c.config, CHAFA_COLOR_EXTRACTOR_MEDIAN);
-  c.Draw(DotPicture(picture, columns, rows));
+  Image dots = DotPicture(picture, columns, rows);
   std::vector<SymbolCell> cells(static_cast<size_t>(columns) * rows);
   for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < columns; ++x) {
-      gint fg = 0;
-      gint bg = 0;
-      chafa_canvas_get_raw_colors_at(c.canvas, x, y, &fg, &bg);
-      SymbolCell& cell = cells[static_cast<size_t>(y) * columns + x];
-      cell.ch = static_cast<char32_t>(chafa_canvas_get_char_at(c.canvas, x, y));
-      if (cell.ch == kBlankBraille) cell.ch = U' ';
-      cell.attr = static_cast<uint8_t>((fg >= 0 ? PcColourOfAnsi(fg) : 7) |
-                                       (bg >= 0 ? (PcColourOfAnsi(bg) & 7) : 0) << kBackgroundShift);
-    }
+    for (int x = 0; x < columns; ++x) cells[static_cast<size_t>(y) * columns + x] = BrailleCell(dots, x, y);
   return cells;
 }
 
+namespace {
+
+// The kitty graphics protocol's largest piece of data in one sequence.
+constexpr size_t kKittyChunk = 4096;
+
+std::string Base64(const std::string& bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t v = static_cast<uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) v |= static_cast<uint8_t>(bytes[i + 2]);
+    out += kDigits[(v >> 18) & 63];
+    out += kDigits[(v >> 12) & 63];
+    out += i + 1 < bytes.size() ? kDigits[(v >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[v & 63] : '=';
+  }
+  return out;
+}
+
+// The picture's RGB pixels compressed with zlib (o=z), which a chart of
+// lines on black shrinks to a small part, shown scaled over columns x rows
+// cells; the terminal is asked not to answer (q=2).
+std::string KittyImage(const Image& picture, int columns, int rows) {
+  uLongf size = compressBound(static_cast<uLong>(picture.rgb.size()));
+  std::string packed(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, picture.rgb.data(),
+                static_cast<uLong>(picture.rgb.size()), Z_BEST_SPEED) != Z_OK)
+    return "";
+  packed.resize(size);
+  std::string data = Base64(packed);
+  std::string out;
+  for (size_t at = 0; at < data.size() || at == 0; at += kKittyChunk) {
+    bool last = at + kKittyChunk >= data.size();
+    out += "\x1b_G";
+    if (at == 0)
+      out += "a=T,f=24,o=z,q=2,s=" + std::to_string(picture.width) + ",v=" + std::to_string(picture.height) +
+             ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows) + ",";
+    out += last ? "m=0;" : "m=1;";
+    out += data.substr(at, kKittyChunk);
+    out += "\x1b\\";
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string PictureImage(const Image& picture, PictureMode mode, int columns, int rows, int cell_width,
                          int cell_height) {
-  Canvas c;
-  chafa_canvas_config_set_geometry(c.config, columns, rows);
-  chafa_canvas_config_set_cell_geometry(c.config, cell_width, cell_height);
-  chafa_canvas_config_set_canvas_mode(c.config, CHAFA_CANVAS_MODE_TRUECOLOR);
-  chafa_canvas_config_set_pixel_mode(c.config,
-                                     mode == PictureMode::kKitty ? CHAFA_PIXEL_MODE_KITTY : CHAFA_PIXEL_MODE_SIXELS);
-  chafa_canvas_config_set_preprocessing_enabled(c.config, FALSE);
-  c.Draw(mode == PictureMode::kSixel ? PaddedToSixelBands(picture, rows * cell_height) : picture);
-  ChafaTermInfo* info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
-  GString* printed = chafa_canvas_print(c.canvas, info);
-  std::string out(printed->str, printed->len);
+  if (mode == PictureMode::kKitty) return KittyImage(picture, columns, rows);
   // A sixel image that reaches the last row would scroll the screen: sixel
   // scrolling is off while it is drawn (the image then starts at the top left).
-  if (mode == PictureMode::kSixel) out = std::string(kSixelScrollingOff) + out + std::string(kSixelScrollingOn);
-  g_string_free(printed, TRUE);
-  chafa_term_info_unref(info);
-  return out;
+  return std::string(kSixelScrollingOff) + SixelImage(picture, columns * cell_width, rows * cell_height) +
+         std::string(kSixelScrollingOn);
 }
 
 std::string_view KittyDeleteImages() { return "\x1b_Ga=d\x1b\\"; }

@@ -17,6 +17,15 @@ enum class PictureMode { kText, kSymbols, kSixel, kKitty };
 // The display.pictures setting: "auto" (nothing: ask the terminal), "sixel",
 // "kitty", "symbols" or "text"; false for anything else.
 bool ParsePictureMode(std::string_view text, std::optional<PictureMode>& mode);
+// The setting's word for a mode.
+std::string_view PictureModeName(PictureMode mode);
+
+// The terminal's answer as the program before this one in a chain found it,
+// taken once: the same terminal is not asked again. Nothing when there was
+// no such program or what it left cannot be read.
+std::optional<PictureMode> PicturesFromChain();
+// Leaves the answer for the program this one chains to.
+void HandPicturesOn(PictureMode mode);
 
 // What the terminal on these descriptors answers to the kitty graphics and
 // the device attributes queries, with the terminal already in raw mode:

@@ -1,5 +1,8 @@
 #include "pc/host/window_audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -61,7 +64,34 @@ void ToneQueue::Fill(std::span<int16_t> out) {
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), int16_t{0});
 }
 
+namespace {
+
+// The sound libraries below SDL (ALSA) write their failures straight to
+// standard error, many lines for one missing device: while the device is
+// looked for, standard error goes nowhere, and the caller says it in one.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
 std::unique_ptr<WindowAudio> WindowAudio::Open(std::string& error) {
+  QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;

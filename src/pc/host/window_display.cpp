@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "pc/host/window_audio.h"
+#include "pc/host/window_events.h"
 #include "pc/host/window_keys.h"
 
 namespace pc::host {
@@ -26,6 +27,9 @@ constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(267);
 constexpr auto kCursorHalfPeriod = std::chrono::milliseconds(133);
 // A window with nothing drawn yet stays hidden this long at most.
 constexpr auto kShowDeadline = std::chrono::milliseconds(500);
+// How long the title tells where a screenshot went.
+constexpr auto kTitleNoteTime = std::chrono::seconds(2);
+constexpr auto kEventInterval = std::chrono::milliseconds(15);
 // The border around the picture: a fortieth of the picture on each side,
 // small enough that a 1280 x 960 picture fits a 1080-line desktop.
 constexpr int kBorderParts = 40;
@@ -154,14 +158,17 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
   if (options.sound) {
     std::string audio_error;
     sdl->audio = WindowAudio::Open(audio_error);
-    if (!sdl->audio) std::cerr << "No sound: " << audio_error << "\n";
+    if (!sdl->audio) std::cerr << "no sound device: tones off (" << audio_error << ")\n";
   }
   SDL_StartTextInput();
   return std::unique_ptr<WindowDisplay>(new WindowDisplay(std::move(sdl), options));
 }
 
 WindowDisplay::WindowDisplay(std::unique_ptr<Sdl> sdl, const WindowOptions& options)
-    : sdl_(std::move(sdl)), title_(options.title), opened_(std::chrono::steady_clock::now()) {}
+    : sdl_(std::move(sdl)),
+      title_(options.title),
+      opened_(std::chrono::steady_clock::now()),
+      event_fd_(WindowEventDescriptor(sdl_->window)) {}
 
 WindowDisplay::~WindowDisplay() {
   if (sdl_->audio) sdl_->audio->Drain();
@@ -237,6 +244,7 @@ WindowDisplay::Shown WindowDisplay::Describe(const ScreenView& screen, FrameMome
   shown.cursor_row = screen.CursorRow();
   shown.cursor_column = screen.CursorColumn();
   shown.cursor_visible = screen.CursorVisible();
+  shown.blinking = AnyBlinking(screen);
   shown.border = screen.Border();
   shown.moment = moment;
   SDL_GetRendererOutputSize(sdl_->renderer, &shown.width, &shown.height);
@@ -277,9 +285,33 @@ void WindowDisplay::ShowWhenReady(const ScreenView& screen) {
   shown_.reset();
 }
 
+std::optional<int64_t> WindowDisplay::MicrosToOwnChange() const {
+  using std::chrono::steady_clock;
+  steady_clock::time_point now = steady_clock::now();
+  std::optional<steady_clock::duration> due;
+  auto sooner = [&due](steady_clock::duration d) {
+    if (!due || d < *due) due = d;
+  };
+  if (event_fd_ < 0) sooner(last_look_ + kEventInterval - now);
+  if (!visible_) sooner(opened_ + kShowDeadline - now);
+  if (shown_) {
+    steady_clock::duration since = now - opened_;
+    auto to_next = [since](steady_clock::duration period) { return period - since % period; };
+    if (shown_->cursor_visible) sooner(to_next(kCursorHalfPeriod));
+    if (shown_->blinking) sooner(to_next(kBlinkHalfPeriod));
+  }
+  if (!due) return std::nullopt;
+  return std::chrono::duration_cast<std::chrono::microseconds>(*due).count();
+}
+
 void WindowDisplay::Present(const ScreenView& screen) {
+  last_look_ = std::chrono::steady_clock::now();
   Pump();
   if (closed_) return;
+  if (title_note_until_ && std::chrono::steady_clock::now() >= *title_note_until_) {
+    SDL_SetWindowTitle(sdl_->window, title_.c_str());
+    title_note_until_.reset();
+  }
   ShowWhenReady(screen);
   FrameMoment moment = MomentNow(screen);
   Shown now = Describe(screen, moment);
@@ -288,6 +320,9 @@ void WindowDisplay::Present(const ScreenView& screen) {
   if (!Draw(screen, moment, rect)) return;
   SDL_RenderPresent(sdl_->renderer);
   shown_ = std::move(now);
+  // Events read from the X server while drawing wait in its queue, where
+  // the descriptor does not show them.
+  Pump();
 }
 
 std::optional<Image> WindowDisplay::Capture(const ScreenView& screen) {
@@ -313,10 +348,12 @@ void WindowDisplay::SaveScreenshot(const ScreenView& screen) {
   if (!picture) {
     std::cerr << "The screenshot could not be taken: " << SDL_GetError() << "\n";
     SDL_SetWindowTitle(sdl_->window, (title_ + " - the screenshot could not be taken").c_str());
+    title_note_until_ = std::chrono::steady_clock::now() + kTitleNoteTime;
     return;
   }
   shots_.Save(*picture);
   SDL_SetWindowTitle(sdl_->window, (title_ + " - " + shots_.LastNote()).c_str());
+  title_note_until_ = std::chrono::steady_clock::now() + kTitleNoteTime;
   shots_.Report(std::cerr);
 }
 

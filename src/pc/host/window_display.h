@@ -37,7 +37,14 @@ class WindowDisplay final : public Display, public KeySource {
   WindowDisplay& operator=(const WindowDisplay&) = delete;
 
   void Present(const ScreenView& screen) override;
+  // The next blink of the cursor or of blinking text, the window's first
+  // showing; where SDL's events come through no descriptor the machine can
+  // wait on, the next look at them.
+  std::optional<int64_t> MicrosToOwnChange() const override;
   KeySource* Keys() override { return this; }
+  // The connection to the X server, where the window is on one: events
+  // arrive through it.
+  int WaitDescriptor() const override { return closed_ ? -1 : event_fd_; }
   void Beep(int frequency) override;
   void BeepEnd(int64_t ticks) override;
   void Suspend() override;
@@ -61,6 +68,7 @@ class WindowDisplay final : public Display, public KeySource {
     int cursor_row = -1;
     int cursor_column = -1;
     bool cursor_visible = false;
+    bool blinking = false;
     uint8_t border = 0;
     FrameMoment moment;
     int width = 0;
@@ -79,12 +87,16 @@ class WindowDisplay final : public Display, public KeySource {
 
   std::unique_ptr<Sdl> sdl_;
   std::string title_;
+  // The title tells where a screenshot went until then.
+  std::optional<std::chrono::steady_clock::time_point> title_note_until_;
   std::deque<KeyPress> pending_;
   bool drop_text_ = false;  // the text of a key already taken with Ctrl or Alt
   std::optional<Shown> shown_;
   Frame frame_;
   Screenshots shots_;
   std::chrono::steady_clock::time_point opened_;
+  std::chrono::steady_clock::time_point last_look_;
+  int event_fd_ = -1;
   bool visible_ = false;
   bool closed_ = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/chart/chart_state.h"
+#include "planner/chart_state.h"
 
 namespace planner {
 

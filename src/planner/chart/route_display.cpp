@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "common/basic_format.h"
+#include "common/printer_type.h"
 #include "pc/key_codes.h"
 #include "planner/chart/chart_window.h"
 #include "planner/chart/digit_strokes.h"
 #include "planner/chart/radar_overlay.h"
 #include "planner/distance.h"
+#include "planner/help_pages.h"
 
 namespace planner {
 
@@ -35,7 +37,6 @@ constexpr char kNumberOffset[] = "BE5";
 constexpr char kVorStrokes[] = "H3 R7 G3";
 constexpr float kAirportRadius = 0.1f;
 constexpr int kLastVor = common::library::kVorCount;
-constexpr int kPrinterNone = 10;
 
 size_t At(int i) { return static_cast<size_t>(i); }
 }  // namespace
@@ -203,8 +204,14 @@ void RouteDisplay::KeyLoop() {
     } else if (key == "A") {
       ShowAirports();
     } else if (key == "P") {
-      if (ws_.WsParam[common::param::kPrinterType] == kPrinterNone || !hooks_.print) screen_.Beep();
-      else hooks_.print();
+      if (common::PrinterIs(ws_, common::PrinterType::kNone))
+        screen_.RefuseWithoutPrinter();
+      else if (!hooks_.print)
+        screen_.Beep();
+      else
+        hooks_.print();
+    } else if (key == kF1Key) {
+      screen_.ShowHelp(RouteChartHelp());
     } else if (key == std::string(1, static_cast<char>(pc::key::kEscape))) {
       machine_.graphics().TextScreen();
       machine_.console().ShowCursor(false);

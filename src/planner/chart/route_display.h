@@ -5,7 +5,7 @@
 #include "common/worksheet_state.h"
 #include "pc/machine.h"
 #include "planner/chart/chart_furniture.h"
-#include "planner/chart/chart_state.h"
+#include "planner/chart_state.h"
 #include "planner/planner_tables.h"
 #include "planner/screen.h"
 

@@ -1,16 +1,13 @@
 #include "planner/print/print_graphic_screen.h"
 
 #include "common/machine_routines.h"
+#include "common/printer_type.h"
 #include "planner/print/dump_screen.h"
 #include "planner/print/reset_printer.h"
 
 namespace planner {
 
 namespace {
-// Printer types of WsParam(40).
-constexpr float kNoPrinter = 10;
-constexpr float kDotMatrix = 20;
-constexpr float kLaser = 30;
 constexpr char kLaserOption[] = "100";
 constexpr int kLpt1 = 1;
 constexpr char kFormFeed[] = "\f";
@@ -18,13 +15,13 @@ constexpr char kFormFeed[] = "\f";
 
 void PrintGraphicScreen(pc::Machine& machine, const common::WorksheetState& ws, Screen& screen,
                         Dithering dithering) {
-  float type = ws.WsParam[common::param::kPrinterType];
-  if (type == kNoPrinter) {
+  using common::PrinterType;
+  if (common::PrinterIs(ws, PrinterType::kNone)) {
     screen.Beep();
     return;
   }
   int printer = kLpt1;
-  DumpScreen(machine, type == kLaser ? kLaserOption : "", printer, static_cast<int>(dithering));
+  DumpScreen(machine, common::PrinterIs(ws, PrinterType::kLaser) ? kLaserOption : "", printer, static_cast<int>(dithering));
   if (printer == -1) {
     screen.Beep();
     return;
@@ -37,7 +34,7 @@ void PrintGraphicScreen(pc::Machine& machine, const common::WorksheetState& ws, 
     screen.Beep();
     return;
   }
-  if (type == kDotMatrix) ResetPrinter(machine, printer, status);
+  if (common::PrinterIs(ws, PrinterType::kDotMatrix)) ResetPrinter(machine, printer, status);
 }
 
 }  // namespace planner

@@ -11,8 +11,8 @@ namespace planner {
 enum class Dithering { kOff = 0, kOn = 1 };
 
 // The P key of a graphic screen: the picture goes to the printer of the
-// worksheet's printer type (10 none: a beep; 20 dot-matrix; 30 laser at
-// 100 dots an inch), followed by a form feed and, on a dot-matrix printer,
+// worksheet's printer type (none: a beep; dot-matrix; laser at 100 dots
+// an inch), followed by a form feed and, on a dot-matrix printer,
 // its reset. A printer that fails, in the picture or at the form feed,
 // sounds a beep. The picture stays on the screen.
 void PrintGraphicScreen(pc::Machine& machine, const common::WorksheetState& ws, Screen& screen,

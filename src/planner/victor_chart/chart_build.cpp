@@ -4,7 +4,6 @@
 #include "common/basic_format.h"
 #include "planner/chart/chart_window.h"
 #include "planner/distance.h"
-#include "planner/planner_run.h"
 #include "planner/table_index.h"
 #include "planner/victor_chart/victor_chart.h"
 
@@ -26,9 +25,9 @@ size_t Vor(float number) { return TableIndex(number, common::library::kVorCount)
 
 // The route starts at the departure and goes first to the starting VOR.
 void VictorChart::StartChart() {
-  run_.PromptDisk3();
-  PlannedRoute& plan = run_.plan();
-  RouteEnd departure = run_.Departure();
+  context_.PromptDisk3();
+  PlannedRoute& plan = context_.plan();
+  RouteEnd departure = context_.Departure();
   plan.PlanNavaid[1] = departure.navaid;
   plan.PlanIdent[1] = ShortIdent(departure.name);
   plan.PlanLat[1] = departure.lat;
@@ -54,10 +53,10 @@ void VictorChart::BuildChart() {
 // Every Victor connection of the current VOR, with the distance that would
 // be left to the last VOR through its neighbour.
 void VictorChart::FillFirstLevel() {
-  const PlannedRoute& plan = run_.plan();
+  const PlannedRoute& plan = context_.plan();
   auto current = static_cast<size_t>(plan.PlanCount);
-  tables_.FirstLevelCount = run_.LoadAirways(plan.PlanNavaid[current]) ? LinkCount() : 0;
-  const AirwayLinks& links = run_.airway_links();
+  tables_.FirstLevelCount = airways_.LoadAirways(plan.PlanNavaid[current]) ? LinkCount() : 0;
+  const AirwayLinks& links = airways_.airway_links();
   const common::WorksheetState::Position& target = ws_.VorPos[Vor(tables_.ChartLastVor)];
   for (int k = 1; k <= tables_.FirstLevelCount; ++k) {
     auto at = static_cast<size_t>(k);
@@ -93,12 +92,12 @@ void VictorChart::FillSecondLevel() {
   tables_.SecondLevelCount = 0;
   const FirstLevelRow& best = tables_.FirstLevelChoices[1];
   if (tables_.FirstLevelCount == 0) {
-    if (best.vor == 0) run_.CompleteAirwayRoute();
+    if (best.vor == 0) airways_.CompleteAirwayRoute();
     return;
   }
-  if (!run_.LoadAirways(static_cast<float>(best.vor))) return;
+  if (!airways_.LoadAirways(static_cast<float>(best.vor))) return;
   tables_.SecondLevelCount = LinkCount();
-  const AirwayLinks& links = run_.airway_links();
+  const AirwayLinks& links = airways_.airway_links();
   for (int k = 1; k <= tables_.SecondLevelCount; ++k) {
     auto at = static_cast<size_t>(k);
     tables_.SecondLevelChoices[at] = {links.LinkVor[at], links.LinkAirway[at], links.LinkMea[at]};
@@ -108,7 +107,7 @@ void VictorChart::FillSecondLevel() {
 // The last two legs of the route and every choice of both levels.
 void VictorChart::SetChartBounds() {
   chart_.bounds = {90, 0, 180, 0};
-  const PlannedRoute& plan = run_.plan();
+  const PlannedRoute& plan = context_.plan();
   for (int e = plan.PlanCount > 2 ? plan.PlanCount - 2 : plan.PlanCount - 1; e <= plan.PlanCount;
        ++e) {
     auto at = static_cast<size_t>(e);

@@ -1,8 +1,9 @@
 #include <string>
 
 #include "common/basic_format.h"
+#include "common/printer_type.h"
 #include "pc/key_codes.h"
-#include "planner/planner_run.h"
+#include "planner/help_pages.h"
 #include "planner/table_index.h"
 #include "planner/victor_chart/victor_chart.h"
 
@@ -17,7 +18,6 @@ constexpr int kIdentWidth = 3;
 constexpr int kAirwayWidth = 3;
 constexpr int kMeaWidth = 4;
 constexpr double kFeetPerThousand = 1000;
-constexpr float kPrinterWithoutGraphics = 10;
 // The destination goes after the last chosen VOR, so a selection must leave
 // its entry free.
 constexpr int kLastChartEntry = PlannedRoute::kStorage - 2;
@@ -29,10 +29,14 @@ bool IsKey(const std::string& key, uint8_t code) {
 }  // namespace
 
 void VictorChart::ChartKeys() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   for (;;) {
     std::string key = UpperKey(screen.ReadKey());
     if (key == kAltQKey) LeaveWithAltQ();
+    if (key == kF1Key) {
+      screen.ShowHelp(VictorChartHelp());
+      continue;
+    }
     if (key.size() == 2 && key[0] == '\0') {
       auto scan = static_cast<uint8_t>(key[1]);
       if ((scan == pc::key::kUp || scan == pc::key::kDown) && tables_.FirstLevelCount > 0) {
@@ -56,8 +60,10 @@ void VictorChart::ChartKeys() {
     if (IsKey(key, pc::key::kEnter)) {
       if (SelectChoice()) return;
       screen.Beep();
-    } else if (key == "P" && ws_.WsParam[common::param::kPrinterType] != kPrinterWithoutGraphics) {
+    } else if (key == "P" && !common::PrinterIs(ws_, common::PrinterType::kNone)) {
       PrintChartScreen();
+    } else if (key == "P") {
+      screen.RefuseWithoutPrinter();
     } else if (key == "Z") {
       RunZoom();
       return;
@@ -70,7 +76,7 @@ void VictorChart::ChartKeys() {
 // The row under the cursor becomes the next route point. False, with
 // nothing changed, when there is no row or no room left in the route.
 bool VictorChart::SelectChoice() {
-  PlannedRoute& plan = run_.plan();
+  PlannedRoute& plan = context_.plan();
   if (tables_.FirstLevelCount == 0 || plan.PlanCount >= kLastChartEntry) return false;
   const FirstLevelRow& row = tables_.FirstLevelChoices[static_cast<size_t>(tables_.ChoiceCursor)];
   auto n = static_cast<size_t>(plan.PlanCount);
@@ -89,7 +95,7 @@ bool VictorChart::SelectChoice() {
 // A temporary view of the best choice's own choices over the panel; the map
 // stays as it is.
 void VictorChart::ShowSecondLevel() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   const ChartPalette& palette = furniture_.palette();
   for (int r = 1; r <= tables_.FirstLevelCount + 2; ++r)
     screen.PrintAt(r, kPanelLeft, std::string(kPanelBlanks, ' '));
@@ -113,12 +119,12 @@ void VictorChart::ShowSecondLevel() {
 // "Y" hands the route over and chains; any other key goes back to the
 // chart, rebuilt by the caller for the current VOR.
 void VictorChart::AskReturnToWorksheet() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   screen.Console().Cls();
   screen.PrintAt(11, 20, "Return to worksheet (Y/N)?");
   std::string key = UpperKey(screen.ReadKey());
   if (key == kAltQKey) LeaveWithAltQ();
-  if (key == "Y") run_.CompleteAirwayRoute();
+  if (key == "Y") airways_.CompleteAirwayRoute();
 }
 
 }  // namespace planner

@@ -1,4 +1,3 @@
-#include "planner/planner_run.h"
 #include "planner/print/print_graphic_screen.h"
 #include "planner/victor_chart/victor_chart.h"
 
@@ -6,7 +5,7 @@ namespace planner {
 
 // The chart prints as it is on the screen, without grey patterns.
 void VictorChart::PrintChartScreen() {
-  PrintGraphicScreen(machine_, ws_, run_.screen(), Dithering::kOff);
+  PrintGraphicScreen(machine_, ws_, context_.screen(), Dithering::kOff);
 }
 
 }  // namespace planner

@@ -2,7 +2,6 @@
 
 #include "common/basic_format.h"
 #include "planner/chart/radar_overlay.h"
-#include "planner/planner_run.h"
 #include "planner/table_index.h"
 #include "planner/victor_chart/victor_chart.h"
 
@@ -59,7 +58,7 @@ void VictorChart::DrawChartPoints() {
     furniture_.PlotChartPoint(ws_.VorPos[vor][0], ws_.VorPos[vor][1], ws_.VorIdent[vor],
                               palette.ColorFirstLevel);
   }
-  const PlannedRoute& plan = run_.plan();
+  const PlannedRoute& plan = context_.plan();
   for (int e = plan.PlanCount > 2 ? plan.PlanCount - 2 : plan.PlanCount - 1; e <= plan.PlanCount;
        ++e) {
     auto at = static_cast<size_t>(e);
@@ -73,7 +72,7 @@ void VictorChart::DrawChartPoints() {
 void VictorChart::DrawChartLines() {
   pc::Graphics& graphics = machine_.graphics();
   const ChartPalette& palette = furniture_.palette();
-  const PlannedRoute& plan = run_.plan();
+  const PlannedRoute& plan = context_.plan();
   auto current = static_cast<size_t>(plan.PlanCount);
   double x = furniture_.ChartX(plan.PlanLon[current]);
   double y = plan.PlanLat[current];
@@ -99,14 +98,14 @@ void VictorChart::DrawChartLines() {
 }
 
 void VictorChart::DrawChartPanelTitle() {
-  run_.screen().PrintAt(1, 12, "          C O M P C H A R T          ");
+  context_.screen().PrintAt(1, 12, "          C O M P C H A R T          ");
 }
 
 // The panel from its "From" line on: the choices of the current VOR and the
 // cursor on the best one.
 void VictorChart::DrawChartPanel() {
   const ChartPalette& palette = furniture_.palette();
-  const PlannedRoute& plan = run_.plan();
+  const PlannedRoute& plan = context_.plan();
   std::string from = Ident(plan.PlanNavaid[static_cast<size_t>(plan.PlanCount)]);
   furniture_.PrintColoured(1, kPanelColumn, "--- From " + from + " ----", palette.ColorRoute);
   furniture_.PrintColoured(2, kPanelColumn, "VIA  V#  MEA DIST", kPlainColour);
@@ -134,7 +133,7 @@ void VictorChart::DrawChoiceCursor() {
 }
 
 void VictorChart::EraseChoiceCursor() {
-  run_.screen().PrintAt(tables_.ChoiceCursor + kFirstListRow - 1, kCursorColumn, "  ");
+  context_.screen().PrintAt(tables_.ChoiceCursor + kFirstListRow - 1, kCursorColumn, "  ");
 }
 
 }  // namespace planner

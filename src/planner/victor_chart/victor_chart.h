@@ -3,13 +3,13 @@
 
 #include "common/worksheet_state.h"
 #include "pc/machine.h"
+#include "planner/airways/airway_planner.h"
 #include "planner/chart/chart_furniture.h"
-#include "planner/chart/chart_state.h"
+#include "planner/chart_state.h"
+#include "planner/planner_context.h"
 #include "planner/victor_chart/victor_chart_tables.h"
 
 namespace planner {
-
-class PlannerRun;
 
 // The Victor planning chart: the pilot builds a Victor airway route one leg
 // at a time from the connections of the current VOR, ranked by the distance
@@ -17,7 +17,7 @@ class PlannerRun;
 // entry form, the chart and the zoom. Every way out chains to the worksheet.
 class VictorChart {
  public:
-  VictorChart(PlannerRun& run, pc::Machine& machine, common::WorksheetState& ws, ChartState& chart);
+  VictorChart(PlannerContext& context, AirwayPlanner& airways);
 
   // The form, then the chart until the pilot leaves.
   void Run();
@@ -71,7 +71,8 @@ class VictorChart {
   int LinkCount() const;
   [[noreturn]] void LeaveWithAltQ();
 
-  PlannerRun& run_;
+  PlannerContext& context_;
+  AirwayPlanner& airways_;
   pc::Machine& machine_;
   common::WorksheetState& ws_;
   ChartState& chart_;

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "planner/airway_links.h"
+#include "planner/airways/airway_links.h"
 #include "planner/planner_tables.h"
 
 namespace planner {

@@ -1,7 +1,7 @@
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
 #include "pc/key_codes.h"
-#include "planner/planner_run.h"
+#include "planner/help_pages.h"
 #include "planner/victor_chart/victor_chart.h"
 
 namespace planner {
@@ -23,16 +23,20 @@ constexpr int kMessageTicks = 36;  // about two seconds of the 18.2 Hz clock
 
 }  // namespace
 
-VictorChart::VictorChart(PlannerRun& run, pc::Machine& machine, common::WorksheetState& ws,
-                         ChartState& chart)
-    : run_(run), machine_(machine), ws_(ws), chart_(chart), furniture_(machine, ws, chart) {}
+VictorChart::VictorChart(PlannerContext& context, AirwayPlanner& airways)
+    : context_(context),
+      airways_(airways),
+      machine_(context.machine()),
+      ws_(context.ws()),
+      chart_(context.chart()),
+      furniture_(machine_, ws_, chart_) {}
 
 void VictorChart::Run() {
   // The chart plans on the Victor airways only, and its route goes back
   // through the airway planner's own completion.
-  run_.airway_form().AirwayKind = airway_kind::kVictor;
-  tables_.ChartStartVor = PrefilledVor(run_.Departure().navaid);
-  tables_.ChartLastVor = PrefilledVor(run_.Destination().navaid);
+  airways_.airway_form().AirwayKind = airway_kind::kVictor;
+  tables_.ChartStartVor = PrefilledVor(context_.Departure().navaid);
+  tables_.ChartLastVor = PrefilledVor(context_.Destination().navaid);
   RunForm();
   StartChart();
   for (;;) {
@@ -46,12 +50,12 @@ void VictorChart::Run() {
 // stands for the VOR of its identifier, if that VOR is on a Victor airway.
 float VictorChart::PrefilledVor(float navaid) {
   if (navaid <= common::library::kVorCount) return navaid;
-  run_.PromptDisk2();
+  context_.PromptDisk2();
   std::string ident =
       common::WaypointIdent3(machine_, ws_, static_cast<int>(common::RoundHalfEven(navaid)));
   float vor = VorWithIdent(ident);
   if (vor < 1) return 0;
-  run_.PromptDisk3();
+  context_.PromptDisk3();
   return WithVictorLinks(vor);
 }
 
@@ -67,16 +71,16 @@ float VictorChart::VorWithIdent(const std::string& ident) const {
 
 // The VOR itself when it has a Victor airway link, else 0.
 float VictorChart::WithVictorLinks(float vor) {
-  if (!run_.LoadAirways(vor) || LinkCount() == 0) return 0;
+  if (!airways_.LoadAirways(vor) || LinkCount() == 0) return 0;
   return vor;
 }
 
 void VictorChart::RunForm() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   screen.Clear();
-  run_.PromptDisk3();
+  context_.PromptDisk3();
   screen.DrawBar(1, "V I C T O R   P L A N N I N G   C O M P C H A R T");
-  std::string& option = run_.airway_form().IntersectionsOption;
+  std::string& option = airways_.airway_form().IntersectionsOption;
   option = "YES";
   DrawForm();
   ShowFormValues();
@@ -85,10 +89,12 @@ void VictorChart::RunForm() {
     if (key == kAltQKey) LeaveWithAltQ();
     if (key == std::string(1, static_cast<char>(pc::key::kEscape))) {
       ws_.WsParam[common::param::kRequest] = 0;
-      run_.PromptDisk2();
-      run_.ReturnToWorksheet();
+      context_.PromptDisk2();
+      context_.ReturnToWorksheet();
     }
-    if (key == "S") {
+    if (key == kF1Key) {
+      screen.ShowHelp(VictorFormHelp());
+    } else if (key == "S") {
       EnterChartVor(tables_.ChartStartVor);
     } else if (key == "L") {
       EnterChartVor(tables_.ChartLastVor);
@@ -105,7 +111,7 @@ void VictorChart::RunForm() {
 }
 
 void VictorChart::DrawForm() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   screen.PrintAt(8, 10, "Enter VOR on Victor airway system of your choice.");
   screen.PrintAt(kStartRow, kLabelColumn, "Starting VOR in route.....:");
   screen.PrintAt(kLastRow, kLabelColumn, "Last VOR in route.........:");
@@ -114,23 +120,23 @@ void VictorChart::DrawForm() {
 }
 
 void VictorChart::ShowFormValues() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   screen.ValueColours();
   screen.PrintAt(kStartRow, kValueColumn,
                  common::UsingText(Ident(tables_.ChartStartVor), kIdentWidth));
   screen.PrintAt(kLastRow, kValueColumn,
                  common::UsingText(Ident(tables_.ChartLastVor), kIdentWidth));
-  screen.PrintAt(kIntersectionsRow, kValueColumn, run_.airway_form().IntersectionsOption);
+  screen.PrintAt(kIntersectionsRow, kValueColumn, airways_.airway_form().IntersectionsOption);
   screen.TextColours();
   screen.ShowMakeSelection();
 }
 
 void VictorChart::EnterChartVor(float& field) {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   screen.ShowMakeEntry();
   screen.PrintAt(kPromptRow, kPromptColumn, "Enter three letter ident:");
   int esc = 0;
-  std::string ident = run_.EnterCode(kPromptRow, kCodeColumn, esc);
+  std::string ident = airways_.EnterCode(kPromptRow, kCodeColumn, esc);
   if (esc != 0) ident.clear();
   screen.PrintAt(kPromptRow, kPromptColumn, std::string(kEntryBlanks, ' '));
   field = VorWithIdent(ident);
@@ -139,7 +145,7 @@ void VictorChart::EnterChartVor(float& field) {
 }
 
 void VictorChart::ShowBothVorsNeeded() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   screen.PrintAt(kPromptRow, kPromptColumn, "Both starting and last VORs must be entered");
   screen.Beep();
   screen.PauseTicks(kMessageTicks);
@@ -155,12 +161,12 @@ std::string VictorChart::Ident(float vor) const {
 
 // The rows the last load filled: they come first, the empty ones after.
 int VictorChart::LinkCount() const {
-  const AirwayLinks& links = run_.airway_links();
+  const AirwayLinks& links = airways_.airway_links();
   int count = 0;
   while (count < AirwayLinks::kRows && links.LinkVor[static_cast<size_t>(count + 1)] != 0) ++count;
   return count;
 }
 
-void VictorChart::LeaveWithAltQ() { run_.ReturnToWorksheet(common::request::kAltQ); }
+void VictorChart::LeaveWithAltQ() { context_.ReturnToWorksheet(common::request::kAltQ); }
 
 }  // namespace planner

@@ -4,7 +4,7 @@
 #include "pc/key_codes.h"
 #include "planner/chart/chart_window.h"
 #include "planner/chart/radar_overlay.h"
-#include "planner/planner_run.h"
+#include "planner/help_pages.h"
 #include "planner/table_index.h"
 #include "planner/victor_chart/victor_chart.h"
 
@@ -34,11 +34,15 @@ size_t Vor(float number) { return TableIndex(number, common::library::kVorCount)
 }  // namespace
 
 void VictorChart::RunZoom() {
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   ShowZoom();
   for (;;) {
     std::string key = UpperKey(screen.ReadKey());
     if (key == kAltQKey) LeaveWithAltQ();
+    if (key == kF1Key) {
+      screen.ShowHelp(ZoomChartHelp());
+      continue;
+    }
     if (key.size() == 2 && key[0] == '\0') {
       auto scan = static_cast<uint8_t>(key[1]);
       if (scan == pc::key::kPgUp || scan == pc::key::kPgDn) {
@@ -77,7 +81,7 @@ void VictorChart::RunZoom() {
 
 // The whole route and the last VOR, scaled to fit them all.
 void VictorChart::ShowZoom() {
-  const PlannedRoute& plan = run_.plan();
+  const PlannedRoute& plan = context_.plan();
   chart_.bounds = {90, 0, 180, 0};
   for (int e = 1; e <= plan.PlanCount; ++e) {
     auto at = static_cast<size_t>(e);
@@ -89,7 +93,7 @@ void VictorChart::ShowZoom() {
   ComputeChartWindow(chart_);
 
   // The graphics mode and the palette stay as the chart set them.
-  run_.screen().Console().Cls();
+  context_.screen().Console().Cls();
   if (furniture_.HasGraphics()) {
     pc::Graphics& graphics = machine_.graphics();
     int frame = furniture_.palette().ColorFrame;
@@ -108,7 +112,7 @@ void VictorChart::ShowZoom() {
 // The legs of the route and a circle at every point and at the last VOR.
 void VictorChart::DrawZoomRoute() {
   pc::Graphics& graphics = machine_.graphics();
-  const PlannedRoute& plan = run_.plan();
+  const PlannedRoute& plan = context_.plan();
   int colour = furniture_.palette().ColorRoute;
   double radius = chart_.window.ChartWidth * kCircleRadius;
   for (int k = 1; k <= plan.PlanCount - 1; ++k) {
@@ -126,7 +130,7 @@ void VictorChart::DrawZoomRoute() {
 // The labels, the grid and scale, the panel and the route list from its
 // first page.
 void VictorChart::DrawZoomLabelsAndPanel() {
-  const PlannedRoute& plan = run_.plan();
+  const PlannedRoute& plan = context_.plan();
   int colour = furniture_.palette().ColorRoute;
   for (int k = 1; k <= plan.PlanCount; ++k) {
     auto at = static_cast<size_t>(k);
@@ -136,7 +140,7 @@ void VictorChart::DrawZoomLabelsAndPanel() {
   }
   // The last VOR carries the destination's name: it is where the route
   // leaves the airways, whichever VOR the pilot typed.
-  std::string destination = run_.Destination().name;
+  std::string destination = context_.Destination().name;
   destination.erase(destination.find_last_not_of(' ') + 1);
   if (destination.size() > kIdentWidth)
     destination = destination.substr(destination.size() - kIdentWidth);
@@ -148,7 +152,7 @@ void VictorChart::DrawZoomLabelsAndPanel() {
     furniture_.DrawScaleBar();
   }
 
-  Screen& screen = run_.screen();
+  Screen& screen = context_.screen();
   screen.PrintAt(1, 26, "Z O O M   C O M P C H A R T");
   screen.PrintAt(2, 58, "\x18");
   screen.PrintAt(3, 58, "N");
@@ -162,13 +166,13 @@ void VictorChart::DrawZoomLabelsAndPanel() {
 // One page of the route, leg by leg: from, airway and MEA, to. A leg that
 // follows no airway shows dashes.
 void VictorChart::DrawRouteList() {
-  const PlannedRoute& plan = run_.plan();
+  const PlannedRoute& plan = context_.plan();
   int colour = furniture_.palette().ColorRoute;
   for (int r = 1; r <= kPageRows; ++r) {
     int i = r + kPageRows * tables_.ZoomPage - kPageRows;
     int row = r + kFirstListRow - 1;
     if (i > plan.PlanCount) {
-      run_.screen().PrintAt(row, kListColumn, std::string(kListBlanks, ' '));
+      context_.screen().PrintAt(row, kListColumn, std::string(kListBlanks, ' '));
       continue;
     }
     auto at = static_cast<size_t>(i);
@@ -192,19 +196,19 @@ void VictorChart::DrawZoomCursor() {
 }
 
 void VictorChart::EraseZoomCursor() {
-  run_.screen().PrintAt(tables_.ZoomCursor + kFirstListRow - 1, kCursorColumn, "  ");
+  context_.screen().PrintAt(tables_.ZoomCursor + kFirstListRow - 1, kCursorColumn, "  ");
 }
 
 // The entry under the cursor leaves the route. The points after it move up
 // with their legs; the leg that now joins its two neighbours follows no
 // airway.
 void VictorChart::DeleteRoutePoint() {
-  PlannedRoute& plan = run_.plan();
+  PlannedRoute& plan = context_.plan();
   auto& legs = tables_.PlanLeg;
   int p = kPageRows * (tables_.ZoomPage - 1) + tables_.ZoomCursor;
   int n = plan.PlanCount;
   if (p > n || p < kFirstDeletable) {
-    run_.screen().Beep();
+    context_.screen().Beep();
     return;
   }
   if (p < n) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <string>
 
@@ -79,6 +80,68 @@ TEST(PictureSymbols, ShowTheLineInItsCellsInItsColour) {
             << "row " << row << " column " << column << " U+" << std::hex << static_cast<int>(cell.ch);
       }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PicturesFromChain, TheAnswerHandedOnIsTakenOnceAndOnlyAsAWordOfTheSetting) {
+  pc::host::HandPicturesOn(PictureMode::kSixel);
+  EXPECT_EQ(pc::host::PicturesFromChain(), PictureMode::kSixel);
+  EXPECT_EQ(pc::host::PicturesFromChain(), std::nullopt);
+  setenv("VX_TERMINAL_PICTURES", "auto", 1);
+  EXPECT_EQ(pc::host::PicturesFromChain(), std::nullopt);
+  setenv("VX_TERMINAL_PICTURES", "bitmaps", 1);
+  EXPECT_EQ(pc::host::PicturesFromChain(), std::nullopt);
+  EXPECT_EQ(std::getenv("VX_TERMINAL_PICTURES"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A kitty picture: zlib-compressed RGB in chunks of at most 4096 bytes of
+// base64, the last one marked; put together and inflated, the pixels again.
+TEST(PictureImage, KittyPicturesAreCompressedAndGiveThePixelsBack) {
+  pc::host::Image picture(640, 350);
+  for (int x = 0; x < 640; ++x) picture.Set(x, x * 349 / 639, 0xFF5555);
+  std::string out = pc::host::PictureImage(picture, PictureMode::kKitty, 80, 25, 8, 16);
+  ASSERT_TRUE(out.starts_with("\x1b_Ga=T,f=24,o=z,q=2,s=640,v=350,c=80,r=25,m="));
+  EXPECT_LT(out.size(), picture.rgb.size() / 10);
+  std::string data;
+  size_t at = 0;
+  bool last = false;
+  while (!last) {
+    size_t start = out.find('\x1b', at);
+    size_t semicolon = out.find(';', start);
+    size_t end = out.find("\x1b\\", semicolon);
+    ASSERT_NE(end, std::string::npos);
+    last = out.substr(start, semicolon - start).ends_with("m=0");
+    ASSERT_LE(end - semicolon - 1, 4096u);
+    data += out.substr(semicolon + 1, end - semicolon - 1);
+    at = end + 2;
+  }
+  EXPECT_EQ(at, out.size());
+  std::string packed;
+  for (size_t i = 0; i + 3 < data.size(); i += 4) {
+    auto value = [](char c) -> uint32_t {
+      if (c >= 'A' && c <= 'Z') return static_cast<uint32_t>(c - 'A');
+      if (c >= 'a' && c <= 'z') return static_cast<uint32_t>(c - 'a' + 26);
+      if (c >= '0' && c <= '9') return static_cast<uint32_t>(c - '0' + 52);
+      return c == '+' ? 62u : c == '/' ? 63u : 0u;
+    };
+    uint32_t v = value(data[i]) << 18 | value(data[i + 1]) << 12 | value(data[i + 2]) << 6 | value(data[i + 3]);
+    packed += static_cast<char>(v >> 16);
+    if (data[i + 2] != '=') packed += static_cast<char>(v >> 8);
+    if (data[i + 3] != '=') packed += static_cast<char>(v);
+  }
+  std::vector<uint8_t> pixels(picture.rgb.size());
+  uLongf size = static_cast<uLongf>(pixels.size());
+  ASSERT_EQ(uncompress(pixels.data(), &size, reinterpret_cast<const Bytef*>(packed.data()),
+                       static_cast<uLong>(packed.size())),
+            Z_OK);
+  EXPECT_EQ(pixels, picture.rgb);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window on SDL's offscreen video driver: what it draws, read back from
 // its renderer, against the pictures --dump-picture makes; its keys; its
 // sound in the disk audio driver's file; closing it.
+#include "pc/host/host_services.h"
 #include "pc/host/window_display.h"
 
 #include <SDL.h>
@@ -164,6 +165,22 @@ TEST_F(WindowDisplayTest, WithoutADisplayToOpenItOnTheUserIsTold) {
   EXPECT_NE(error.find("DISPLAY"), std::string::npos) << error;
 }
 
+// The sound libraries below SDL write many lines of their own when there is
+// no device (ALSA without a card); the window says it in one.
+TEST_F(WindowDisplayTest, NoSoundDeviceIsOneLine) {
+  for (const char* driver : {"alsa", "no-such-driver"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    testing::internal::CaptureStderr();
+    std::unique_ptr<WindowDisplay> display = Open(/*sound=*/true);
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(display);
+    // With a sound card there is nothing to say.
+    if (said.empty()) continue;
+    EXPECT_EQ(said.rfind("no sound device: tones off (", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
+}
+
 TEST_F(WindowDisplayTest, ATonePlaysAsASquareWaveOfItsPeriodAndLength) {
   testing_support::TempDir dir;
   std::string raw = dir.Str() + "/audio.raw";
@@ -176,7 +193,7 @@ TEST_F(WindowDisplayTest, ATonePlaysAsASquareWaveOfItsPeriodAndLength) {
     // window: divisor 1193 (1000 Hz) into timer channel 2, the gate and the
     // speaker on at port 61h for 9 ticks (half a second) of the virtual clock.
     pc::Machine machine(pc::Clock::Kind::kVirtual, std::move(display),
-                        std::make_unique<testing_support::FakePrinter>());
+                        std::make_unique<testing_support::FakePrinter>(), pc::host::RealHostServices());
     constexpr uint16_t kDivisor = 1193;
     machine.Out(pc::Speaker::kTimerControl, 0xB6);  // channel 2, low then high byte, square wave
     machine.Out(pc::Speaker::kTimerChannel2, kDivisor & 0xFF);

@@ -1,0 +1,43 @@
+#include "navlog/course.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace navlog {
+
+namespace {
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+
+double Radians(double degrees) { return degrees * kRadiansPerDegree; }
+// West-positive longitude in degrees to east-positive radians.
+double EastRadians(double west_longitude) { return -west_longitude * kRadiansPerDegree; }
+}  // namespace
+
+double InitialCourse(LatLon from, LatLon to) {
+  double lat1 = Radians(from.latitude), lat2 = Radians(to.latitude);
+  double dlon = EastRadians(to.longitude) - EastRadians(from.longitude);
+  double y = std::sin(dlon) * std::cos(lat2);
+  double x = std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dlon);
+  double course = std::atan2(y, x) / kRadiansPerDegree;
+  return course < 0 ? course + 360 : course;
+}
+
+LatLon Midpoint(LatLon from, LatLon to) {
+  double lat1 = Radians(from.latitude), lat2 = Radians(to.latitude);
+  double lon1 = EastRadians(from.longitude);
+  double dlon = EastRadians(to.longitude) - lon1;
+  double bx = std::cos(lat2) * std::cos(dlon);
+  double by = std::cos(lat2) * std::sin(dlon);
+  double lat = std::atan2(std::sin(lat1) + std::sin(lat2), std::hypot(std::cos(lat1) + bx, by));
+  double lon = lon1 + std::atan2(by, std::cos(lat1) + bx);
+  return {lat / kRadiansPerDegree, -lon / kRadiansPerDegree};
+}
+
+int WholeCourse(double degrees) {
+  int whole = static_cast<int>(std::nearbyint(std::fmod(degrees, 360)));
+  whole %= 360;
+  if (whole <= 0) whole += 360;
+  return whole;
+}
+
+}  // namespace navlog

@@ -1,0 +1,67 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "airway_network/airway_network.h"
+#include "navlog/magnetic_model.h"
+#include "navlog/navlog_settings.h"
+#include "navlog/wind_triangle.h"
+
+namespace navlog {
+
+// A point of the route as the worksheet's rows give it.
+struct RoutePoint {
+  std::string name;
+  double latitude = 0;   // north positive
+  double longitude = 0;  // west positive, as the library keeps it
+  int navaid = 0;        // library number (VOR, intersection 6001..9999), 0 for none
+};
+
+// One leg of the log. Courses and headings are whole degrees 001..360 and
+// variation whole degrees east positive, so that every column follows from
+// the ones beside it as a pilot works them: MC = TC - var, TH = TC + WCA,
+// MH = TH - var. Empty optionals are the blanks of the log.
+struct NavLogLeg {
+  int number = 0;  // 1 = rows 1 to 2
+  std::string from, to;
+  std::optional<airway_network::AirwayOfLeg> airway;
+  double distance = 0, so_far = 0, remaining = 0;  // nautical miles
+  // No course on a leg of no length (shown "---"), nor anything that needs one.
+  std::optional<int> true_course;
+  double variation = 0;  // at the leg's midpoint, degrees east positive, unrounded
+  int whole_variation = 0;
+  std::optional<int> magnetic_course;
+  Wind wind;
+  // Only with a true airspeed and a course:
+  std::optional<WindSolution::Outcome> outcome;
+  std::optional<int> correction, true_heading, magnetic_heading;
+  std::optional<double> ground_speed;  // knots, only when the leg is flown
+  // Time in minutes and fuel; blank when the leg cannot be flown, and from
+  // there on for the totals so far.
+  std::optional<double> minutes, minutes_so_far, fuel, fuel_so_far;
+};
+
+struct NavLog {
+  std::vector<NavLogLeg> legs;
+  NavlogSettings settings;
+  FlightDate date;        // the day the variation is for
+  double year = 0;        // that day as a decimal year
+  bool date_outside_model = false;
+  double total_distance = 0;
+  std::optional<double> total_minutes, total_fuel;
+  // With a fuel burn and fuel on board:
+  std::optional<double> fuel_at_destination;
+  double reserve_fuel = 0;  // the reserve minutes at the burn an hour
+  std::optional<bool> reserve_kept;
+};
+
+// The log of a route: a leg for each pair of consecutive points. today is the
+// date used when the settings name none.
+NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
+                   const airway_network::AirwayNetwork& airways, const MagneticModel& model, FlightDate today);
+
+// A course or heading brought into 001..360 after adding or subtracting.
+int NormalisedDegrees(int degrees);
+
+}  // namespace navlog

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "navlog/navlog.h"
+
+namespace navlog {
+
+// The log as text, two lines a leg, no wider than 80 columns: the same
+// lines on the worksheet's screen, on paper and from "vxrt navlog".
+std::vector<std::string> NavLogHeadingLines();
+std::vector<std::string> NavLogLegLines(const NavLogLeg& leg);
+// The settings the log was made with, on one line.
+std::string NavLogSettingsLine(const NavLog& log);
+// Totals, fuel at the destination and the reserve.
+std::vector<std::string> NavLogTotalLines(const NavLog& log);
+// What the pilot must know before trusting the log: a date outside the
+// magnetic model's years, no airspeed, legs the wind does not let him fly.
+std::vector<std::string> NavLogWarnings(const NavLog& log);
+
+// Heading, legs, totals and warnings, each line ending in a new line.
+std::string NavLogTable(const NavLog& log);
+
+// The log on paper: pages of at most lines_per_page lines, each with the
+// title, its page number, the settings and the heading; the totals and
+// warnings after the last leg.
+std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::string& title,
+                                                  int lines_per_page);
+
+// CSV with the columns from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,
+// cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,cum_fuel: distances, minutes and
+// fuel to one decimal, degrees and knots whole, var east positive, empty
+// where the log has a blank.
+std::string NavLogCsv(const NavLog& log);
+
+// A leg in a few words, as a GPX point's desc carries it: "TC 197 MC 182
+// 35.6 nm V23 MEA 5000"; "TC --- 0.0 nm" for a leg of no length.
+std::string LegDescription(const NavLogLeg& leg);
+
+// "15E", "3W", "0".
+std::string VariationText(int east_degrees);
+
+}  // namespace navlog

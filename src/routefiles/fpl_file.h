@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "routefiles/flight_plan.h"
+
+namespace routefiles {
+
+// Garmin flight plans (.fpl, FlightPlan v1 XML of Garmin's avionics and
+// apps): a waypoint table, each point once (identifier, type, country code,
+// lat, lon, comment), then the route naming them in order.
+std::string WriteFpl(const FlightPlan& plan);
+PlanRead ReadFpl(std::string_view text);
+
+}  // namespace routefiles

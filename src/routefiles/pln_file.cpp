@@ -1,0 +1,156 @@
+#include "routefiles/pln_file.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+#include "routefiles/xml_text.h"
+
+namespace routefiles {
+
+namespace {
+
+constexpr double kSecondsPerDegree = 3600;
+constexpr double kSecondsPerMinute = 60;
+
+struct KindName {
+  PointKind kind;
+  const char* type;
+};
+constexpr KindName kTypes[] = {{PointKind::kAirport, "Airport"},
+                               {PointKind::kVor, "VOR"},
+                               {PointKind::kNdb, "NDB"},
+                               {PointKind::kFix, "Intersection"},
+                               {PointKind::kUser, "User"}};
+
+const char* TypeName(PointKind kind) {
+  for (const KindName& k : kTypes)
+    if (k.kind == kind) return k.type;
+  return "User";
+}
+
+// One angle as the format writes it: N47° 26' 59.60".
+std::string Angle(double degrees, char positive, char negative, int width) {
+  double seconds = std::round(std::fabs(degrees) * kSecondsPerDegree * 100) / 100;
+  int whole = static_cast<int>(seconds / kSecondsPerDegree);
+  seconds -= whole * kSecondsPerDegree;
+  int minutes = static_cast<int>(seconds / kSecondsPerMinute);
+  seconds -= minutes * kSecondsPerMinute;
+  char text[48];
+  std::snprintf(text, sizeof text, "%c%0*d\xC2\xB0 %02d' %05.2f\"", degrees < 0 ? negative : positive, width, whole,
+                minutes, std::fabs(seconds));
+  return text;
+}
+
+std::string Position(const PlanPoint& p) {
+  return Angle(p.latitude, 'N', 'S', 1) + "," + Angle(p.longitude, 'E', 'W', 1) + ",+000000.00";
+}
+
+// Reads one angle of a position from its hemisphere letter on: degrees,
+// then minutes and seconds if there; nullopt for anything else.
+std::optional<double> ReadAngle(std::string_view text, char positive, char negative) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  if (text.empty() || (text.front() != positive && text.front() != negative)) return std::nullopt;
+  double sign = text.front() == negative ? -1 : 1;
+  std::string rest(text.substr(1));
+  double parts[3] = {0, 0, 0};
+  const char* at = rest.c_str();
+  for (int i = 0; i < 3; ++i) {
+    while (*at && !(std::isdigit(static_cast<unsigned char>(*at)) || *at == '.')) ++at;
+    if (!*at) {
+      if (i == 0) return std::nullopt;
+      break;
+    }
+    char* end = nullptr;
+    parts[i] = std::strtod(at, &end);
+    at = end;
+  }
+  return sign * (parts[0] + parts[1] / kSecondsPerMinute + parts[2] / kSecondsPerDegree);
+}
+
+}  // namespace
+
+std::string WritePln(const FlightPlan& plan) {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("SimBase.Document");
+  root.append_attribute("Type").set_value("AceXML");
+  root.append_attribute("version").set_value("1,0");
+  Add(root, "Descr", "AceXML Document");
+  pugi::xml_node fp = root.append_child("FlightPlan.FlightPlan");
+  const std::vector<PlanPoint>& points = plan.points;
+  bool high = false, airways = false;
+  for (const PlanPoint& p : points) {
+    airways = airways || !p.airway.empty();
+    high = high || (!p.airway.empty() && p.airway.front() == 'J');
+  }
+  std::string from = points.empty() ? "" : points.front().ident, to = points.empty() ? "" : points.back().ident;
+  Add(fp, "Title", from + " to " + to);
+  Add(fp, "FPType", "IFR");
+  Add(fp, "RouteType", high ? "HighAlt" : airways ? "LowAlt" : "Direct");
+  Add(fp, "CruisingAlt", "0");
+  if (!points.empty()) {
+    Add(fp, "DepartureID", from);
+    Add(fp, "DepartureLLA", Position(points.front()));
+    Add(fp, "DestinationID", to);
+    Add(fp, "DestinationLLA", Position(points.back()));
+  }
+  Add(fp, "Descr", from + ", " + to);
+  if (!points.empty()) {
+    Add(fp, "DepartureName", points.front().name);
+    Add(fp, "DestinationName", points.back().name);
+  }
+  pugi::xml_node version = fp.append_child("AppVersion");
+  Add(version, "AppVersionMajor", "11");
+  Add(version, "AppVersionBuild", "282174");
+  for (const PlanPoint& p : points) {
+    pugi::xml_node w = fp.append_child("ATCWaypoint");
+    bool user = p.kind == PointKind::kUser;
+    w.append_attribute("id").set_value((user && !p.name.empty() ? p.name : p.ident).c_str());
+    Add(w, "ATCWaypointType", TypeName(p.kind));
+    Add(w, "WorldPosition", Position(p));
+    if (!p.airway.empty()) Add(w, "ATCAirway", p.airway);
+    if (!user) Add(w.append_child("ICAO"), "ICAOIdent", p.ident);
+  }
+  return XmlText(doc);
+}
+
+PlanRead ReadPln(std::string_view text) {
+  pugi::xml_document doc;
+  PlanRead refusal;
+  if (!ParseXml(text, doc, refusal)) return refusal;
+  pugi::xml_node root = doc.document_element();
+  pugi::xml_node fp = root.child("FlightPlan.FlightPlan");
+  if (std::string_view(root.name()) != "SimBase.Document" || !fp)
+    return PlanRefused("not a flight simulator plan: there is no <SimBase.Document> with a <FlightPlan.FlightPlan>",
+                   LineOf(text, root));
+  PlanRead read;
+  for (pugi::xml_node w : fp.children("ATCWaypoint")) {
+    PlanPoint p;
+    std::string type = ChildText(w, "ATCWaypointType");
+    for (const KindName& k : kTypes)
+      if (type == k.type) p.kind = k.kind;
+    std::string id = w.attribute("id").value();
+    p.ident = ChildText(w.child("ICAO"), "ICAOIdent");
+    if (p.ident.empty()) p.ident = id;
+    if (p.kind == PointKind::kUser) p.name = id;
+    p.airway = ChildText(w, "ATCAirway");
+    std::string position = ChildText(w, "WorldPosition");
+    size_t comma = position.find(',');
+    std::optional<double> lat = ReadAngle(std::string_view(position).substr(0, comma), 'N', 'S');
+    std::optional<double> lon =
+        comma == std::string::npos ? std::nullopt : ReadAngle(std::string_view(position).substr(comma + 1), 'E', 'W');
+    if (!lat || !lon || std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
+      return PlanRefused("waypoint " + id + ": position \"" + position + "\" is not N/S d° m' s\",E/W d° m' s\"",
+                     LineOf(text, w));
+    p.latitude = *lat;
+    p.longitude = *lon;
+    read.plan.points.push_back(std::move(p));
+  }
+  if (read.plan.points.empty()) return PlanRefused("the file holds no points: there is no ATCWaypoint", 0);
+  read.ok = true;
+  return read;
+}
+
+}  // namespace routefiles

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "routefiles/flight_plan.h"
+
+namespace routefiles {
+
+// Microsoft Flight Simulator plans (.pln, SimBase XML): departure and
+// destination in the header, then an ATCWaypoint for each point with its
+// type, position ("N47° 26' 59.60\",W122° 18' 42.40\",+000000.00"), the
+// airway that leads to it and its identifier.
+std::string WritePln(const FlightPlan& plan);
+PlanRead ReadPln(std::string_view text);
+
+}  // namespace routefiles

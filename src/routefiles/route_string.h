@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace routefiles {
+
+// A route as a clearance or a filed flight plan writes it: points and
+// airways in words, "KSEA SEA V23 BTG V495 OED KSFO". Between two points an
+// airway (V23, J45) takes the route along it, "DCT" or nothing straight on.
+inline constexpr std::string_view kDirect = "DCT";
+
+// The words of the texts, split at blanks.
+std::vector<std::string> RouteWords(const std::vector<std::string>& texts);
+
+// An airway name (V23, J45) or DCT, letters without case.
+bool IsAirwayWord(std::string_view word);
+// Whether the words are a route string and not a list of points: one of them
+// is an airway word.
+bool IsRouteString(const std::vector<std::string>& words);
+
+// A point of no library entry as route strings write one: whole minutes,
+// "4727N12218W" (the latitude and longitude of the library, west positive).
+std::string CoordinateWord(double latitude, double longitude_west);
+// "4727N12218W" or whole degrees "47N122W"; nullopt for any other word.
+struct Coordinates {
+  double latitude = 0;
+  double longitude_west = 0;
+};
+std::optional<Coordinates> ParseCoordinateWord(std::string_view word);
+
+}  // namespace routefiles

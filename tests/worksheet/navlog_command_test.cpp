@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "worksheet/commands.h"
+#include "worksheet/navlog_route.h"
+#include "worksheet_fixture.h"
+
+namespace {
+
+class NavlogCommandTest : public worksheet_testing::WorksheetFixture {
+ protected:
+  worksheet::CommandOutcome Command(std::vector<std::string> args) {
+    worksheet::WorksheetRun run(*machine_, *ws_, Host());
+    return worksheet::RunCommand(run, args);
+  }
+  navlog::NavlogSettings Settings() const { return worksheet::NavlogSettingsOf(*ws_); }
+};
+
+TEST_F(NavlogCommandTest, SettingsFromSetGoIntoTheLogAndItsCsv) {
+  ASSERT_EQ(Command({"route", "KSEA", "BTG", "KSFO"}).exit_code, 0);
+  auto set = Command({"set", "tas=120", "wind=270/25", "fuel=9.5", "onboard=40", "reserve=45",
+                      "date=2026-12-25", "wind.2=300/40", "spacing=40"});
+  ASSERT_EQ(set.exit_code, 0) << set.err;
+  EXPECT_EQ(ws_->VorSpacing, 40);  // the others' settings beside them
+  EXPECT_EQ(Settings().true_airspeed, 120);
+  EXPECT_EQ(Settings().WindOfLeg(2), (navlog::Wind{300, 40}));
+
+  auto csv = Command({"navlog", "--csv"});
+  ASSERT_EQ(csv.exit_code, 0) << csv.err;
+  EXPECT_EQ(csv.err, "");
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
+            "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,"
+            "fuel,cum_fuel");
+  EXPECT_NE(csv.out.find("\nSEATTLE-T SEA,BATTLE GRO BTG,,,"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\nBATTLE GRO BTG,SAN FRANC SFO,,,"), std::string::npos) << csv.out;
+
+  auto table = Command({"navlog"});
+  ASSERT_EQ(table.exit_code, 0);
+  EXPECT_EQ(table.out.substr(0, table.out.find('\n')),
+            "TAS 120 kt, wind 270/25, burn 9.5/h, on board 40.0, reserve 45 min, 2026-12-25");
+  EXPECT_NE(table.out.find("\n    270/25 "), std::string::npos);
+  EXPECT_NE(table.out.find("\n    300/40 "), std::string::npos);  // leg 2's own wind
+}
+
+TEST_F(NavlogCommandTest, ABadSettingChangesNoneOfThem) {
+  ASSERT_EQ(Command({"set", "tas=100"}).exit_code, 0);
+  auto bad = Command({"set", "tas=150", "spacing=30", "wind=270"});
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_EQ(bad.err, "vxrt: wind takes DIR/SPEED, as 270/25 (degrees true, knots), not \"270\"\n");
+  EXPECT_EQ(Settings().true_airspeed, 100);
+  EXPECT_NE(ws_->VorSpacing, 30);
+  EXPECT_EQ(Command({"set", "wind.0=270/10"}).exit_code, 2);
+}
+
+TEST_F(NavlogCommandTest, TheSettingsOutliveEditsOfTheRowsAndMarks) {
+  ASSERT_EQ(Command({"set", "tas=140", "wind.1=090/10"}).exit_code, 0);
+  ASSERT_EQ(Command({"route", "KSEA", "KPDX", "KSFO"}).exit_code, 0);
+  worksheet::WorksheetRun run(*machine_, *ws_, Host());
+  run.Start();
+  run.rows().MarkDeparture(2);
+  EXPECT_EQ(Settings().true_airspeed, 140);
+  EXPECT_EQ(Settings().WindOfLeg(1), (navlog::Wind{90, 10}));
+  EXPECT_EQ(run.rows().Departure(), 2);
+}
+
+TEST_F(NavlogCommandTest, ADateOutsideTheModelWarnsBesideTheCsvAndInTheTable) {
+  ASSERT_EQ(Command({"route", "KSEA", "KSFO"}).exit_code, 0);
+  ASSERT_EQ(Command({"set", "date=2031-01-01"}).exit_code, 0);
+  auto csv = Command({"navlog", "--csv"});
+  EXPECT_EQ(csv.exit_code, 0);
+  EXPECT_NE(csv.err.find("vxrt: Warning: 2031-01-01 is outside WMM2025"),
+            std::string::npos) << csv.err;
+  EXPECT_EQ(csv.out.find("Warning"), std::string::npos);
+  EXPECT_NE(Command({"navlog"}).out.find("Warning: 2031-01-01"), std::string::npos);
+}
+
+TEST_F(NavlogCommandTest, NeedsTwoRowsAndTakesOnlyCsv) {
+  ASSERT_EQ(Command({"route", "KSEA"}).exit_code, 0);
+  auto one = Command({"navlog"});
+  EXPECT_EQ(one.exit_code, 1);
+  EXPECT_EQ(one.err, "vxrt: The navigation log needs two rows or more\n");
+  EXPECT_EQ(Command({"navlog", "--html"}).exit_code, 2);
+  std::string help = worksheet::CommandHelp();
+  for (const char* word : {"navlog [--csv]", "    tas ", "    wind.N ", "    reserve ", "    date "})
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "worksheet/navlog_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "worksheet/commands.h"
+#include "worksheet/navlog_route.h"
+#include "worksheet_fixture.h"
+
+namespace {
+
+using testing_support::Row;
+
+// Backspaces over the value an entry starts with.
+std::string Rubout(int characters) {
+  std::string keys;
+  for (int i = 0; i < characters; ++i) keys += "{Bksp}";
+  return keys;
+}
+
+class NavlogScreenTest : public worksheet_testing::WorksheetFixture {
+ protected:
+  void Route(std::vector<std::string> points) {
+    points.insert(points.begin(), "route");
+    worksheet::WorksheetRun run(*machine_, *ws_, Host());
+    ASSERT_EQ(worksheet::RunCommand(run, points).exit_code, 0);
+    navlog::NavlogSettings s;
+    s.true_airspeed = 120;
+    s.wind = {270, 25};
+    s.fuel_per_hour = 10;
+    s.fuel_on_board = 40;
+    s.date = navlog::FlightDate{2026, 12, 25};
+    worksheet::StoreNavlogSettings(*ws_, s);
+  }
+  // A machine whose printer takes capacity bytes.
+  std::shared_ptr<std::string> UsePrinter(size_t capacity) {
+    auto printer = std::make_unique<testing_support::FakePrinter>(capacity);
+    std::shared_ptr<std::string> received = printer->received();
+    machine_ = testing_support::MakeMachine(std::move(printer));
+    machine_->dos().MapDrive('D', (dir_.path() / "data").string());
+    return received;
+  }
+  navlog::NavlogSettings Settings() const { return worksheet::NavlogSettingsOf(*ws_); }
+};
+
+TEST_F(NavlogScreenTest, NShowsTheLegsWithTheCursorLegHighlighted) {
+  Route({"KSEA", "BTG", "KSFO"});
+  EXPECT_TRUE(RunScreens("N").keys_ran_out);
+  EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "N A V I G A T I O N   L O G");
+  EXPECT_EQ(Row(*machine_, 2), "TAS 120 kt, wind 270/25, burn 10.0/h, on board 40.0, reserve 45 min, 2026-12-25");
+  EXPECT_EQ(Row(*machine_, 3), "Leg From           To             Airway   MEA   TC  Var   MC  WCA   TH   MH");
+  EXPECT_EQ(Row(*machine_, 5).substr(0, 33), "  1 SEATTLE-T SEA  BATTLE GRO BTG");
+  EXPECT_EQ(Row(*machine_, 6).substr(0, 11), "    270/25 ");
+  EXPECT_EQ(Row(*machine_, 7).substr(0, 33), "  2 BATTLE GRO BTG SAN FRANC SFO ");
+  EXPECT_EQ(Row(*machine_, 9), "");
+  EXPECT_EQ(Row(*machine_, 21).substr(0, 6), "Total ");
+  EXPECT_TRUE(Row(*machine_, 21).ends_with("Legs 1-2 of 2")) << Row(*machine_, 21);
+  EXPECT_EQ(Row(*machine_, 22).substr(0, 14), "Fuel on board ");
+  EXPECT_EQ(Row(*machine_, 25),
+            "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc");
+  // Both lines of the cursor leg in the bar colours, the next leg's not.
+  EXPECT_EQ(machine_->video().Attr(4, 0), pc::TextVideo::Attribute(0, 3));
+  EXPECT_EQ(machine_->video().Attr(5, 0), pc::TextVideo::Attribute(0, 3));
+  EXPECT_EQ(machine_->video().Attr(6, 0), pc::TextVideo::Attribute(14, 1));
+}
+
+TEST_F(NavlogScreenTest, SettingsChangeInPlaceAndABadOneIsRefused) {
+  Route({"KSEA", "BTG", "KSFO"});
+  RunScreens("NT" + Rubout(3) + "150{Enter}{Down}L300/40{Enter}D" + Rubout(10) + "{Enter}");
+  EXPECT_EQ(Settings().true_airspeed, 150);
+  EXPECT_EQ(Settings().WindOfLeg(2), (navlog::Wind{300, 40}));
+  EXPECT_EQ(Settings().WindOfLeg(1), (navlog::Wind{270, 25}));
+  EXPECT_FALSE(Settings().date);  // empty: today
+  EXPECT_EQ(Row(*machine_, 2).substr(0, 11), "TAS 150 kt,");
+  EXPECT_EQ(Row(*machine_, 8).substr(0, 11), "    300/40 ");
+
+  RunScreens("NW" + Rubout(6) + "270{Enter}");
+  EXPECT_EQ(Row(*machine_, 24), "wind takes DIR/SPEED, as 270/25 (degrees true, knots), not \"270\"");
+  EXPECT_EQ(Settings().wind, (navlog::Wind{270, 25}));
+  EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
+
+  RunScreens("N{Down}L" + Rubout(6) + "{Enter}");  // empty: the route's wind again
+  EXPECT_EQ(Settings().WindOfLeg(2), (navlog::Wind{270, 25}));
+
+  // The value shown is replaced by the first character typed, not added to.
+  RunScreens("NT120{Enter}W300/15{Enter}");
+  EXPECT_EQ(Settings().true_airspeed, 120);
+  EXPECT_EQ(Settings().wind, (navlog::Wind{300, 15}));
+}
+
+TEST_F(NavlogScreenTest, WarningsStandUnderTheTotals) {
+  Route({"KSEA", "BTG", "KSFO"});
+  navlog::NavlogSettings s = Settings();
+  s.true_airspeed = 0;
+  s.date = navlog::FlightDate{2031, 1, 1};
+  worksheet::StoreNavlogSettings(*ws_, s);
+  RunScreens("N");
+  EXPECT_EQ(Row(*machine_, 21), "Total 590.6 nm, time ---, fuel ---" + std::string(33, ' ') + "Legs 1-2 of 2");
+  EXPECT_EQ(Row(*machine_, 22),
+            "Warning: 2031-01-01 is outside WMM2025, 2025.0 to 2030.0: variation extrapolated");
+  EXPECT_EQ(Row(*machine_, 23), "No true airspeed: set it (tas) for headings, times and fuel");
+}
+
+TEST_F(NavlogScreenTest, PagesOfEightLegs) {
+  Route({"KSEA", "BTG", "KPDX", "BTG", "KSEA", "BTG", "KPDX", "BTG", "KSEA", "BTG", "KSFO"});
+  RunScreens("N{PgDn}");
+  EXPECT_EQ(Row(*machine_, 5).substr(0, 3), "  9");
+  EXPECT_EQ(Row(*machine_, 7).substr(0, 3), " 10");
+  EXPECT_EQ(Row(*machine_, 9), "");
+  EXPECT_TRUE(Row(*machine_, 21).ends_with("Legs 9-10 of 10, PgUp/PgDn")) << Row(*machine_, 21);
+  RunScreens("N{End}{PgUp}");  // back a page from the last leg
+  EXPECT_EQ(Row(*machine_, 5).substr(0, 3), "  1");
+}
+
+TEST_F(NavlogScreenTest, PPrintsTheLogAsTextAndSaysWhenItCouldNot) {
+  std::shared_ptr<std::string> printed = UsePrinter(SIZE_MAX);
+  Route({"KSEA", "BTG", "KSFO"});
+  ws_->WsParam[common::param::kPrinterType] = 20;
+  RunScreens("NP");
+  EXPECT_EQ(Row(*machine_, 24), "The navigation log is printed (1 page)");
+  EXPECT_EQ(printed->substr(0, 48), "NAVIGATION LOG  SEATTLE-T SEA - SAN FRANC SFO   ");
+  EXPECT_NE(printed->find("\r\n  1 SEATTLE-T SEA  BATTLE GRO BTG"), std::string::npos);
+  EXPECT_NE(printed->find("\r\nTotal "), std::string::npos);
+  EXPECT_EQ(printed->back(), '\f');
+
+  UsePrinter(100);
+  RunScreens("NP");
+  EXPECT_EQ(Row(*machine_, 24), "The printer is not ready: nothing more was printed");
+  EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
+
+  UsePrinter(SIZE_MAX);
+  ws_->WsParam[common::param::kPrinterType] = 10;
+  RunScreens("NP");
+  EXPECT_EQ(Row(*machine_, 24), "No printer is set: choose one on the options screen (O)");
+}
+
+TEST_F(NavlogScreenTest, OneRowIsNoLog) {
+  Route({"KSEA"});
+  RunScreens("N");
+  EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
+                                   std::string(8, ' ') + "data cycle unknown");
+  EXPECT_EQ(Row(*machine_, 24), "The navigation log needs two rows or more");
+}
+
+}  // namespace
