@@ -25,21 +25,31 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitScriptEnded = 3;
-// The worksheet marks the block before every chain ("VXRT"); the modules
-// take anything shorter than this as no mark.
-constexpr size_t kShortestMark = 2;
 // A command waits this long for the block's owner to finish; a program with
 // screens does not wait at all.
 constexpr auto kCommandLockWait = std::chrono::seconds(3);
+// The worksheet marks the block before every chain ("VXRT"); the modules
+// take anything shorter than this as no mark.
+constexpr size_t kShortestMark = 2;
 
 std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::string& error) {
   std::optional<std::string> bytes = pc::host::ReadWholeFile(path);
   // No block yet: an empty one, which a module takes as "not started by the
   // worksheet".
   if (!bytes) return std::make_unique<common::WorksheetState>();
-  std::unique_ptr<common::WorksheetState> block = common::DecodeWorksheetBlock(*bytes, error);
+  std::unique_ptr<common::WorksheetState> block;
+  if (bytes->empty()) error = "the file is empty";
+  else block = common::DecodeWorksheetBlock(*bytes, error);
   if (!block) error = "worksheet block " + path + ": " + error;
   return block;
+}
+
+// A damaged block set aside as BLOCK.bad for a fresh one: what the
+// worksheet's screens say about it, or "" when it cannot be set aside.
+std::string SetAsideDamagedBlock(const std::string& path, const std::string& error) {
+  std::string bad = path + ".bad";
+  if (!pc::host::RenameFile(path, bad)) return "";
+  return error + ". A fresh worksheet; the old file is " + bad;
 }
 
 void DumpScreen(pc::Machine& machine, const CommandLine& cl) {
@@ -102,13 +112,21 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   }
   const bool block_file = pc::host::ReadWholeFile(cl->block).has_value();
   std::unique_ptr<common::WorksheetState> block = LoadBlock(cl->block, error);
+  std::string set_aside;
+  if (!block && info.offers_fresh_block && cl->arguments.empty() &&
+      !(set_aside = SetAsideDamagedBlock(cl->block, error)).empty())
+    block = std::make_unique<common::WorksheetState>();
   if (!block) {
+    if (info.offers_fresh_block)
+      error += "; " + info.name + " without a command starts a fresh worksheet and keeps the old file as " +
+               cl->block + ".bad";
     machine.reset();
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
   // Values no program writes are replaced before anyone sees them.
-  const std::string repaired = common::RepairStoredValues(*block);
+  const std::string repaired =
+      set_aside.empty() ? common::RepairStoredValues(*block) : set_aside;
   machine->SetVideoCard(CardOfAdapter(block->WsParam[common::param::kDisplayAdapter]));
   auto save_block = [&] {
     return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));
@@ -126,6 +144,13 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   });
   auto quit_signals = std::make_unique<pc::host::QuitSignals>();
   machine->keyboard().SetQuitWatch([&quit_signals] { return quit_signals->Pending(); });
+  auto end_on_quit = [&](const pc::QuitRequest& quit) {
+    machine->dos().Terminate(kExitFailure);
+    DumpScreen(*machine, *cl);
+    return EndOnQuit(info.name, cl->block, quit,
+                     info.saves_block_on_quit ? std::function<bool()>(save_block) : nullptr,
+                     quit_signals, machine);
+  };
 
   try {
     if (!repaired.empty()) notice(repaired);
@@ -141,12 +166,11 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     DumpScreen(*machine, *cl);
     return kExitScriptEnded;
   } catch (const pc::QuitRequest& quit) {
-    machine->dos().Terminate(kExitFailure);
-    DumpScreen(*machine, *cl);
-    return EndOnQuit(info.name, cl->block, quit,
-                     info.saves_block_on_quit ? std::function<bool()>(save_block) : nullptr,
-                     quit_signals, machine);
+    return end_on_quit(quit);
   } catch (const common::ChainRequest& chain) {
+    // A signal that came while the module finished its work (one that
+    // chains without reading a key) ends it as anywhere else.
+    if (std::optional<pc::QuitRequest> quit = quit_signals->Pending()) return end_on_quit(*quit);
     machine->Present();
     // A failed save keeps the screen and the block until the pilot gives up.
     // A script that ends at the question gives up too: the failed save, not
@@ -156,6 +180,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     try {
       saved = SaveBlockForChain(*machine, save_block, reason);
     } catch (const pc::KeyScriptEnded&) {
+    } catch (const pc::QuitRequest& quit) {
+      return end_on_quit(quit);
     }
     if (!saved) {
       machine->dos().Terminate(kExitFailure);
@@ -174,10 +200,15 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
       std::cout << chain.program << "\n";
       return 0;
     }
+    // From the save on, a quit signal waits, blocked, and goes with the
+    // exec: the next program meets it at its start and ends the chain as
+    // anywhere else (the block saved, the line printed, the signal's status).
+    quit_signals->HoldForHandOff();
     machine->display().Suspend();
     // The sibling does not end our printer's job: its last bytes go now.
     machine->printer().Close();
     pc::host::ExecSibling(chain.program, cl->ForChain(keys), error);
+    pc::host::QuitSignals::Release();
     machine.reset();
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;

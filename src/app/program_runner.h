@@ -18,6 +18,9 @@ struct ProgramInfo {
   // block as it stands (the worksheet's route), false leaves the file as it
   // was (a module hands its work back only through its own commands).
   bool saves_block_on_quit = false;
+  // A block file that cannot be read is set aside as BLOCK.bad and the
+  // screens start with a fresh one (the worksheet); otherwise the run ends.
+  bool offers_fresh_block = false;
   // True for a command that only reads the block (it runs beside the
   // block's owner); every other run takes the block's lock first.
   std::function<bool(const std::vector<std::string>& arguments)> only_reads = nullptr;

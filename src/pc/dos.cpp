@@ -51,6 +51,24 @@ std::string_view CutAtNul(std::string_view path) {
   return nul == std::string_view::npos ? path : path.substr(0, nul);
 }
 
+// What DOS refuses in a name: its own separators and wildcards, and the
+// characters below a blank. A name of a device (any extension) is the
+// device, never a file on the disk.
+constexpr std::string_view kRefusedInNames = "\"*+,/:;<=>?[\\]|";
+constexpr std::string_view kDeviceNames[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1",   "COM2",
+                                             "COM3", "COM4", "LPT1", "LPT2", "LPT3", "CLOCK$"};
+
+// 0, or the DOS error for a name that cannot be a file's.
+int NameProblem(std::string_view name) {
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < ' ' || kRefusedInNames.find(c) != std::string_view::npos)
+      return dos_error::kPathNotFound;
+  std::string base = Upper(name.substr(0, name.find('.')));
+  for (std::string_view device : kDeviceNames)
+    if (base == device) return dos_error::kAccessDenied;
+  return 0;
+}
+
 // A DOS file name fits 8.3 and so the 13 bytes of the transfer area.
 constexpr size_t kLongestDosName = 12;
 constexpr size_t kLongestDosPath = 128;
@@ -127,6 +145,7 @@ Dos::Resolved Dos::Resolve(std::string_view path) const {
     if (part == "..") {
       if (!parts.empty()) parts.pop_back();  // never above the drive's root
     } else if (!part.empty() && part != ".") {
+      if (int problem = NameProblem(part); problem != 0 && r.error == 0) r.error = problem;
       parts.emplace_back(part);
     }
     start = end + 1;
@@ -140,7 +159,7 @@ Dos::Resolved Dos::Resolve(std::string_view path) const {
       }
     bool last = i + 1 == parts.size();
     if (host_name.empty()) {
-      if (!last) r.error = dos_error::kPathNotFound;
+      if (!last && r.error == 0) r.error = dos_error::kPathNotFound;
       host_name = Lower(parts[i]);  // a new file gets the name in small letters
     }
     current += "/" + host_name;
@@ -211,7 +230,7 @@ int Dos::WriteWhole(std::string_view path, std::string_view bytes) {
   int error = 0;
   std::optional<std::string> host_path = HostPath(path, error);
   if (!host_path) return error;
-  return files_.WriteFileAtomically(*host_path, bytes) ? 0 : dos_error::kAccessDenied;
+  return files_.WriteWhole(*host_path, bytes) ? 0 : dos_error::kAccessDenied;
 }
 
 int Dos::Delete(std::string_view path) {

@@ -36,9 +36,9 @@ class HostFiles {
   virtual std::vector<std::string> ListDirectory(const std::string& path) const = 0;
   virtual bool RenameFile(const std::string& from, const std::string& to) = 0;
   virtual bool RemoveFile(const std::string& path) = 0;
-  // The file written whole beside the target and put in its place, so that
-  // a reader sees the old bytes or the new; false when it could not be.
-  virtual bool WriteFileAtomically(const std::string& path, std::string_view bytes) = 0;
+  // The file written whole: the old one stays until the new one is complete
+  // and on the disk. False, with errno set, when it could not be.
+  virtual bool WriteWhole(const std::string& path, std::string_view bytes) = 0;
 };
 
 }  // namespace pc

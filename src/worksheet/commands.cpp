@@ -1,6 +1,8 @@
 #include "worksheet/commands.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "common/basic_format.h"
 #include "common/lat_lon_text.h"
@@ -29,8 +31,13 @@ constexpr int kBadCommand = 2;
 CommandOutcome Bad(const std::string& message) { return {kBadCommand, "", "vxrt: " + message + "\n"}; }
 CommandOutcome Failed(const std::string& message) { return {kFailed, "", "vxrt: " + message + "\n"}; }
 
+// ": " and the system's reason for a failed file call (errno cleared
+// before it), or nothing when it gave none.
+std::string Because() { return errno ? std::string(": ") + std::strerror(errno) : ""; }
+
 CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
-  if (!run.SaveBlock()) return Failed("cannot save the worksheet block");
+  errno = 0;
+  if (!run.SaveBlock()) return Failed("cannot save the worksheet block" + Because());
   return outcome;
 }
 
@@ -168,8 +175,10 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
   if (!files.write) return Failed("cannot write files from here");
   std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(path);
   if (!format) return Failed(routefiles::UnknownFormatMessage(path));
-  if (!files.write(path, RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows())))
-    return Failed("cannot write " + path);
+  std::string text = RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows());
+  errno = 0;
+  if (!files.write(path, text))
+    return Failed("cannot write " + path + Because());
   int count = run.rows().Count();
   return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n", ""};
 }
@@ -179,8 +188,9 @@ CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFile
   if (!format) return Failed(routefiles::UnknownFormatMessage(path));
   std::optional<uint64_t> size = files.size ? files.size(path) : std::nullopt;
   if (size && *size > routefiles::kLargestRouteFile) return Failed(TooLargeMessage(path, *size));
+  errno = 0;
   std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
-  if (!text) return Failed("cannot read " + path);
+  if (!text) return Failed("cannot read " + path + Because());
   GpxImport imported = ImportRouteFile(*format, run.ws(), run.details(), run.rows(), *text, path);
   if (!imported.ok) return Failed(imported.message);
   return Saved(run, {kDone, RowsText(run.rows()), "vxrt: " + imported.message + "\n"});

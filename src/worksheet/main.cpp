@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
       "starts the route planner (vxaws) and the LORAN programmer (vxazl), taking\n"
       "their results back.",
       worksheet::CommandHelp(),
-      /*saves_block_on_quit=*/true, worksheet::CommandOnlyReads};
+      /*saves_block_on_quit=*/true, /*offers_fresh_block=*/true, worksheet::CommandOnlyReads};
   std::vector<std::string> args = WithCommandDisplay(argc, argv);
   std::vector<char*> arg_pointers;
   for (std::string& a : args) arg_pointers.push_back(a.data());
@@ -45,7 +46,10 @@ int main(int argc, char** argv) {
     if (session.command_line.arguments.empty()) return run.RunScreens();
     worksheet::HostFiles files{
         [](const std::string& path) -> std::optional<std::string> {
-          if (pc::host::IsDirectory(path)) return std::nullopt;
+          if (pc::host::IsDirectory(path)) {
+            errno = EISDIR;
+            return std::nullopt;
+          }
           return pc::host::ReadWholeFile(path);
         },
         [](const std::string& path, std::string_view bytes) {

@@ -115,11 +115,12 @@ TEST_F(GpxProcess, AFileThatCannotBeWrittenOrReadFailsAndChangesNothing) {
   std::string rows = Exported();
   std::string before = files_.Read("route.gpx");
   files_.Write("folder/x", "");
-  for (std::string target : {(files_.path() / "missing" / "r.gpx").string(),
-                             (files_.path() / "folder").string()}) {
+  for (auto [target, reason] :
+       {std::pair{(files_.path() / "missing" / "r.gpx").string(), "No such file or directory"},
+        std::pair{(files_.path() / "folder").string(), "Is a directory"}}) {
     auto failed = RunProgram("vxrt", {"export", target}, planned_.Str());
     EXPECT_EQ(failed.exit_code, 1);
-    EXPECT_EQ(failed.out, "vxrt: cannot write " + target + "\n");
+    EXPECT_EQ(failed.out, "vxrt: cannot write " + target + ": " + reason + "\n");
   }
   EXPECT_FALSE(std::filesystem::exists(files_.path() / "missing"));
   EXPECT_FALSE(std::filesystem::exists(files_.path() / "folder.new"));
@@ -130,6 +131,14 @@ TEST_F(GpxProcess, AFileThatCannotBeWrittenOrReadFailsAndChangesNothing) {
     auto failed = RunProgram("vxrt", {"import", source}, planned_.Str());
     EXPECT_EQ(failed.exit_code, 1);
     EXPECT_NE(failed.out.find(source), std::string::npos) << failed.out;
+  }
+  auto missing = RunProgram("vxrt", {"import", "missing.gpx"}, planned_.Str());
+  EXPECT_EQ(missing.out, "vxrt: cannot read missing.gpx: No such file or directory\n");
+  {
+    testing_support::FileSizeLimit full_disk(1024);
+    auto unsaved = RunProgram("vxrt", {"route", "KSEA", "KSFO"}, planned_.Str());
+    EXPECT_EQ(unsaved.exit_code, 1);
+    EXPECT_EQ(unsaved.out, "vxrt: cannot save the worksheet block: File too large\n");
   }
   EXPECT_EQ(RunProgram("vxrt", {"show"}, planned_.Str()).out, rows);
   EXPECT_EQ(files_.Read("route.gpx"), before);

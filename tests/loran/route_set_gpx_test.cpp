@@ -68,8 +68,15 @@ TEST_F(RouteSetGpxScreen, GWritesTheRoutesOrSaysItCannot) {
   Run("GNOWHERE\\ROUTES.GPX{Enter}");
   EXPECT_EQ(Beeps(), 1u);
   EXPECT_FALSE(HasFile("nowhere"));
+  // Names DOS refuses: the problem box, no host file.
+  Run("GE*?.GPX{Enter}");
+  EXPECT_EQ(Beeps(), 2u);
+  EXPECT_FALSE(HasFile("e*?.gpx"));
+  Run("GCON{Enter}");
+  EXPECT_EQ(Beeps(), 3u);
+  EXPECT_FALSE(HasFile("con"));
   Run("G{Esc}");
-  EXPECT_EQ(Beeps(), 1u);
+  EXPECT_EQ(Beeps(), 3u);
   EXPECT_NE(Row(1).find("L O N G"), std::string::npos) << Row(1);
 }
 

@@ -62,7 +62,8 @@ TEST_F(BlockOwner, ASecondWorksheetOnTheBlockIsRefusedAndACommandWaitsForTheFirs
   const std::string before = dir_.Read("worksheet.blk.lock");
   auto first = Start({"--display", "headless", "--keys", "{Wait 36}{AltQ}"});
   std::string owner = before;
-  for (int i = 0; i < 500 && owner == before; ++i) {
+  // Read whole: the line is rewritten when the owner changes.
+  for (int i = 0; i < 500 && (owner == before || !owner.ends_with(" vxrt\n")); ++i) {
     usleep(10000);
     owner = dir_.Read("worksheet.blk.lock");
   }
@@ -87,7 +88,11 @@ TEST_F(BlockOwner, ACommandThatCannotGetTheBlockInTimeChangesNothing) {
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA"}, dir_.Str()).exit_code, 0);
   const std::string before = dir_.Read("worksheet.blk.lock");
   auto first = Start({"--display", "headless", "--keys", "{Wait 80}{AltQ}"});  // four seconds
-  for (int i = 0; i < 500 && dir_.Read("worksheet.blk.lock") == before; ++i) usleep(10000);
+  for (int i = 0; i < 500; ++i) {
+    std::string owner = dir_.Read("worksheet.blk.lock");
+    if (owner != before && owner.ends_with(" vxrt\n")) break;
+    usleep(10000);
+  }
   ProgramResult route = RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str());
   EXPECT_EQ(route.exit_code, 1);
   EXPECT_NE(route.out.find("vxrt: worksheet.blk is in use by process "), std::string::npos)

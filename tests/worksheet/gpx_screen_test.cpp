@@ -64,6 +64,14 @@ TEST_F(GpxScreenTest, AFileThatCannotBeReadOrWrittenIsSaidSo) {
   RunScreens("GEQ:ROUTE.GPX{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Cannot write Q:ROUTE.GPX");
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "nowhere"));
+  // Names DOS refuses: wildcards and other characters it keeps for itself,
+  // and device names (whatever the extension). No host file is made.
+  const auto before_files = std::distance(std::filesystem::directory_iterator(dir_.path()), {});
+  for (std::string name : {"E*?.GPX", "A|B.GPX", "A<B.GPX", "CON.GPX", "LPT1.GPX", "NUL.GPX"}) {
+    RunScreens("GE" + name + "{Enter}");
+    EXPECT_EQ(Row(*machine_, 24), "Cannot write " + name) << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), before_files);
   // Esc at either question leaves everything as it was.
   RunScreens("G{Esc}GE{Esc}GI{Esc}");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA");

@@ -221,3 +221,35 @@ TEST_F(VxrtProcess, BadStoredValuesAreReplacedAndNotWrittenBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// An empty or damaged block: a command says what is wrong and how to start
+// afresh; the screens start a fresh worksheet and keep the old file aside.
+TEST_F(VxrtProcess, ADamagedBlockIsSetAsideForAFreshWorksheet) {
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  const std::string whole = dir_.Read("worksheet.blk");
+  for (auto [bytes, what] : {std::pair{std::string(), "the file is empty"},
+                             std::pair{whole.substr(0, whole.size() / 2), "worksheet block is cut short"},
+                             std::pair{std::string("hello"), "not a worksheet block"}}) {
+    dir_.Write("worksheet.blk", bytes);
+    std::filesystem::remove(dir_.path() / "worksheet.blk.bad");
+    auto show = RunProgram("vxrt", {"show"}, dir_.Str());
+    EXPECT_EQ(show.exit_code, 1);
+    EXPECT_EQ(show.out, std::string("vxrt: worksheet block worksheet.blk: ") + what +
+                            "; vxrt without a command starts a fresh worksheet and keeps the old "
+                            "file as worksheet.blk.bad\n");
+    auto screens = RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys",
+                                       "{Wait 1}", "--dump-screen", "screen.txt"},
+                              dir_.Str());
+    EXPECT_EQ(screens.exit_code, 3);
+    EXPECT_NE(screens.out.find(std::string("vxrt: worksheet block worksheet.blk: ") + what +
+                               ". A fresh worksheet; the old file is worksheet.blk.bad"),
+              std::string::npos)
+        << screens.out;
+    EXPECT_EQ(dir_.Read("worksheet.blk.bad"), bytes);
+    EXPECT_EQ(RunProgram("vxrt", {"show"}, dir_.Str()).exit_code, 0);
+  }
+}
+
+}  // namespace

@@ -45,10 +45,10 @@ class RealFiles final : public HostFiles {
     return host::ListDirectory(path);
   }
   bool RenameFile(const std::string& from, const std::string& to) override { return host::RenameFile(from, to); }
-  bool RemoveFile(const std::string& path) override { return host::RemoveFile(path); }
-  bool WriteFileAtomically(const std::string& path, std::string_view bytes) override {
+  bool WriteWhole(const std::string& path, std::string_view bytes) override {
     return host::WriteFileAtomically(path, bytes);
   }
+  bool RemoveFile(const std::string& path) override { return host::RemoveFile(path); }
 };
 
 class RealPrograms final : public HostPrograms {
