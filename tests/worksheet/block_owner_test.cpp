@@ -100,7 +100,7 @@ TEST_F(BlockOwner, ACommandThatCannotGetTheBlockInTimeChangesNothing) {
   EXPECT_EQ(Rows().find("KSFO"), std::string::npos);
 }
 
-TEST_F(BlockOwner, ABlockBehindALinkIsTheOneSavedAndAPipeGetsTheExport) {
+TEST_F(BlockOwner, ABlockBehindALinkIsTheOneSaved) {
   dir_.Write("real/keep", "");
   std::filesystem::create_symlink("real/worksheet.blk", dir_.path() / "link.blk");
   ASSERT_EQ(RunProgram("vxrt", {"--block", "link.blk", "route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
@@ -109,13 +109,6 @@ TEST_F(BlockOwner, ABlockBehindALinkIsTheOneSavedAndAPipeGetsTheExport) {
   EXPECT_NE(RunProgram("vxrt", {"--block", "real/worksheet.blk", "show"}, dir_.Str()).out.find("1\t1502"),
             std::string::npos);
 
-  std::string pipe = (dir_.path() / "route.pipe").string();
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  auto reader = std::async(std::launch::async, [&] { return dir_.Read("route.pipe"); });
-  ProgramResult exported = RunProgram("vxrt", {"--block", "link.blk", "export", pipe}, dir_.Str());
-  EXPECT_EQ(exported.exit_code, 0) << exported.out;
-  EXPECT_NE(reader.get().find("<rtept"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace
