@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
 #include "pc/host/host_file.h"
+#include "pc/host/host_services.h"
 #include "pc/host/printer_targets.h"
 
 namespace fuzzing {
@@ -81,9 +81,9 @@ void RemoveFile(std::string_view name) { pc::host::RemoveFile(std::string(name))
 
 std::unique_ptr<pc::Machine> MakeMachine() {
   std::string error;
-  return std::make_unique<pc::Machine>(pc::Clock::Kind::kVirtual,
-                                       std::make_unique<pc::host::HeadlessDisplay>(),
-                                       pc::host::MakePrinterTarget("none", error), pc::host::RealHostServices());
+  return std::make_unique<pc::Machine>(
+      pc::Clock::Kind::kVirtual, std::make_unique<pc::host::HeadlessDisplay>(),
+      pc::host::MakePrinterTarget("none", error), pc::host::RealHostServices());
 }
 
 pc::Machine& SharedMachine() {

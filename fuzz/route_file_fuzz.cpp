@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   routefiles::PlanRead read = routefiles::ReadPlan(format, text);
   if (!read.ok) return 0;
-  routefiles::PlanRead again = routefiles::ReadPlan(format, routefiles::WritePlan(format, read.plan));
+  routefiles::PlanRead again =
+      routefiles::ReadPlan(format, routefiles::WritePlan(format, read.plan));
   if (!again.ok || again.plan.points.size() != read.plan.points.size()) __builtin_trap();
   return 0;
 }

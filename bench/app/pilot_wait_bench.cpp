@@ -44,7 +44,9 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-bool Shows(const std::string& text, const std::string& output) { return output.find(text) != std::string::npos; }
+bool Shows(const std::string& text, const std::string& output) {
+  return output.find(text) != std::string::npos;
+}
 
 // A folder with the bundled library and KSEA to KSFO on the worksheet, the
 // charts in EGA's 640 x 350.
@@ -85,8 +87,11 @@ void ChainFigures() {
     size_t before = vxrt.Output().size();
     auto key = PtyProgram::Clock::now();
     vxrt.Write("I");
-    vxrt.ReadUntil([before](const std::string& out) { return out.find("Selection Criteria", before) != std::string::npos; },
-                   kLong);
+    vxrt.ReadUntil(
+        [before](const std::string& out) {
+          return out.find("Selection Criteria", before) != std::string::npos;
+        },
+        kLong);
     chained.push_back(Ms(vxrt.LastByte() - key).count());
     vxrt.ReadUntilQuiet(kQuiet, kLong);
     vxrt.Write("W");
@@ -186,10 +191,11 @@ void IdleFigures() {
   vxrt.ReadUntilQuiet(kSpan, kSpan);
   ProcessCounts after = Counts(vxrt.Pid());
   double seconds = std::chrono::duration<double>(kSpan).count();
-  Figure("idle: wake-ups a second", static_cast<double>(after.switches - before.switches) / seconds, "<= 20");
+  Figure("idle: wake-ups a second", static_cast<double>(after.switches - before.switches) / seconds,
+         "<= 20");
   Figure("idle: CPU (% of a core)",
-         100.0 * static_cast<double>(after.cpu_ticks - before.cpu_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
-             seconds,
+         100.0 * static_cast<double>(after.cpu_ticks - before.cpu_ticks) /
+             static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds,
          "about 0");
 }
 

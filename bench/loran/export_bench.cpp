@@ -34,8 +34,8 @@
 #include "loran/loran_export.h"
 #include "loran/message_box.h"
 #include "loran/route_set_record.h"
-#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
+#include "pc/host/host_services.h"
 #include "pc/host/serial_lines.h"
 #include "pc/machine.h"
 #include "serial/serial_driver.h"
@@ -89,7 +89,8 @@ int64_t WireCharacters(const std::string& log, size_t& commands) {
 // The wall time beside the wire limit of the commands the simulator logged.
 void ReportAgainstTheWire(benchmark::State& bench, double wall_seconds, const std::string& log) {
   size_t commands = 0;
-  double limit_seconds = static_cast<double>(WireCharacters(log, commands)) * kBitsPerCharacter / kBaud;
+  double limit_seconds =
+      static_cast<double>(WireCharacters(log, commands)) * kBitsPerCharacter / kBaud;
   bench.counters["limit_s"] = limit_seconds;
   bench.counters["wall_s"] = wall_seconds;
   bench.counters["ratio"] = wall_seconds / limit_seconds;
@@ -126,7 +127,8 @@ double ExportOnce(benchmark::State& bench, const std::vector<std::string>& rxsim
     return 0;
   }
   pc::Machine machine(pc::Clock::Kind::kReal, std::move(display),
-                      std::make_unique<testing_support::FakePrinter>(), pc::host::RealHostServices());
+                      std::make_unique<testing_support::FakePrinter>(),
+                      pc::host::RealHostServices());
   std::string error, note;
   std::unique_ptr<pc::SerialLine> line =
       pc::host::MakeSerialLine("device:" + rxsim.path(), error, note);
@@ -204,9 +206,9 @@ void WholeProgram(benchmark::State& bench) {
       bench.SkipWithError("rxsim did not start");
       return;
     }
-    wall_seconds = RunProgramTimed(dir.Str(), {"vxazl", "--display", "headless", "--no-chain",
-                                               "--keys", "XN{AltQ}", "--set",
-                                               "serial.com1=device:" + rxsim.path()});
+    wall_seconds =
+        RunProgramTimed(dir.Str(), {"vxazl", "--display", "headless", "--no-chain", "--keys",
+                                    "XN{AltQ}", "--set", "serial.com1=device:" + rxsim.path()});
     if (wall_seconds < 0) {
       bench.SkipWithError("vxazl failed");
       return;
@@ -223,8 +225,8 @@ void AttentionNeverAnswered(benchmark::State& bench) {
     auto display = std::make_unique<WatchingDisplay>("Attn Char");
     WatchingDisplay& watch = *display;
     auto start = std::chrono::steady_clock::now();
-    whole = ExportOnce(bench, {"--baud", std::to_string(kBaud), "--answer", "0"},
-                       std::move(display));
+    whole =
+        ExportOnce(bench, {"--baud", std::to_string(kBaud), "--answer", "0"}, std::move(display));
     if (!watch.seen()) {
       bench.SkipWithError("no Attn Char on the screen");
       return;

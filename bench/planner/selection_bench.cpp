@@ -8,8 +8,8 @@
 //
 // Each leg is run as: EqualWorkScan, CorridorSearch alone, Selection alone
 // (on the table the search left) and CorridorSearchAndSelection; every row
-// carries the count of flat distances it computes (counter "distances"). The ratios to the scan of the same leg
-// are printed at the end of the run.
+// carries the count of flat distances it computes (counter "distances"). The ratios to the scan of
+// the same leg are printed at the end of the run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,8 +20,8 @@
 #include <string>
 
 #include "common/worksheet_state.h"
-#include "pc/host/host_services.h"
 #include "pc/host/headless_display.h"
+#include "pc/host/host_services.h"
 #include "pc/machine.h"
 #include "planner/distance.h"
 #include "planner/run/planner_run.h"
@@ -145,8 +145,8 @@ ReplayCount ReplaySelection(planner::PlannerRun& run) {
       if (accepted == 0) continue;
       count.distances += 2L * accepted;
       for (int e = 1; e <= c.CandCount; ++e)
-        if (point <= plan.PlanCount && c.CandNavaid[static_cast<size_t>(e)] ==
-                                           plan.PlanNavaid[static_cast<size_t>(point)])
+        if (point <= plan.PlanCount &&
+            c.CandNavaid[static_cast<size_t>(e)] == plan.PlanNavaid[static_cast<size_t>(point)])
           chosen = e;
       break;
     }
@@ -263,10 +263,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-      seconds_[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-      distances_[run.benchmark_name()] = run.counters.count("distances")
-                                             ? static_cast<double>(run.counters.at("distances"))
-                                             : 0.0;
+      seconds_[run.benchmark_name()] =
+          run.real_accumulated_time / static_cast<double>(run.iterations);
+      distances_[run.benchmark_name()] =
+          run.counters.count("distances") ? static_cast<double>(run.counters.at("distances")) : 0.0;
     }
   }
 
@@ -276,7 +276,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const std::string arg = "/" + std::to_string(leg);
       const auto scan = seconds_.find("BM_EqualWorkScan" + arg);
       if (scan == seconds_.end()) continue;
-      for (const char* row : {"BM_CorridorSearch", "BM_Selection", "BM_CorridorSearchAndSelection"}) {
+      for (const char* row :
+           {"BM_CorridorSearch", "BM_Selection", "BM_CorridorSearchAndSelection"}) {
         const auto it = seconds_.find(row + arg);
         if (it == seconds_.end()) continue;
         std::printf("  %-26s %-30s %5.2f x  (%.2f us vs %.2f us; %.0f vs %.0f distances)\n",

@@ -100,7 +100,8 @@ void WriteBomb(const fs::path& path, const std::string& opening, const std::stri
 }
 
 void Report(const char* what, const fs::path& input, std::uint64_t text_bytes) {
-  const fs::path output = fs::temp_directory_path() / ("vxnav-huge-out-" + std::to_string(getpid()));
+  const fs::path output =
+      fs::temp_directory_path() / ("vxnav-huge-out-" + std::to_string(getpid()));
   const Outcome outcome = Run({VX_BIN_DIR "/vxnav", "--input", input.string(), "--output",
                                output.string(), "--preset", "us"});
   std::printf("%s\n  text %.0f MB, exit %d, wall %.2f s, peak %.1f MB\n", what,
@@ -120,8 +121,9 @@ int main(int argc, char** argv) {
   const fs::path installation = root / "X-Plane 12";
   fs::create_directories(installation / "Resources/default data");
   for (const char* kind : {"nav", "fix", "awy"}) {
-    fs::copy_file(small / (std::string(kind) + ".dat"),
-                  installation / "Resources/default data" / ("earth_" + std::string(kind) + ".dat"));
+    fs::copy_file(
+        small / (std::string(kind) + ".dat"),
+        installation / "Resources/default data" / ("earth_" + std::string(kind) + ".dat"));
   }
   const fs::path apt_folder = installation / "Global Scenery/Global Airports/Earth nav data";
   fs::create_directories(apt_folder);
@@ -132,7 +134,8 @@ int main(int argc, char** argv) {
   // Flat folders whose fix.dat.gz is a bomb.
   const fs::path flat = root / "bomb";
   fs::create_directories(flat);
-  for (const char* name : {"nav.dat", "awy.dat", "apt.dat"}) fs::copy_file(small / name, flat / name);
+  for (const char* name : {"nav.dat", "awy.dat", "apt.dat"})
+    fs::copy_file(small / name, flat / name);
   const std::string opening = "I\n1200 Version - data cycle 2510\n";
   WriteBomb(flat / "fix.dat.gz", opening, std::string(1024, 'x'));
   Report("fix.dat.gz: 3 GB of one line without an end (refused: exit 1)", flat, kBombBytes);

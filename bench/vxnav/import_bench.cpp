@@ -6,10 +6,10 @@
 // decompressed text.
 //
 //   import_bench [RUNS]     (default 9)
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
     }
     const double peak_mb = Median(Column(a, &Sample::peak_kib)) * 1024 / 1e6;
     std::printf("\n%s\n", region.name);
-    std::printf("  vxnav  wall %.3f s  cpu %.3f s  peak %.1f MB\n", Median(Column(a, &Sample::wall)),
-                Median(Column(a, &Sample::cpu)), peak_mb);
+    std::printf("  vxnav  wall %.3f s  cpu %.3f s  peak %.1f MB\n",
+                Median(Column(a, &Sample::wall)), Median(Column(a, &Sample::cpu)), peak_mb);
     std::printf("  zcat   wall %.3f s  cpu %.3f s\n", Median(Column(b, &Sample::wall)),
                 Median(Column(b, &Sample::cpu)));
     std::printf("  ratio vxnav/zcat (median of pairs): wall %.2f  cpu %.2f\n",

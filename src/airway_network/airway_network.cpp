@@ -63,24 +63,31 @@ bool Holds(const std::vector<int>& chain, int point) {
 }  // namespace
 
 AirwayNetwork::AirwayNetwork(const AirwayFiles& files, const VorFilter& in_library) {
-  auto vor = [&in_library](int n) { return n >= 1 && n <= lib::kVorCapacity && (!in_library || in_library(n)); };
-  long victor_vors = std::min<long>(lib::kVorCapacity, lib::RecordCount(files.victor_index, lib::kIndexRecordSize));
+  auto vor = [&in_library](int n) {
+    return n >= 1 && n <= lib::kVorCapacity && (!in_library || in_library(n));
+  };
+  long victor_vors = std::min<long>(lib::kVorCapacity,
+                                    lib::RecordCount(files.victor_index, lib::kIndexRecordSize));
   for (int n = 1; n <= victor_vors; ++n) {
     if (!vor(n)) continue;
-    for (const lib::VictorLink& link : VictorBlock(files.victor_data, DataPosition(files.victor_index, n))) {
+    for (const lib::VictorLink& link :
+         VictorBlock(files.victor_data, DataPosition(files.victor_index, n))) {
       if (!vor(link.vor_)) continue;
       Link l{{AirwayKind::kVictor, link.airway_}, link.mea_, {n}};
       for (int x : link.intersections_)
-        if (x >= 1 && x <= lib::kHighestIntersectionNumber) l.chain.push_back(kIntersectionBase + x);
+        if (x >= 1 && x <= lib::kHighestIntersectionNumber)
+          l.chain.push_back(kIntersectionBase + x);
       l.chain.push_back(link.vor_);
       AddLink(std::move(l));
     }
   }
-  long jet_vors = std::min<long>(lib::kVorCapacity, lib::RecordCount(files.jet_index, lib::kIndexRecordSize));
+  long jet_vors =
+      std::min<long>(lib::kVorCapacity, lib::RecordCount(files.jet_index, lib::kIndexRecordSize));
   for (int n = 1; n <= jet_vors; ++n) {
     if (!vor(n)) continue;
     size_t next = 0;
-    std::optional<std::string_view> line = LineAt(files.jet_data, DataPosition(files.jet_index, n), next);
+    std::optional<std::string_view> line =
+        LineAt(files.jet_data, DataPosition(files.jet_index, n), next);
     if (!line) continue;
     for (const lib::JetLink& link : lib::DecodeJetLine(*line))
       if (vor(link.vor_)) AddLink({{AirwayKind::kJet, link.route_}, 0, {n, link.vor_}});
@@ -95,7 +102,8 @@ void AirwayNetwork::AddLink(Link link) {
   links_.push_back(std::move(link));
 }
 
-std::optional<std::vector<int>> AirwayNetwork::Follow(const Airway& airway, int from, int to) const {
+std::optional<std::vector<int>> AirwayNetwork::Follow(const Airway& airway, int from,
+                                                      int to) const {
   if (from == to) return std::nullopt;
   // Breadth first, so the fewest points win where an airway forks.
   std::map<int, int> came_from{{from, from}};
@@ -127,7 +135,8 @@ std::optional<std::vector<int>> AirwayNetwork::Follow(const Airway& airway, int 
 }
 
 bool AirwayNetwork::HasAirways(AirwayKind kind) const {
-  return std::any_of(links_.begin(), links_.end(), [kind](const Link& l) { return l.airway.kind == kind; });
+  return std::any_of(links_.begin(), links_.end(),
+                     [kind](const Link& l) { return l.airway.kind == kind; });
 }
 
 bool AirwayNetwork::Passes(const Airway& airway, int point) const {
@@ -145,7 +154,8 @@ std::vector<AirwayNetwork::LinkOfLeg> AirwayNetwork::LinksOfLeg(int from, int to
     const std::vector<int>& chain = links_[l].chain;
     if (!Holds(chain, to)) continue;
     bool straight = false;
-    for (size_t i = 0; i + 1 < chain.size(); ++i) straight = straight || (chain[i] == from && chain[i + 1] == to);
+    for (size_t i = 0; i + 1 < chain.size(); ++i)
+      straight = straight || (chain[i] == from && chain[i + 1] == to);
     on.push_back({links_[l].airway, links_[l].mea_ft, straight});
   }
   return on;
@@ -162,7 +172,8 @@ std::vector<Airway> AirwayNetwork::AirwaysOfLeg(int from, int to) const {
 
 std::optional<AirwayOfLeg> LegAirway(const AirwayNetwork& network, int from, int to) {
   std::vector<AirwayNetwork::LinkOfLeg> on = network.LinksOfLeg(from, to);
-  auto best = std::min_element(on.begin(), on.end(), [](const auto& a, const auto& b) { return a.airway < b.airway; });
+  auto best = std::min_element(on.begin(), on.end(),
+                               [](const auto& a, const auto& b) { return a.airway < b.airway; });
   if (best == on.end()) return std::nullopt;
   return AirwayOfLeg{AirwayName(best->airway), best->mea_ft};
 }

@@ -22,8 +22,8 @@ bool SaveBlockForChain(pc::Machine& machine, const std::function<bool()>& save_b
     errno = 0;
     if (save_block()) return true;
     reason = errno ? std::strerror(errno) : "write failed";
-    ShowOnBottomRow(machine, "Worksheet block not saved: " + reason +
-                                 ". R: retry  Esc: leave unsaved");
+    ShowOnBottomRow(machine,
+                    "Worksheet block not saved: " + reason + ". R: retry  Esc: leave unsaved");
     for (;;) {
       std::optional<pc::KeyPress> key = machine.PollKey();
       if (!key) continue;

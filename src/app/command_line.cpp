@@ -62,7 +62,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
   return cl;
 }
 
-std::vector<std::string> CommandLine::ForChain(const std::optional<std::string>& remaining_keys) const {
+std::vector<std::string> CommandLine::ForChain(
+    const std::optional<std::string>& remaining_keys) const {
   std::vector<std::string> args;
   if (config_given) args.insert(args.end(), {"--config", config});
   args.insert(args.end(), {"--block", block});
@@ -77,8 +78,8 @@ std::vector<std::string> CommandLine::ForChain(const std::optional<std::string>&
 
 std::string Usage(const std::string& program, const std::string& summary,
                   const std::string& arguments_help) {
-  return "Usage: " + program + " [options]" + (arguments_help.empty() ? "" : " [command]") +
-         "\n" + summary +
+  return "Usage: " + program + " [options]" + (arguments_help.empty() ? "" : " [command]") + "\n" +
+         summary +
          "\n\nOptions:\n"
          "  --config FILE       settings file (default vx.ini in the working folder)\n"
          "  --block FILE        worksheet block file (default worksheet.blk)\n"

@@ -23,17 +23,28 @@ struct KnownSetting {
 
 const std::vector<KnownSetting>& Known() {
   static const std::vector<KnownSetting> known = {
-      {"printer.target", Takes::kOneOf, {"none", "file:", "device:", "command:"},
+      {"printer.target",
+       Takes::kOneOf,
+       {"none", "file:", "device:", "command:"},
        "none, file:PATH, device:PATH or command:COMMAND"},
-      {"display.backend", Takes::kOneOf, {"terminal", "window", "headless"}, "terminal, window or headless"},
-      {"display.pictures", Takes::kOneOf, {"auto", "sixel", "kitty", "symbols", "text"},
+      {"display.backend",
+       Takes::kOneOf,
+       {"terminal", "window", "headless"},
+       "terminal, window or headless"},
+      {"display.pictures",
+       Takes::kOneOf,
+       {"auto", "sixel", "kitty", "symbols", "text"},
        "auto, sixel, kitty, symbols or text"},
       {"display.sound", Takes::kSwitch, {}, ""},
       {"clock.virtual", Takes::kSwitch, {}, ""},
       {"keys.script", Takes::kKeyScript, {}, ""},
-      {"serial.com1", Takes::kOneOf, {"none", "device:", "pty", "pty:"},
+      {"serial.com1",
+       Takes::kOneOf,
+       {"none", "device:", "pty", "pty:"},
        "none, device:PATH, pty or pty:LINKPATH"},
-      {"serial.com2", Takes::kOneOf, {"none", "device:", "pty", "pty:"},
+      {"serial.com2",
+       Takes::kOneOf,
+       {"none", "device:", "pty", "pty:"},
        "none, device:PATH, pty or pty:LINKPATH"},
   };
   return known;
@@ -45,13 +56,15 @@ std::string Lower(std::string s) {
 }
 
 bool IsDrive(const std::string& key) {
-  return key.size() == 8 && key.compare(0, 7, "drives.") == 0 && std::isalpha(static_cast<unsigned char>(key[7]));
+  return key.size() == 8 && key.compare(0, 7, "drives.") == 0 &&
+         std::isalpha(static_cast<unsigned char>(key[7]));
 }
 
 bool OneOf(const KnownSetting& setting, const std::string& value) {
   std::string v = Lower(value);
   for (const std::string& allowed : setting.values) {
-    if (allowed.back() == ':' ? v.compare(0, allowed.size(), allowed) == 0 : v == allowed) return true;
+    if (allowed.back() == ':' ? v.compare(0, allowed.size(), allowed) == 0 : v == allowed)
+      return true;
   }
   return false;
 }
@@ -71,7 +84,9 @@ std::string SettingProblem(const std::string& key, const std::string& value) {
         return key + " takes yes or no, not \"" + value + "\"";
       }
       case Takes::kOneOf:
-        return OneOf(setting, value) ? "" : key + " takes " + setting.described + ", not \"" + value + "\"";
+        return OneOf(setting, value)
+                   ? ""
+                   : key + " takes " + setting.described + ", not \"" + value + "\"";
       case Takes::kKeyScript:
         try {
           pc::KeyScript script(value);

@@ -56,8 +56,10 @@ bool LoadSettings(const CommandLine& cl, pc::Settings& settings, std::string& er
   for (const auto& [key, value] : cl.settings) settings.Set(key, value);
   if (cl.display) settings.Set("display.backend", *cl.display);
   if (cl.virtual_clock) settings.Set("clock.virtual", "yes");
-  if (cl.keys) settings.Set("keys.script", *cl.keys);
-  else if (const char* env = std::getenv("VX_KEYS")) settings.Set("keys.script", env);
+  if (cl.keys)
+    settings.Set("keys.script", *cl.keys);
+  else if (const char* env = std::getenv("VX_KEYS"))
+    settings.Set("keys.script", env);
   return true;
 }
 
@@ -77,7 +79,8 @@ std::unique_ptr<pc::Display> MakeDisplay(const pc::Settings& settings, std::stri
   std::optional<pc::host::PictureMode> pictures;
   std::string pictures_setting = settings.GetOr("display.pictures", "auto");
   if (!pc::host::ParsePictureMode(pictures_setting, pictures)) {
-    error = "display.pictures must be auto, sixel, kitty, symbols or text, not \"" + pictures_setting + "\"";
+    error = "display.pictures must be auto, sixel, kitty, symbols or text, not \"" +
+            pictures_setting + "\"";
     return nullptr;
   }
   return pc::host::MakeTerminalDisplay(error, pictures);
@@ -125,8 +128,8 @@ std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& s
   std::unique_ptr<pc::Display> display = MakeDisplay(settings, error);
   if (!display) return nullptr;
 
-  auto clock = settings.GetBool("clock.virtual", false) ? pc::Clock::Kind::kVirtual
-                                                        : pc::Clock::Kind::kReal;
+  auto clock =
+      settings.GetBool("clock.virtual", false) ? pc::Clock::Kind::kVirtual : pc::Clock::Kind::kReal;
   auto machine = std::make_unique<pc::Machine>(clock, std::move(display), std::move(printer),
                                                pc::host::RealHostServices());
   for (char letter = 'A'; letter <= 'Z'; ++letter) {

@@ -38,8 +38,10 @@ std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::
   // worksheet".
   if (!bytes) return std::make_unique<common::WorksheetState>();
   std::unique_ptr<common::WorksheetState> block;
-  if (bytes->empty()) error = "the file is empty";
-  else block = common::DecodeWorksheetBlock(*bytes, error);
+  if (bytes->empty())
+    error = "the file is empty";
+  else
+    block = common::DecodeWorksheetBlock(*bytes, error);
   if (!block) error = "worksheet block " + path + ": " + error;
   return block;
 }
@@ -118,26 +120,29 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     block = std::make_unique<common::WorksheetState>();
   if (!block) {
     if (info.offers_fresh_block)
-      error += "; " + info.name + " without a command starts a fresh worksheet and keeps the old file as " +
+      error += "; " + info.name +
+               " without a command starts a fresh worksheet and keeps the old file as " +
                cl->block + ".bad";
     machine.reset();
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
   // Values no program writes are replaced before anyone sees them.
-  const std::string repaired =
-      set_aside.empty() ? common::RepairStoredValues(*block) : set_aside;
+  const std::string repaired = set_aside.empty() ? common::RepairStoredValues(*block) : set_aside;
   machine->SetVideoCard(CardOfAdapter(block->WsParam[common::param::kDisplayAdapter]));
   auto save_block = [&] {
     return pc::host::WriteFileAtomically(cl->block, common::EncodeWorksheetBlock(*block));
   };
   auto notice = [&](const std::string& text) {
     // Without a screen (scripts, commands), it goes with the other messages.
-    if (cl->display == "headless") std::cerr << info.name << ": " << text << "\n";
-    else ShowStartNotice(*machine, text);
+    if (cl->display == "headless")
+      std::cerr << info.name << ": " << text << "\n";
+    else
+      ShowStartNotice(*machine, text);
   };
-  Session session{*machine, *block, *cl, settings, save_block,
-                  block_file && block->WorksheetMark.size() >= kShortestMark, notice, ""};
+  Session session{*machine, *block,     *cl,
+                  settings, save_block, block_file && block->WorksheetMark.size() >= kShortestMark,
+                  notice,   ""};
   // A print command's complaint that no screen showed is told at the end.
   machine->printer().OnUntakenComplaint([&info](const std::string& complaint) {
     std::cerr << info.name << ": printer: " << complaint << "\n";
@@ -159,7 +164,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     machine->Present();
     DumpScreen(*machine, *cl);
     machine.reset();
-    if (!session.closing_note.empty()) std::cerr << info.name << ": " << session.closing_note << "\n";
+    if (!session.closing_note.empty())
+      std::cerr << info.name << ": " << session.closing_note << "\n";
     return code;
   } catch (const pc::KeyScriptEnded&) {
     machine->dos().Terminate(kExitScriptEnded);
@@ -187,8 +193,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
       machine->dos().Terminate(kExitFailure);
       DumpScreen(*machine, *cl);
       machine.reset();
-      std::cerr << info.name << ": cannot save the worksheet block " << cl->block << ": "
-                << reason << "\n";
+      std::cerr << info.name << ": cannot save the worksheet block " << cl->block << ": " << reason
+                << "\n";
       return kExitFailure;
     }
     machine->dos().Terminate(0);

@@ -10,11 +10,16 @@ constexpr int kExitFailure = 1;
 
 std::string Cause(const pc::QuitRequest& quit) {
   switch (quit.signal_number) {
-    case pc::QuitRequest::kWindowClosed: return "the window was closed";
-    case SIGINT: return "stopped by Ctrl-C (SIGINT)";
-    case SIGTERM: return "stopped by SIGTERM";
-    case SIGHUP: return "stopped by SIGHUP";
-    default: return "stopped by signal " + std::to_string(quit.signal_number);
+    case pc::QuitRequest::kWindowClosed:
+      return "the window was closed";
+    case SIGINT:
+      return "stopped by Ctrl-C (SIGINT)";
+    case SIGTERM:
+      return "stopped by SIGTERM";
+    case SIGHUP:
+      return "stopped by SIGHUP";
+    default:
+      return "stopped by signal " + std::to_string(quit.signal_number);
   }
 }
 

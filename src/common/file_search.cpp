@@ -39,8 +39,9 @@ void FileSearch::SearchFile(const std::string& path, uint16_t& attribute, std::s
       pc::Memory& memory = machine_.memory();
       foundName.assign(pc::dta::kNameBytes, '\0');
       for (uint16_t i = 0; i < pc::dta::kNameBytes; ++i)
-        foundName[i] = static_cast<char>(memory.Read8(
-            transfer_area_.segment, static_cast<uint16_t>(transfer_area_.offset + pc::dta::kName + i)));
+        foundName[i] = static_cast<char>(
+            memory.Read8(transfer_area_.segment,
+                         static_cast<uint16_t>(transfer_area_.offset + pc::dta::kName + i)));
       attribute = memory.Read8(transfer_area_.segment,
                                static_cast<uint16_t>(transfer_area_.offset + pc::dta::kAttribute));
       result = kFound;

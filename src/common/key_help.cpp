@@ -59,7 +59,8 @@ std::vector<std::string> HelpLines(const HelpPage& page) {
     first.resize(std::max(first.size() + 1, indent), ' ');
     std::vector<std::string> parts = Wrapped(entry.does, kWidth - first.size());
     lines.push_back(first + parts.front());
-    for (size_t i = 1; i < parts.size(); ++i) lines.push_back(std::string(first.size(), ' ') + parts[i]);
+    for (size_t i = 1; i < parts.size(); ++i)
+      lines.push_back(std::string(first.size(), ' ') + parts[i]);
   }
   if (!page.keys.empty() && !page.notes.empty()) lines.emplace_back();
   for (const std::string& note : page.notes)
@@ -73,7 +74,8 @@ void ShowHelpPage(pc::Machine& machine, const WorksheetState& ws, const HelpPage
   machine.graphics().TextScreen();
   pc::Console& console = machine.console();
   std::vector<std::string> lines = HelpLines(page);
-  const int pages = std::max(1, static_cast<int>((lines.size() + kLinesPerPage - 1) / kLinesPerPage));
+  const int pages =
+      std::max(1, static_cast<int>((lines.size() + kLinesPerPage - 1) / kLinesPerPage));
   for (int shown = 0; shown < pages; ++shown) {
     console.Color(Colour(ws.ColorText), Colour(ws.ColorBack));
     console.Border(Colour(ws.ColorBorder));

@@ -82,6 +82,8 @@ std::string WithHemisphere(std::string_view text, char positive, char negative) 
 }  // namespace
 
 std::string LatitudeWithHemisphere(std::string_view text) { return WithHemisphere(text, 'N', 'S'); }
-std::string LongitudeWithHemisphere(std::string_view text) { return WithHemisphere(text, 'W', 'E'); }
+std::string LongitudeWithHemisphere(std::string_view text) {
+  return WithHemisphere(text, 'W', 'E');
+}
 
 }  // namespace common

@@ -48,10 +48,14 @@ std::string UserWaypointFilePath(const WorksheetState& ws) {
 std::string LibraryIdent(const WorksheetState& ws, int n) {
   int i = 0;
   switch (RangeOf(ws, n, i)) {
-    case Range::kVor: return ws.VorIdent[static_cast<size_t>(i)];
-    case Range::kWaypoint: return ws.WptName[static_cast<size_t>(i)];
-    case Range::kUser: return ws.UserWptName[static_cast<size_t>(i)];
-    case Range::kNone: break;
+    case Range::kVor:
+      return ws.VorIdent[static_cast<size_t>(i)];
+    case Range::kWaypoint:
+      return ws.WptName[static_cast<size_t>(i)];
+    case Range::kUser:
+      return ws.UserWptName[static_cast<size_t>(i)];
+    case Range::kNone:
+      break;
   }
   return "";
 }
@@ -59,10 +63,14 @@ std::string LibraryIdent(const WorksheetState& ws, int n) {
 WorksheetState::Position LibraryPosition(const WorksheetState& ws, int n) {
   int i = 0;
   switch (RangeOf(ws, n, i)) {
-    case Range::kVor: return ws.VorPos[static_cast<size_t>(i)];
-    case Range::kWaypoint: return ws.WptPos[static_cast<size_t>(i)];
-    case Range::kUser: return ws.UserWptPos[static_cast<size_t>(i)];
-    case Range::kNone: break;
+    case Range::kVor:
+      return ws.VorPos[static_cast<size_t>(i)];
+    case Range::kWaypoint:
+      return ws.WptPos[static_cast<size_t>(i)];
+    case Range::kUser:
+      return ws.UserWptPos[static_cast<size_t>(i)];
+    case Range::kNone:
+      break;
   }
   return {0, 0};
 }

@@ -9,8 +9,8 @@ constexpr int kLowestAudible = 37;
 constexpr int kToneClock = 1190000;
 constexpr uint8_t kSpeakerOn = pc::Speaker::kGateBit | pc::Speaker::kSpeakerDataBit;
 // Status bits that mean the printer cannot take a character.
-constexpr uint8_t kPrinterTrouble =
-    pc::Printer::kTimeOut | pc::Printer::kUnusedBit1 | pc::Printer::kIoError | pc::Printer::kOutOfPaper;
+constexpr uint8_t kPrinterTrouble = pc::Printer::kTimeOut | pc::Printer::kUnusedBit1 |
+                                    pc::Printer::kIoError | pc::Printer::kOutOfPaper;
 constexpr uint8_t kAcknowledgeFlip = pc::Printer::kAcknowledge;
 }  // namespace
 

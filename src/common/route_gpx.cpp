@@ -29,7 +29,8 @@ WorksheetState::Position RowPosition(const WorksheetState& ws, int r) {
   size_t row = static_cast<size_t>(r);
   int n = static_cast<int>(RoundHalfEven(ws.RouteNavaid[row]));
   if (!Trimmed(LibraryIdent(ws, n)).empty()) return LibraryPosition(ws, n);
-  if (IsIntersection(n)) return ws.IntersectionPos[static_cast<size_t>(n - library::kIntersectionBase)];
+  if (IsIntersection(n))
+    return ws.IntersectionPos[static_cast<size_t>(n - library::kIntersectionBase)];
   std::optional<float> lat = ParseDegreesText(ws.RouteText[row][kLatitudeColumn]);
   std::optional<float> lon = ParseDegreesText(ws.RouteText[row][kLongitudeColumn]);
   return {lat.value_or(0), lon.value_or(0)};
@@ -42,9 +43,12 @@ std::string GpxPointType(const WorksheetState& ws, int n) {
   std::string name = LibraryIdent(ws, n);
   if (name.size() < kTagAt + 2 || name[kTagAt] != '/') return "airport";
   switch (name[kTagAt + 1]) {
-    case 'V': return "VOR";
-    case 'N': return "NDB";
-    default: return "other";
+    case 'V':
+      return "VOR";
+    case 'N':
+      return "NDB";
+    default:
+      return "other";
   }
 }
 

@@ -13,8 +13,8 @@ constexpr int kVorCount = 1500;
 constexpr int kWaypointCount = 3000;
 constexpr int kUserWaypointCount = 500;
 constexpr int kIntersectionCount = 3999;
-constexpr int kFirstWaypoint = kVorCount + 1;                          // 1501
-constexpr int kFirstUserWaypoint = kVorCount + kWaypointCount + 1;     // 4501
+constexpr int kFirstWaypoint = kVorCount + 1;                                   // 1501
+constexpr int kFirstUserWaypoint = kVorCount + kWaypointCount + 1;              // 4501
 constexpr int kLastUserWaypoint = kFirstUserWaypoint + kUserWaypointCount - 1;  // 5000
 constexpr int kIntersectionBase = 6000;
 }  // namespace library
@@ -48,10 +48,10 @@ constexpr float kAltQ = 99;
 // ranges the programs use (element 0 unused where they count from 1), so
 // code reads VorIdent[n] for VOR n.
 struct WorksheetState {
-  static constexpr int kParamCount = 204;   // 0..203
-  static constexpr int kRouteRows = 100;    // 1..100
-  static constexpr int kRouteColumns = 8;   // 1..8
-  using Position = std::array<float, 2>;    // latitude, longitude
+  static constexpr int kParamCount = 204;  // 0..203
+  static constexpr int kRouteRows = 100;   // 1..100
+  static constexpr int kRouteColumns = 8;  // 1..8
+  using Position = std::array<float, 2>;   // latitude, longitude
 
   std::array<std::string, library::kVorCount + 1> VorIdent;
   std::array<std::string, library::kWaypointCount + 1> WptName;

@@ -107,9 +107,12 @@ ReadResult Refused(std::string error, int line) {
 
 std::string SourceName(Source source) {
   switch (source) {
-    case Source::kRoute: return "route";
-    case Source::kTrack: return "track";
-    case Source::kWaypoints: return "waypoints";
+    case Source::kRoute:
+      return "route";
+    case Source::kTrack:
+      return "track";
+    case Source::kWaypoints:
+      return "waypoints";
   }
   return "";
 }
@@ -121,7 +124,7 @@ ReadResult ReadRoute(std::string_view text, size_t most_points) {
     counted.source = counts->has_route   ? Source::kRoute
                      : counts->has_track ? Source::kTrack
                                          : Source::kWaypoints;
-    size_t count = counts->has_route ? counts->route
+    size_t count = counts->has_route   ? counts->route
                    : counts->has_track ? counts->track
                                        : counts->waypoints;
     if (count > most_points) {
@@ -130,12 +133,13 @@ ReadResult ReadRoute(std::string_view text, size_t most_points) {
     }
   }
   pugi::xml_document doc;
-  if (std::optional<XmlRefusal> refusal = ParseXml(text, doc)) return Refused(refusal->error, refusal->line);
+  if (std::optional<XmlRefusal> refusal = ParseXml(text, doc))
+    return Refused(refusal->error, refusal->line);
   pugi::xml_node root = doc.document_element();
   if (LocalName(root) != "gpx")
-    return Refused("not a GPX file: its outermost element is <" + std::string(root.name()) +
-                       ">, not <gpx>",
-                   LineAt(text, root.offset_debug()));
+    return Refused(
+        "not a GPX file: its outermost element is <" + std::string(root.name()) + ">, not <gpx>",
+        LineAt(text, root.offset_debug()));
   ReadResult result;
   Failure failure;
   std::vector<pugi::xml_node> nodes;

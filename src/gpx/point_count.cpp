@@ -41,7 +41,9 @@ size_t TagEnd(std::string_view text, size_t from) {
   return std::string_view::npos;
 }
 
-bool IsNameEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>'; }
+bool IsNameEnd(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>';
+}
 
 }  // namespace
 

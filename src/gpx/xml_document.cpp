@@ -7,7 +7,8 @@ namespace gpx {
 int LineAt(std::string_view text, ptrdiff_t offset) {
   if (offset < 0) return 0;
   size_t end = std::min(text.size(), static_cast<size_t>(offset));
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(end), '\n'));
+  return 1 + static_cast<int>(
+                 std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(end), '\n'));
 }
 
 std::string Trimmed(std::string_view text) {
@@ -23,7 +24,8 @@ std::optional<XmlRefusal> ParseXml(std::string_view text, pugi::xml_document& do
       doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
   if (parsed) return std::nullopt;
   int line = LineAt(text, parsed.offset);
-  if (parsed.status == pugi::status_no_document_element) return XmlRefusal{"not XML: there is no element in it", 0};
+  if (parsed.status == pugi::status_no_document_element)
+    return XmlRefusal{"not XML: there is no element in it", 0};
   // Whatever pugixml missed, a file that stops before the document does
   // was cut short: it reports that at the last character.
   size_t content_end = text.find_last_not_of(" \t\r\n") + 1;

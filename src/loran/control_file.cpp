@@ -27,7 +27,9 @@ std::string NumberField(int64_t value) {
 std::vector<double> Numbers(std::string_view text, size_t wanted) {
   std::vector<double> numbers;
   size_t i = 0;
-  auto separator = [](char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == '\t'; };
+  auto separator = [](char c) {
+    return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == '\t';
+  };
   while (numbers.size() < wanted) {
     while (i < text.size() && separator(text[i])) ++i;
     if (i >= text.size()) break;
@@ -38,9 +40,12 @@ std::vector<double> Numbers(std::string_view text, size_t wanted) {
     if (item[k] == '-' || item[k] == '+') ++k;
     size_t digits = 0, points = 0;
     for (; k < item.size(); ++k) {
-      if (item[k] >= '0' && item[k] <= '9') ++digits;
-      else if (item[k] == '.' && points == 0) ++points;
-      else return numbers;
+      if (item[k] >= '0' && item[k] <= '9')
+        ++digits;
+      else if (item[k] == '.' && points == 0)
+        ++points;
+      else
+        return numbers;
     }
     if (digits == 0) return numbers;
     numbers.push_back(std::strtod(std::string(item).c_str(), nullptr));

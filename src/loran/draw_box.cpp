@@ -28,10 +28,14 @@ pc::Registers VideoCall(pc::Machine& machine, uint8_t function, uint16_t bx, uin
 
 ScreenWindow::Frame ScreenWindow::FrameOf(int style) {
   switch (style) {
-    case kSingleLine: return {218, 191, 192, 217, 196, 179};
-    case kDoubleLine: return {201, 187, 200, 188, 205, 186};
-    case kDoubleHorizontal: return {213, 184, 212, 190, 205, 179};
-    case kDoubleVertical: return {214, 183, 211, 189, 196, 186};
+    case kSingleLine:
+      return {218, 191, 192, 217, 196, 179};
+    case kDoubleLine:
+      return {201, 187, 200, 188, 205, 186};
+    case kDoubleHorizontal:
+      return {213, 184, 212, 190, 205, 179};
+    case kDoubleVertical:
+      return {214, 183, 211, 189, 196, 186};
     default: {
       uint8_t c = static_cast<uint8_t>(style & 0xFF);
       return {c, c, c, c, c, c};
@@ -48,8 +52,8 @@ void ScreenWindow::DetectAdapter() {
   wait_for_retrace_ = false;
   if (!mono) {
     // An EGA or VGA answers the information call by changing BL.
-    pc::Registers regs = VideoCall(machine_, pc::VideoBios::kAlternateSelect,
-                                   pc::VideoBios::kEgaInformation);
+    pc::Registers regs =
+        VideoCall(machine_, pc::VideoBios::kAlternateSelect, pc::VideoBios::kEgaInformation);
     wait_for_retrace_ = static_cast<uint8_t>(regs.bx) == pc::VideoBios::kEgaInformation;
   }
 }
@@ -76,11 +80,12 @@ void ScreenWindow::PutCell(int page, int row, int column, uint8_t ch, uint8_t at
     return;
   }
   int columns = memory.Read16(pc::bda::kSegment, pc::bda::kColumns);
-  uint16_t offset = static_cast<uint16_t>(2 * (row * columns + column) + pc::TextVideo::kPageBytes * page);
+  uint16_t offset =
+      static_cast<uint16_t>(2 * (row * columns + column) + pc::TextVideo::kPageBytes * page);
   uint16_t word = static_cast<uint16_t>(attr << 8 | ch);
   if (wait_for_retrace_) {
-    uint16_t status_port =
-        static_cast<uint16_t>(memory.Read16(pc::bda::kSegment, pc::bda::kCrtcPort) + kStatusPortOffset);
+    uint16_t status_port = static_cast<uint16_t>(
+        memory.Read16(pc::bda::kSegment, pc::bda::kCrtcPort) + kStatusPortOffset);
     // Let a retrace in progress pass, then write at the start of the next
     // one (interrupts would be off for these few reads on the real machine).
     WaitForRetrace(status_port, false);
@@ -119,7 +124,8 @@ void ScreenWindow::DrawBox(int fill_attribute, int style, int frame_attribute, i
       PutCell(page, row, first_column, frame.vertical, frame_attr);
       if (!wide) continue;
       if (fill_attribute != 0)
-        for (int i = 1; i <= inner; ++i) PutCell(page, row, first_column + i, kBlankCell, fill_attr);
+        for (int i = 1; i <= inner; ++i)
+          PutCell(page, row, first_column + i, kBlankCell, fill_attr);
       PutCell(page, row, last_column, frame.vertical, frame_attr);
     }
     line(last_row, frame.bottom_left, frame.horizontal, frame.bottom_right);

@@ -90,8 +90,7 @@ void ExportReport::ShowPrinterNotReady() {
   message_box_.Write(kMessageRow, kMessageColumn, "Printer Not Ready");
   // Why, in the print command's own words, under it.
   std::string why = machine_.printer().TakeComplaint();
-  if (!why.empty())
-    message_box_.Write(kWhyRow, kWhyColumn, why.substr(0, kWhyWidth));
+  if (!why.empty()) message_box_.Write(kWhyRow, kWhyColumn, why.substr(0, kWhyWidth));
   screen_.Beep();
   screen_.Pause(LoranScreen::kThreeSeconds);
 }

@@ -6,8 +6,8 @@ namespace loran {
 
 namespace {
 // Read-only, hidden, system and archive files; no directories or labels.
-constexpr uint8_t kFileAttributes =
-    pc::file_attr::kReadOnly | pc::file_attr::kHidden | pc::file_attr::kSystem | pc::file_attr::kArchive;
+constexpr uint8_t kFileAttributes = pc::file_attr::kReadOnly | pc::file_attr::kHidden |
+                                    pc::file_attr::kSystem | pc::file_attr::kArchive;
 }  // namespace
 
 FileProbe::FileProbe(pc::Machine& machine) : machine_(machine) {

@@ -23,7 +23,8 @@ void LoranRun::GpxCommand() {
     if (c != ' ') name += c;
   if (entry == kEscapeEntry || name.empty()) return DrawWholeScreen();
   // An existing file is kept unless the pilot says to replace it.
-  if (probe_.FileExists(name) == FileProbe::kFound && !ReplaceConfirmed(name)) return DrawWholeScreen();
+  if (probe_.FileExists(name) == FileProbe::kFound && !ReplaceConfirmed(name))
+    return DrawWholeScreen();
   if (common::WriteFileWhole(machine_.dos(), name, RouteSetGpxText(ws_, state_.RouteTable))) {
     message_box_.Draw();
     message_box_.Write(kPromptRow, kPromptColumn, "The LORAN routes are in " + name + ".");

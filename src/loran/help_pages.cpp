@@ -32,8 +32,9 @@ const common::HelpPage& OptionsHelp() {
       "LONG RANGER OPTIONS HELP",
       {
           {"P", "choose the serial port: then 1 for COM1 or 2 for COM2, Esc keeps it"},
-          {"E", "type the echo wait, 1000..9999 (the export's wait for each echoed "
-                "character); Enter takes it, Esc keeps the old one"},
+          {"E",
+           "type the echo wait, 1000..9999 (the export's wait for each echoed "
+           "character); Enter takes it, Esc keeps the old one"},
           {"F1, H, ?", "this help"},
           {"Esc", "back to the programming screen, the options kept in vxazctrl.dat"},
           {"F12", "save a picture of the screen as screen-DATE-TIME.png"},

@@ -16,13 +16,20 @@ std::optional<CursorMove> MoveOf(pc::KeyPress key) {
   if (key.ascii == pc::key::kEnter) return CursorMove::kEnter;
   if (key.ascii != 0) return std::nullopt;
   switch (key.scan) {
-    case pc::key::kUp: return CursorMove::kUp;
-    case pc::key::kDown: return CursorMove::kDown;
-    case pc::key::kLeft: return CursorMove::kLeft;
-    case pc::key::kRight: return CursorMove::kRight;
-    case pc::key::kHome: return CursorMove::kHome;
-    case pc::key::kEnd: return CursorMove::kEnd;
-    default: return std::nullopt;
+    case pc::key::kUp:
+      return CursorMove::kUp;
+    case pc::key::kDown:
+      return CursorMove::kDown;
+    case pc::key::kLeft:
+      return CursorMove::kLeft;
+    case pc::key::kRight:
+      return CursorMove::kRight;
+    case pc::key::kHome:
+      return CursorMove::kHome;
+    case pc::key::kEnd:
+      return CursorMove::kEnd;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -66,15 +73,31 @@ void LoranRun::KeyLoop() {
       continue;
     }
     switch (key.ascii) {
-      case 'S': SaveRouteSet(); break;
-      case 'R': RecallRouteSet(); break;
-      case 'D': DeleteRouteSet(); break;
-      case 'X': ExportCommand(); break;
-      case 'G': GpxCommand(); break;
-      case 'O': OptionsScreen(); break;
+      case 'S':
+        SaveRouteSet();
+        break;
+      case 'R':
+        RecallRouteSet();
+        break;
+      case 'D':
+        DeleteRouteSet();
+        break;
+      case 'X':
+        ExportCommand();
+        break;
+      case 'G':
+        GpxCommand();
+        break;
+      case 'O':
+        OptionsScreen();
+        break;
       case 'H':
-      case '?': common::ShowHelpPage(machine_, ws_, ProgrammingHelp()); break;
-      default: screen_.Beep(); break;
+      case '?':
+        common::ShowHelpPage(machine_, ws_, ProgrammingHelp());
+        break;
+      default:
+        screen_.Beep();
+        break;
     }
   }
 }
@@ -89,7 +112,8 @@ void LoranRun::RemovePoint() {
   int position = RoutePosition(CellWaypoint());
   if (position == 0) return;
   auto& route = state_.RouteTable[static_cast<size_t>(state_.CurrentRoute)];
-  for (int i = position; i < kPositions; ++i) route[static_cast<size_t>(i)] = route[static_cast<size_t>(i + 1)];
+  for (int i = position; i < kPositions; ++i)
+    route[static_cast<size_t>(i)] = route[static_cast<size_t>(i + 1)];
   route[kPositions] = 0;
   MarkCurrentRoute();
 }

@@ -18,9 +18,15 @@ void LoranScreen::DrawLoranBar(int row, std::string_view text) {
   PrintAt(row, column < 1 ? 1 : column, text);
 }
 
-void LoranScreen::TextColours() { Console().Color(ColourNumber(ws_.ColorText), ColourNumber(ws_.ColorBack)); }
-void LoranScreen::ValueColours() { Console().Color(ColourNumber(ws_.ColorValue), ColourNumber(ws_.ColorBack)); }
-void LoranScreen::BarColours() { Console().Color(ColourNumber(ws_.ColorBarText), ColourNumber(ws_.ColorBarBack)); }
+void LoranScreen::TextColours() {
+  Console().Color(ColourNumber(ws_.ColorText), ColourNumber(ws_.ColorBack));
+}
+void LoranScreen::ValueColours() {
+  Console().Color(ColourNumber(ws_.ColorValue), ColourNumber(ws_.ColorBack));
+}
+void LoranScreen::BarColours() {
+  Console().Color(ColourNumber(ws_.ColorBarText), ColourNumber(ws_.ColorBarBack));
+}
 void LoranScreen::LineColours() { Console().Color(kBrightWhite, ColourNumber(ws_.ColorBack)); }
 
 void LoranScreen::Clear() {
@@ -33,9 +39,7 @@ void LoranScreen::PrintAt(int row, int column, std::string_view text) {
   Console().Print(text);
 }
 
-pc::KeyPress LoranScreen::ReadKey() {
-  return UpperKey(common::WaitForKey(machine_));
-}
+pc::KeyPress LoranScreen::ReadKey() { return UpperKey(common::WaitForKey(machine_)); }
 
 void LoranScreen::Beep() { common::PlayTone(machine_, kBeepFrequency, kBeepTicks); }
 

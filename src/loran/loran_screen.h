@@ -18,7 +18,8 @@ class LoranScreen {
   static constexpr int kThreeSeconds = 55;
   static constexpr int kBrightWhite = 15;
 
-  LoranScreen(pc::Machine& machine, const common::WorksheetState& ws) : machine_(machine), ws_(ws) {}
+  LoranScreen(pc::Machine& machine, const common::WorksheetState& ws)
+      : machine_(machine), ws_(ws) {}
 
   pc::Console& Console() { return machine_.console(); }
 

@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
       ""};
   return app::RunProgram(argc, argv, info, [](app::Session& session) -> int {
     if (!session.from_worksheet)
-      session.notice("the LORAN programmer, started by the worksheet (vxrt, then L); "
-                     "no points here");
+      session.notice(
+          "the LORAN programmer, started by the worksheet (vxrt, then L); "
+          "no points here");
     loran::LoranRun(session.machine, session.block).Run();
   });
 }

@@ -46,7 +46,8 @@ void LoranRun::OptionsScreen() {
       changed = EnterPort() || changed;
     } else if (key.ascii == 'E') {
       changed = EnterEchoWait() || changed;
-    } else if (key.ascii == 'H' || key.ascii == '?' || (key.ascii == 0 && key.scan == pc::key::kF1)) {
+    } else if (key.ascii == 'H' || key.ascii == '?' ||
+               (key.ascii == 0 && key.scan == pc::key::kF1)) {
       common::ShowHelpPage(machine_, ws_, OptionsHelp());
     } else {
       screen_.Beep();

@@ -48,7 +48,8 @@ void LoranRun::ShowSavedSets() {
     screen_.TextColours();
     screen_.PrintAt(row, kRightHalfNumberColumn, common::UsingWhole(n + kListRows, 2));
     screen_.ValueColours();
-    screen_.PrintAt(row, kRightHalfNameColumn, state_.RouteSetNames[static_cast<size_t>(n + kListRows)]);
+    screen_.PrintAt(row, kRightHalfNameColumn,
+                    state_.RouteSetNames[static_cast<size_t>(n + kListRows)]);
   }
   screen_.TextColours();
 }
@@ -108,7 +109,8 @@ void LoranRun::SaveRouteSet() {
   for (int i = first_unused; i <= common::WorksheetState::kRouteRows; ++i)
     ws_.RouteNavaid[static_cast<size_t>(i)] = 0;
   // The set counts as saved only once its record is on the disk.
-  if (route_set_file_.WriteRecord(p, BuildRouteSetRecord(ws_.RouteNavaid, state_.RouteTable, name))) {
+  if (route_set_file_.WriteRecord(p,
+                                  BuildRouteSetRecord(ws_.RouteNavaid, state_.RouteTable, name))) {
     state_.SetModified = false;
     state_.RouteSetNames[static_cast<size_t>(p)] = name;
   } else {
@@ -135,7 +137,8 @@ void LoranRun::RecallRouteSet() {
   int p = *position;
   ShowOneMoment();
   ws_.RouteCount = 0;
-  for (int i = 1; i <= common::WorksheetState::kRouteRows; ++i) ws_.RouteNavaid[static_cast<size_t>(i)] = 0;
+  for (int i = 1; i <= common::WorksheetState::kRouteRows; ++i)
+    ws_.RouteNavaid[static_cast<size_t>(i)] = 0;
   ws_.WsParam[common::param::kRequest] = common::request::kRecallLoranSet;
   ws_.WsParam[common::param::kLoranSetPosition] = static_cast<float>(p);
   ChainToWorksheet();

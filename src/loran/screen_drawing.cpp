@@ -23,7 +23,9 @@ bool OnGrid(int point) { return point >= 1 && point <= kUnusedCell; }
 
 }  // namespace
 
-int LoranRun::CellWaypoint() const { return kGridRows * (state_.CursorColumn - 1) + state_.CursorRow; }
+int LoranRun::CellWaypoint() const {
+  return kGridRows * (state_.CursorColumn - 1) + state_.CursorRow;
+}
 
 int LoranRun::RoutePosition(int point) const {
   const auto& route = state_.RouteTable[static_cast<size_t>(state_.CurrentRoute)];
@@ -53,8 +55,10 @@ void LoranRun::WriteCellDigit(int point, char digit) {
 }
 
 void LoranRun::DrawCell(bool highlighted) {
-  if (highlighted) screen_.BarColours();
-  else screen_.ValueColours();
+  if (highlighted)
+    screen_.BarColours();
+  else
+    screen_.ValueColours();
   screen_.PrintAt(state_.CursorRow + kFirstGridRow - 1, GridScreenColumn(state_.CursorColumn),
                   CellText(CellWaypoint()));
 }
@@ -65,7 +69,8 @@ void LoranRun::DrawWholeScreen() {
   screen_.DrawLoranBar(25, kKeyBar);
   screen_.LineColours();
   for (int row = kFirstGridRow; row <= kLastGridRow; ++row)
-    for (int column : kLineColumns) screen_.PrintAt(row, column, std::string(1, static_cast<char>(kVerticalLine)));
+    for (int column : kLineColumns)
+      screen_.PrintAt(row, column, std::string(1, static_cast<char>(kVerticalLine)));
   screen_.ValueColours();
   for (int column = 1; column <= kGridColumns; ++column)
     for (int row = 1; row <= kGridRows; ++row) {
@@ -79,7 +84,8 @@ void LoranRun::DrawWholeScreen() {
 void LoranRun::MarkCurrentRoute() {
   screen_.ValueColours();
   for (int row = kFirstGridRow; row <= kLastGridRow; ++row)
-    for (int column = 1; column <= kGridColumns; ++column) screen_.PrintAt(row, GridScreenColumn(column), " ");
+    for (int column = 1; column <= kGridColumns; ++column)
+      screen_.PrintAt(row, GridScreenColumn(column), " ");
   const auto& route = state_.RouteTable[static_cast<size_t>(state_.CurrentRoute)];
   for (int p = 1; p <= kPositions; ++p) {
     int point = route[static_cast<size_t>(p)];

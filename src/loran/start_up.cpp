@@ -60,9 +60,9 @@ void LoranRun::LoadOptions() {
     WriteControlFile();
   }
   if (state_.EchoWait > kHighestEchoWait) {
-    message_box_.ShowProblem("Echo wait " + std::to_string(state_.EchoWait) + " in " + file +
-                                 " cannot be right.",
-                             "Echo wait 8000 is used and kept.");
+    message_box_.ShowProblem(
+        "Echo wait " + std::to_string(state_.EchoWait) + " in " + file + " cannot be right.",
+        "Echo wait 8000 is used and kept.");
     state_.EchoWait = kDefaultEchoWait;
     WriteControlFile();
   }
@@ -84,7 +84,8 @@ void LoranRun::LoadRouteSetNames() {
 }
 
 void LoranRun::RestoreRecalledSet() {
-  int position = static_cast<int>(common::RoundHalfEven(ws_.WsParam[common::param::kLoranSetPosition]));
+  int position =
+      static_cast<int>(common::RoundHalfEven(ws_.WsParam[common::param::kLoranSetPosition]));
   std::string bytes;
   if (!route_set_file_.ReadRecord(position, bytes)) {
     message_box_.ShowProblem("Cannot read " + std::string(RouteSetFile::kFileName) + ".",

@@ -45,8 +45,8 @@ Legendre SchmidtLegendre(double sin_lat, double cos_lat) {
       double s = std::sqrt(static_cast<double>((n - 1) * (n - 1) - m * m));
       double t = std::sqrt(static_cast<double>(n * n - m * m));
       l.p[n][m] = ((2.0 * n - 1) * sin_lat * l.p[n - 1][m] - s * below) / t;
-      l.dp[n][m] = ((2.0 * n - 1) * (cos_lat * l.p[n - 1][m] + sin_lat * l.dp[n - 1][m]) -
-                    s * d_below) / t;
+      l.dp[n][m] =
+          ((2.0 * n - 1) * (cos_lat * l.p[n - 1][m] + sin_lat * l.dp[n - 1][m]) - s * d_below) / t;
     }
   }
   return l;

@@ -16,8 +16,9 @@ int Whole(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The planner's formula, so that the log and the route display agree.
 double LegDistance(const RoutePoint& a, const RoutePoint& b) {
-  return planner::GreatCircleDistance(static_cast<float>(a.longitude), static_cast<float>(a.latitude),
-                                      static_cast<float>(b.longitude), static_cast<float>(b.latitude));
+  return planner::GreatCircleDistance(
+      static_cast<float>(a.longitude), static_cast<float>(a.latitude),
+      static_cast<float>(b.longitude), static_cast<float>(b.latitude));
 }
 
 void FlyLeg(NavLogLeg& leg, const NavlogSettings& s) {
@@ -46,7 +47,8 @@ int NormalisedDegrees(int degrees) {
 }
 
 NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
-                   const airway_network::AirwayNetwork& airways, const MagneticModel& model, FlightDate today) {
+                   const airway_network::AirwayNetwork& airways, const MagneticModel& model,
+                   FlightDate today) {
   NavLog log;
   log.settings = settings;
   log.date = settings.date.value_or(today);

@@ -45,8 +45,8 @@ struct NavLogLeg {
 struct NavLog {
   std::vector<NavLogLeg> legs;
   NavlogSettings settings;
-  FlightDate date;        // the day the variation is for
-  double year = 0;        // that day as a decimal year
+  FlightDate date;  // the day the variation is for
+  double year = 0;  // that day as a decimal year
   bool date_outside_model = false;
   double total_distance = 0;
   std::optional<double> total_minutes, total_fuel;
@@ -59,7 +59,8 @@ struct NavLog {
 // The log of a route: a leg for each pair of consecutive points. today is the
 // date used when the settings name none.
 NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
-                   const airway_network::AirwayNetwork& airways, const MagneticModel& model, FlightDate today);
+                   const airway_network::AirwayNetwork& airways, const MagneticModel& model,
+                   FlightDate today);
 
 // A course or heading brought into 001..360 after adding or subtracting.
 int NormalisedDegrees(int degrees);

@@ -41,7 +41,8 @@ std::optional<int> WholeNumber(std::string_view text) {
 std::optional<double> Number(std::string_view text) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
+  if (ec != std::errc{} || end != text.data() + text.size() || text.empty() ||
+      !std::isfinite(value))
     return std::nullopt;
   return value;
 }
@@ -202,8 +203,8 @@ std::optional<FlightDate> ParseFlightDate(std::string_view text) {
   std::optional<int> year = WholeNumber(std::string_view(t).substr(0, 4));
   std::optional<int> month = WholeNumber(std::string_view(t).substr(5, 2));
   std::optional<int> day = WholeNumber(std::string_view(t).substr(8, 2));
-  if (!year || !month || !day || !InRange(*year, kFirstYear, kLastYear) || !InRange(*month, 1, 12) ||
-      !InRange(*day, 1, DaysInMonth(*year, *month)))
+  if (!year || !month || !day || !InRange(*year, kFirstYear, kLastYear) ||
+      !InRange(*month, 1, 12) || !InRange(*day, 1, DaysInMonth(*year, *month)))
     return std::nullopt;
   return FlightDate{*year, *month, *day};
 }

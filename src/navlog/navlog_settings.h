@@ -26,7 +26,7 @@ struct NavlogSettings {
   float fuel_per_hour = 0;          // in the pilot's unit (gallons, litres, pounds)
   float fuel_on_board = 0;
   int reserve_minutes = kDefaultReserveMinutes;
-  std::optional<FlightDate> date;   // none: the day the log is made
+  std::optional<FlightDate> date;  // none: the day the log is made
 
   bool operator==(const NavlogSettings&) const = default;
   Wind WindOfLeg(int leg) const;

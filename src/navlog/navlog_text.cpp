@@ -112,12 +112,12 @@ std::vector<std::string> NavLogHeadingLines() {
 std::vector<std::string> NavLogLegLines(const NavLogLeg& leg) {
   auto degrees = [](int d) { return Degrees(d); };
   std::string course = Or(leg.true_course, degrees, kNoCourse);
-  std::string first = FirstLine(
-      std::to_string(leg.number), leg.from, leg.to, leg.airway ? leg.airway->name : "",
-      leg.airway && leg.airway->mea_ft > 0 ? std::to_string(leg.airway->mea_ft) : "", course,
-      leg.true_course ? VariationText(leg.whole_variation) : "",
-      Or(leg.magnetic_course, degrees, kNoCourse), Or(leg.correction, Signed),
-      Or(leg.true_heading, degrees), Or(leg.magnetic_heading, degrees));
+  std::string first =
+      FirstLine(std::to_string(leg.number), leg.from, leg.to, leg.airway ? leg.airway->name : "",
+                leg.airway && leg.airway->mea_ft > 0 ? std::to_string(leg.airway->mea_ft) : "",
+                course, leg.true_course ? VariationText(leg.whole_variation) : "",
+                Or(leg.magnetic_course, degrees, kNoCourse), Or(leg.correction, Signed),
+                Or(leg.true_heading, degrees), Or(leg.magnetic_heading, degrees));
   std::string rest;
   if (leg.outcome && *leg.outcome != WindSolution::Outcome::kFlown)
     rest = "  " + OutcomeText(*leg.outcome);
@@ -139,9 +139,9 @@ std::string NavLogSettingsLine(const NavLog& log) {
 }
 
 std::vector<std::string> NavLogTotalLines(const NavLog& log) {
-  std::string time = log.total_minutes
-                         ? HoursMinutes(*log.total_minutes) + " (" + OneDecimal(*log.total_minutes) + " min)"
-                         : "time ---";
+  std::string time = log.total_minutes ? HoursMinutes(*log.total_minutes) + " (" +
+                                             OneDecimal(*log.total_minutes) + " min)"
+                                       : "time ---";
   std::string fuel = log.total_fuel ? "fuel " + OneDecimal(*log.total_fuel) : "fuel ---";
   std::vector<std::string> lines = {"Total " + OneDecimal(log.total_distance) + " nm, " + time +
                                     ", " + fuel};
@@ -149,8 +149,7 @@ std::vector<std::string> NavLogTotalLines(const NavLog& log) {
     lines.push_back("Fuel on board " + OneDecimal(log.settings.fuel_on_board) +
                     ", at the destination " + OneDecimal(*log.fuel_at_destination) + "; reserve " +
                     std::to_string(log.settings.reserve_minutes) + " min = " +
-                    OneDecimal(log.reserve_fuel) +
-                    (*log.reserve_kept ? ": kept" : ": NOT KEPT"));
+                    OneDecimal(log.reserve_fuel) + (*log.reserve_kept ? ": kept" : ": NOT KEPT"));
   }
   return lines;
 }

@@ -14,8 +14,8 @@ constexpr double kLeastGroundSpeed = 1e-6;
 WindSolution SolveWindTriangle(double true_course, double true_airspeed, Wind wind) {
   WindSolution s;
   double angle = (wind.direction - true_course) * kRadiansPerDegree;
-  double cross = wind.speed * std::sin(angle);    // from the right positive
-  double head = wind.speed * std::cos(angle);     // against the course positive
+  double cross = wind.speed * std::sin(angle);  // from the right positive
+  double head = wind.speed * std::cos(angle);   // against the course positive
   double ratio = cross / true_airspeed;
   if (std::fabs(ratio) <= 1) {
     s.correction = std::asin(ratio) / kRadiansPerDegree;

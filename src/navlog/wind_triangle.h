@@ -13,9 +13,9 @@ struct Wind {
 // What a wind does to one leg flown at a true airspeed.
 struct WindSolution {
   enum class Outcome {
-    kFlown,                 // heading and ground speed below
-    kWindExceedsAirspeed,   // no heading holds the course, or none makes way along it
-    kWindEqualsAirspeed,    // the wind as strong as the airplane, against it or across
+    kFlown,                // heading and ground speed below
+    kWindExceedsAirspeed,  // no heading holds the course, or none makes way along it
+    kWindEqualsAirspeed,   // the wind as strong as the airplane, against it or across
   };
   Outcome outcome = Outcome::kFlown;
   double correction = 0;    // wind correction angle, degrees, right positive

@@ -31,8 +31,10 @@ void Console::Print(std::string_view text) {
 }
 
 void Console::Put(int row, int column, uint8_t ch) {
-  if (graphics_.Active()) graphics_.PutChar(row, column, ch, attr_);
-  else video_.Put(row, column, ch, attr_);
+  if (graphics_.Active())
+    graphics_.PutChar(row, column, ch, attr_);
+  else
+    video_.Put(row, column, ch, attr_);
 }
 
 void Console::Cls() {

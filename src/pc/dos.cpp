@@ -3,7 +3,6 @@
 #include <cctype>
 #include <ctime>
 
-
 namespace pc {
 
 namespace {
@@ -27,9 +26,9 @@ bool Matches(std::string_view pattern, std::string_view name) {
   if (pattern == "*.*") pattern = "*";
   size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' ||
-                               std::toupper(static_cast<unsigned char>(pattern[p])) ==
-                                   std::toupper(static_cast<unsigned char>(name[n])))) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || std::toupper(static_cast<unsigned char>(pattern[p])) ==
+                                  std::toupper(static_cast<unsigned char>(name[n])))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -55,7 +54,7 @@ std::string_view CutAtNul(std::string_view path) {
 // characters below a blank. A name of a device (any extension) is the
 // device, never a file on the disk.
 constexpr std::string_view kRefusedInNames = "\"*+,/:;<=>?[\\]|";
-constexpr std::string_view kDeviceNames[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1",   "COM2",
+constexpr std::string_view kDeviceNames[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2",
                                              "COM3", "COM4", "LPT1", "LPT2", "LPT3", "CLOCK$"};
 
 // 0, or the DOS error for a name that cannot be a file's.
@@ -101,7 +100,8 @@ std::vector<std::string> SplitTail(std::string_view tail) {
 Dos::Dos(Memory& memory, Interrupts& interrupts, HostFiles& files, HostPrograms& programs)
     : memory_(memory), interrupts_(interrupts), files_(files), programs_(programs) {
   interrupts_.SetVector(int_no::kDos, interrupts_.Install([this](Registers& r) { Int21(r); }));
-  interrupts_.SetVector(int_no::kTerminate, interrupts_.Install([this](Registers&) { Terminated(0); }));
+  interrupts_.SetVector(int_no::kTerminate,
+                        interrupts_.Install([this](Registers&) { Terminated(0); }));
   interrupts_.SetVector(int_no::kDosIdle, interrupts_.Install([](Registers&) {}));
   // Without a program's own handler, a device error fails the call: there is
   // no one to answer an Abort, Retry, Fail prompt.
@@ -195,10 +195,18 @@ std::optional<DosFile> Dos::Open(std::string_view path, OpenMode mode, int& erro
   if (!host_path) return std::nullopt;
   HostFiles::Mode host_mode = HostFiles::Mode::kRead;
   switch (mode) {
-    case OpenMode::kRead: host_mode = HostFiles::Mode::kRead; break;
-    case OpenMode::kReadWrite: host_mode = HostFiles::Mode::kReadWrite; break;
-    case OpenMode::kCreate: host_mode = HostFiles::Mode::kCreate; break;
-    case OpenMode::kAppend: host_mode = HostFiles::Mode::kAppend; break;
+    case OpenMode::kRead:
+      host_mode = HostFiles::Mode::kRead;
+      break;
+    case OpenMode::kReadWrite:
+      host_mode = HostFiles::Mode::kReadWrite;
+      break;
+    case OpenMode::kCreate:
+      host_mode = HostFiles::Mode::kCreate;
+      break;
+    case OpenMode::kAppend:
+      host_mode = HostFiles::Mode::kAppend;
+      break;
   }
   int err = 0;
   std::unique_ptr<HostFileHandle> file = files_.Open(*host_path, host_mode, err);
@@ -287,7 +295,8 @@ int Dos::FindFirst(std::string_view pattern, uint8_t attribute) {
 }
 
 int Dos::FindNext() {
-  uint16_t slot = memory_.Read16(dta_.segment, static_cast<uint16_t>(dta_.offset + dta::kSearchSlot));
+  uint16_t slot =
+      memory_.Read16(dta_.segment, static_cast<uint16_t>(dta_.offset + dta::kSearchSlot));
   if (slot == 0 || slot > searches_.size()) return dos_error::kNoMoreFiles;
   Search& search = searches_[slot - 1];
   if (search.next >= search.names.size()) return dos_error::kNoMoreFiles;

@@ -44,13 +44,15 @@ int Graphics::PhysicalX(double x) const {
   if (!window_) return Round(x);
   // A window without width (a chart of one point) puts everything in the middle.
   if (win_right_ == win_left_) return (view_left_ + view_right_) / 2;
-  return view_left_ + Round((x - win_left_) * (view_right_ - view_left_) / (win_right_ - win_left_));
+  return view_left_ +
+         Round((x - win_left_) * (view_right_ - view_left_) / (win_right_ - win_left_));
 }
 
 int Graphics::PhysicalY(double y) const {
   if (!window_) return Round(y);
   if (win_top_ == win_bottom_) return (view_top_ + view_bottom_) / 2;
-  return view_bottom_ - Round((y - win_bottom_) * (view_bottom_ - view_top_) / (win_top_ - win_bottom_));
+  return view_bottom_ -
+         Round((y - win_bottom_) * (view_bottom_ - view_top_) / (win_top_ - win_bottom_));
 }
 
 double Graphics::Aspect() const {
@@ -58,7 +60,9 @@ double Graphics::Aspect() const {
   return kMonitorAspect * video_.Height() / video_.Width();
 }
 
-int Graphics::Colour(std::optional<int> colour) const { return colour.value_or(console_.Foreground()); }
+int Graphics::Colour(std::optional<int> colour) const {
+  return colour.value_or(console_.Foreground());
+}
 
 void Graphics::Pset(double x, double y, std::optional<int> colour) {
   last_ = {PhysicalX(x), PhysicalY(y)};
@@ -136,15 +140,36 @@ void Graphics::Circle(double x, double y, double radius, std::optional<int> colo
 void Graphics::Stroke(char command, int count, bool move_only, bool no_update) {
   int dx = 0, dy = 0;
   switch (command) {
-    case 'U': dy = -1; break;
-    case 'D': dy = 1; break;
-    case 'L': dx = -1; break;
-    case 'R': dx = 1; break;
-    case 'E': dx = 1; dy = -1; break;
-    case 'F': dx = 1; dy = 1; break;
-    case 'G': dx = -1; dy = 1; break;
-    case 'H': dx = -1; dy = -1; break;
-    default: return;
+    case 'U':
+      dy = -1;
+      break;
+    case 'D':
+      dy = 1;
+      break;
+    case 'L':
+      dx = -1;
+      break;
+    case 'R':
+      dx = 1;
+      break;
+    case 'E':
+      dx = 1;
+      dy = -1;
+      break;
+    case 'F':
+      dx = 1;
+      dy = 1;
+      break;
+    case 'G':
+      dx = -1;
+      dy = 1;
+      break;
+    case 'H':
+      dx = -1;
+      dy = -1;
+      break;
+    default:
+      return;
   }
   Point to{last_.x + dx * count, last_.y + dy * count};
   if (!move_only) PhysicalLine(last_, to, pen_colour_, kSolid);
@@ -155,7 +180,8 @@ void Graphics::Draw(std::string_view strokes) {
   size_t i = 0;
   auto number = [&]() -> std::optional<int> {
     while (i < strokes.size() && strokes[i] == ' ') ++i;
-    if (i >= strokes.size() || !std::isdigit(static_cast<unsigned char>(strokes[i]))) return std::nullopt;
+    if (i >= strokes.size() || !std::isdigit(static_cast<unsigned char>(strokes[i])))
+      return std::nullopt;
     int value = 0;
     while (i < strokes.size() && std::isdigit(static_cast<unsigned char>(strokes[i]))) {
       value = std::min(kMaxStrokeCount, value * 10 + (strokes[i] - '0'));

@@ -20,8 +20,10 @@ GraphicsVideo::GraphicsVideo(Memory& memory, IoBus& bus) : memory_(memory) {
         return controller_index_ == kReadMapSelect ? read_map_ : 0;
       },
       [this](uint16_t port, uint8_t value) {
-        if (port == kControllerIndexPort) controller_index_ = value;
-        else if (controller_index_ == kReadMapSelect) SelectReadMap(value & (kPlanes - 1));
+        if (port == kControllerIndexPort)
+          controller_index_ = value;
+        else if (controller_index_ == kReadMapSelect)
+          SelectReadMap(value & (kPlanes - 1));
       });
 }
 
@@ -105,7 +107,8 @@ uint32_t GraphicsVideo::ByteAddress(int x, int y) const {
     case PixelLayout::kInterleaved1Bit:
       return static_cast<uint32_t>((y & 1) * kOddRowsOffset + (y / 2) * l.bytes_per_row + x / 8);
     case PixelLayout::kHerculesBanks:
-      return static_cast<uint32_t>((y % 4) * kHerculesBankOffset + (y / 4) * l.bytes_per_row + x / 8);
+      return static_cast<uint32_t>((y % 4) * kHerculesBankOffset + (y / 4) * l.bytes_per_row +
+                                   x / 8);
     case PixelLayout::kPlanar:
       return static_cast<uint32_t>(y * l.bytes_per_row + x / 8);
   }
@@ -152,7 +155,8 @@ int GraphicsVideo::Pixel(int x, int y) const {
   uint32_t offset = ByteAddress(x, y);
   switch (layout_->layout) {
     case PixelLayout::kInterleaved2Bit:
-      return (memory_.Read8(layout_->segment, static_cast<uint16_t>(offset)) >> (6 - 2 * (x % 4))) & 3;
+      return (memory_.Read8(layout_->segment, static_cast<uint16_t>(offset)) >> (6 - 2 * (x % 4))) &
+             3;
     case PixelLayout::kInterleaved1Bit:
     case PixelLayout::kHerculesBanks:
       return (memory_.Read8(layout_->segment, static_cast<uint16_t>(offset)) >> (7 - x % 8)) & 1;
@@ -176,9 +180,12 @@ void GraphicsVideo::Clear(int colour) {
     SelectReadMap(read_map_);
   } else {
     uint8_t fill = 0;
-    if (layout_->layout == PixelLayout::kInterleaved2Bit) fill = static_cast<uint8_t>(shown * 0x55);
-    else if (shown) fill = 0xFF;
-    for (uint32_t i = 0; i < kSavedBytes; ++i) memory_.Write8(layout_->segment, static_cast<uint16_t>(i), fill);
+    if (layout_->layout == PixelLayout::kInterleaved2Bit)
+      fill = static_cast<uint8_t>(shown * 0x55);
+    else if (shown)
+      fill = 0xFF;
+    for (uint32_t i = 0; i < kSavedBytes; ++i)
+      memory_.Write8(layout_->segment, static_cast<uint16_t>(i), fill);
   }
   ++changes_;
 }
@@ -193,9 +200,12 @@ void GraphicsVideo::SelectReadMap(uint8_t plane) {
 
 const Font& GraphicsVideo::TextFont() const {
   switch (layout_->char_height) {
-    case 8: return Font8x8();
-    case 14: return Font8x14();
-    default: return Font8x16();
+    case 8:
+      return Font8x8();
+    case 14:
+      return Font8x14();
+    default:
+      return Font8x16();
   }
 }
 

@@ -29,7 +29,8 @@ class HostFiles {
 
   virtual ~HostFiles() = default;
   // nullptr with errno_out set when the file cannot be opened.
-  virtual std::unique_ptr<HostFileHandle> Open(const std::string& path, Mode mode, int& errno_out) = 0;
+  virtual std::unique_ptr<HostFileHandle> Open(const std::string& path, Mode mode,
+                                               int& errno_out) = 0;
   virtual bool IsDirectory(const std::string& path) const = 0;
   virtual bool Exists(const std::string& path) const = 0;
   // Names in a folder, sorted; empty when it cannot be read.

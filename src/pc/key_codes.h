@@ -39,9 +39,8 @@ constexpr uint8_t kAltX = 45;
 
 // The scan code of Alt with a letter, 0 for anything else.
 constexpr uint8_t AltScan(char letter) {
-  constexpr uint8_t kByLetter[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                     36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                     31, 20, 22, 47, 17, 45, 21, 44};
+  constexpr uint8_t kByLetter[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
   if (letter < 'A' || letter > 'Z') return 0;
   return kByLetter[letter - 'A'];

@@ -14,20 +14,13 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys = {
-    NamedKey{"Enter", key::Char(key::kEnter)},
-    NamedKey{"Esc", key::Char(key::kEscape)},
-    NamedKey{"Bksp", key::Char(key::kBackspace)},
-    NamedKey{"Tab", key::Char(key::kTab)},
-    NamedKey{"Up", key::Extended(key::kUp)},
-    NamedKey{"Down", key::Extended(key::kDown)},
-    NamedKey{"Left", key::Extended(key::kLeft)},
-    NamedKey{"Right", key::Extended(key::kRight)},
-    NamedKey{"PgUp", key::Extended(key::kPgUp)},
-    NamedKey{"PgDn", key::Extended(key::kPgDn)},
-    NamedKey{"Home", key::Extended(key::kHome)},
-    NamedKey{"End", key::Extended(key::kEnd)},
-    NamedKey{"Ins", key::Extended(key::kInsert)},
-    NamedKey{"Del", key::Extended(key::kDelete)},
+    NamedKey{"Enter", key::Char(key::kEnter)},    NamedKey{"Esc", key::Char(key::kEscape)},
+    NamedKey{"Bksp", key::Char(key::kBackspace)}, NamedKey{"Tab", key::Char(key::kTab)},
+    NamedKey{"Up", key::Extended(key::kUp)},      NamedKey{"Down", key::Extended(key::kDown)},
+    NamedKey{"Left", key::Extended(key::kLeft)},  NamedKey{"Right", key::Extended(key::kRight)},
+    NamedKey{"PgUp", key::Extended(key::kPgUp)},  NamedKey{"PgDn", key::Extended(key::kPgDn)},
+    NamedKey{"Home", key::Extended(key::kHome)},  NamedKey{"End", key::Extended(key::kEnd)},
+    NamedKey{"Ins", key::Extended(key::kInsert)}, NamedKey{"Del", key::Extended(key::kDelete)},
     NamedKey{"F12", key::Extended(key::kF12)},
 };
 
@@ -56,7 +49,8 @@ std::string KeyNotation(KeyPress key) {
     if (k.key == key) return "{" + std::string(k.name) + "}";
   if (key.ascii == '{') return "{{";
   if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
-  if (key.scan >= key::kF1 && key.scan <= key::kF10) return "{F" + std::to_string(key.scan - key::kF1 + 1) + "}";
+  if (key.scan >= key::kF1 && key.scan <= key::kF10)
+    return "{F" + std::to_string(key.scan - key::kF1 + 1) + "}";
   for (char c = 'A'; c <= 'Z'; ++c)
     if (key::AltScan(c) == key.scan) return std::string("{Alt") + c + "}";
   return "";
@@ -91,8 +85,8 @@ KeyScript::KeyScript(std::string_view text) {
           throw std::invalid_argument("key script: bad tick count in " + written + at);
         ticks = ticks * 10 + (d - '0');
         if (ticks > KeyScript::kMaxWaitTicks)
-          throw std::invalid_argument("key script: tick count in " + written + at +
-                                      " is above " + std::to_string(KeyScript::kMaxWaitTicks));
+          throw std::invalid_argument("key script: tick count in " + written + at + " is above " +
+                                      std::to_string(KeyScript::kMaxWaitTicks));
       }
       items_.push_back(Item{written, {}, ticks});
     } else if (std::optional<KeyPress> k = KeyByName(name)) {

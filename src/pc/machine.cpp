@@ -32,13 +32,15 @@ Machine::Machine(Clock::Kind clock_kind, std::unique_ptr<Display> display,
       crt_status_(bus_),
       display_(std::move(display)),
       next_free_segment_(kFirstFreeSegment) {
-  interrupts_.SetVector(int_no::kTimer, interrupts_.Install([this](Registers& r) { TimerTick(r); }));
+  interrupts_.SetVector(int_no::kTimer,
+                        interrupts_.Install([this](Registers& r) { TimerTick(r); }));
   interrupts_.SetVector(int_no::kUserTick, interrupts_.Install([](Registers&) {}));
   // An interrupt nobody has claimed is acknowledged and forgotten.
   for (int irq = kTimerIrq + 1; irq < Pic8259::kLines; ++irq)
     interrupts_.SetVector(static_cast<uint8_t>(Pic8259::kVectorBase + irq),
                           interrupts_.Install([this, irq](Registers&) {
-                            Out(Pic8259::kCommandPort, static_cast<uint8_t>(Pic8259::kSpecificEoi | irq));
+                            Out(Pic8259::kCommandPort,
+                                static_cast<uint8_t>(Pic8259::kSpecificEoi | irq));
                           }));
   keyboard_.SetLiveSource(display_->Keys());
   speaker_.OnToneStart([this](int frequency) { display_->Beep(frequency); });
@@ -84,7 +86,8 @@ void Machine::DeliverInterrupts() {
 }
 
 void Machine::TimerTick(Registers& regs) {
-  memory_.Write32(bda::kSegment, bda::kTickCount, memory_.Read32(bda::kSegment, bda::kTickCount) + 1);
+  memory_.Write32(bda::kSegment, bda::kTickCount,
+                  memory_.Read32(bda::kSegment, bda::kTickCount) + 1);
   interrupts_.Call(int_no::kUserTick, regs);
   // A specific end-of-interrupt: a tick handler that has acknowledged the
   // tick early must not have another device's interrupt acknowledged here.
@@ -96,16 +99,21 @@ std::optional<KeyPress> Machine::PollKey() {
   return keyboard_.TakeKey();
 }
 
-
 void Machine::SetVideoCard(VideoCard card) {
   graphics_.TextScreen();
   graphics_video_.SetCard(card);
   crt_status_.SetCard(card);
   video_.SetSegment(IsMonochrome(card) ? kMonoTextSegment : kColourTextSegment);
   switch (card) {
-    case VideoCard::kEga: video_bios_.SetAdapter(VideoBios::Adapter::kEga); break;
-    case VideoCard::kVga: video_bios_.SetAdapter(VideoBios::Adapter::kVga); break;
-    default: video_bios_.SetAdapter(VideoBios::Adapter::kCga); break;
+    case VideoCard::kEga:
+      video_bios_.SetAdapter(VideoBios::Adapter::kEga);
+      break;
+    case VideoCard::kVga:
+      video_bios_.SetAdapter(VideoBios::Adapter::kVga);
+      break;
+    default:
+      video_bios_.SetAdapter(VideoBios::Adapter::kCga);
+      break;
   }
 }
 

@@ -103,7 +103,9 @@ class Machine {
   int64_t WaitOnHost(int64_t micros);
   void PresentIfDue();
   // The screen differs from what the display was last given.
-  bool ScreenChanged() const { return !presented_ || ScreenState::Of(memory_, Screen()) != *presented_; }
+  bool ScreenChanged() const {
+    return !presented_ || ScreenState::Of(memory_, Screen()) != *presented_;
+  }
 
   HostServices host_;
   Memory memory_;

@@ -23,7 +23,8 @@ void Machine::PollUntil(int64_t micros) {
   int64_t now = clock_.NowMicros();
   // A scripted key is typed as soon as the program looks for one, not at the
   // next thing due.
-  int64_t wait = keyboard_.ScriptKeyDue() ? 0 : std::max<int64_t>(std::min(micros, NextDue()) - now, 0);
+  int64_t wait =
+      keyboard_.ScriptKeyDue() ? 0 : std::max<int64_t>(std::min(micros, NextDue()) - now, 0);
   if (!clock_.IsVirtual()) {
     WaitOnHost(wait);
   } else {
@@ -79,7 +80,8 @@ void Machine::PresentIfDue() {
     Present();
     return;
   }
-  if (std::chrono::steady_clock::now() - last_present_ >= kPresentInterval && ScreenChanged()) Present();
+  if (std::chrono::steady_clock::now() - last_present_ >= kPresentInterval && ScreenChanged())
+    Present();
 }
 
 void Machine::Present() {

@@ -18,9 +18,7 @@ class Memory {
     return ((static_cast<uint32_t>(segment) << 4) + offset) & (kSize - 1);
   }
 
-  uint8_t Read8(uint16_t segment, uint16_t offset) const {
-    return bytes_[Linear(segment, offset)];
-  }
+  uint8_t Read8(uint16_t segment, uint16_t offset) const { return bytes_[Linear(segment, offset)]; }
   void Write8(uint16_t segment, uint16_t offset, uint8_t value) {
     uint32_t at = Linear(segment, offset);
     bytes_[at] = value;

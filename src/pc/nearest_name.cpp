@@ -30,7 +30,8 @@ size_t Distance(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::optional<std::string> NearestName(std::string_view typed, const std::vector<std::string>& known) {
+std::optional<std::string> NearestName(std::string_view typed,
+                                       const std::vector<std::string>& known) {
   std::string wanted = Lower(typed);
   std::optional<std::string> best;
   size_t best_distance = std::max<size_t>(1, wanted.size() / 3) + 1;
@@ -47,7 +48,8 @@ std::optional<std::string> NearestName(std::string_view typed, const std::vector
 std::string NoSuchSetting(std::string_view typed, const std::vector<std::string>& known,
                           std::string_view hint) {
   std::string out = std::string(typed) + ": no such setting";
-  if (std::optional<std::string> nearest = NearestName(typed, known)) return out + "; did you mean " + *nearest + "?";
+  if (std::optional<std::string> nearest = NearestName(typed, known))
+    return out + "; did you mean " + *nearest + "?";
   return out + " (see " + std::string(hint) + ")";
 }
 

@@ -12,8 +12,8 @@ namespace pc {
 // its writes, not compared.
 struct ScreenState {
   static ScreenState Of(const Memory& memory, const ScreenView& screen) {
-    return ScreenState{memory.VideoWrites(), screen.CursorRow(),  screen.CursorColumn(),
-                       screen.CursorVisible(), screen.Border(),   screen.IsGraphics(),
+    return ScreenState{memory.VideoWrites(),       screen.CursorRow(), screen.CursorColumn(),
+                       screen.CursorVisible(),     screen.Border(),    screen.IsGraphics(),
                        screen.graphics().Changes()};
   }
   bool operator==(const ScreenState&) const = default;

@@ -10,7 +10,8 @@ namespace pc {
 // graphics mode the picture with the texts printed over it.
 class ScreenView {
  public:
-  ScreenView(const TextVideo& text, const GraphicsVideo& graphics) : text_(text), graphics_(graphics) {}
+  ScreenView(const TextVideo& text, const GraphicsVideo& graphics)
+      : text_(text), graphics_(graphics) {}
 
   bool IsGraphics() const { return graphics_.Active(); }
   // The 80 x 25 cells: the text page, or the texts over the picture (blank

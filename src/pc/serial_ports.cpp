@@ -90,8 +90,8 @@ void SerialPorts::WriteBiosData() {
     if (uarts_[i]) ++present;
   }
   uint16_t equipment = memory_.Read16(bda::kSegment, bda::kEquipment);
-  equipment = static_cast<uint16_t>((equipment & ~kEquipmentSerialMask) |
-                                    present << kEquipmentSerialShift);
+  equipment =
+      static_cast<uint16_t>((equipment & ~kEquipmentSerialMask) | present << kEquipmentSerialShift);
   memory_.Write16(bda::kSegment, bda::kEquipment, equipment);
 }
 

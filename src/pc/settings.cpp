@@ -58,7 +58,9 @@ bool Settings::LoadText(std::string_view text, std::string& error) {
   return false;
 }
 
-void Settings::Set(std::string key, std::string value) { values_[Normalize(key)] = Value{std::move(value), 0}; }
+void Settings::Set(std::string key, std::string value) {
+  values_[Normalize(key)] = Value{std::move(value), 0};
+}
 
 void Settings::Remove(std::string_view key) { values_.erase(Normalize(key)); }
 

@@ -28,12 +28,16 @@ class Speaker {
 
   const std::vector<Tone>& Tones() const { return tones_; }
   uint16_t Divisor() const { return divisor_; }
-  bool On() const { return (port61_ & (kGateBit | kSpeakerDataBit)) == (kGateBit | kSpeakerDataBit); }
+  bool On() const {
+    return (port61_ & (kGateBit | kSpeakerDataBit)) == (kGateBit | kSpeakerDataBit);
+  }
   // Told when a tone starts, so a backend can make it heard.
   void OnToneStart(std::function<void(int frequency)> listener) { listener_ = std::move(listener); }
   // Told when it ends, with how many ticks it lasted: with the virtual clock
   // a tone's length is known only then.
-  void OnToneEnd(std::function<void(int64_t ticks)> listener) { end_listener_ = std::move(listener); }
+  void OnToneEnd(std::function<void(int64_t ticks)> listener) {
+    end_listener_ = std::move(listener);
+  }
 
  private:
   void WriteControl(uint8_t value);

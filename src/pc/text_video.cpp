@@ -37,7 +37,8 @@ void TextVideo::Put(int row, int column, uint8_t ch, uint8_t attr) {
 
 void TextVideo::SetSegment(uint16_t segment) {
   if (segment == segment_) return;
-  for (uint16_t i = 0; i < kPages * kPageBytes; ++i) memory_.Write8(segment, i, memory_.Read8(segment_, i));
+  for (uint16_t i = 0; i < kPages * kPageBytes; ++i)
+    memory_.Write8(segment, i, memory_.Read8(segment_, i));
   segment_ = segment;
   memory_.Write16(bda::kSegment, bda::kCrtcPort,
                   segment == kMonoTextSegment ? kMonoCrtcPort : kColourCrtcPort);
@@ -48,7 +49,8 @@ int TextVideo::ActivePage() const {
 }
 
 int TextVideo::CursorRow() const {
-  return memory_.Read8(bda::kSegment, static_cast<uint16_t>(bda::kCursorPos + 2 * ActivePage() + 1));
+  return memory_.Read8(bda::kSegment,
+                       static_cast<uint16_t>(bda::kCursorPos + 2 * ActivePage() + 1));
 }
 
 int TextVideo::CursorColumn() const {

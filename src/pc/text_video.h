@@ -45,8 +45,8 @@ class TextVideo {
   void SetBorder(uint8_t colour) { border_ = colour; }
 
   static uint8_t Attribute(int foreground, int background) {
-    return static_cast<uint8_t>(((foreground & 16) ? kBlinkBit : 0) |
-                                ((background & 7) << 4) | (foreground & 15));
+    return static_cast<uint8_t>(((foreground & 16) ? kBlinkBit : 0) | ((background & 7) << 4) |
+                                (foreground & 15));
   }
 
  private:

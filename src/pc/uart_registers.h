@@ -4,11 +4,11 @@
 namespace pc::uart {
 
 // The 8250's registers, counted from the port's base address.
-constexpr uint16_t kData = 0;             // receive buffer / transmit holding
+constexpr uint16_t kData = 0;  // receive buffer / transmit holding
 constexpr uint16_t kInterruptEnable = 1;
-constexpr uint16_t kDivisorLow = 0;       // while DLAB is set
-constexpr uint16_t kDivisorHigh = 1;      // while DLAB is set
-constexpr uint16_t kInterruptId = 2;      // read only
+constexpr uint16_t kDivisorLow = 0;   // while DLAB is set
+constexpr uint16_t kDivisorHigh = 1;  // while DLAB is set
+constexpr uint16_t kInterruptId = 2;  // read only
 constexpr uint16_t kLineControl = 3;
 constexpr uint16_t kModemControl = 4;
 constexpr uint16_t kLineStatus = 5;

@@ -22,8 +22,10 @@ void VideoBios::Int10(Registers& regs) {
   switch (regs.ah()) {
     case kSetMode:
       // A mode the card has not got leaves the screen as it is.
-      if (regs.al() == video_mode::kText80 || regs.al() == video_mode::kMonoText) graphics_.LeaveGraphics();
-      else graphics_.SetMode(regs.al());
+      if (regs.al() == video_mode::kText80 || regs.al() == video_mode::kMonoText)
+        graphics_.LeaveGraphics();
+      else
+        graphics_.SetMode(regs.al());
       break;
     case kSetCursor:
       memory_.Write8(bda::kSegment, cursor_at, static_cast<uint8_t>(regs.dx));
@@ -31,8 +33,9 @@ void VideoBios::Int10(Registers& regs) {
                      static_cast<uint8_t>(regs.dx >> 8));
       break;
     case kGetCursor:
-      regs.dx = static_cast<uint16_t>(memory_.Read8(bda::kSegment, cursor_at) |
-                                      memory_.Read8(bda::kSegment, static_cast<uint16_t>(cursor_at + 1)) << 8);
+      regs.dx = static_cast<uint16_t>(
+          memory_.Read8(bda::kSegment, cursor_at) |
+          memory_.Read8(bda::kSegment, static_cast<uint16_t>(cursor_at + 1)) << 8);
       regs.cx = kCursorShape;
       break;
     case kWriteCharAttr: {

@@ -5,17 +5,17 @@ namespace pc {
 
 // BIOS video modes, as video service 0Fh reports them.
 namespace video_mode {
-constexpr uint8_t kText80 = 0x03;         // 80 x 25 colour text
-constexpr uint8_t kCga320 = 0x04;         // 320 x 200, 4 colours
-constexpr uint8_t kCga320Grey = 0x05;     // the same without colour burst
-constexpr uint8_t kCga640 = 0x06;         // 640 x 200, 2 colours
-constexpr uint8_t kMonoText = 0x07;       // 80 x 25 monochrome text; Hercules graphics too
-constexpr uint8_t kEga320 = 0x0D;         // 320 x 200, 16 colours
-constexpr uint8_t kEga640x200 = 0x0E;     // 640 x 200, 16 colours
-constexpr uint8_t kEgaMono = 0x0F;        // 640 x 350 monochrome
-constexpr uint8_t kEga640x350 = 0x10;     // 640 x 350, 16 colours
-constexpr uint8_t kVga640x480Mono = 0x11; // 640 x 480, 2 colours
-constexpr uint8_t kVga640x480 = 0x12;     // 640 x 480, 16 colours
+constexpr uint8_t kText80 = 0x03;          // 80 x 25 colour text
+constexpr uint8_t kCga320 = 0x04;          // 320 x 200, 4 colours
+constexpr uint8_t kCga320Grey = 0x05;      // the same without colour burst
+constexpr uint8_t kCga640 = 0x06;          // 640 x 200, 2 colours
+constexpr uint8_t kMonoText = 0x07;        // 80 x 25 monochrome text; Hercules graphics too
+constexpr uint8_t kEga320 = 0x0D;          // 320 x 200, 16 colours
+constexpr uint8_t kEga640x200 = 0x0E;      // 640 x 200, 16 colours
+constexpr uint8_t kEgaMono = 0x0F;         // 640 x 350 monochrome
+constexpr uint8_t kEga640x350 = 0x10;      // 640 x 350, 16 colours
+constexpr uint8_t kVga640x480Mono = 0x11;  // 640 x 480, 2 colours
+constexpr uint8_t kVga640x480 = 0x12;      // 640 x 480, 16 colours
 }  // namespace video_mode
 
 // How a graphics mode keeps its pixels.

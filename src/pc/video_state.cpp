@@ -14,7 +14,8 @@ VideoState VideoState::Take(Machine& machine) {
   state.memory_.resize(kVideoBytes);
   for (uint32_t i = 0; i < kVideoBytes; ++i) {
     uint32_t linear = kFirstLinear + i;
-    state.memory_[i] = memory.Read8(static_cast<uint16_t>(linear >> 4), static_cast<uint16_t>(linear & 15));
+    state.memory_[i] =
+        memory.Read8(static_cast<uint16_t>(linear >> 4), static_cast<uint16_t>(linear & 15));
   }
   for (uint16_t i = 0; i < kBiosBytes; ++i)
     state.bios_[i] = memory.Read8(bda::kSegment, static_cast<uint16_t>(kFirstBiosByte + i));
@@ -29,7 +30,8 @@ void VideoState::Restore(Machine& machine) const {
   Memory& memory = machine.memory();
   for (uint32_t i = 0; i < kVideoBytes; ++i) {
     uint32_t linear = kFirstLinear + i;
-    memory.Write8(static_cast<uint16_t>(linear >> 4), static_cast<uint16_t>(linear & 15), memory_[i]);
+    memory.Write8(static_cast<uint16_t>(linear >> 4), static_cast<uint16_t>(linear & 15),
+                  memory_[i]);
   }
   for (uint16_t i = 0; i < kBiosBytes; ++i)
     memory.Write8(bda::kSegment, static_cast<uint16_t>(kFirstBiosByte + i), bios_[i]);

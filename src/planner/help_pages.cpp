@@ -11,8 +11,9 @@ const common::HelpPage& SelectionListHelp() {
   static const common::HelpPage kPage{
       "AUTOMATIC WAYPOINT SELECTION HELP",
       {{"Up, Down", "move the cursor over the selection criteria"},
-       {"Y, N", "take or leave out the kind of point under the cursor: only VORs with DME, "
-                "VORs, airports"},
+       {"Y, N",
+        "take or leave out the kind of point under the cursor: only VORs with DME, "
+        "VORs, airports"},
        {"0..9, Enter", "on Distance: the average distance between points, 10..200 nm"},
        {"Backspace", "on Distance: take back the last digit; Esc drops the digits"},
        {"PgUp, PgDn", "page through the planned points, 20 at a time"},
@@ -96,16 +97,15 @@ const common::HelpPage& VictorChartHelp() {
 }
 
 const common::HelpPage& ZoomChartHelp() {
-  static const common::HelpPage kPage{
-      "ZOOM COMPCHART HELP",
-      {{"Up, Down", "move the cursor over the route list"},
-       {"PgUp, PgDn", "page through the route list"},
-       {"Del", "take the point under the cursor out of the route"},
-       {"R", "the radar overlay"},
-       {"Esc", "back to the chart"},
-       kAltQ},
-      {},
-      kBack};
+  static const common::HelpPage kPage{"ZOOM COMPCHART HELP",
+                                      {{"Up, Down", "move the cursor over the route list"},
+                                       {"PgUp, PgDn", "page through the route list"},
+                                       {"Del", "take the point under the cursor out of the route"},
+                                       {"R", "the radar overlay"},
+                                       {"Esc", "back to the chart"},
+                                       kAltQ},
+                                      {},
+                                      kBack};
   return kPage;
 }
 

@@ -9,9 +9,9 @@ inline constexpr std::string_view kYes = "YES";
 inline constexpr std::string_view kNo = "NO ";
 
 namespace selection_layout {
-constexpr int kListLines = 20;      // entries on one page of the list
-constexpr int kFirstListRow = 4;    // row of the first list line
-constexpr int kNumberColumn = 6;    // three-digit entry numbers
+constexpr int kListLines = 20;         // entries on one page of the list
+constexpr int kFirstListRow = 4;       // row of the first list line
+constexpr int kNumberColumn = 6;       // three-digit entry numbers
 constexpr int kFrameNumberColumn = 7;  // two-digit numbers of the bare frame
 constexpr int kNameColumn = 14;
 constexpr int kNameWidth = 12;

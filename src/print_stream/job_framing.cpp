@@ -37,14 +37,45 @@ std::string ByteName(uint8_t c) {
 // ESC/P commands with a fixed number of parameter bytes after the letter.
 size_t FixedParameters(uint8_t c) {
   switch (c) {
-    case '3': case 'A': case 'J': case 'j': case '+': case 'Q': case 'l': case 'N':
-    case 'C': case '!': case '-': case 'W': case 'w': case 'x': case 'k': case 'S':
-    case 'U': case 'p': case 'r': case 't': case 'R': case 'a': case 'I': case '/':
-    case 'q': case ' ': case 's': case 'i': case 'm':
+    case '3':
+    case 'A':
+    case 'J':
+    case 'j':
+    case '+':
+    case 'Q':
+    case 'l':
+    case 'N':
+    case 'C':
+    case '!':
+    case '-':
+    case 'W':
+    case 'w':
+    case 'x':
+    case 'k':
+    case 'S':
+    case 'U':
+    case 'p':
+    case 'r':
+    case 't':
+    case 'R':
+    case 'a':
+    case 'I':
+    case '/':
+    case 'q':
+    case ' ':
+    case 's':
+    case 'i':
+    case 'm':
       return 1;
-    case '$': case '\\': case '?': case 'c': case 'e': case 'f':
+    case '$':
+    case '\\':
+    case '?':
+    case 'c':
+    case 'e':
+    case 'f':
       return 2;
-    case 'X': case ':':
+    case 'X':
+    case ':':
       return 3;
     default:
       return 0;
@@ -93,7 +124,8 @@ ByteRole JobFraming::Feed(uint8_t byte) {
       return ByteRole::kInCommand;
     case State::kParameters:
       // ESC C 0 n: the page length in inches, one byte more.
-      if (command_.introducer == 'C' && byte == kNul && command_.bytes.size() == 3) return ByteRole::kInCommand;
+      if (command_.introducer == 'C' && byte == kNul && command_.bytes.size() == 3)
+        return ByteRole::kInCommand;
       if (--parameters_left_ == 0) return End();
       return ByteRole::kInCommand;
     case State::kCount:
@@ -113,8 +145,8 @@ ByteRole JobFraming::Feed(uint8_t byte) {
         state_ = State::kPclValue;
         return Pcl(byte);
       }
-      return Fault("malformed PCL command: ESC " + ByteName(static_cast<uint8_t>(command_.introducer)) + " " +
-                   ByteName(byte));
+      return Fault("malformed PCL command: ESC " +
+                   ByteName(static_cast<uint8_t>(command_.introducer)) + " " + ByteName(byte));
     case State::kPclValue:
       return Pcl(byte);
     case State::kPclData:

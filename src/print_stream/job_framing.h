@@ -18,17 +18,15 @@ struct PclPart {
 
 // A printer command as the printer takes it, complete.
 struct Command {
-  size_t offset = 0;   // of its ESC in the stream
-  std::string bytes;   // all of it, ESC included
-  char introducer = 0; // the byte after ESC
-  bool pcl = false;    // a parameterised PCL command (ESC & ... and the like)
-  char group = 0;      // PCL: the group character, 0 where there is none
+  size_t offset = 0;    // of its ESC in the stream
+  std::string bytes;    // all of it, ESC included
+  char introducer = 0;  // the byte after ESC
+  bool pcl = false;     // a parameterised PCL command (ESC & ... and the like)
+  char group = 0;       // PCL: the group character, 0 where there is none
   std::vector<PclPart> parts;
   // ESC/P: the fixed parameter bytes (ESC 3 n), or for a counted command the
   // bytes before its data (the mode and count bytes of ESC * m n1 n2).
-  std::string_view Parameters() const {
-    return std::string_view(bytes).substr(2, data_at - 2);
-  }
+  std::string_view Parameters() const { return std::string_view(bytes).substr(2, data_at - 2); }
   // The counted data of an ESC/P command (ESC K, ESC * m, ESC ( c).
   std::string_view Data() const { return std::string_view(bytes).substr(data_at); }
   std::string_view Data(const PclPart& part) const {
@@ -76,16 +74,16 @@ class JobFraming {
  private:
   enum class State {
     kText,
-    kEscape,       // ESC seen
-    kStar,         // ESC *: a mode byte or a PCL group next
-    kParen,        // ESC (: ESC/P2 extended or PCL font
-    kParameters,   // fixed parameter bytes
-    kCount,        // the two count bytes of a counted command
-    kData,         // counted data
-    kListToNul,    // ESC B and ESC D tab lists
-    kPclGroup,     // after ESC & and the like: the group character
-    kPclValue,     // value and parameter pairs
-    kPclData,      // the data of a W part
+    kEscape,      // ESC seen
+    kStar,        // ESC *: a mode byte or a PCL group next
+    kParen,       // ESC (: ESC/P2 extended or PCL font
+    kParameters,  // fixed parameter bytes
+    kCount,       // the two count bytes of a counted command
+    kData,        // counted data
+    kListToNul,   // ESC B and ESC D tab lists
+    kPclGroup,    // after ESC & and the like: the group character
+    kPclValue,    // value and parameter pairs
+    kPclData,     // the data of a W part
   };
 
   ByteRole Begin(uint8_t byte);

@@ -20,7 +20,8 @@ bool LooksLikeJobStart(std::string_view bytes) {
   // A reset, then a command that sets a job up: the four bytes together are
   // too rare in dot data to be chance.
   if (c == '@' || c == 'E')
-    return bytes[2] == kEsc && bytes.size() >= 4 && std::string_view("3*&(%E@").find(bytes[3]) != std::string_view::npos;
+    return bytes[2] == kEsc && bytes.size() >= 4 &&
+           std::string_view("3*&(%E@").find(bytes[3]) != std::string_view::npos;
   if (c == '3') return bytes.size() >= 4 && bytes[3] == kReturn;
   if (c == '%') return bytes.starts_with(kUniversalExit);
   if (c == '*' && bytes[2] == 't') {

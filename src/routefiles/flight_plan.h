@@ -8,8 +8,8 @@ namespace routefiles {
 enum class PointKind { kAirport, kVor, kNdb, kFix, kUser };
 
 struct PlanPoint {
-  std::string ident;   // KSEA, SEA, ALDER; for a user point a name the format can carry
-  std::string name;    // the name a row shows, where the format has room for it
+  std::string ident;  // KSEA, SEA, ALDER; for a user point a name the format can carry
+  std::string name;   // the name a row shows, where the format has room for it
   PointKind kind = PointKind::kUser;
   double latitude = 0;   // decimal degrees, north positive
   double longitude = 0;  // east positive, as the files have it

@@ -19,23 +19,34 @@ constexpr int kVersion = 1100;
 
 int TypeCode(PointKind kind) {
   switch (kind) {
-    case PointKind::kAirport: return kAirport;
-    case PointKind::kNdb: return kNdb;
-    case PointKind::kVor: return kVor;
-    case PointKind::kFix: return kFix;
-    case PointKind::kUser: return kLatLon;
+    case PointKind::kAirport:
+      return kAirport;
+    case PointKind::kNdb:
+      return kNdb;
+    case PointKind::kVor:
+      return kVor;
+    case PointKind::kFix:
+      return kFix;
+    case PointKind::kUser:
+      return kLatLon;
   }
   return kLatLon;
 }
 
 std::optional<PointKind> KindOfCode(int code) {
   switch (code) {
-    case kAirport: return PointKind::kAirport;
-    case kNdb: return PointKind::kNdb;
-    case kVor: return PointKind::kVor;
-    case kFix: return PointKind::kFix;
-    case kLatLon: return PointKind::kUser;
-    default: return std::nullopt;
+    case kAirport:
+      return PointKind::kAirport;
+    case kNdb:
+      return PointKind::kNdb;
+    case kVor:
+      return PointKind::kVor;
+    case kFix:
+      return PointKind::kFix;
+    case kLatLon:
+      return PointKind::kUser;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -43,8 +54,10 @@ std::optional<PointKind> KindOfCode(int code) {
 // its words joined by "_", anything else unprintable is a "?".
 std::string Column(std::string text) {
   for (char& c : text)
-    if (c == ' ') c = '_';
-    else if (c < '!' || c > '~') c = '?';
+    if (c == ' ')
+      c = '_';
+    else if (c < '!' || c > '~')
+      c = '?';
   return text;
 }
 
@@ -56,7 +69,8 @@ std::string Ident(const PlanPoint& p) {
 std::optional<double> Number(const std::string& text) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 
@@ -101,7 +115,8 @@ PlanRead ReadFms(std::string_view text) {
     int version = 0;
     words >> version;
     if (version != kVersion)
-      return PlanRefused("version \"" + line + "\" is not 1100, the X-Plane 11 and 12 plans", number);
+      return PlanRefused("version \"" + line + "\" is not 1100, the X-Plane 11 and 12 plans",
+                         number);
   }
   PlanRead read;
   long entries = -1;
@@ -109,13 +124,16 @@ PlanRead ReadFms(std::string_view text) {
     std::istringstream words(line);
     std::string key;
     words >> key;
-    if (key == "NUMENR" && !(words >> entries)) return PlanRefused("NUMENR without a number", number);
+    if (key == "NUMENR" && !(words >> entries))
+      return PlanRefused("NUMENR without a number", number);
   }
   if (entries < 0) return PlanRefused("the file is cut short: there is no NUMENR line", number - 1);
   if (entries == 0) return PlanRefused("the file holds no points: NUMENR is 0", number);
   for (long i = 0; i < entries; ++i) {
-    if (!next()) return PlanRefused("the file is cut short: NUMENR says " + std::to_string(entries) +
-                                    " points, it holds " + std::to_string(i), number - 1);
+    if (!next())
+      return PlanRefused("the file is cut short: NUMENR says " + std::to_string(entries) +
+                             " points, it holds " + std::to_string(i),
+                         number - 1);
     std::istringstream words(line);
     std::string code, ident, via, altitude, latitude, longitude;
     words >> code >> ident >> via >> altitude >> latitude >> longitude;
@@ -125,9 +143,12 @@ PlanRead ReadFms(std::string_view text) {
     std::optional<PointKind> kind =
         ec == std::errc() && end == code.data() + code.size() ? KindOfCode(type) : std::nullopt;
     if (!kind) return PlanRefused("\"" + code + "\" is no point type of the format", number);
-    if (longitude.empty() || !Number(altitude)) return PlanRefused("a point row needs six columns", number);
-    if (!lat || std::fabs(*lat) > 90) return PlanRefused("latitude " + latitude + " is outside -90..90", number);
-    if (!lon || std::fabs(*lon) > 180) return PlanRefused("longitude " + longitude + " is outside -180..180", number);
+    if (longitude.empty() || !Number(altitude))
+      return PlanRefused("a point row needs six columns", number);
+    if (!lat || std::fabs(*lat) > 90)
+      return PlanRefused("latitude " + latitude + " is outside -90..90", number);
+    if (!lon || std::fabs(*lon) > 180)
+      return PlanRefused("longitude " + longitude + " is outside -180..180", number);
     PlanPoint p;
     p.kind = *kind;
     p.ident = ident;

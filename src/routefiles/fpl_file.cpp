@@ -44,7 +44,8 @@ std::string Ident(std::string_view text) {
 std::string Comment(std::string_view text) {
   std::string comment;
   for (char c : text)
-    if ((std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '/') && comment.size() < kLongestComment)
+    if ((std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '/') &&
+        comment.size() < kLongestComment)
       comment += c;
   return comment;
 }
@@ -58,7 +59,8 @@ std::string WriteFpl(const FlightPlan& plan) {
   pugi::xml_node table = root.append_child("waypoint-table");
   pugi::xml_node route = root.append_child("route");
   std::string route_name;
-  if (!plan.points.empty()) route_name = Ident(plan.points.front().ident) + " TO " + Ident(plan.points.back().ident);
+  if (!plan.points.empty())
+    route_name = Ident(plan.points.front().ident) + " TO " + Ident(plan.points.back().ident);
   Add(route, "route-name", route_name);
   Add(route, "flight-plan-index", "1");
   // A point is known by identifier and type: each goes in the table once,
@@ -99,9 +101,9 @@ PlanRead ReadFpl(std::string_view text) {
   if (!ParseXml(text, doc, refusal)) return refusal;
   pugi::xml_node root = doc.document_element();
   if (std::string_view(root.name()) != "flight-plan")
-    return PlanRefused("not a Garmin flight plan: its outermost element is <" + std::string(root.name()) +
-                       ">, not <flight-plan>",
-                   LineOf(text, root));
+    return PlanRefused("not a Garmin flight plan: its outermost element is <" +
+                           std::string(root.name()) + ">, not <flight-plan>",
+                       LineOf(text, root));
   std::map<std::pair<std::string, std::string>, PlanPoint> table;
   for (pugi::xml_node w : root.child("waypoint-table").children("waypoint")) {
     PlanPoint p;
@@ -113,7 +115,8 @@ PlanRead ReadFpl(std::string_view text) {
     p.name = ChildText(w, "comment");
     std::string problem = CoordinateProblem("lat", ChildText(w, "lat"), 90, p.latitude);
     if (problem.empty()) problem = CoordinateProblem("lon", ChildText(w, "lon"), 180, p.longitude);
-    if (!problem.empty()) return PlanRefused("waypoint " + p.ident + ": " + problem, LineOf(text, w));
+    if (!problem.empty())
+      return PlanRefused("waypoint " + p.ident + ": " + problem, LineOf(text, w));
     table[{p.ident, type}] = p;
   }
   PlanRead read;
@@ -121,10 +124,12 @@ PlanRead ReadFpl(std::string_view text) {
     std::string ident = ChildText(point, "waypoint-identifier");
     auto found = table.find({ident, ChildText(point, "waypoint-type")});
     if (found == table.end())
-      return PlanRefused("route point " + ident + " is not in the waypoint table", LineOf(text, point));
+      return PlanRefused("route point " + ident + " is not in the waypoint table",
+                         LineOf(text, point));
     read.plan.points.push_back(found->second);
   }
-  if (read.plan.points.empty()) return PlanRefused("the file holds no points: its route has no route-point", 0);
+  if (read.plan.points.empty())
+    return PlanRefused("the file holds no points: its route has no route-point", 0);
   read.ok = true;
   return read;
 }

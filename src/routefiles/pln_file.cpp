@@ -1,8 +1,8 @@
 #include "routefiles/pln_file.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -39,8 +39,8 @@ std::string Angle(double degrees, char positive, char negative, int width) {
   int minutes = static_cast<int>(seconds / kSecondsPerMinute);
   seconds -= minutes * kSecondsPerMinute;
   char text[48];
-  std::snprintf(text, sizeof text, "%c%0*d\xC2\xB0 %02d' %05.2f\"", degrees < 0 ? negative : positive, width, whole,
-                minutes, std::fabs(seconds));
+  std::snprintf(text, sizeof text, "%c%0*d\xC2\xB0 %02d' %05.2f\"",
+                degrees < 0 ? negative : positive, width, whole, minutes, std::fabs(seconds));
   return text;
 }
 
@@ -85,7 +85,8 @@ std::string WritePln(const FlightPlan& plan) {
     airways = airways || !p.airway.empty();
     high = high || (!p.airway.empty() && p.airway.front() == 'J');
   }
-  std::string from = points.empty() ? "" : points.front().ident, to = points.empty() ? "" : points.back().ident;
+  std::string from = points.empty() ? "" : points.front().ident,
+              to = points.empty() ? "" : points.back().ident;
   Add(fp, "Title", from + " to " + to);
   Add(fp, "FPType", "IFR");
   Add(fp, "RouteType", high ? "HighAlt" : airways ? "LowAlt" : "Direct");
@@ -123,8 +124,10 @@ PlanRead ReadPln(std::string_view text) {
   pugi::xml_node root = doc.document_element();
   pugi::xml_node fp = root.child("FlightPlan.FlightPlan");
   if (std::string_view(root.name()) != "SimBase.Document" || !fp)
-    return PlanRefused("not a flight simulator plan: there is no <SimBase.Document> with a <FlightPlan.FlightPlan>",
-                   LineOf(text, root));
+    return PlanRefused(
+        "not a flight simulator plan: there is no <SimBase.Document> with a "
+        "<FlightPlan.FlightPlan>",
+        LineOf(text, root));
   PlanRead read;
   for (pugi::xml_node w : fp.children("ATCWaypoint")) {
     PlanPoint p;
@@ -140,15 +143,19 @@ PlanRead ReadPln(std::string_view text) {
     size_t comma = position.find(',');
     std::optional<double> lat = ReadAngle(std::string_view(position).substr(0, comma), 'N', 'S');
     std::optional<double> lon =
-        comma == std::string::npos ? std::nullopt : ReadAngle(std::string_view(position).substr(comma + 1), 'E', 'W');
+        comma == std::string::npos
+            ? std::nullopt
+            : ReadAngle(std::string_view(position).substr(comma + 1), 'E', 'W');
     if (!lat || !lon || std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
-      return PlanRefused("waypoint " + id + ": position \"" + position + "\" is not N/S d° m' s\",E/W d° m' s\"",
-                     LineOf(text, w));
+      return PlanRefused(
+          "waypoint " + id + ": position \"" + position + "\" is not N/S d° m' s\",E/W d° m' s\"",
+          LineOf(text, w));
     p.latitude = *lat;
     p.longitude = *lon;
     read.plan.points.push_back(std::move(p));
   }
-  if (read.plan.points.empty()) return PlanRefused("the file holds no points: there is no ATCWaypoint", 0);
+  if (read.plan.points.empty())
+    return PlanRefused("the file holds no points: there is no ATCWaypoint", 0);
   read.ok = true;
   return read;
 }

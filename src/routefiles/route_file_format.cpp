@@ -29,7 +29,8 @@ std::optional<RouteFileFormat> FormatOfName(std::string_view name) {
   if (dot == std::string_view::npos || (folder_end != std::string_view::npos && folder_end > dot))
     return RouteFileFormat::kGpx;
   std::string extension;
-  for (char c : name.substr(dot)) extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char c : name.substr(dot))
+    extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const Known& k : kKnown)
     if (extension == k.extension) return k.format;
   return std::nullopt;
@@ -49,20 +50,28 @@ std::string FormatName(RouteFileFormat format) {
 
 std::string WritePlan(RouteFileFormat format, const FlightPlan& plan) {
   switch (format) {
-    case RouteFileFormat::kFms: return WriteFms(plan);
-    case RouteFileFormat::kFpl: return WriteFpl(plan);
-    case RouteFileFormat::kPln: return WritePln(plan);
-    case RouteFileFormat::kGpx: break;
+    case RouteFileFormat::kFms:
+      return WriteFms(plan);
+    case RouteFileFormat::kFpl:
+      return WriteFpl(plan);
+    case RouteFileFormat::kPln:
+      return WritePln(plan);
+    case RouteFileFormat::kGpx:
+      break;
   }
   return "";
 }
 
 PlanRead ReadPlan(RouteFileFormat format, std::string_view text) {
   switch (format) {
-    case RouteFileFormat::kFms: return ReadFms(text);
-    case RouteFileFormat::kFpl: return ReadFpl(text);
-    case RouteFileFormat::kPln: return ReadPln(text);
-    case RouteFileFormat::kGpx: break;
+    case RouteFileFormat::kFms:
+      return ReadFms(text);
+    case RouteFileFormat::kFpl:
+      return ReadFpl(text);
+    case RouteFileFormat::kPln:
+      return ReadPln(text);
+    case RouteFileFormat::kGpx:
+      break;
   }
   return {};
 }

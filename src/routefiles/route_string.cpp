@@ -60,9 +60,9 @@ std::string CoordinateWord(double latitude, double longitude_west) {
   };
   int lat = minutes(latitude), lon = minutes(longitude_west);
   char text[64];
-  std::snprintf(text, sizeof text, "%02d%02d%c%03d%02d%c", lat / kMinutesPerDegree, lat % kMinutesPerDegree,
-                latitude < 0 ? 'S' : 'N', lon / kMinutesPerDegree, lon % kMinutesPerDegree,
-                longitude_west < 0 ? 'E' : 'W');
+  std::snprintf(text, sizeof text, "%02d%02d%c%03d%02d%c", lat / kMinutesPerDegree,
+                lat % kMinutesPerDegree, latitude < 0 ? 'S' : 'N', lon / kMinutesPerDegree,
+                lon % kMinutesPerDegree, longitude_west < 0 ? 'E' : 'W');
   return text;
 }
 
@@ -70,18 +70,21 @@ std::optional<Coordinates> ParseCoordinateWord(std::string_view word) {
   std::string w = Upper(word);
   size_t ns = w.find_first_of("NS");
   if (ns != 2 && ns != 4) return std::nullopt;
-  std::string_view lat = std::string_view(w).substr(0, ns), lon = std::string_view(w).substr(ns + 1);
+  std::string_view lat = std::string_view(w).substr(0, ns),
+                   lon = std::string_view(w).substr(ns + 1);
   if (lon.empty() || (lon.back() != 'E' && lon.back() != 'W')) return std::nullopt;
   char east_west = lon.back();
   lon.remove_suffix(1);
   if (!Digits(lat) || !Digits(lon) || lon.size() != (ns == 2 ? 3u : 5u)) return std::nullopt;
   auto degrees = [](std::string_view digits, size_t whole) {
     double value = Number(digits.substr(0, whole));
-    if (digits.size() > whole) value += Number(digits.substr(whole)) / static_cast<double>(kMinutesPerDegree);
+    if (digits.size() > whole)
+      value += Number(digits.substr(whole)) / static_cast<double>(kMinutesPerDegree);
     return value;
   };
   Coordinates c{degrees(lat, 2), degrees(lon, 3)};
-  bool minutes_ok = ns == 2 || (Number(lat.substr(2)) < kMinutesPerDegree && Number(lon.substr(3)) < kMinutesPerDegree);
+  bool minutes_ok = ns == 2 || (Number(lat.substr(2)) < kMinutesPerDegree &&
+                                Number(lon.substr(3)) < kMinutesPerDegree);
   if (!minutes_ok || c.latitude > 90 || c.longitude_west > 180) return std::nullopt;
   if (w[ns] == 'S') c.latitude = -c.latitude;
   if (east_west == 'E') c.longitude_west = -c.longitude_west;

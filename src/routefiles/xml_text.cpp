@@ -27,7 +27,9 @@ void Add(pugi::xml_node parent, const char* name, const std::string& text) {
   parent.append_child(name).text().set(text.c_str());
 }
 
-int LineOf(std::string_view text, const pugi::xml_node& node) { return gpx::LineAt(text, node.offset_debug()); }
+int LineOf(std::string_view text, const pugi::xml_node& node) {
+  return gpx::LineAt(text, node.offset_debug());
+}
 
 std::string ChildText(const pugi::xml_node& node, const char* name) {
   return gpx::Trimmed(node.child(name).child_value());
@@ -40,9 +42,11 @@ std::string Degrees(double value) {
   return text == "-0.000000" ? "0.000000" : text;
 }
 
-std::string CoordinateProblem(const char* what, const std::string& text, double limit, double& value) {
+std::string CoordinateProblem(const char* what, const std::string& text, double limit,
+                              double& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value))
     return std::string(what) + " \"" + text + "\" is not a number";
   if (std::fabs(value) > limit) {
     std::string l = std::to_string(static_cast<int>(limit));

@@ -30,6 +30,7 @@ std::string ChildText(const pugi::xml_node& node, const char* name);
 std::string Degrees(double value);
 
 // Refusal of a coordinate text: empty when it is a number within limit.
-std::string CoordinateProblem(const char* what, const std::string& text, double limit, double& value);
+std::string CoordinateProblem(const char* what, const std::string& text, double limit,
+                              double& value);
 
 }  // namespace routefiles

@@ -44,6 +44,8 @@ void SerialDriver::TerminateEntry(pc::Registers& regs) {
   machine_.interrupts().CallAt(saved_terminate_, regs);
 }
 
-void SerialDriver::IdleEntry(pc::Registers& regs) { machine_.interrupts().CallAt(saved_idle_, regs); }
+void SerialDriver::IdleEntry(pc::Registers& regs) {
+  machine_.interrupts().CallAt(saved_idle_, regs);
+}
 
 }  // namespace serial

@@ -61,7 +61,7 @@ struct PortState {
   bool suspended = false;
   bool ever_opened = false;
   bool buffers_made = false;
-  pc::FarPointer area;  // the buffer area that holds the rings
+  pc::FarPointer area;                                       // the buffer area that holds the rings
   std::array<uint16_t, pc::uart::kRegisterCount> address{};  // base + 0 .. base + 6
   SavedUart saved;
   std::optional<pc::FarPointer> saved_vector;  // kept for the rest of the run
@@ -77,7 +77,7 @@ struct PortState {
   uint8_t last_modem_status = 0;
 
   bool cts_flow = false;
-  uint8_t delay_setting = 0;   // as given, ticks or tenths
+  uint8_t delay_setting = 0;  // as given, ticks or tenths
   uint16_t delay_ticks = 0;
   uint16_t delay_countdown = 0;
   uint16_t service_countdown = 0;

@@ -44,13 +44,19 @@ void SerialDriver::ServicePass(int index) {
     }
     bool stepped = true;
     switch (id) {
-      case kIdReceivedData: ReceiveStep(p); break;
-      case kIdTransmitterEmpty: TransmitStep(p); break;
+      case kIdReceivedData:
+        ReceiveStep(p);
+        break;
+      case kIdTransmitterEmpty:
+        TransmitStep(p);
+        break;
       case kIdLineStatus:
         TransmitStep(p);
         CountLineStatus(p);
         break;
-      default: stepped = false; break;  // modem status: reading it was the work
+      default:
+        stepped = false;
+        break;  // modem status: reading it was the work
     }
     if (!stepped || one_event_) break;
   }

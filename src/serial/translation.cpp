@@ -59,8 +59,14 @@ void SerialDriver::SwitchFilter(int port, bool transmit, bool on, int& status) {
 }
 
 void SerialDriver::EnableTxFilter(int port, int& status) { SwitchFilter(port, true, true, status); }
-void SerialDriver::EnableRxFilter(int port, int& status) { SwitchFilter(port, false, true, status); }
-void SerialDriver::DisableTxFilter(int port, int& status) { SwitchFilter(port, true, false, status); }
-void SerialDriver::DisableRxFilter(int port, int& status) { SwitchFilter(port, false, false, status); }
+void SerialDriver::EnableRxFilter(int port, int& status) {
+  SwitchFilter(port, false, true, status);
+}
+void SerialDriver::DisableTxFilter(int port, int& status) {
+  SwitchFilter(port, true, false, status);
+}
+void SerialDriver::DisableRxFilter(int port, int& status) {
+  SwitchFilter(port, false, false, status);
+}
 
 }  // namespace serial

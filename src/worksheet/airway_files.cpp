@@ -37,7 +37,8 @@ airway_network::AirwayNetwork LibraryAirways(pc::Dos& dos, const common::Workshe
   auto in_library = [&ws, vors](int n) {
     if (n < 1 || n > vors) return false;
     const common::WorksheetState::Position& pos = ws.VorPos[static_cast<size_t>(n)];
-    return std::fabs(pos[0]) >= kLowestLibraryPosition && std::fabs(pos[1]) >= kLowestLibraryPosition;
+    return std::fabs(pos[0]) >= kLowestLibraryPosition &&
+           std::fabs(pos[1]) >= kLowestLibraryPosition;
   };
   return airway_network::AirwayNetwork(ReadAirwayFiles(dos, ws), in_library);
 }

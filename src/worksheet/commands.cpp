@@ -8,8 +8,8 @@
 #include "common/lat_lon_text.h"
 #include "common/library_cycle.h"
 #include "common/library_lookup.h"
-#include "pc/nearest_name.h"
 #include "navlog/navlog_text.h"
+#include "pc/nearest_name.h"
 #include "routefiles/route_file_format.h"
 #include "routefiles/route_string.h"
 #include "worksheet/gpx_route.h"
@@ -28,8 +28,12 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kBadCommand = 2;
 
-CommandOutcome Bad(const std::string& message) { return {kBadCommand, "", "vxrt: " + message + "\n"}; }
-CommandOutcome Failed(const std::string& message) { return {kFailed, "", "vxrt: " + message + "\n"}; }
+CommandOutcome Bad(const std::string& message) {
+  return {kBadCommand, "", "vxrt: " + message + "\n"};
+}
+CommandOutcome Failed(const std::string& message) {
+  return {kFailed, "", "vxrt: " + message + "\n"};
+}
 
 // ": " and the system's reason for a failed file call (errno cleared
 // before it), or nothing when it gave none.
@@ -96,8 +100,9 @@ CommandOutcome ShowSettings(WorksheetRun& run, const std::vector<std::string>& n
   std::string out;
   for (const Option* o : shown) {
     std::string value = OptionValueText(run.ws(), *o);
-    out += common::UsingText(o->name, 13) + common::UsingText(value, std::max<size_t>(value.size() + 2, 24)) +
-           OptionValueHelp(*o) + "\n";
+    out += common::UsingText(o->name, 13) +
+           common::UsingText(value, std::max<size_t>(value.size() + 2, 24)) + OptionValueHelp(*o) +
+           "\n";
   }
   return {kDone, out, ""};
 }
@@ -177,10 +182,10 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
   if (!format) return Failed(routefiles::UnknownFormatMessage(path));
   std::string text = RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows());
   errno = 0;
-  if (!files.write(path, text))
-    return Failed("cannot write " + path + Because());
+  if (!files.write(path, text)) return Failed("cannot write " + path + Because());
   int count = run.rows().Count();
-  return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n", ""};
+  return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n",
+          ""};
 }
 
 CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
@@ -203,10 +208,10 @@ std::string RowsText(const RouteRows& rows) {
   for (int r = 1; r <= rows.Count(); ++r) {
     RowContent row = rows.Row(r);
     out += std::to_string(r) + "\t" + std::to_string(common::RoundHalfEven(row.navaid)) + "\t" +
-           row.text[column::kName] + "\t" + common::LatitudeWithHemisphere(row.text[column::kLatitude]) +
-           "\t" + common::LongitudeWithHemisphere(row.text[column::kLongitude]) + "\t" +
-           row.text[column::kCity] + "\t" +
-           row.text[column::kState] + "\n";
+           row.text[column::kName] + "\t" +
+           common::LatitudeWithHemisphere(row.text[column::kLatitude]) + "\t" +
+           common::LongitudeWithHemisphere(row.text[column::kLongitude]) + "\t" +
+           row.text[column::kCity] + "\t" + row.text[column::kState] + "\n";
   }
   return out;
 }
@@ -227,7 +232,9 @@ CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& argum
       return Saved(run, {kDone, RowsText(run.rows()), ""});
     }
     if (command == "ROUTE-STRING")
-      return {kDone, RouteStringOfRows(run.machine().dos(), run.ws(), run.details(), run.rows()) + "\n", ""};
+      return {kDone,
+              RouteStringOfRows(run.machine().dos(), run.ws(), run.details(), run.rows()) + "\n",
+              ""};
     return Plan(run);
   }
   if (command == "NAVLOG") {
@@ -237,7 +244,8 @@ CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& argum
   }
   if (command == "EXPORT" || command == "IMPORT") {
     if (rest.size() != 1) return Bad(arguments.front() + " needs one file name");
-    return command == "EXPORT" ? Export(run, rest.front(), files) : Import(run, rest.front(), files);
+    return command == "EXPORT" ? Export(run, rest.front(), files)
+                               : Import(run, rest.front(), files);
   }
   return Bad("unknown command " + arguments.front() + " (see vxrt --help)");
 }
@@ -252,7 +260,8 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   // Without the screen's summary row, a missing file would go unseen: a
   // route "not in the library", a plan through airports only.
   std::string missing = MissingFilesText(run.machine().dos(), run.summary());
-  if (!missing.empty()) outcome.err = "vxrt: library files missing: " + missing + "\n" + outcome.err;
+  if (!missing.empty())
+    outcome.err = "vxrt: library files missing: " + missing + "\n" + outcome.err;
   return outcome;
 }
 

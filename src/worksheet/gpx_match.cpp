@@ -40,12 +40,14 @@ std::vector<std::string> LibraryLabels(const common::WorksheetState& ws,
                                        const std::string& row_name) {
   std::vector<std::string> labels{Upper(row_name)};
   if (n > lib::kIntersectionBase) {
-    labels.push_back(Upper(Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])));
+    labels.push_back(
+        Upper(Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])));
     return labels;
   }
   const LibraryDetails& d = details.Get(n);
   std::string name12 = common::LibraryIdent(ws, n);
-  for (const std::string& text : {d.ident, d.full_ident, d.name, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
+  for (const std::string& text :
+       {d.ident, d.full_ident, d.name, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
     if (std::string label = Upper(Trimmed(text)); !label.empty()) labels.push_back(label);
   return labels;
 }
@@ -66,7 +68,8 @@ std::vector<int> NumbersToTry(const common::WorksheetState& ws) {
 }
 
 common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, int n) {
-  if (n > lib::kIntersectionBase) return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
+  if (n > lib::kIntersectionBase)
+    return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
   return common::LibraryPosition(ws, n);
 }
 

@@ -39,7 +39,8 @@ std::string RouteGpxText(const common::WorksheetState& ws, const LibraryDetailsT
   return gpx::WriteRoutes({route}, kCreator);
 }
 
-std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n) {
+std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                            int n) {
   if (n > lib::kIntersectionBase && n <= lib::kIntersectionBase + lib::kIntersectionCount)
     return Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)]);
   const LibraryDetails& d = details.Get(n);
@@ -48,7 +49,9 @@ std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetai
 
 std::string TooLargeMessage(const std::string& file_label, uint64_t size) {
   constexpr uint64_t kMegabyte = 1024 * 1024;
-  auto megabytes = [](uint64_t bytes) { return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB"; };
+  auto megabytes = [](uint64_t bytes) {
+    return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB";
+  };
   return file_label + ": " + megabytes(size) + " is more than any route file holds (" +
          megabytes(routefiles::kLargestRouteFile) + " at most)";
 }

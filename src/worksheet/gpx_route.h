@@ -29,7 +29,8 @@ struct GpxImport {
 // points than the rows hold, leaves the rows as they were.
 // The identifier a pilot knows library number n by: "KSEA" before "SEA",
 // an intersection's name; empty for none.
-std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n);
+std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                            int n);
 
 // The message for a file refused unread for its size ("R.GPX: 326 MB is
 // more than any route file holds (16 MB at most)").

@@ -27,7 +27,8 @@ bool Confirmed(WorksheetScreen& screen, const std::string& question) {
 
 // A name with a slash is a host path: the dialog goes through the stand-in's
 // drives, the shell commands take the host's paths.
-const char kHostPathNote[] = "G takes DOS names (D:\\ROUTES\\SEA.GPX); a host path: vxrt import/export PATH";
+const char kHostPathNote[] =
+    "G takes DOS names (D:\\ROUTES\\SEA.GPX); a host path: vxrt import/export PATH";
 
 bool IsHostPath(const std::string& name) { return name.find('/') != std::string::npos; }
 
@@ -45,11 +46,9 @@ GpxScreenResult Export(WorksheetRun& run) {
   std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(*name);
   if (!format) return {routefiles::UnknownFormatMessage(*name), true};
   pc::Dos& dos = run.machine().dos();
-  if (dos.FileExists(*name) && !Confirmed(run.screen(), "Replace " + *name + " (Y/N)? "))
-    return {};
+  if (dos.FileExists(*name) && !Confirmed(run.screen(), "Replace " + *name + " (Y/N)? ")) return {};
   std::string text = RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows());
-  if (!common::WriteFileWhole(dos, *name, text))
-    return {"Cannot write " + *name, true};
+  if (!common::WriteFileWhole(dos, *name, text)) return {"Cannot write " + *name, true};
   return {"Route written to " + *name + ": " + std::to_string(run.rows().Count()) + " points"};
 }
 
@@ -64,7 +63,8 @@ GpxScreenResult Import(WorksheetRun& run) {
   std::optional<pc::DosFile> file;
   if (dos.FileExists(*name)) file = dos.Open(*name, pc::Dos::OpenMode::kRead, error);
   if (!file) return {"Cannot read " + *name, true};
-  if (file->Size() > routefiles::kLargestRouteFile) return {TooLargeMessage(*name, file->Size()), true};
+  if (file->Size() > routefiles::kLargestRouteFile)
+    return {TooLargeMessage(*name, file->Size()), true};
   std::string text = file->Read(static_cast<size_t>(file->Size()));
   file.reset();
   int count = run.rows().Count();

@@ -45,8 +45,9 @@ int LoadVors(pc::Machine& machine, common::WorksheetState& ws, LibraryDetailsTab
   int count = WholeRecords(bytes, vx::library::kVorRecordSize, lib::kVorCount);
   for (int n = 1; n <= lib::kVorCount; ++n) {
     vx::library::VorRecord vor;
-    if (n <= count) vor = vx::library::DecodeVorRecord(
-                          vx::library::RecordSlice(bytes, vx::library::kVorRecordSize, n));
+    if (n <= count)
+      vor = vx::library::DecodeVorRecord(
+          vx::library::RecordSlice(bytes, vx::library::kVorRecordSize, n));
     ws.VorIdent[n] = n <= count ? vor.ident_ : "";
     ws.VorPos[n] = {vor.latitude_, vor.longitude_};
     LibraryDetails& d = details.At(n);
@@ -73,8 +74,9 @@ int LoadWaypoints(pc::Machine& machine, const std::string& path, int capacity, i
   int count = WholeRecords(bytes, vx::library::kWaypointRecordSize, capacity);
   for (int i = 1; i <= capacity; ++i) {
     vx::library::WaypointRecord wpt;
-    if (i <= count) wpt = vx::library::DecodeWaypointRecord(
-                        vx::library::RecordSlice(bytes, vx::library::kWaypointRecordSize, i));
+    if (i <= count)
+      wpt = vx::library::DecodeWaypointRecord(
+          vx::library::RecordSlice(bytes, vx::library::kWaypointRecordSize, i));
     names[i] = i <= count ? wpt.name_ : "";
     positions[i] = {wpt.latitude_, wpt.longitude_};
     if (i > count) continue;
@@ -97,8 +99,9 @@ int LoadIntersections(pc::Machine& machine, common::WorksheetState& ws, LoadSumm
   int count = WholeRecords(bytes, vx::library::kIntersectionRecordSize, lib::kIntersectionCount);
   for (int n = 1; n <= lib::kIntersectionCount; ++n) {
     vx::library::IntersectionRecord rec;
-    if (n <= count) rec = vx::library::DecodeIntersectionRecord(
-                        vx::library::RecordSlice(bytes, vx::library::kIntersectionRecordSize, n));
+    if (n <= count)
+      rec = vx::library::DecodeIntersectionRecord(
+          vx::library::RecordSlice(bytes, vx::library::kIntersectionRecordSize, n));
     ws.IntersectionName[n] = n <= count ? rec.name_ : "";
     ws.IntersectionPos[n] = {rec.latitude_, rec.longitude_};
   }
@@ -112,9 +115,9 @@ LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
   LoadSummary summary;
   details.Clear();
   summary.vors = LoadVors(machine, ws, details, summary);
-  summary.waypoints = LoadWaypoints(machine, common::WaypointFilePath(ws), lib::kWaypointCount,
-                                    lib::kFirstWaypoint, ws.WptName.data(), ws.WptPos.data(),
-                                    details, summary);
+  summary.waypoints =
+      LoadWaypoints(machine, common::WaypointFilePath(ws), lib::kWaypointCount, lib::kFirstWaypoint,
+                    ws.WptName.data(), ws.WptPos.data(), details, summary);
   summary.user_waypoints = LoadWaypoints(
       machine, common::UserWaypointFilePath(ws), lib::kUserWaypointCount, lib::kFirstUserWaypoint,
       ws.UserWptName.data(), ws.UserWptPos.data(), details, summary);
@@ -146,9 +149,9 @@ std::string MissingFilesText(const pc::Dos& dos, const LoadSummary& summary) {
 
 std::string SummaryText(const LoadSummary& summary, size_t width) {
   auto counts = [&](const char* head, const char* waypoints, const char* intersections) {
-    return head + std::to_string(summary.vors) + " VORs, " +
-           std::to_string(summary.waypoints) + waypoints + std::to_string(summary.user_waypoints) +
-           " user, " + std::to_string(summary.intersections) + intersections;
+    return head + std::to_string(summary.vors) + " VORs, " + std::to_string(summary.waypoints) +
+           waypoints + std::to_string(summary.user_waypoints) + " user, " +
+           std::to_string(summary.intersections) + intersections;
   };
   std::string text = counts("Library: ", " waypoints, ", " intersections");
   if (summary.missing.empty()) return text;

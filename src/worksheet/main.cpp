@@ -31,40 +31,41 @@ int main(int argc, char** argv) {
       "starts the route planner (vxaws) and the LORAN programmer (vxazl), taking\n"
       "their results back.",
       worksheet::CommandHelp(),
-      /*saves_block_on_quit=*/true, /*offers_fresh_block=*/true, worksheet::CommandOnlyReads};
+      /*saves_block_on_quit=*/true,
+      /*offers_fresh_block=*/true,
+      worksheet::CommandOnlyReads};
   std::vector<std::string> args = WithCommandDisplay(argc, argv);
   std::vector<char*> arg_pointers;
   for (std::string& a : args) arg_pointers.push_back(a.data());
   arg_pointers.push_back(nullptr);
-  return app::RunProgram(static_cast<int>(args.size()), arg_pointers.data(), info,
-                         [](app::Session& session) {
-    worksheet::WorksheetHost host{
-        session.save_block, [&session](const std::string& program, std::string& error) {
-          return worksheet::RunSiblingModule(session, program, error);
-        }};
-    worksheet::WorksheetRun run(session.machine, session.block, host);
-    if (session.command_line.arguments.empty()) return run.RunScreens();
-    worksheet::HostFiles files{
-        [](const std::string& path) -> std::optional<std::string> {
-          if (pc::host::IsDirectory(path)) {
-            errno = EISDIR;
-            return std::nullopt;
-          }
-          return pc::host::ReadWholeFile(path);
-        },
-        [](const std::string& path, std::string_view bytes) {
-          return pc::host::WriteFileAtomically(path, bytes);
-        },
-        [](const std::string& path) -> std::optional<uint64_t> {
-          std::error_code error;
-          uint64_t size = std::filesystem::file_size(path, error);
-          if (error) return std::nullopt;
-          return size;
-        }};
-    worksheet::CommandOutcome outcome =
-        worksheet::RunCommand(run, session.command_line.arguments, files);
-    std::cout << outcome.out << std::flush;
-    std::cerr << outcome.err;
-    return outcome.exit_code;
-  });
+  return app::RunProgram(
+      static_cast<int>(args.size()), arg_pointers.data(), info, [](app::Session& session) {
+        worksheet::WorksheetHost host{session.save_block,
+                                      [&session](const std::string& program, std::string& error) {
+                                        return worksheet::RunSiblingModule(session, program, error);
+                                      }};
+        worksheet::WorksheetRun run(session.machine, session.block, host);
+        if (session.command_line.arguments.empty()) return run.RunScreens();
+        worksheet::HostFiles files{[](const std::string& path) -> std::optional<std::string> {
+                                     if (pc::host::IsDirectory(path)) {
+                                       errno = EISDIR;
+                                       return std::nullopt;
+                                     }
+                                     return pc::host::ReadWholeFile(path);
+                                   },
+                                   [](const std::string& path, std::string_view bytes) {
+                                     return pc::host::WriteFileAtomically(path, bytes);
+                                   },
+                                   [](const std::string& path) -> std::optional<uint64_t> {
+                                     std::error_code error;
+                                     uint64_t size = std::filesystem::file_size(path, error);
+                                     if (error) return std::nullopt;
+                                     return size;
+                                   }};
+        worksheet::CommandOutcome outcome =
+            worksheet::RunCommand(run, session.command_line.arguments, files);
+        std::cout << outcome.out << std::flush;
+        std::cerr << outcome.err;
+        return outcome.exit_code;
+      });
 }

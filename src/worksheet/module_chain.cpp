@@ -12,7 +12,8 @@ constexpr float kOpenChart = 1;
 
 std::string PlannerRouteProblem(const RouteRows& rows) {
   if (rows.Count() < 2) return "The route needs a departure and a destination";
-  if (rows.Destination() <= rows.Departure()) return "The destination must come after the departure";
+  if (rows.Destination() <= rows.Departure())
+    return "The destination must come after the departure";
   return "";
 }
 
@@ -25,8 +26,10 @@ std::string AutomaticPlanProblem(const common::WorksheetState& ws) {
 std::string PrepareChain(common::WorksheetState& ws, RouteRows& rows, ModuleRequest request) {
   rows.Normalise();
   int dep = rows.Departure(), dest = rows.Destination();
-  common::WorksheetState::Position from = dep ? rows.Position(dep) : common::WorksheetState::Position{};
-  common::WorksheetState::Position to = dest ? rows.Position(dest) : common::WorksheetState::Position{};
+  common::WorksheetState::Position from =
+      dep ? rows.Position(dep) : common::WorksheetState::Position{};
+  common::WorksheetState::Position to =
+      dest ? rows.Position(dest) : common::WorksheetState::Position{};
   ws.WsParam[param::kDepartureRow] = static_cast<float>(dep);
   ws.WsParam[param::kDestinationRow] = static_cast<float>(dest);
   ws.WsParam[param::kDepartureLat] = from[0];

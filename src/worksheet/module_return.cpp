@@ -42,15 +42,17 @@ ModuleResult TakeRoute(common::WorksheetState& ws, RouteRows& rows,
   std::vector<RowContent> points;
   int unknown = 0;
   for (size_t i = first; i < last; ++i) {
-    if (std::optional<RowContent> row = PointRow(ws, details, numbers[i])) points.push_back(*row);
-    else ++unknown;
+    if (std::optional<RowContent> row = PointRow(ws, details, numbers[i]))
+      points.push_back(*row);
+    else
+      ++unknown;
   }
   int fitted = rows.ReplaceBetween(points);
   result.message = "Route: " + Plural(fitted, "point") + " between departure and destination";
   if (unknown > 0) result.message += "; " + Plural(unknown, "unknown number") + " left out";
   if (fitted < static_cast<int>(points.size()))
-    result.message += "; " + std::to_string(static_cast<int>(points.size()) - fitted) +
-                      " over 99 rows left out";
+    result.message +=
+        "; " + std::to_string(static_cast<int>(points.size()) - fitted) + " over 99 rows left out";
   result.trouble = unknown > 0 || fitted < static_cast<int>(points.size());
   return result;
 }
@@ -71,8 +73,8 @@ ModuleResult RecallRouteSet(pc::Machine& machine, common::WorksheetState& ws, Ro
     if (!row) ++unknown;
     rows.Insert(i, row.value_or(RowContent{}));
   }
-  ModuleResult result{ModuleReturn::kRouteSetRecall,
-                      "LORAN route set " + std::to_string(position) + ": " + Plural(count, "point")};
+  ModuleResult result{ModuleReturn::kRouteSetRecall, "LORAN route set " + std::to_string(position) +
+                                                         ": " + Plural(count, "point")};
   if (unknown > 0) result.message += ", " + std::to_string(unknown) + " not in the library";
   return result;
 }
@@ -90,4 +92,3 @@ ModuleResult TakeModuleResults(pc::Machine& machine, common::WorksheetState& ws,
 }
 
 }  // namespace worksheet
-

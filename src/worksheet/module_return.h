@@ -17,7 +17,7 @@ enum class ModuleReturn {
 
 struct ModuleResult {
   ModuleReturn kind = ModuleReturn::kNothing;
-  std::string message;  // for the message line; empty when all went in
+  std::string message;   // for the message line; empty when all went in
   bool trouble = false;  // the message tells of something left out or not taken
 };
 

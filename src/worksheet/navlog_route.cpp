@@ -41,7 +41,8 @@ navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
                           const RouteRows& rows) {
-  return RowsNavLog(machine, ws, rows, airway_network::AirwayNetwork(ReadAirwayFiles(machine.dos(), ws)));
+  return RowsNavLog(machine, ws, rows,
+                    airway_network::AirwayNetwork(ReadAirwayFiles(machine.dos(), ws)));
 }
 
 std::string NavlogRouteProblem(const RouteRows& rows) {

@@ -23,11 +23,12 @@ constexpr int kLinesPerPage = 60;
 constexpr char kFormFeed = '\f';
 
 const char kTitle[] = "NAVIGATION LOG";
-const char kKeys[] = "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc";
+const char kKeys[] =
+    "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc";
 
 struct SettingKey {
   const char* key;
-  const char* name;    // as vxrt set has it
+  const char* name;  // as vxrt set has it
   const char* prompt;
   size_t longest;
 };
@@ -65,7 +66,9 @@ NavlogScreen::NavlogScreen(WorksheetRun& run)
   Rebuild();
 }
 
-void NavlogScreen::Rebuild() { log_ = RowsNavLog(run_.machine(), run_.ws(), run_.rows(), airways_); }
+void NavlogScreen::Rebuild() {
+  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.rows(), airways_);
+}
 
 void NavlogScreen::Refuse(const std::string& why) {
   message_ = why;
@@ -87,8 +90,10 @@ void NavlogScreen::Draw() {
     screen.PrintAt(kHeadingRow + static_cast<int>(i), 1, heading[i]);
   for (int i = 0; i < kLegsOnPage && top_ + i <= legs; ++i) {
     const navlog::NavLogLeg& leg = log_.legs[static_cast<size_t>(top_ + i - 1)];
-    if (leg.number == cursor_) screen.BarColours();
-    else screen.ValueColours();
+    if (leg.number == cursor_)
+      screen.BarColours();
+    else
+      screen.ValueColours();
     std::vector<std::string> lines = navlog::NavLogLegLines(leg);
     for (size_t l = 0; l < lines.size(); ++l)
       screen.PrintAt(kFirstLegRow + 2 * i + static_cast<int>(l), 1,
@@ -173,14 +178,22 @@ void NavlogScreen::Run() {
     Draw();
     std::string key = run_.screen().ReadKey();
     if (key == kEsc || key == kAltQ) return;
-    if (key == ExtendedKey(pc::key::kUp)) --cursor_;
-    else if (key == ExtendedKey(pc::key::kDown)) ++cursor_;
-    else if (key == ExtendedKey(pc::key::kPgUp)) cursor_ -= kLegsOnPage, top_ -= kLegsOnPage;
-    else if (key == ExtendedKey(pc::key::kPgDn)) cursor_ += kLegsOnPage, top_ += kLegsOnPage;
-    else if (key == ExtendedKey(pc::key::kHome)) cursor_ = 1;
-    else if (key == ExtendedKey(pc::key::kEnd)) cursor_ = static_cast<int>(log_.legs.size());
-    else if (key == "P") Print();
-    else if (!ChangeSetting(key)) run_.screen().Beep();
+    if (key == ExtendedKey(pc::key::kUp))
+      --cursor_;
+    else if (key == ExtendedKey(pc::key::kDown))
+      ++cursor_;
+    else if (key == ExtendedKey(pc::key::kPgUp))
+      cursor_ -= kLegsOnPage, top_ -= kLegsOnPage;
+    else if (key == ExtendedKey(pc::key::kPgDn))
+      cursor_ += kLegsOnPage, top_ += kLegsOnPage;
+    else if (key == ExtendedKey(pc::key::kHome))
+      cursor_ = 1;
+    else if (key == ExtendedKey(pc::key::kEnd))
+      cursor_ = static_cast<int>(log_.legs.size());
+    else if (key == "P")
+      Print();
+    else if (!ChangeSetting(key))
+      run_.screen().Beep();
   }
 }
 

@@ -14,16 +14,29 @@ constexpr size_t kLongestText = 40;
 
 const std::vector<OptionsScreen::Key>& OptionsScreen::Keys() {
   static const std::vector<Key> keys = {
-      {{ExtendedKey(pc::key::kUp), ExtendedKey(pc::key::kDown)}, kKeyBar, "Up/Down Choose",
-       {"Up, Down", "choose a setting"}, &OptionsScreen::Choose},
-      {{CharKey(pc::key::kEnter), " "}, kKeyBar, "Enter Change",
-       {"Enter, Space", "change it: a switch or a choice steps to its next value; a number or "
-                        "a text is typed (the first digit replaces a number; Backspace, Del "
-                        "and the cursor keys edit it; Enter takes it, Esc keeps the old one)"},
+      {{ExtendedKey(pc::key::kUp), ExtendedKey(pc::key::kDown)},
+       kKeyBar,
+       "Up/Down Choose",
+       {"Up, Down", "choose a setting"},
+       &OptionsScreen::Choose},
+      {{CharKey(pc::key::kEnter), " "},
+       kKeyBar,
+       "Enter Change",
+       {"Enter, Space",
+        "change it: a switch or a choice steps to its next value; a number or "
+        "a text is typed (the first digit replaces a number; Backspace, Del "
+        "and the cursor keys edit it; Enter takes it, Esc keeps the old one)"},
        &OptionsScreen::Change},
-      {{CharKey(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kKeyBar, "Esc Back to the route",
-       {"Esc", "back to the route"}, &OptionsScreen::Back},
-      {{ExtendedKey(pc::key::kF1), "H", "?"}, 0, "", {"F1, H, ?", "this help"}, &OptionsScreen::Help},
+      {{CharKey(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)},
+       kKeyBar,
+       "Esc Back to the route",
+       {"Esc", "back to the route"},
+       &OptionsScreen::Back},
+      {{ExtendedKey(pc::key::kF1), "H", "?"},
+       0,
+       "",
+       {"F1, H, ?", "this help"},
+       &OptionsScreen::Help},
       {{}, 0, "", {"F12", "save a picture of the screen as screen-DATE-TIME.png"}},
   };
   return keys;
@@ -37,15 +50,18 @@ void OptionsScreen::Draw() {
     int row = kFirstRow + static_cast<int>(i);
     screen.TextColours();
     screen.PrintAt(row, 3, options[i].label);
-    if (i == cursor_) screen.BarColours();
-    else screen.ValueColours();
+    if (i == cursor_)
+      screen.BarColours();
+    else
+      screen.ValueColours();
     screen.PrintAt(row, kValueColumn, " " + OptionValueText(run_.ws(), options[i]) + " ");
   }
   screen.TextColours();
   const Option& current = options[cursor_];
   bool steps = current.kind == OptionKind::kSwitch || current.kind == OptionKind::kChoice;
-  screen.PrintAt(kHintRow, 3, std::string(steps ? "Enter changes it" : "Enter types a new value") +
-                                  " (" + OptionValueHelp(current) + ")");
+  screen.PrintAt(kHintRow, 3,
+                 std::string(steps ? "Enter changes it" : "Enter types a new value") + " (" +
+                     OptionValueHelp(current) + ")");
   screen.Message(message_);
   screen.DrawBar(WorksheetScreen::kKeyBarRow, KeyRowText(Keys(), kKeyBar));
   message_.clear();
@@ -53,8 +69,10 @@ void OptionsScreen::Draw() {
 
 bool OptionsScreen::Choose(const std::string& key) {
   size_t count = WorksheetOptions().size();
-  if (key == ExtendedKey(pc::key::kUp)) cursor_ = cursor_ == 0 ? count - 1 : cursor_ - 1;
-  else cursor_ = (cursor_ + 1) % count;
+  if (key == ExtendedKey(pc::key::kUp))
+    cursor_ = cursor_ == 0 ? count - 1 : cursor_ - 1;
+  else
+    cursor_ = (cursor_ + 1) % count;
   return false;
 }
 
@@ -65,10 +83,10 @@ bool OptionsScreen::Change(const std::string&) {
     StepOption(run_.ws(), option);
     return false;
   }
-  std::optional<std::string> entry = screen.ReadLine(
-      option.label + ": ", kLongestText, false, OptionValueText(run_.ws(), option),
-      option.kind == OptionKind::kNumber ? WorksheetScreen::Initial::kReplace
-                                         : WorksheetScreen::Initial::kKeep);
+  std::optional<std::string> entry =
+      screen.ReadLine(option.label + ": ", kLongestText, false, OptionValueText(run_.ws(), option),
+                      option.kind == OptionKind::kNumber ? WorksheetScreen::Initial::kReplace
+                                                         : WorksheetScreen::Initial::kKeep);
   if (!entry) return false;
   std::string error;
   if (!SetOption(run_.ws(), option, *entry, error)) {
@@ -79,8 +97,9 @@ bool OptionsScreen::Change(const std::string&) {
 }
 
 bool OptionsScreen::Help(const std::string&) {
-  common::ShowHelpPage(run_.machine(), run_.ws(),
-                       {"WORKSHEET OPTIONS HELP", KeyHelpLines(Keys()), {}, "Any key goes back to the options"});
+  common::ShowHelpPage(
+      run_.machine(), run_.ws(),
+      {"WORKSHEET OPTIONS HELP", KeyHelpLines(Keys()), {}, "Any key goes back to the options"});
   return false;
 }
 
@@ -94,8 +113,10 @@ void OptionsScreen::Run() {
     Draw();
     std::string code = run_.screen().ReadKey();
     const Key* key = FindKey(Keys(), code);
-    if (!key || !key->action) run_.screen().Beep();
-    else if ((this->*key->action)(code)) break;
+    if (!key || !key->action)
+      run_.screen().Beep();
+    else if ((this->*key->action)(code))
+      break;
   }
   if (common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws) != files_before)
     run_.ReloadLibrary();

@@ -90,9 +90,12 @@ std::string PointKind(const common::WorksheetState& ws, int n) {
   std::string name = common::LibraryIdent(ws, n);
   if (name.size() < kTagAt + 2 || name[kTagAt] != '/') return "Airport";
   switch (name[kTagAt + 1]) {
-    case 'V': return "VOR wpt";
-    case 'N': return "NDB";
-    default: return "Other";
+    case 'V':
+      return "VOR wpt";
+    case 'N':
+      return "NDB";
+    default:
+      return "Other";
   }
 }
 
@@ -107,8 +110,8 @@ std::string PointDescription(const common::WorksheetState& ws, const LibraryDeta
   }
   std::string where = d.city;
   if (!d.state.empty()) where += (where.empty() ? "" : ", ") + d.state;
-  return common::UsingText(PointKind(ws, n), 7) + "  " +
-         common::UsingText(ident, 5) + "  " + common::UsingText(name, 32) + "  " + where;
+  return common::UsingText(PointKind(ws, n), 7) + "  " + common::UsingText(ident, 5) + "  " +
+         common::UsingText(name, 32) + "  " + where;
 }
 
 }  // namespace worksheet

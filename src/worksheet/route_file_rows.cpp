@@ -53,7 +53,8 @@ routefiles::FlightPlan PlanOfRows(pc::Dos& dos, const common::WorksheetState& ws
   }
   int first = 1;
   for (const AirwayRun& run : AirwayRuns(dos, ws, rows)) {
-    for (int r = first + 1; r <= run.last_row; ++r) plan.points[static_cast<size_t>(r - 1)].airway = run.airway;
+    for (int r = first + 1; r <= run.last_row; ++r)
+      plan.points[static_cast<size_t>(r - 1)].airway = run.airway;
     first = run.last_row;
   }
   return plan;
@@ -74,23 +75,27 @@ std::string RouteFileText(routefiles::RouteFileFormat format, pc::Machine& machi
 }
 
 GpxImport ImportRouteFile(routefiles::RouteFileFormat format, const common::WorksheetState& ws,
-                          const LibraryDetailsTable& details, RouteRows& rows, std::string_view text,
-                          const std::string& file_label) {
-  if (format == routefiles::RouteFileFormat::kGpx) return ImportGpxRoute(ws, details, rows, text, file_label);
+                          const LibraryDetailsTable& details, RouteRows& rows,
+                          std::string_view text, const std::string& file_label) {
+  if (format == routefiles::RouteFileFormat::kGpx)
+    return ImportGpxRoute(ws, details, rows, text, file_label);
   routefiles::PlanRead read = routefiles::ReadPlan(format, text);
   if (!read.ok)
-    return {false, file_label + (read.line > 0 ? ", line " + std::to_string(read.line) : "") + ": " + read.error};
+    return {false, file_label + (read.line > 0 ? ", line " + std::to_string(read.line) : "") +
+                       ": " + read.error};
   const std::vector<routefiles::PlanPoint>& points = read.plan.points;
   if (points.size() > static_cast<size_t>(RouteRows::kMaxRows))
-    return {false, file_label + ": " + Plural(points.size(), "point", "points") + " in its plan; the worksheet holds " +
-                       std::to_string(RouteRows::kMaxRows) + " rows at most"};
+    return {false, file_label + ": " + Plural(points.size(), "point", "points") +
+                       " in its plan; the worksheet holds " + std::to_string(RouteRows::kMaxRows) +
+                       " rows at most"};
   std::vector<RowContent> imported;
   size_t own = 0;
   for (size_t i = 0; i < points.size(); ++i) {
     const routefiles::PlanPoint& p = points[i];
     // Matched as a GPX point: the name a row shows where the file has it,
     // the identifier beside it, the kind.
-    gpx::Point g{p.latitude, p.longitude, p.name.empty() ? p.ident : p.name, p.ident, "", GpxType(p.kind)};
+    gpx::Point g{p.latitude, p.longitude, p.name.empty() ? p.ident : p.name,
+                 p.ident,    "",          GpxType(p.kind)};
     std::optional<int> n = MatchLibraryPoint(ws, details, g);
     std::optional<RowContent> row;
     if (n) row = PointRow(ws, details, *n);

@@ -23,7 +23,7 @@ std::string RouteFileText(routefiles::RouteFileFormat format, pc::Machine& machi
 // readable route of the format, or has more points than the rows hold,
 // leaves the rows as they were.
 GpxImport ImportRouteFile(routefiles::RouteFileFormat format, const common::WorksheetState& ws,
-                          const LibraryDetailsTable& details, RouteRows& rows, std::string_view text,
-                          const std::string& file_label);
+                          const LibraryDetailsTable& details, RouteRows& rows,
+                          std::string_view text, const std::string& file_label);
 
 }  // namespace worksheet

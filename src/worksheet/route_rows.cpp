@@ -23,10 +23,12 @@ std::string WaypointLabel(const std::string& name12, const std::string& ident) {
   std::string name = Trimmed(name12);
   bool tagged = name12.size() > kTagAt && name12[kTagAt] == '/';
   std::string base;
-  if (tagged) base = Trimmed(name12.substr(0, kTagAt));
+  if (tagged)
+    base = Trimmed(name12.substr(0, kTagAt));
   else if (name.size() > ident.size() && name.ends_with(ident))
     base = Trimmed(name.substr(0, name.size() - ident.size()));
-  else base = Trimmed(name.substr(0, kTagAt));
+  else
+    base = Trimmed(name.substr(0, kTagAt));
   return base.empty() ? ident : base + " " + ident;
 }
 
@@ -43,12 +45,14 @@ std::optional<RowContent> PointRow(const common::WorksheetState& ws,
   std::string ident = common::LibraryIdent(ws, n);
   if (!Trimmed(ident).empty()) {
     const LibraryDetails& d = details.Get(n);
-    row.text[column::kName] = n < lib::kFirstWaypoint ? Trimmed(ident) : WaypointLabel(ident, d.ident);
+    row.text[column::kName] =
+        n < lib::kFirstWaypoint ? Trimmed(ident) : WaypointLabel(ident, d.ident);
     row.text[column::kCity] = d.city;
     row.text[column::kState] = d.state;
     pos = common::LibraryPosition(ws, n);
   } else if (IsIntersection(n) &&
-             !Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)]).empty()) {
+             !Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])
+                  .empty()) {
     size_t i = static_cast<size_t>(n - lib::kIntersectionBase);
     row.text[column::kName] = Trimmed(ws.IntersectionName[i]);
     pos = ws.IntersectionPos[i];
@@ -114,8 +118,10 @@ void RouteRows::Delete(int r) {
   Put(count, RowContent{});
   ws_.RouteCount = static_cast<int16_t>(count - 1);
   for (bool dep : {true, false}) {
-    if (Mark(dep) == r) Mark(dep) = 0;
-    else if (Mark(dep) > r) --Mark(dep);
+    if (Mark(dep) == r)
+      Mark(dep) = 0;
+    else if (Mark(dep) > r)
+      --Mark(dep);
   }
   StoreMarks();
 }
@@ -127,8 +133,10 @@ bool RouteRows::Move(int r, int delta) {
   Put(r, Row(other));
   Put(other, a);
   for (bool dep : {true, false}) {
-    if (Mark(dep) == r) Mark(dep) = other;
-    else if (Mark(dep) == other) Mark(dep) = r;
+    if (Mark(dep) == r)
+      Mark(dep) = other;
+    else if (Mark(dep) == other)
+      Mark(dep) = r;
   }
   StoreMarks();
   return true;
@@ -148,7 +156,7 @@ int RouteRows::Departure() const {
 int RouteRows::Destination() const {
   if (Count() == 0) return 0;
   return own_.destination_mark >= 1 && own_.destination_mark <= Count() ? own_.destination_mark
-                                                                         : Count();
+                                                                        : Count();
 }
 
 int RouteRows::ReplaceBetween(const std::vector<RowContent>& points) {

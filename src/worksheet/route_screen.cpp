@@ -43,8 +43,8 @@ std::string RouteScreen::RowLine(int r) const {
   int number = static_cast<int>(common::RoundHalfEven(row.navaid));
   return Line(common::UsingWhole(r, 2), mark, row.text[column::kName],
               common::LatitudeWithHemisphere(row.text[column::kLatitude]),
-              common::LongitudeWithHemisphere(row.text[column::kLongitude]), row.text[column::kCity],
-              row.text[column::kState],
+              common::LongitudeWithHemisphere(row.text[column::kLongitude]),
+              row.text[column::kCity], row.text[column::kState],
               number ? common::UsingWhole(number, 4) : "");
 }
 
@@ -69,15 +69,17 @@ void RouteScreen::Draw() {
   for (int i = 0; i < kListRows; ++i) {
     int r = top_ + i;
     if (r > rows.Count()) break;
-    if (r == cursor_) screen.BarColours();
-    else screen.ValueColours();
+    if (r == cursor_)
+      screen.BarColours();
+    else
+      screen.ValueColours();
     screen.PrintAt(kFirstListRow + i, 1, common::UsingText(RowLine(r), WorksheetScreen::kWidth));
   }
   screen.TextColours();
   if (rows.Count() > 0) {
     std::string marks = "Departure row " + std::to_string(rows.Departure()) + ", destination row " +
-                        std::to_string(rows.Destination()) + ", " +
-                        std::to_string(rows.Count()) + " rows";
+                        std::to_string(rows.Destination()) + ", " + std::to_string(rows.Count()) +
+                        " rows";
     if (top_ > 1 || top_ + kListRows <= rows.Count()) marks += " (PgUp/PgDn for more)";
     screen.PrintAt(kMarksRow, 1, marks);
   }
@@ -106,8 +108,10 @@ void RouteScreen::AddPoint(int at) {
   if (!entry || Trimmed(*entry).empty()) return;
   if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
     RouteStringInsert added = InsertRouteString(run_, at, *entry);
-    if (added.ok) message_ = added.message;
-    else Refuse(added.message);
+    if (added.ok)
+      message_ = added.message;
+    else
+      Refuse(added.message);
     return;
   }
   std::vector<int> found = FindPoints(run_.ws(), run_.details(), *entry);

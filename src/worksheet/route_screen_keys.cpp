@@ -28,41 +28,90 @@ const std::vector<RouteScreen::Key>& RouteScreen::Keys() {
   static const std::vector<Key> keys = {
       {{ExtendedKey(pc::key::kUp), ExtendedKey(pc::key::kDown), ExtendedKey(pc::key::kPgUp),
         ExtendedKey(pc::key::kPgDn), ExtendedKey(pc::key::kHome), ExtendedKey(pc::key::kEnd)},
-       0, "", {"Cursor keys", "Up, Down a row; PgUp, PgDn a page; Home, End the first, last row"},
+       0,
+       "",
+       {"Cursor keys", "Up, Down a row; PgUp, PgDn a page; Home, End the first, last row"},
        &RouteScreen::MoveCursor},
-      {{"A"}, kEditKeys, "A Add", {"A", "add a point after the cursor row"}, &RouteScreen::AddAfter},
-      {{ExtendedKey(pc::key::kInsert)}, kEditKeys, "Ins Insert",
-       {"Ins", "add a point in front of the cursor row"}, &RouteScreen::InsertBefore},
-      {{ExtendedKey(pc::key::kDelete), "D"}, kEditKeys, "Del/D Delete",
-       {"Del, D", "delete the cursor row"}, &RouteScreen::DeleteRow},
-      {{ExtendedKey(kF7), ExtendedKey(kF8)}, kEditKeys, "F7/F8 Move",
-       {"F7, F8", "move the cursor row up, down"}, &RouteScreen::MoveRow},
-      {{"S", "E"}, kEditKeys, "S/E Dep/Dest",
-       {"S, E", "mark the cursor row as departure, as destination"}, &RouteScreen::MarkRow},
-      {{"R"}, kEditKeys, "R Reverse",
-       {"R", "reverse the route: the destination becomes the departure"}, &RouteScreen::Reverse},
-      {{"U"}, kEditKeys, "U Undo", {"U", "undo the last change of the rows (U again redoes it)"},
+      {{"A"},
+       kEditKeys,
+       "A Add",
+       {"A", "add a point after the cursor row"},
+       &RouteScreen::AddAfter},
+      {{ExtendedKey(pc::key::kInsert)},
+       kEditKeys,
+       "Ins Insert",
+       {"Ins", "add a point in front of the cursor row"},
+       &RouteScreen::InsertBefore},
+      {{ExtendedKey(pc::key::kDelete), "D"},
+       kEditKeys,
+       "Del/D Delete",
+       {"Del, D", "delete the cursor row"},
+       &RouteScreen::DeleteRow},
+      {{ExtendedKey(kF7), ExtendedKey(kF8)},
+       kEditKeys,
+       "F7/F8 Move",
+       {"F7, F8", "move the cursor row up, down"},
+       &RouteScreen::MoveRow},
+      {{"S", "E"},
+       kEditKeys,
+       "S/E Dep/Dest",
+       {"S, E", "mark the cursor row as departure, as destination"},
+       &RouteScreen::MarkRow},
+      {{"R"},
+       kEditKeys,
+       "R Reverse",
+       {"R", "reverse the route: the destination becomes the departure"},
+       &RouteScreen::Reverse},
+      {{"U"},
+       kEditKeys,
+       "U Undo",
+       {"U", "undo the last change of the rows (U again redoes it)"},
        &RouteScreen::Undo},
-      {{ExtendedKey(pc::key::kF1), "H", "?"}, kModuleKeys, "F1 Help", {"F1, H, ?", "this help"},
+      {{ExtendedKey(pc::key::kF1), "H", "?"},
+       kModuleKeys,
+       "F1 Help",
+       {"F1, H, ?", "this help"},
        &RouteScreen::Help},
-      {{"W"}, kModuleKeys, "W Auto",
-       {"W", "plan waypoints between departure and destination (vxaws)"}, &RouteScreen::StartModule},
-      {{"I"}, kModuleKeys, "I Interactive",
+      {{"W"},
+       kModuleKeys,
+       "W Auto",
+       {"W", "plan waypoints between departure and destination (vxaws)"},
+       &RouteScreen::StartModule},
+      {{"I"},
+       kModuleKeys,
+       "I Interactive",
        {"I", "choose them from the route planner's selection list (vxaws)"},
        &RouteScreen::StartModule},
-      {{"V"}, kModuleKeys, "V Victor", {"V", "the Victor airway planning chart (vxaws)"},
+      {{"V"},
+       kModuleKeys,
+       "V Victor",
+       {"V", "the Victor airway planning chart (vxaws)"},
        &RouteScreen::StartModule},
-      {{"L"}, kModuleKeys, "L LORAN", {"L", "the LORAN programmer (vxazl)"}, &RouteScreen::StartModule},
-      {{"N"}, kModuleKeys, "N Log",
+      {{"L"},
+       kModuleKeys,
+       "L LORAN",
+       {"L", "the LORAN programmer (vxazl)"},
+       &RouteScreen::StartModule},
+      {{"N"},
+       kModuleKeys,
+       "N Log",
        {"N", "the navigation log: airways, courses, headings, times and fuel"},
        &RouteScreen::Navlog},
-      {{"O"}, kModuleKeys, "O Options",
-       {"O", "the options: display, printer, waypoint kinds, spacing, colours"}, &RouteScreen::Options},
-      {{"G"}, kModuleKeys, "G File",
+      {{"O"},
+       kModuleKeys,
+       "O Options",
+       {"O", "the options: display, printer, waypoint kinds, spacing, colours"},
+       &RouteScreen::Options},
+      {{"G"},
+       kModuleKeys,
+       "G File",
        {"G", "route files by DOS name (D:\\ROUTES\\SEA.GPX): .gpx .fms .fpl .pln"},
        &RouteScreen::Gpx},
-      {{CharKey(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)}, kModuleKeys, "Esc",
-       {"Esc, Alt-Q", "leave the worksheet: Esc asks first, Alt-Q leaves at once"}, &RouteScreen::Quit},
+      {{CharKey(pc::key::kEscape), ExtendedKey(pc::key::kAltQ)},
+       kModuleKeys,
+       "Esc",
+       {"Esc, Alt-Q", "leave the worksheet: Esc asks first, Alt-Q leaves at once"},
+       &RouteScreen::Quit},
       {{}, 0, "", {"F12", "save a picture of the screen as screen-DATE-TIME.png"}},
       {{}, 0, "", {"Ctrl-C", "leave at once; the rows are kept in the worksheet block"}},
   };
@@ -89,12 +138,18 @@ bool RouteScreen::HaveRow() {
 }
 
 bool RouteScreen::MoveCursor(const std::string& key) {
-  if (key == ExtendedKey(pc::key::kUp)) --cursor_;
-  else if (key == ExtendedKey(pc::key::kDown)) ++cursor_;
-  else if (key == ExtendedKey(pc::key::kPgUp)) cursor_ -= kListRows;
-  else if (key == ExtendedKey(pc::key::kPgDn)) cursor_ += kListRows;
-  else if (key == ExtendedKey(pc::key::kHome)) cursor_ = 1;
-  else cursor_ = run_.rows().Count();
+  if (key == ExtendedKey(pc::key::kUp))
+    --cursor_;
+  else if (key == ExtendedKey(pc::key::kDown))
+    ++cursor_;
+  else if (key == ExtendedKey(pc::key::kPgUp))
+    cursor_ -= kListRows;
+  else if (key == ExtendedKey(pc::key::kPgDn))
+    cursor_ += kListRows;
+  else if (key == ExtendedKey(pc::key::kHome))
+    cursor_ = 1;
+  else
+    cursor_ = run_.rows().Count();
   return false;
 }
 
@@ -135,8 +190,10 @@ bool RouteScreen::MarkRow(const std::string& key) {
   if (!HaveRow()) return false;
   RouteRows& rows = run_.rows();
   RouteRows::Snapshot before = rows.Take();
-  if (key == "S") rows.MarkDeparture(cursor_);
-  else rows.MarkDestination(cursor_);
+  if (key == "S")
+    rows.MarkDeparture(cursor_);
+  else
+    rows.MarkDestination(cursor_);
   run_.RememberRows(std::move(before));
   return false;
 }
@@ -152,24 +209,31 @@ bool RouteScreen::Reverse(const std::string&) {
 }
 
 bool RouteScreen::Undo(const std::string&) {
-  if (run_.UndoRows()) message_ = "The last change of the rows is undone (U again redoes it)";
-  else Refuse("Nothing to undo");
+  if (run_.UndoRows())
+    message_ = "The last change of the rows is undone (U again redoes it)";
+  else
+    Refuse("Nothing to undo");
   return false;
 }
 
 bool RouteScreen::Help(const std::string&) {
   std::vector<std::string> notes = kHelpNotes;
-  notes.push_back("The library: " + run_.cycle_text() + " (vxnav builds it anew from X-Plane data)");
+  notes.push_back("The library: " + run_.cycle_text() +
+                  " (vxnav builds it anew from X-Plane data)");
   common::ShowHelpPage(run_.machine(), run_.ws(),
                        {kHelpTitle, KeyHelpLines(Keys()), notes, kHelpBack});
   return false;
 }
 
 bool RouteScreen::StartModule(const std::string& key) {
-  if (key == "W") Request(ModuleRequest::kAutomaticSelection);
-  else if (key == "I") Request(ModuleRequest::kInteractiveSelection);
-  else if (key == "V") Request(ModuleRequest::kVictorChart);
-  else Request(ModuleRequest::kLoran);
+  if (key == "W")
+    Request(ModuleRequest::kAutomaticSelection);
+  else if (key == "I")
+    Request(ModuleRequest::kInteractiveSelection);
+  else if (key == "V")
+    Request(ModuleRequest::kVictorChart);
+  else
+    Request(ModuleRequest::kLoran);
   return false;
 }
 
@@ -185,8 +249,10 @@ bool RouteScreen::Options(const std::string&) {
 
 bool RouteScreen::Gpx(const std::string&) {
   GpxScreenResult result = GpxCommand(run_);
-  if (result.failed) Refuse(result.message);
-  else message_ = result.message;
+  if (result.failed)
+    Refuse(result.message);
+  else
+    message_ = result.message;
   return false;
 }
 

@@ -26,7 +26,8 @@ using airway_network::AirwayNetwork;
 int Number(const RowContent& row) { return static_cast<int>(common::RoundHalfEven(row.navaid)); }
 
 common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, int n) {
-  if (n > lib::kIntersectionBase) return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
+  if (n > lib::kIntersectionBase)
+    return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
   return common::LibraryPosition(ws, n);
 }
 
@@ -44,17 +45,20 @@ std::string PointWord(const common::WorksheetState& ws, const LibraryDetailsTabl
 // How far from row `from` the airway takes the route the way the rows go:
 // the last row of the run, or from itself when it does not. A run is only as
 // long as reading it back gives the same rows.
-int RunEnd(const AirwayNetwork& network, const Airway& airway, const std::vector<int>& numbers, int from) {
+int RunEnd(const AirwayNetwork& network, const Airway& airway, const std::vector<int>& numbers,
+           int from) {
   int end = from;
   while (end + 1 < static_cast<int>(numbers.size())) {
-    std::vector<Airway> on = network.AirwaysOfLeg(numbers[static_cast<size_t>(end)], numbers[static_cast<size_t>(end) + 1]);
+    std::vector<Airway> on = network.AirwaysOfLeg(numbers[static_cast<size_t>(end)],
+                                                  numbers[static_cast<size_t>(end) + 1]);
     if (std::find(on.begin(), on.end(), airway) == on.end()) break;
     ++end;
   }
   for (; end > from; --end) {
-    std::optional<std::vector<int>> path =
-        network.Follow(airway, numbers[static_cast<size_t>(from)], numbers[static_cast<size_t>(end)]);
-    if (path && std::equal(path->begin(), path->end(), numbers.begin() + from + 1, numbers.begin() + end + 1))
+    std::optional<std::vector<int>> path = network.Follow(
+        airway, numbers[static_cast<size_t>(from)], numbers[static_cast<size_t>(end)]);
+    if (path && std::equal(path->begin(), path->end(), numbers.begin() + from + 1,
+                           numbers.begin() + end + 1))
       break;
   }
   return end;
@@ -80,7 +84,8 @@ std::vector<int> Candidates(const common::WorksheetState& ws, const LibraryDetai
   for (int n : FindPoints(ws, details, word)) {
     const LibraryDetails& d = details.Get(n);
     std::string name12 = common::LibraryIdent(ws, n);
-    for (const std::string& ident : {d.ident, d.full_ident, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
+    for (const std::string& ident :
+         {d.ident, d.full_ident, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
       if (Upper(Trimmed(ident)) == upper || upper.starts_with('#')) {
         found.push_back(n);
         break;
@@ -116,8 +121,10 @@ class StringReader {
       words.push_back(w);
     }
     if (words.empty()) return Refused("the route string is empty");
-    if (!words.front().IsPoint()) return Refused(words.front().text + ": a route string begins with a point");
-    if (!words.back().IsPoint()) return Refused(words.back().text + ": a route string ends with a point");
+    if (!words.front().IsPoint())
+      return Refused(words.front().text + ": a route string begins with a point");
+    if (!words.back().IsPoint())
+      return Refused(words.back().text + ": a route string ends with a point");
     int previous = -1;  // library number of the last point; 0: one of the worksheet's own
     for (size_t i = 0; i < words.size(); ++i) {
       const Word& w = words[i];
@@ -128,12 +135,14 @@ class StringReader {
       }
       const Word* before = i > 0 && !words[i - 1].IsPoint() ? &words[i - 1] : nullptr;
       const Word* after = i + 1 < words.size() && words[i + 1].airway ? &words[i + 1] : nullptr;
-      std::optional<std::string> error = AddPoint(w.text, before && before->airway ? &*before->airway : nullptr,
-                                                  after ? &*after->airway : nullptr, previous);
+      std::optional<std::string> error =
+          AddPoint(w.text, before && before->airway ? &*before->airway : nullptr,
+                   after ? &*after->airway : nullptr, previous);
       if (error) return Refused(*error);
       if (rows_.size() > static_cast<size_t>(RouteRows::kMaxRows))
         return Refused("the route string gives more than " + std::to_string(RouteRows::kMaxRows) +
-                       " points; the worksheet holds " + std::to_string(RouteRows::kMaxRows) + " rows at most");
+                       " points; the worksheet holds " + std::to_string(RouteRows::kMaxRows) +
+                       " rows at most");
     }
     RouteStringRead read;
     read.ok = true;
@@ -151,10 +160,12 @@ class StringReader {
 
   // The point word w, reached along `along` from the point before (when an
   // airway leads to it) and where `leaving` starts (when one leads on).
-  std::optional<std::string> AddPoint(const std::string& w, const Airway* along, const Airway* leaving,
-                                      int& previous) {
+  std::optional<std::string> AddPoint(const std::string& w, const Airway* along,
+                                      const Airway* leaving, int& previous) {
     if (std::optional<routefiles::Coordinates> c = routefiles::ParseCoordinateWord(w)) {
-      if (along) return airway_network::AirwayName(*along) + " does not reach " + w + ": it is no point of the library";
+      if (along)
+        return airway_network::AirwayName(*along) + " does not reach " + w +
+               ": it is no point of the library";
       if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
       gpx::Point p{c->latitude, -c->longitude_west, w, "", "", ""};
       rows_.push_back(OwnPointRow(p, static_cast<int>(rows_.size() + 1)));
@@ -165,7 +176,8 @@ class StringReader {
     if (found.empty()) return w + ": not in the library";
     for (const Airway* airway : {along, leaving})
       if (airway && !network_.HasAirways(airway->kind))
-        return airway_network::AirwayName(*airway) + ": the airway files in " + ws_.DataPath + " hold no " +
+        return airway_network::AirwayName(*airway) + ": the airway files in " + ws_.DataPath +
+               " hold no " +
                (airway->kind == AirwayKind::kVictor ? "Victor airways" : "Jet routes");
     if (leaving) {
       std::vector<int> on;
@@ -177,7 +189,8 @@ class StringReader {
     std::optional<std::vector<int>> path;
     int chosen = found.front();
     if (along) {
-      if (previous <= 0) return airway_network::AirwayName(*along) + " needs a point of the library before it";
+      if (previous <= 0)
+        return airway_network::AirwayName(*along) + " needs a point of the library before it";
       for (int n : found) {
         std::optional<std::vector<int>> p = network_.Follow(*along, previous, n);
         if (p && (!path || p->size() < path->size())) {
@@ -185,7 +198,9 @@ class StringReader {
           chosen = n;
         }
       }
-      if (!path) return airway_network::AirwayName(*along) + " does not reach " + w + " from " + Name(previous);
+      if (!path)
+        return airway_network::AirwayName(*along) + " does not reach " + w + " from " +
+               Name(previous);
     } else {
       chosen = Nearest(found, previous);
     }
@@ -224,7 +239,8 @@ class StringReader {
 
 }  // namespace
 
-std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws, const RouteRows& rows) {
+std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws,
+                                  const RouteRows& rows) {
   std::vector<AirwayRun> runs;
   if (rows.Count() == 0) return runs;
   AirwayNetwork network = LibraryAirways(dos, ws);
@@ -234,10 +250,11 @@ std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws
   for (int i = 0; i + 1 < static_cast<int>(numbers.size());) {
     std::optional<Airway> best;
     int best_end = i;
-    for (const Airway& airway :
-         network.AirwaysOfLeg(numbers[static_cast<size_t>(i)], numbers[static_cast<size_t>(i) + 1])) {
+    for (const Airway& airway : network.AirwaysOfLeg(numbers[static_cast<size_t>(i)],
+                                                     numbers[static_cast<size_t>(i) + 1])) {
       int end = RunEnd(network, airway, numbers, i);
-      if (end > best_end || (end == best_end && best && best->kind != kind && airway.kind == kind)) {
+      if (end > best_end ||
+          (end == best_end && best && best->kind != kind && airway.kind == kind)) {
         best = airway;
         best_end = end;
       }
@@ -263,7 +280,8 @@ bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTa
                         const std::vector<std::string>& texts) {
   std::vector<std::string> words = routefiles::RouteWords(texts);
   if (routefiles::IsRouteString(words)) return true;
-  if (texts.size() != 1 || words.size() < 2 || !FindPoints(ws, details, Trimmed(texts.front())).empty())
+  if (texts.size() != 1 || words.size() < 2 ||
+      !FindPoints(ws, details, Trimmed(texts.front())).empty())
     return false;
   for (const std::string& w : words)
     if (!routefiles::ParseCoordinateWord(w) && Candidates(ws, details, w).empty()) return false;
@@ -277,7 +295,8 @@ RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
 }
 
 RouteStringInsert InsertRouteString(WorksheetRun& run, int at, const std::string& text) {
-  RouteStringRead read = ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords({text}));
+  RouteStringRead read =
+      ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords({text}));
   if (!read.ok) return {false, read.error};
   RouteRows& rows = run.rows();
   if (rows.Count() + static_cast<int>(read.rows.size()) > RouteRows::kMaxRows)
@@ -286,7 +305,8 @@ RouteStringInsert InsertRouteString(WorksheetRun& run, int at, const std::string
   RouteRows::Snapshot before = rows.Take();
   for (size_t i = 0; i < read.rows.size(); ++i) rows.Insert(at + static_cast<int>(i), read.rows[i]);
   run.RememberRows(std::move(before));
-  return {true, std::to_string(read.rows.size()) + " points of the route string added; U takes them back"};
+  return {true, std::to_string(read.rows.size()) +
+                    " points of the route string added; U takes them back"};
 }
 
 }  // namespace worksheet

@@ -20,7 +20,8 @@ struct AirwayRun {
   int last_row = 0;
   std::string airway;  // empty: direct
 };
-std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws, const RouteRows& rows);
+std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws,
+                                  const RouteRows& rows);
 
 // The rows as a route string: the first row, then for each run of legs
 // along one airway the airway and the point where the route leaves it

@@ -24,7 +24,8 @@ struct ScreenKey {
 };
 
 template <typename Screen>
-const ScreenKey<Screen>* FindKey(const std::vector<ScreenKey<Screen>>& keys, const std::string& code) {
+const ScreenKey<Screen>* FindKey(const std::vector<ScreenKey<Screen>>& keys,
+                                 const std::string& code) {
   for (const ScreenKey<Screen>& key : keys)
     for (const std::string& c : key.codes)
       if (c == code) return &key;

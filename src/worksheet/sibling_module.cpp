@@ -19,7 +19,8 @@ bool RunSiblingModule(app::Session& session, const std::string& program, std::st
   std::vector<std::string> args;
   if (cl.config_given) args.insert(args.end(), {"--config", cl.config});
   args.insert(args.end(), {"--block", cl.block});
-  for (const auto& [key, value] : cl.settings) args.insert(args.end(), {"--set", key + "=" + value});
+  for (const auto& [key, value] : cl.settings)
+    args.insert(args.end(), {"--set", key + "=" + value});
   // No screen and no keys: a module that waits for the pilot (a data disk
   // prompt) ends at once instead of hanging.
   args.insert(args.end(), {"--display", "headless", "--virtual-clock", "--keys", "", "--no-chain"});

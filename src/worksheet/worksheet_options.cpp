@@ -34,8 +34,8 @@ const std::vector<Choice>& Choices(OptionId id) {
       {2, "2 EGA 640 x 350", {"2", "EGA"}},
       {3, "3 EGA 640 x 350", {"3"}},
       {4, "4 Hercules 720 x 348", {"4", "HERCULES", "HGC"}}};
-  static const std::vector<Choice> kMonitor = {
-      {0, "colour", {"0", "COLOUR", "COLOR"}}, {3, "monochrome", {"3", "MONO", "MONOCHROME"}}};
+  static const std::vector<Choice> kMonitor = {{0, "colour", {"0", "COLOUR", "COLOR"}},
+                                               {3, "monochrome", {"3", "MONO", "MONOCHROME"}}};
   using common::PrinterType;
   auto printer = [](PrinterType type, const std::string& what, std::vector<std::string> names) {
     std::string code = common::PrinterCodeText(type);
@@ -51,11 +51,16 @@ const std::vector<Choice>& Choices(OptionId id) {
       {1, "d:\\vxpro\\vxurnd.dat", {"1", "FIXED"}}};
   static const std::vector<Choice> kNone;
   switch (id) {
-    case OptionId::kAdapter: return kAdapter;
-    case OptionId::kMonitor: return kMonitor;
-    case OptionId::kPrinter: return kPrinter;
-    case OptionId::kUserPath: return kUserPath;
-    default: return kNone;
+    case OptionId::kAdapter:
+      return kAdapter;
+    case OptionId::kMonitor:
+      return kMonitor;
+    case OptionId::kPrinter:
+      return kPrinter;
+    case OptionId::kUserPath:
+      return kUserPath;
+    default:
+      return kNone;
   }
 }
 
@@ -63,30 +68,48 @@ const std::vector<Choice>& Choices(OptionId id) {
 template <typename State>
 auto NumberField(State& ws, OptionId id) -> decltype(&ws.VorSpacing) {
   switch (id) {
-    case OptionId::kAdapter: return &ws.WsParam[param::kDisplayAdapter];
-    case OptionId::kMonitor: return &ws.MonitorKind;
-    case OptionId::kPrinter: return &ws.WsParam[param::kPrinterType];
-    case OptionId::kUserPath: return &ws.WsParam[param::kUserFileFixedPath];
-    case OptionId::kSpacing: return &ws.VorSpacing;
-    case OptionId::kTextColour: return &ws.ColorText;
-    case OptionId::kValueColour: return &ws.ColorValue;
-    case OptionId::kBarTextColour: return &ws.ColorBarText;
-    case OptionId::kBarBackColour: return &ws.ColorBarBack;
-    case OptionId::kBackColour: return &ws.ColorBack;
-    case OptionId::kBorderColour: return &ws.ColorBorder;
-    default: return nullptr;
+    case OptionId::kAdapter:
+      return &ws.WsParam[param::kDisplayAdapter];
+    case OptionId::kMonitor:
+      return &ws.MonitorKind;
+    case OptionId::kPrinter:
+      return &ws.WsParam[param::kPrinterType];
+    case OptionId::kUserPath:
+      return &ws.WsParam[param::kUserFileFixedPath];
+    case OptionId::kSpacing:
+      return &ws.VorSpacing;
+    case OptionId::kTextColour:
+      return &ws.ColorText;
+    case OptionId::kValueColour:
+      return &ws.ColorValue;
+    case OptionId::kBarTextColour:
+      return &ws.ColorBarText;
+    case OptionId::kBarBackColour:
+      return &ws.ColorBarBack;
+    case OptionId::kBackColour:
+      return &ws.ColorBack;
+    case OptionId::kBorderColour:
+      return &ws.ColorBorder;
+    default:
+      return nullptr;
   }
 }
 
 template <typename State>
 auto SwitchField(State& ws, OptionId id) -> decltype(&ws.DataPath) {
   switch (id) {
-    case OptionId::kDme: return &ws.SelectOption[0];
-    case OptionId::kVor: return &ws.SelectOption[1];
-    case OptionId::kAirport: return &ws.SelectOption[2];
-    case OptionId::kNdb: return &ws.SelectOption[3];
-    case OptionId::kOther: return &ws.SelectOption[4];
-    default: return nullptr;
+    case OptionId::kDme:
+      return &ws.SelectOption[0];
+    case OptionId::kVor:
+      return &ws.SelectOption[1];
+    case OptionId::kAirport:
+      return &ws.SelectOption[2];
+    case OptionId::kNdb:
+      return &ws.SelectOption[3];
+    case OptionId::kOther:
+      return &ws.SelectOption[4];
+    default:
+      return nullptr;
   }
 }
 
@@ -95,9 +118,12 @@ auto SwitchField(State& ws, OptionId id) -> decltype(&ws.DataPath) {
 int ColourLimit(OptionId id) {
   switch (id) {
     case OptionId::kBarBackColour:
-    case OptionId::kBackColour: return 7;
-    case OptionId::kBorderColour: return 15;
-    default: return 31;
+    case OptionId::kBackColour:
+      return 7;
+    case OptionId::kBorderColour:
+      return 15;
+    default:
+      return 31;
   }
 }
 
@@ -171,8 +197,7 @@ const Option* FindOption(std::string_view name) {
 std::string OptionValueText(const common::WorksheetState& ws, const Option& option) {
   switch (option.kind) {
     case OptionKind::kSwitch:
-      if (option.id == OptionId::kOverlay)
-        return ws.WsParam[param::kNoOverlay] > 0 ? "NO" : "YES";
+      if (option.id == OptionId::kOverlay) return ws.WsParam[param::kNoOverlay] > 0 ? "NO" : "YES";
       return Trimmed(*SwitchField(ws, option.id));
     case OptionKind::kText:
       return option.id == OptionId::kDataPath ? ws.DataPath : ws.OwnerName;
@@ -191,7 +216,8 @@ std::string OptionValueText(const common::WorksheetState& ws, const Option& opti
 
 std::string OptionValueHelp(const Option& option) {
   switch (option.kind) {
-    case OptionKind::kSwitch: return "yes|no";
+    case OptionKind::kSwitch:
+      return "yes|no";
     case OptionKind::kText:
       return option.id == OptionId::kDataPath ? "drive and path, as D: or D:\\NAV\\" : "text";
     case OptionKind::kNumber:
@@ -200,15 +226,18 @@ std::string OptionValueHelp(const Option& option) {
              std::to_string(static_cast<int>(kMostSpacing));
     case OptionKind::kChoice:
       switch (option.id) {
-        case OptionId::kAdapter: return "0..4, or text|cga|ega|hercules";
-        case OptionId::kMonitor: return "colour|mono";
+        case OptionId::kAdapter:
+          return "0..4, or text|cga|ega|hercules";
+        case OptionId::kMonitor:
+          return "colour|mono";
         case OptionId::kPrinter: {
           std::string codes;
           for (common::PrinterType type : common::kPrinterTypes)
             codes += (codes.empty() ? "" : "|") + common::PrinterCodeText(type);
           return codes + ", or none|dot|laser";
         }
-        default: return "current|fixed";
+        default:
+          return "current|fixed";
       }
   }
   return "";
@@ -217,15 +246,21 @@ std::string OptionValueHelp(const Option& option) {
 bool SetOption(common::WorksheetState& ws, const Option& option, std::string_view value,
                std::string& error) {
   std::string text = Upper(Trimmed(value));
-  error = option.name + " takes " + OptionValueHelp(option) + ", not \"" + std::string(value) + "\"";
+  error =
+      option.name + " takes " + OptionValueHelp(option) + ", not \"" + std::string(value) + "\"";
   switch (option.kind) {
     case OptionKind::kSwitch: {
       bool on;
-      if (text == "YES" || text == "Y") on = true;
-      else if (text == "NO" || text == "N") on = false;
-      else return false;
-      if (option.id == OptionId::kOverlay) ws.WsParam[param::kNoOverlay] = on ? 0 : 1;
-      else *SwitchField(ws, option.id) = on ? kYes : kNo;
+      if (text == "YES" || text == "Y")
+        on = true;
+      else if (text == "NO" || text == "N")
+        on = false;
+      else
+        return false;
+      if (option.id == OptionId::kOverlay)
+        ws.WsParam[param::kNoOverlay] = on ? 0 : 1;
+      else
+        *SwitchField(ws, option.id) = on ? kYes : kNo;
       return true;
     }
     case OptionKind::kText:
@@ -272,7 +307,8 @@ void StepOption(common::WorksheetState& ws, const Option& option) {
   if (option.id == OptionId::kMonitor) current = field < 3 ? 0 : 1;
   size_t next = (current + 1) % choices.size();
   // The second EGA number shows the same as the first: skipped.
-  if (option.id == OptionId::kAdapter && choices[next].value == 3) next = (next + 1) % choices.size();
+  if (option.id == OptionId::kAdapter && choices[next].value == 3)
+    next = (next + 1) % choices.size();
   field = choices[next].value;
 }
 
@@ -284,7 +320,8 @@ void RepairSettings(common::WorksheetState& ws) {
   if (!(ws.VorSpacing >= kLeastSpacing) || ws.VorSpacing > kMostSpacing)
     ws.VorSpacing = common::kDefaultSpacing;
   bool known = false;
-  for (common::PrinterType type : common::kPrinterTypes) known = known || common::PrinterIs(ws, type);
+  for (common::PrinterType type : common::kPrinterTypes)
+    known = known || common::PrinterIs(ws, type);
   if (!known) ws.WsParam[param::kPrinterType] = common::PrinterCode(common::PrinterType::kNone);
 }
 

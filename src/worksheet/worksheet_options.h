@@ -12,9 +12,25 @@ namespace worksheet {
 enum class OptionKind { kChoice, kSwitch, kNumber, kText };
 
 enum class OptionId {
-  kAdapter, kMonitor, kPrinter, kDme, kVor, kAirport, kNdb, kOther, kSpacing, kOverlay,
-  kDataPath, kUserPath, kOwner, kTextColour, kValueColour, kBarTextColour, kBarBackColour,
-  kBackColour, kBorderColour,
+  kAdapter,
+  kMonitor,
+  kPrinter,
+  kDme,
+  kVor,
+  kAirport,
+  kNdb,
+  kOther,
+  kSpacing,
+  kOverlay,
+  kDataPath,
+  kUserPath,
+  kOwner,
+  kTextColour,
+  kValueColour,
+  kBarTextColour,
+  kBarBackColour,
+  kBackColour,
+  kBorderColour,
 };
 
 struct Option {

@@ -58,8 +58,10 @@ bool TagIs(const std::vector<uint8_t>& tag, std::string_view wanted) {
 
 void PutWorksheetOwnMarks(std::vector<uint8_t>& area, const WorksheetOwnData& own) {
   std::vector<uint8_t> marks = EncodeWorksheetOwn(own);
-  if (IsOurs(area)) std::copy(marks.begin(), marks.end(), area.begin());
-  else area = std::move(marks);
+  if (IsOurs(area))
+    std::copy(marks.begin(), marks.end(), area.begin());
+  else
+    area = std::move(marks);
 }
 
 std::vector<uint8_t> OwnSection(const std::vector<uint8_t>& area, std::string_view tag) {

@@ -7,11 +7,7 @@
 namespace worksheet {
 
 WorksheetRun::WorksheetRun(pc::Machine& machine, common::WorksheetState& ws, WorksheetHost host)
-    : machine_(machine),
-      ws_(ws),
-      host_(std::move(host)),
-      rows_(ws),
-      screen_(machine, ws) {}
+    : machine_(machine), ws_(ws), host_(std::move(host)), rows_(ws), screen_(machine, ws) {}
 
 ModuleResult WorksheetRun::Start() {
   // A block the worksheet has never written starts with its settings.
@@ -23,8 +19,7 @@ ModuleResult WorksheetRun::Start() {
   ReloadLibrary();
   RouteRows::Snapshot before = rows_.Take();
   ModuleResult result = TakeModuleResults(machine_, ws_, rows_, details_);
-  if (result.kind == ModuleReturn::kRoute && !(rows_.Take() == before))
-    undo_ = std::move(before);
+  if (result.kind == ModuleReturn::kRoute && !(rows_.Take() == before)) undo_ = std::move(before);
   if (result.kind == ModuleReturn::kRoute || result.kind == ModuleReturn::kRouteSetRecall)
     SaveBlock();
   return result;
@@ -49,9 +44,7 @@ bool WorksheetRun::UndoRows() {
   return true;
 }
 
-bool WorksheetRun::SaveBlock() {
-  return host_.save_block ? host_.save_block() : false;
-}
+bool WorksheetRun::SaveBlock() { return host_.save_block ? host_.save_block() : false; }
 
 void WorksheetRun::Chain(ModuleRequest request) {
   std::string program = PrepareChain(ws_, rows_, request);

@@ -73,8 +73,10 @@ std::optional<std::string> WorksheetScreen::ReadLine(const std::string& prompt, 
   pc::Console& console = machine_.console();
   for (;;) {
     Message(prompt);
-    if (marked) BarColours();
-    else ValueColours();
+    if (marked)
+      BarColours();
+    else
+      ValueColours();
     PrintAt(kMessageRow, first_column, text);
     console.Locate(kMessageRow, first_column + static_cast<int>(at));
     console.ShowCursor(true);
@@ -108,7 +110,8 @@ std::optional<std::string> WorksheetScreen::ReadLine(const std::string& prompt, 
       at = text.size();
     } else if (printable && text.size() < max_length && prompt.size() + text.size() < kWidth - 1) {
       char c = static_cast<char>(key.ascii);
-      text.insert(at++, 1, upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c);
+      text.insert(at++, 1,
+                  upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c);
     } else {
       Beep();
     }

@@ -20,7 +20,8 @@ constexpr int kX = 6000;  // a route's number of intersection n is 6000 + n
 // Index and data bytes of Victor blocks or Jet lines, VOR 1 first.
 void AddVictorBlock(airway_network::AirwayFiles& f, const std::vector<lib::VictorLink>& links) {
   f.victor_index += *lib::EncodeIndexRecord(static_cast<uint32_t>(f.victor_data.size() + 1));
-  for (const lib::VictorLink& link : links) f.victor_data += *lib::EncodeVictorLinkLine(link) + "\r\n";
+  for (const lib::VictorLink& link : links)
+    f.victor_data += *lib::EncodeVictorLinkLine(link) + "\r\n";
   f.victor_data += "\r\n";
 }
 
@@ -50,24 +51,24 @@ TEST(LegAirway, NamesTheAirwayBothEndsLieOn) {
     int from, to;
     std::optional<AirwayOfLeg> airway;
   } cases[] = {
-      {1, 2, AirwayOfLeg{"V23", 5000}},     // the lowest of two airways
+      {1, 2, AirwayOfLeg{"V23", 5000}},  // the lowest of two airways
       {2, 1, AirwayOfLeg{"V23", 5000}},
       {2, 3, AirwayOfLeg{"V4", 9000}},
       {3, 2, AirwayOfLeg{"V4", 9000}},
-      {1, 3, AirwayOfLeg{"J5", 0}},         // no Victor link: the Jet route
+      {1, 3, AirwayOfLeg{"J5", 0}},  // no Victor link: the Jet route
       {3, 1, AirwayOfLeg{"J5", 0}},
       {1, kX + 10, AirwayOfLeg{"V23", 5000}},
       {kX + 10, kX + 11, AirwayOfLeg{"V23", 5000}},
       {kX + 11, 2, AirwayOfLeg{"V23", 5000}},
       {kX + 12, 3, AirwayOfLeg{"V4", 9000}},
       {2, kX + 12, AirwayOfLeg{"V4", 9000}},
-      {kX + 10, 3, std::nullopt},           // 10 is not on V4
+      {kX + 10, 3, std::nullopt},  // 10 is not on V4
       {kX + 10, kX + 12, std::nullopt},
       {1, 4, std::nullopt},
       {4, 1, std::nullopt},
-      {1, 1501, std::nullopt},              // a waypoint is on no airway here
+      {1, 1501, std::nullopt},  // a waypoint is on no airway here
       {0, 1, std::nullopt},
-      {kX + 13, 1, std::nullopt},           // an intersection on no link
+      {kX + 13, 1, std::nullopt},  // an intersection on no link
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
@@ -91,7 +92,8 @@ TEST(LegAirway, MissingOrCutFilesGiveNoAirwayRatherThanAWrongOne) {
   airway_network::AirwayFiles below = Files();
   float minus_three = -3;
   below.victor_index.replace(0, 4, reinterpret_cast<const char*>(&minus_three), 4);
-  EXPECT_EQ(AirwayNetwork(below).AirwaysOfLeg(1, 2), (std::vector<Airway>{{AirwayKind::kVictor, 165}}));
+  EXPECT_EQ(AirwayNetwork(below).AirwaysOfLeg(1, 2),
+            (std::vector<Airway>{{AirwayKind::kVictor, 165}}));
 }
 
 TEST(AirwayNetwork, FollowsAnAirwayThroughItsIntersections) {

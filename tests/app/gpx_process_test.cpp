@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "gpx/gpx.h"
 #include "bundled_library.h"
+#include "gpx/gpx.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -51,7 +51,8 @@ class GpxProcess : public ::testing::Test {
     EXPECT_EQ(exported.exit_code, 0) << exported.out;
     // It says what it wrote, a point a row.
     // show's last line, the data cycle, is no row.
-    size_t points = std::count(rows.begin(), rows.end(), '\n') - (rows.find("vxrt: data") != std::string::npos);
+    size_t points =
+        std::count(rows.begin(), rows.end(), '\n') - (rows.find("vxrt: data") != std::string::npos);
     EXPECT_EQ(exported.out, gpx_ + ": " + std::to_string(points) + " points\n");
     return rows;
   }
@@ -83,7 +84,8 @@ TEST_F(GpxProcess, GpsbabelReadsTheSamePointsAndXmllintFindsTheFileWellFormed) {
   std::string expected;
   for (const gpx::Point& p : ours.points) {
     char line[128];
-    std::snprintf(line, sizeof line, "%.5f, %.5f, %s\n", p.latitude, p.longitude, p.comment.c_str());
+    std::snprintf(line, sizeof line, "%.5f, %.5f, %s\n", p.latitude, p.longitude,
+                  p.comment.c_str());
     expected += line;
   }
   auto csv = RunProgram(gpsbabel, {"-i", "gpx", "-f", gpx_, "-o", "csv", "-F", "-"}, files_.Str());
@@ -98,10 +100,11 @@ TEST_F(GpxProcess, AGpxFileGpsbabelWroteFromACsvImports) {
   files_.Write("points.csv",
                "47.4502, -122.3123, KSEA\n45.3532, -122.9782, UBG\n"
                "37.6191, -122.3749, San Francisco Intl\n45.0, -121.0, MY FARM\n");
-  auto made = RunProgram(gpsbabel, {"-i", "csv", "-f", "points.csv", "-o", "gpx", "-F", "points.gpx"},
-                         files_.Str());
+  auto made = RunProgram(
+      gpsbabel, {"-i", "csv", "-f", "points.csv", "-o", "gpx", "-F", "points.gpx"}, files_.Str());
   ASSERT_EQ(made.exit_code, 0) << made.out;
-  auto imported = RunProgram("vxrt", {"import", (files_.path() / "points.gpx").string()}, empty_.Str());
+  auto imported =
+      RunProgram("vxrt", {"import", (files_.path() / "points.gpx").string()}, empty_.Str());
   EXPECT_EQ(imported.exit_code, 0) << imported.out;
   EXPECT_EQ(RunProgram("vxrt", {"show"}, empty_.Str()).out,
             "1\t1573\tSEATTLE SEA\t47 27.01N\t122 18.74W\t\t\n"
@@ -127,7 +130,8 @@ TEST_F(GpxProcess, AFileThatCannotBeWrittenOrReadFailsAndChangesNothing) {
   EXPECT_TRUE(std::filesystem::is_directory(files_.path() / "folder"));
 
   files_.Write("notes.gpx", "KSEA then KSFO\n");
-  for (std::string source : {(files_.path() / "notes.gpx").string(), (files_.path() / "folder").string()}) {
+  for (std::string source :
+       {(files_.path() / "notes.gpx").string(), (files_.path() / "folder").string()}) {
     auto failed = RunProgram("vxrt", {"import", source}, planned_.Str());
     EXPECT_EQ(failed.exit_code, 1);
     EXPECT_NE(failed.out.find(source), std::string::npos) << failed.out;

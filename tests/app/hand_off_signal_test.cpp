@@ -24,12 +24,14 @@ using testing_support::TempDir;
 
 // Started with the quit signals blocked, as a program started by a
 // hand-off is: a signal before the program takes them is met, not lost.
-pid_t StartBlocked(const std::string& folder, std::vector<std::string> args, const std::string& out) {
+pid_t StartBlocked(const std::string& folder, std::vector<std::string> args,
+                   const std::string& out) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -60,10 +62,10 @@ TEST(HandOffSignal, ASignalAtAnyMomentOfWAndBackEndsTheChainWithItsLine) {
   for (int i = 0; i < 30; ++i) {
     int signal_number = signals[i % 2];
     std::string out = (dir.path() / "out.txt").string();
-    pid_t pid = StartBlocked(dir.Str(),
-                             {testing_support::BinFolder() + "/vxrt", "--display", "headless",
-                              "--keys", "W{Wait 18}"},
-                             out);
+    pid_t pid = StartBlocked(
+        dir.Str(),
+        {testing_support::BinFolder() + "/vxrt", "--display", "headless", "--keys", "W{Wait 18}"},
+        out);
     ASSERT_GT(pid, 1);
     usleep(static_cast<useconds_t>(moment_us(random)));
     kill(pid, signal_number);
@@ -74,8 +76,9 @@ TEST(HandOffSignal, ASignalAtAnyMomentOfWAndBackEndsTheChainWithItsLine) {
     EXPECT_EQ(WTERMSIG(status), signal_number) << "try " << i;
     // Whichever program had it: the worksheet keeps the route, a module
     // hands nothing back; the block is whole either way.
-    EXPECT_NE(said.find(signal_number == SIGTERM ? ": stopped by SIGTERM; " : ": stopped by SIGHUP; "),
-              std::string::npos)
+    EXPECT_NE(
+        said.find(signal_number == SIGTERM ? ": stopped by SIGTERM; " : ": stopped by SIGHUP; "),
+        std::string::npos)
         << "try " << i << ": " << said;
     std::string error;
     auto ws = common::DecodeWorksheetBlock(dir.Read("worksheet.blk"), error);

@@ -21,7 +21,8 @@ void UseLibraryCopy(const TempDir& dir) {
   const auto copy = dir.path() / "data";
   std::filesystem::create_directories(copy);
   for (const auto& entry : std::filesystem::directory_iterator(data)) {
-    if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+    if (entry.is_regular_file())
+      std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
   }
   dir.Write("vx.ini", "[drives]\nD = " + copy.string() + "\n");
   for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})

@@ -24,7 +24,8 @@ std::unique_ptr<pc::Machine> FromSettings(std::vector<std::pair<std::string, std
 }
 
 uint16_t ComBase(pc::Machine& machine, int com) {
-  return machine.memory().Read16(pc::bda::kSegment, static_cast<uint16_t>(pc::bda::kComBase + 2 * (com - 1)));
+  return machine.memory().Read16(pc::bda::kSegment,
+                                 static_cast<uint16_t>(pc::bda::kComBase + 2 * (com - 1)));
 }
 
 TEST(SerialSettings, PortsAreThereOnlyWhereALineIsSet) {
@@ -61,7 +62,8 @@ TEST(DisplaySettings, ABackendOrPictureModeNotUnderstoodIsReported) {
     std::vector<std::pair<std::string, std::string>> set;
     const char* message;
   } cases[] = {
-      {{{"display.backend", "vga"}}, "display.backend must be terminal, window or headless, not \"vga\""},
+      {{{"display.backend", "vga"}},
+       "display.backend must be terminal, window or headless, not \"vga\""},
       {{{"display.pictures", "ascii"}},
        "display.pictures must be auto, sixel, kitty, symbols or text, not \"ascii\""},
   };
@@ -83,7 +85,8 @@ TEST(DisplaySettings, AWindowWithoutADisplayIsAClearMessage) {
   unsetenv("SDL_VIDEODRIVER");
   // Bounded: a window nobody can see would wait for keys for ever.
   auto run = testing_support::RunProgram(
-      "/usr/bin/timeout", {"30", testing_support::BinFolder() + "/vxrt", "--display", "window"}, dir.Str());
+      "/usr/bin/timeout", {"30", testing_support::BinFolder() + "/vxrt", "--display", "window"},
+      dir.Str());
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.out.find("vxrt: A window cannot be opened"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("--display terminal works without"), std::string::npos) << run.out;
@@ -111,9 +114,11 @@ TEST(KnownSettings, AMistypedNameOrAValueNotTakenIsSaidWithWhatIsMeant) {
       {"drives.DD", "x", "drives.DD: no such setting; did you mean drives.d?"},
       {"clock.virtual", "maybe", "clock.virtual takes yes or no, not \"maybe\""},
       {"display.sound", "loud", "display.sound takes yes or no, not \"loud\""},
-      {"printer.target", "lpt1", "printer.target takes none, file:PATH, device:PATH or command:COMMAND, not \"lpt1\""},
+      {"printer.target", "lpt1",
+       "printer.target takes none, file:PATH, device:PATH or command:COMMAND, not \"lpt1\""},
       {"display.backend", "x11", "display.backend takes terminal, window or headless, not \"x11\""},
-      {"serial.com1", "modem", "serial.com1 takes none, device:PATH, pty or pty:LINKPATH, not \"modem\""},
+      {"serial.com1", "modem",
+       "serial.com1 takes none, device:PATH, pty or pty:LINKPATH, not \"modem\""},
   };
   for (const Case& c : cases) EXPECT_EQ(app::SettingProblem(c.key, c.value), c.problem) << c.key;
   EXPECT_NE(app::SettingProblem("keys.script", "{Nope}"), "");

@@ -16,8 +16,8 @@ using testing_support::TempDir;
 
 TEST(MissingSerialDevice, EveryProgramStartsThePlannerWorksAndTheExportFailsOnTheLine) {
   TempDir dir;
-  app_testing::UseBundledLibrary(
-      dir, "[serial]\ncom1 = device:" + dir.Str() + "/longranger\n[printer]\ntarget = file:printer.out\n");
+  app_testing::UseBundledLibrary(dir, "[serial]\ncom1 = device:" + dir.Str() +
+                                          "/longranger\n[printer]\ntarget = file:printer.out\n");
 
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   auto planned = RunProgram("vxrt", {"plan"}, dir.Str());
@@ -26,10 +26,10 @@ TEST(MissingSerialDevice, EveryProgramStartsThePlannerWorksAndTheExportFailsOnTh
   EXPECT_NE(shown.out.find("SAN FRAN SFO"), std::string::npos) << shown.out;
 
   // Alt-X: the export with the line's troubles on the printer.
-  auto exported = RunProgram("vxazl",
-                             {"--display", "headless", "--virtual-clock", "--no-chain", "--keys",
-                              "{AltX}N{AltQ}"},
-                             dir.Str());
+  auto exported = RunProgram(
+      "vxazl",
+      {"--display", "headless", "--virtual-clock", "--no-chain", "--keys", "{AltX}N{AltQ}"},
+      dir.Str());
   EXPECT_EQ(exported.exit_code, 0) << exported.out;
   std::string printed = dir.Read("printer.out");
   EXPECT_NE(printed.find("Tries on attn char:  10000"), std::string::npos) << printed;

@@ -18,7 +18,8 @@ using testing_support::TempDir;
 std::string MessageRow(const TempDir& dir) {
   std::istringstream dump(dir.Read("screen.txt"));
   std::string line;
-  for (int row = 1; row <= 24 && std::getline(dump, line); ++row) {}
+  for (int row = 1; row <= 24 && std::getline(dump, line); ++row) {
+  }
   line.erase(line.find_last_not_of(' ') + 1);
   return line;
 }
@@ -26,9 +27,11 @@ std::string MessageRow(const TempDir& dir) {
 std::string PrintLog(const TempDir& dir, const std::string& target) {
   app_testing::UseBundledLibrary(dir, "[printer]\ntarget = " + target + "\n");
   EXPECT_EQ(RunProgram("vxrt", {"route", "KSEA", "KPDX", "KSFO"}, dir.Str()).exit_code, 0);
-  EXPECT_EQ(RunProgram("vxrt", {"set", "printer=dot", "tas=110", "date=2026-12-25"}, dir.Str()).exit_code, 0);
-  auto run = RunProgram("vxrt", {"--display", "headless", "--keys", "NP", "--dump-screen", "screen.txt"},
-                        dir.Str());
+  EXPECT_EQ(
+      RunProgram("vxrt", {"set", "printer=dot", "tas=110", "date=2026-12-25"}, dir.Str()).exit_code,
+      0);
+  auto run = RunProgram(
+      "vxrt", {"--display", "headless", "--keys", "NP", "--dump-screen", "screen.txt"}, dir.Str());
   EXPECT_EQ(run.exit_code, 3) << run.out;  // waiting on the log for a key
   return MessageRow(dir);
 }

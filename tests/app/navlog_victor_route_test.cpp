@@ -35,14 +35,20 @@ TEST(NavlogVictorRoute, EachLegOfAVictorRouteFromSeattleToSanFranciscoNamesItsAi
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   // I on the worksheet, then V on the planner's list, C on the airway form
   // and W: the Victor route goes back to the worksheet.
-  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);
-  auto planned = RunProgram("vxaws", {"--display", "headless", "--virtual-clock", "--no-chain", "--keys",
-                                      "{Wait 40}V{Wait 20}C{Wait 100}W"},
+  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
+                .exit_code,
+            0);
+  auto planned = RunProgram("vxaws",
+                            {"--display", "headless", "--virtual-clock", "--no-chain", "--keys",
+                             "{Wait 40}V{Wait 20}C{Wait 100}W"},
                             dir.Str());
   ASSERT_EQ(planned.exit_code, 0) << planned.out;
-  ASSERT_EQ(RunProgram("vxrt", {"set", "tas=120", "wind=270/25", "fuel=9.5", "onboard=40", "reserve=45",
-                                "date=2026-12-25"},
-                       dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt",
+                       {"set", "tas=120", "wind=270/25", "fuel=9.5", "onboard=40", "reserve=45",
+                        "date=2026-12-25"},
+                       dir.Str())
+                .exit_code,
+            0);
   auto log = RunProgram("vxrt", {"navlog", "--csv"}, dir.Str());
   ASSERT_EQ(log.exit_code, 0) << log.out;
   std::vector<std::vector<std::string>> rows = CsvRows(log.out);
@@ -62,7 +68,8 @@ TEST(NavlogVictorRoute, EachLegOfAVictorRouteFromSeattleToSanFranciscoNamesItsAi
     EXPECT_GE(std::stoi(rows[i][3]), 2000);  // a Victor segment's MEA, feet
     airways.insert(rows[i][2]);
   }
-  EXPECT_EQ(rows[2][0] + " " + rows[2][1] + " " + rows[2][2] + " " + rows[2][3], "SEA MCKEN V23 5000");
+  EXPECT_EQ(rows[2][0] + " " + rows[2][1] + " " + rows[2][2] + " " + rows[2][3],
+            "SEA MCKEN V23 5000");
   EXPECT_EQ(airways, (std::set<std::string>{"V23", "V87", "V121"}));
   // Southbound along the coast: true courses near south, variation 13 to 15
   // degrees east.

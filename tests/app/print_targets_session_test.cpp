@@ -50,21 +50,29 @@ TEST_P(PrintTargets, ACommandGetsWhatAFileGets) {
   app_testing::UseBundledLibrary(dir);
   ASSERT_EQ(RunProgram("vxrt", {"route", chart.from, chart.to}, dir.Str()).exit_code, 0);
   if (chart.route_chart) {
-    ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);
+    ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
+                  .exit_code,
+              0);
   }
   const std::string vxprint = testing_support::BinFolder() + "/vxprint";
   for (const char* adapter : {"1", "2", "4"}) {
     for (const char* printer : {"dot", "laser"}) {
       SCOPED_TRACE(std::string("adapter ") + adapter + ", " + printer);
-      ASSERT_EQ(RunProgram("vxrt", {"set", std::string("adapter=") + adapter, std::string("printer=") + printer},
-                           dir.Str()).exit_code, 0);
+      ASSERT_EQ(
+          RunProgram("vxrt",
+                     {"set", std::string("adapter=") + adapter, std::string("printer=") + printer},
+                     dir.Str())
+              .exit_code,
+          0);
       auto print = [&](const std::string& target) {
         auto run = chart.route_chart
-                       ? RunProgram("vxaws", {"--display", "headless", "--virtual-clock", "--keys",
-                                              "{Wait 40}GP", "--set", "printer.target=" + target},
+                       ? RunProgram("vxaws",
+                                    {"--display", "headless", "--virtual-clock", "--keys",
+                                     "{Wait 40}GP", "--set", "printer.target=" + target},
                                     dir.Str())
-                       : RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", "VCP",
-                                             "--set", "printer.target=" + target},
+                       : RunProgram("vxrt",
+                                    {"--display", "headless", "--virtual-clock", "--keys", "VCP",
+                                     "--set", "printer.target=" + target},
                                     dir.Str());
         EXPECT_EQ(run.exit_code, kWaitingForKeys) << run.out;
         EXPECT_EQ(run.out.find("printer"), std::string::npos) << run.out;
@@ -101,7 +109,9 @@ TEST(PrintToFile, KillsWhilePrintingLeaveWholeJobsOnly) {
   TempDir dir;
   app_testing::UseBundledLibrary(dir, "[printer]\ntarget = file:printer.prn\n");
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
-  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
+                .exit_code,
+            0);
   ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=2", "printer=dot"}, dir.Str()).exit_code, 0);
   const std::string vxaws = testing_support::BinFolder() + "/vxaws";
   constexpr int kKills = 40;
@@ -124,8 +134,11 @@ TEST(PrintToFile, KillsWhilePrintingLeaveWholeJobsOnly) {
     ::waitpid(pid, &status, 0);
   }
   // And one print that ends as it should.
-  ASSERT_EQ(RunProgram("vxaws", {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GP"},
-                       dir.Str()).exit_code, kWaitingForKeys);
+  ASSERT_EQ(
+      RunProgram("vxaws", {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GP"},
+                 dir.Str())
+          .exit_code,
+      kWaitingForKeys);
   auto preview = RunProgram("vxprint", {"printer.prn", "--pages", "pages"}, dir.Str());
   EXPECT_EQ(preview.exit_code, 0) << preview.out;
   EXPECT_EQ(preview.out.find("byte"), std::string::npos) << preview.out;
@@ -139,9 +152,12 @@ TEST(PrintCommand, ItsComplaintComesAfterTheScreen) {
   app_testing::UseBundledLibrary(dir, "[printer]\ntarget = command:no-such-print-command\n");
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   ASSERT_EQ(RunProgram("vxrt", {"set", "printer=dot"}, dir.Str()).exit_code, 0);
-  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);
-  auto run = RunProgram("vxaws", {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GP",
-                                  "--dump-screen", "chart.txt"},
+  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
+                .exit_code,
+            0);
+  auto run = RunProgram("vxaws",
+                        {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GP",
+                         "--dump-screen", "chart.txt"},
                         dir.Str());
   EXPECT_EQ(run.exit_code, kWaitingForKeys);
   EXPECT_NE(run.out.find("vxaws: printer: "), std::string::npos) << run.out;

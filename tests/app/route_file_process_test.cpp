@@ -29,7 +29,8 @@ class RouteFileProcess : public ::testing::Test {
 
 TEST_F(RouteFileProcess, AVictorPlanGoesThroughEachFormatRowForRow) {
   ASSERT_EQ(Vxrt(planned_, {"route", "KBUF", "KPVD"}).exit_code, 0);
-  EXPECT_EQ(Vxrt(planned_, {"--display", "headless", "--virtual-clock", "--keys", "IVCW"}).exit_code, 3);
+  EXPECT_EQ(
+      Vxrt(planned_, {"--display", "headless", "--virtual-clock", "--keys", "IVCW"}).exit_code, 3);
   // A point of the pilot's own before the destination.
   ASSERT_EQ(Vxrt(planned_, {"route", "KBUF BUF V14 ALB V146 PVD 4200N07100W KPVD"}).exit_code, 0);
   std::string rows = Vxrt(planned_, {"show"}).out;
@@ -61,9 +62,9 @@ TEST_F(RouteFileProcess, AnUnknownOrBrokenFileSaysWhichAndWhereAndChangesNothing
     std::string message;
   } cases[] = {
       {{"export", Path("plan.kml")},
-Path("plan.kml") + ": not a route file this program knows (.gpx .fms .fpl .pln)"},
+       Path("plan.kml") + ": not a route file this program knows (.gpx .fms .fpl .pln)"},
       {{"import", Path("plan.kml")},
-Path("plan.kml") + ": not a route file this program knows (.gpx .fms .fpl .pln)"},
+       Path("plan.kml") + ": not a route file this program knows (.gpx .fms .fpl .pln)"},
       {{"import", Path("plan.fms")}, Path("plan.fms") + ", line 4: a point row needs six columns"},
   };
   for (const Case& c : cases) {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "pc/host/png_file.h"
 #include "bundled_library.h"
+#include "pc/host/png_file.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -20,17 +20,21 @@ TEST(RoutePicture, TheChartOfARealRouteIsSavedAtEachAdaptersResolution) {
   app_testing::UseBundledLibrary(dir);
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   // I on the worksheet asks for the interactive planner.
-  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
+                .exit_code,
+            0);
 
   struct Case {
     const char* adapter;
     int width, height;
   } cases[] = {{"1", 640, 200}, {"2", 640, 350}, {"4", 720, 348}};
   for (const Case& c : cases) {
-    ASSERT_EQ(RunProgram("vxrt", {"set", std::string("adapter=") + c.adapter}, dir.Str()).exit_code, 0);
+    ASSERT_EQ(RunProgram("vxrt", {"set", std::string("adapter=") + c.adapter}, dir.Str()).exit_code,
+              0);
     // The script ends on the picture: the program dumps it and exits 3.
-    auto run = RunProgram("vxaws", {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GRVA",
-                                    "--dump-picture", "chart.png", "--dump-screen", "chart.txt"},
+    auto run = RunProgram("vxaws",
+                          {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GRVA",
+                           "--dump-picture", "chart.png", "--dump-screen", "chart.txt"},
                           dir.Str());
     ASSERT_EQ(run.exit_code, 3) << run.out;
     std::optional<pc::host::Image> image = pc::host::DecodePng(dir.Read("chart.png"));
@@ -56,14 +60,19 @@ TEST(RoutePicture, PPrintsTheChartAndFeedsThePage) {
   app_testing::UseBundledLibrary(dir, "[printer]\ntarget = file:printer.out\n");
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=1", "printer=20"}, dir.Str()).exit_code, 0);
-  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str()).exit_code, 0);
-  auto run = RunProgram("vxaws", {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GP"}, dir.Str());
+  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
+                .exit_code,
+            0);
+  auto run = RunProgram(
+      "vxaws", {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GP"}, dir.Str());
   ASSERT_EQ(run.exit_code, 3) << run.out;
   std::string printed = dir.Read("printer.out");
   // Line spacing, 80 lines of 400 columns of the 640 x 200 screen, form
   // feed, reset.
   ASSERT_GT(printed.size(), 80u * 400u);
-  EXPECT_EQ(printed.substr(0, 3), "\x1b" "3\x18");
+  EXPECT_EQ(printed.substr(0, 3),
+            "\x1b"
+            "3\x18");
   EXPECT_EQ(printed.substr(printed.size() - 3), "\f\x1b@");
 }
 

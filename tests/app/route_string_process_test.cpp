@@ -33,7 +33,8 @@ class RouteStringProcess : public ::testing::Test {
   }
   // An airway plan from the interactive selection: the form's fields, C,
   // then W hands the route back to the worksheet.
-  std::string Planned(const std::string& from, const std::string& to, const std::string& form_keys) {
+  std::string Planned(const std::string& from, const std::string& to,
+                      const std::string& form_keys) {
     EXPECT_EQ(Vxrt({"route", from, to}).exit_code, 0);
     Session("I" + form_keys + "CW");
     return Rows();
@@ -61,8 +62,9 @@ TEST_F(RouteStringProcess, AVictorPlanWithItsIntersectionsIsItsStringAndBack) {
 
 TEST_F(RouteStringProcess, AJetPlanIsItsStringAndBack) {
   Planned("KSEA", "KMIA", "JSSEALMIA");
-  EXPECT_EQ(RoundTrip(),
-            "KSEA SEA J20 DNJ J82 DBS J175 CYS J13 FQF J20 IRW J21 ADM J52 VUZ J41 SZW J73 DHP KMIA");
+  EXPECT_EQ(
+      RoundTrip(),
+      "KSEA SEA J20 DNJ J82 DBS J175 CYS J13 FQF J20 IRW J21 ADM J52 VUZ J41 SZW J73 DHP KMIA");
 }
 
 TEST_F(RouteStringProcess, AStringInOneWordOrManyTakesTheAirwaysPoints) {

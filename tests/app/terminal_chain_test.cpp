@@ -26,7 +26,8 @@ TEST(TerminalChain, TheTerminalIsAskedOncePerChain) {
   app_testing::UseBundledLibrary(dir);
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   // The worksheet, the planner and the worksheet again.
-  PtyProgram chain("vxrt", {"--keys", "IW{Esc}Y"}, dir.Str(), {"TERM=xterm-256color", "LANG=C.UTF-8"});
+  PtyProgram chain("vxrt", {"--keys", "IW{Esc}Y"}, dir.Str(),
+                   {"TERM=xterm-256color", "LANG=C.UTF-8"});
   ASSERT_TRUE(chain.Started());
   EXPECT_EQ(chain.Wait(std::chrono::seconds(30)), 0) << chain.Output();
   EXPECT_NE(chain.Output().find("Selection Criteria"), std::string::npos);

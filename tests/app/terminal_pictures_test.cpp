@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "../pc/host/tmux_session.h"
-#include "pc/host/png_file.h"
 #include "bundled_library.h"
+#include "pc/host/png_file.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -83,8 +83,9 @@ class TerminalPicturesTest : public ::testing::Test {
   std::string Dump(const std::string& keys, pc::host::Image* picture = nullptr) {
     TempDir copy;
     std::filesystem::copy(dir_.path(), copy.path(), std::filesystem::copy_options::recursive);
-    RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", keys, "--dump-screen", "s.txt",
-                        "--dump-picture", "s.png"},
+    RunProgram("vxrt",
+               {"--display", "headless", "--virtual-clock", "--keys", keys, "--dump-screen",
+                "s.txt", "--dump-picture", "s.png"},
                copy.Str());
     if (picture) *picture = pc::host::DecodePng(copy.Read("s.png")).value_or(pc::host::Image());
     return copy.Read("s.txt");
@@ -92,10 +93,11 @@ class TerminalPicturesTest : public ::testing::Test {
 
   // vxrt in tmux, then how it ended and the terminal modes it left.
   void Start(const std::string& name) {
-    std::string command = "cd " + test::ShellQuote(dir_.Str()) +
-                          " && env TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " +
-                          test::ShellQuote("\"$0\"; echo EXIT=$?; stty -a; echo DONE; exec sleep 600") + " " +
-                          test::ShellQuote(BinFolder() + "/vxrt");
+    std::string command =
+        "cd " + test::ShellQuote(dir_.Str()) +
+        " && env TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " +
+        test::ShellQuote("\"$0\"; echo EXIT=$?; stty -a; echo DONE; exec sleep 600") + " " +
+        test::ShellQuote(BinFolder() + "/vxrt");
     session_ = std::make_unique<TmuxSession>(name, 80, 25, command);
     ASSERT_TRUE(session_->Started());
     ASSERT_TRUE(session_->WaitFor("I Interactive")) << session_->Capture();
@@ -110,9 +112,10 @@ class TerminalPicturesTest : public ::testing::Test {
     if (!session_->WaitFor(kChartTitle)) return "";
     session_->SendKeys({"R", "V", "A"});
     // Drawn in full: the last label of the chart and its symbols.
-    std::optional<std::string> shown = session_->WaitUntil([this, with_symbols](const std::string& s) {
-      return TextsInTheirCells(s) && (!with_symbols || SymbolCells(s) > 100);
-    });
+    std::optional<std::string> shown =
+        session_->WaitUntil([this, with_symbols](const std::string& s) {
+          return TextsInTheirCells(s) && (!with_symbols || SymbolCells(s) > 100);
+        });
     if (!shown) return session_->Capture();
     // R, V and A each draw the chart again: done once it stays as it is.
     for (int i = 0; i < 50; ++i) {
@@ -154,7 +157,8 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
   for (int i = 0; i < 300 && !shot; ++i) {
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
       // Written beside as .new and renamed: a .png is whole.
-      if (std::string name = entry.path().filename().string(); name.starts_with("screen-") && name.ends_with(".png"))
+      if (std::string name = entry.path().filename().string();
+          name.starts_with("screen-") && name.ends_with(".png"))
         shot = entry.path();
     if (!shot) usleep(20000);
   }
@@ -179,7 +183,8 @@ TEST_F(TerminalPicturesTest, TheChartInSymbolsWithItsTextsThenTheListWholeAgain)
   session_->SendKeys({"Y"});
   ExpectRestored("EXIT=0");
   // Told once the shell has the terminal back.
-  EXPECT_NE(session_->Capture().find("Screenshot saved as " + shot->filename().string()), std::string::npos)
+  EXPECT_NE(session_->Capture().find("Screenshot saved as " + shot->filename().string()),
+            std::string::npos)
       << session_->Capture();
 }
 
@@ -195,7 +200,8 @@ TEST_F(TerminalPicturesTest, TextOnlyByTheSettingShowsTheNote) {
   Start("pictures-text");
   std::string chart = ShowChart(/*with_symbols=*/false);
   EXPECT_EQ(SymbolCells(chart), 0) << chart;
-  EXPECT_NE(chart.find("640 x 350 picture: not shown in this terminal"), std::string::npos) << chart;
+  EXPECT_NE(chart.find("640 x 350 picture: not shown in this terminal"), std::string::npos)
+      << chart;
   session_->SendKeys({"C-c"});
   ExpectRestored("EXIT=130");
 }

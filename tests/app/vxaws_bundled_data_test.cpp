@@ -39,7 +39,8 @@ class VxawsBundledData : public ::testing::Test {
     const std::filesystem::path data = VX_DATA_DIR;
     dir_.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
     // The VOR file is read from the working folder, as the run script copies it.
-    std::filesystem::copy_file(data / vx::library::kVorFileName, dir_.path() / vx::library::kVorFileName);
+    std::filesystem::copy_file(data / vx::library::kVorFileName,
+                               dir_.path() / vx::library::kVorFileName);
 
     common::ApplyDefaultSettings(ws_);
     ws_.WsParam[common::param::kDisplayAdapter] = 0;  // text only
@@ -49,7 +50,8 @@ class VxawsBundledData : public ::testing::Test {
     std::string vors = ReadHostFile(data / vx::library::kVorFileName);
     long vor_count = vx::library::RecordCount(vors, vx::library::kVorRecordSize);
     for (long n = 1; n <= vor_count; ++n) {
-      auto vor = vx::library::DecodeVorRecord(vx::library::RecordSlice(vors, vx::library::kVorRecordSize, n));
+      auto vor = vx::library::DecodeVorRecord(
+          vx::library::RecordSlice(vors, vx::library::kVorRecordSize, n));
       ws_.VorIdent[static_cast<size_t>(n)] = vor.ident_;
       ws_.VorPos[static_cast<size_t>(n)] = {vor.latitude_, vor.longitude_};
     }
@@ -100,7 +102,8 @@ TEST_F(VxawsBundledData, TheListRunsFromKmciToKordAndWHandsItBack) {
   ASSERT_EQ(listed.exit_code, 3) << listed.out;  // waiting on the list for a key
   std::vector<std::string> rows = ScreenRows();
   ASSERT_EQ(rows.size(), 25u);
-  EXPECT_EQ(rows[0], std::string(11, ' ') + "A U T O M A T I C   W A Y P O I N T   S E L E C T I O N");
+  EXPECT_EQ(rows[0],
+            std::string(11, ' ') + "A U T O M A T I C   W A Y P O I N T   S E L E C T I O N");
   EXPECT_EQ(rows[3], "       1     KMCI");
   EXPECT_NE(rows[6].find("╔═════ Selection Criteria ═════╗"), std::string::npos);
 
@@ -121,7 +124,8 @@ TEST_F(VxawsBundledData, TheListRunsFromKmciToKordAndWHandsItBack) {
     int n = static_cast<int>(back->WsParam[100 + static_cast<size_t>(i)]);
     ASSERT_GE(n, 1);
     ASSERT_LE(n, 4500);
-    std::string name = n <= 1500 ? ws_.VorIdent[static_cast<size_t>(n)] : ws_.WptName[static_cast<size_t>(n - 1500)];
+    std::string name = n <= 1500 ? ws_.VorIdent[static_cast<size_t>(n)]
+                                 : ws_.WptName[static_cast<size_t>(n - 1500)];
     EXPECT_EQ(Trimmed(rows[static_cast<size_t>(2 + i)].substr(13, 12)), Trimmed(name)) << i;
   }
   EXPECT_EQ(Trimmed(rows[static_cast<size_t>(2 + count)].substr(13, 12)), "KORD");

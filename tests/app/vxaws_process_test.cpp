@@ -79,7 +79,8 @@ TEST_F(VxawsProcess, AMissingSiblingIsAMessageNotACrash) {
   std::filesystem::copy_file(testing_support::BinFolder() + "/vxaws", dir_.path() / "vxaws");
   dir_.Write("vx.ini", "[drives]\nD = .\n");
   WriteBlock("VX", "D:");
-  auto result = RunProgram((dir_.path() / "vxaws").string(), Headless({"--keys", "{AltQ}"}), dir_.Str());
+  auto result =
+      RunProgram((dir_.path() / "vxaws").string(), Headless({"--keys", "{AltQ}"}), dir_.Str());
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_NE(result.out.find("cannot start vxrt"), std::string::npos) << result.out;
   EXPECT_EQ(ReadBlock()->WsParam[20], 99);  // saved before the chain: nothing lost
@@ -107,7 +108,8 @@ TEST_F(VxawsProcess, CommandLineErrorsAndHelp) {
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.out.find("--dump-screen FILE"), std::string::npos);
   EXPECT_EQ(RunProgram("vxaws", {"--bogus"}, dir_.Str()).exit_code, 2);
-  EXPECT_EQ(RunProgram("vxaws", {"--display", "headless", "--keys", "{Nope}"}, dir_.Str()).exit_code, 1);
+  EXPECT_EQ(
+      RunProgram("vxaws", {"--display", "headless", "--keys", "{Nope}"}, dir_.Str()).exit_code, 1);
   dir_.Write("worksheet.blk", "garbage");
   auto damaged = RunProgram("vxaws", {"--display", "headless"}, dir_.Str());
   EXPECT_EQ(damaged.exit_code, 1);

@@ -23,7 +23,8 @@ std::string Quote(const std::string& s) {
 }
 
 TEST(WindowClose, TheWorksheetKeepsItsRouteWhenItsWindowIsClosed) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb is not installed";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb is not installed";
   TempDir dir;
   app_testing::UseBundledLibrary(dir);
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
@@ -38,15 +39,19 @@ TEST(WindowClose, TheWorksheetKeepsItsRouteWhenItsWindowIsClosed) {
 
   // Del takes Seattle off the route; then the window is closed.
   std::string probe = VX_X_SCREEN_PROBE;
-  std::string script = "SDL_AUDIODRIVER=dummy " + Quote(BinFolder() + "/vxrt") +
-                       " --display window --keys '{Del}' > run.log 2>&1 & pid=$!; i=0; sleep 0.5; until " +
-                       Quote(probe) + " --close || [ $i -gt 100 ]; do i=$((i+1)); sleep 0.1; done; wait $pid; " +
-                       "echo EXIT=$? >> run.log";
+  std::string script =
+      "SDL_AUDIODRIVER=dummy " + Quote(BinFolder() + "/vxrt") +
+      " --display window --keys '{Del}' > run.log 2>&1 & pid=$!; i=0; sleep 0.5; until " +
+      Quote(probe) + " --close || [ $i -gt 100 ]; do i=$((i+1)); sleep 0.1; done; wait $pid; " +
+      "echo EXIT=$? >> run.log";
   // A free X server from a number of its own (see xterm_pictures_test.cpp).
-  auto run = RunProgram("/usr/bin/timeout", {"60", "xvfb-run", "-a", "-n", "181", "sh", "-c", script}, dir.Str());
+  auto run = RunProgram("/usr/bin/timeout",
+                        {"60", "xvfb-run", "-a", "-n", "181", "sh", "-c", script}, dir.Str());
   ASSERT_EQ(run.exit_code, 0) << run.out;
   std::string log = dir.Read("run.log");
-  EXPECT_NE(log.find("vxrt: the window was closed; the route is kept in worksheet.blk"), std::string::npos) << log;
+  EXPECT_NE(log.find("vxrt: the window was closed; the route is kept in worksheet.blk"),
+            std::string::npos)
+      << log;
   EXPECT_NE(log.find("EXIT=0"), std::string::npos) << log;
   auto shown = RunProgram("vxrt", {"show"}, dir.Str());
   EXPECT_EQ(shown.out.find("SEATTLE"), std::string::npos) << shown.out;

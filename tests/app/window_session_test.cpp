@@ -1,17 +1,17 @@
 // A whole session in the window, on SDL's offscreen driver: the worksheet,
 // the planner with its graphic route display and the LORAN programmer
-// chained, with the screenshot key at each screen. Each screenshot is the window's own drawing read back from its
-// renderer; unscaled, it must equal the picture a headless run of the same
-// keys dumps.
+// chained, with the screenshot key at each screen. Each screenshot is the window's own drawing read
+// back from its renderer; unscaled, it must equal the picture a headless run of the same keys
+// dumps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "bundled_library.h"
 #include "pc/host/png_file.h"
 #include "pc/host/window_frame.h"
-#include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -32,9 +32,12 @@ struct Step {
 };
 // From the worksheet into the planner's selection list, its graphic route
 // display and back, to the worksheet, into the LORAN programmer.
-constexpr Step kSteps[] = {{"", "worksheet"},        {"I", "planner"},
-                           {"{Wait 40}GRVA", "graphic route display"}, {"{Esc}", "planner again"},
-                           {"W", "worksheet again"}, {"L", "LORAN"}};
+constexpr Step kSteps[] = {{"", "worksheet"},
+                           {"I", "planner"},
+                           {"{Wait 40}GRVA", "graphic route display"},
+                           {"{Esc}", "planner again"},
+                           {"W", "worksheet again"},
+                           {"L", "LORAN"}};
 constexpr char kLeave[] = "{Esc}{Esc}Y";
 
 // A working folder with the bundled library and a route from Seattle to San
@@ -90,8 +93,9 @@ TEST_F(WindowSessionTest, EveryScreenShownInTheWindowIsThePictureOfTheScreen) {
   // A window moved and enlarged by the user: each chained program's window
   // opens as large, so every screenshot has the same, larger size.
   setenv("VX_WINDOW_PLACE", "10 10 1500 1200", 1);
-  auto session = RunProgram(kTimeout, {kLimitSeconds, BinFolder() + "/vxrt", "--display", "window",
-                                       "--virtual-clock", "--keys", keys},
+  auto session = RunProgram(kTimeout,
+                            {kLimitSeconds, BinFolder() + "/vxrt", "--display", "window",
+                             "--virtual-clock", "--keys", keys},
                             dir_.Str());
   unsetenv("VX_WINDOW_PLACE");
   ASSERT_EQ(session.exit_code, 0) << session.out;
@@ -102,8 +106,9 @@ TEST_F(WindowSessionTest, EveryScreenShownInTheWindowIsThePictureOfTheScreen) {
     SCOPED_TRACE(kSteps[i].screen);
     TempDir headless;
     Prepare(headless);
-    auto reference = RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", prefixes[i],
-                                         "--dump-picture", "dump.png"},
+    auto reference = RunProgram("vxrt",
+                                {"--display", "headless", "--virtual-clock", "--keys", prefixes[i],
+                                 "--dump-picture", "dump.png"},
                                 headless.Str());
     std::optional<Image> dumped = pc::host::DecodePng(headless.Read("dump.png"));
     std::optional<Image> shown = pc::host::DecodePng(dir_.Read(shots[i].filename().string()));

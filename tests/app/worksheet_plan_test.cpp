@@ -63,8 +63,8 @@ TEST(WorksheetPlan, AnAirwayPlanLeavesThePilotsWaypointKindsAsTheyWere) {
 
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   // I: the list; V, C: a Victor route from an empty form; W: back with it.
-  auto airway = RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", "IVCW"},
-                           dir.Str());
+  auto airway =
+      RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", "IVCW"}, dir.Str());
   ASSERT_EQ(airway.exit_code, 3) << airway.out;
   EXPECT_EQ(plan_from_scratch(), before);
 }

@@ -5,9 +5,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 #include "pc/host/png_file.h"
 #include "pc/host/terminal_pictures.h"
@@ -57,7 +57,8 @@ int CloseWindows(Display* display, Window window, Atom protocols, Atom delete_wi
   Window* children = nullptr;
   unsigned int n = 0;
   if (XQueryTree(display, window, &root, &parent, &children, &n)) {
-    for (unsigned int i = 0; i < n; ++i) closed += CloseWindows(display, children[i], protocols, delete_window);
+    for (unsigned int i = 0; i < n; ++i)
+      closed += CloseWindows(display, children[i], protocols, delete_window);
     if (children) XFree(children);
   }
   return closed;
@@ -66,18 +67,23 @@ int CloseWindows(Display* display, Window window, Atom protocols, Atom delete_wi
 int Close() {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 1;
-  int closed = CloseWindows(display, DefaultRootWindow(display), XInternAtom(display, "WM_PROTOCOLS", False),
-                            XInternAtom(display, "WM_DELETE_WINDOW", False));
+  int closed =
+      CloseWindows(display, DefaultRootWindow(display), XInternAtom(display, "WM_PROTOCOLS", False),
+                   XInternAtom(display, "WM_DELETE_WINDOW", False));
   XCloseDisplay(display);
   return closed > 0 ? 0 : 1;
 }
 
 const char* ModeName(pc::host::PictureMode mode) {
   switch (mode) {
-    case pc::host::PictureMode::kSixel: return "sixel";
-    case pc::host::PictureMode::kKitty: return "kitty";
-    case pc::host::PictureMode::kSymbols: return "symbols";
-    case pc::host::PictureMode::kText: return "text";
+    case pc::host::PictureMode::kSixel:
+      return "sixel";
+    case pc::host::PictureMode::kKitty:
+      return "kitty";
+    case pc::host::PictureMode::kSymbols:
+      return "symbols";
+    case pc::host::PictureMode::kText:
+      return "text";
   }
   return "?";
 }
@@ -88,7 +94,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--pictures") == 0) {
     FILE* out = std::fopen(argv[2], "w");
     if (out == nullptr) return 1;
-    std::fprintf(out, "%s\n", ModeName(pc::host::AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO)));
+    std::fprintf(out, "%s\n",
+                 ModeName(pc::host::AskTerminalForPictures(STDIN_FILENO, STDOUT_FILENO)));
     return std::fclose(out) == 0 ? 0 : 1;
   }
   if (argc == 2 && std::strcmp(argv[1], "--close") == 0) return Close();

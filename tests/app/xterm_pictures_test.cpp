@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "pc/host/png_file.h"
 #include "bundled_library.h"
+#include "pc/host/png_file.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
@@ -51,7 +51,8 @@ int BluePixels(const Image& image) {
 }
 
 TEST(XtermPictures, TheChartIsAnImageAndLeavesNothingBehind) {
-  if (!Installed("xvfb-run") || !Installed("xterm")) GTEST_SKIP() << "xvfb or xterm is not installed";
+  if (!Installed("xvfb-run") || !Installed("xterm"))
+    GTEST_SKIP() << "xvfb or xterm is not installed";
   TempDir dir;
   app_testing::UseBundledLibrary(dir);
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
@@ -60,17 +61,21 @@ TEST(XtermPictures, TheChartIsAnImageAndLeavesNothingBehind) {
   // Real time: the chart stays up for two seconds, the list for two more.
   std::string keys = "I{Wait 20}GRVA{Wait 40}{Esc}{Wait 40}W{Wait 20}{Esc}Y";
   std::string probe = VX_X_SCREEN_PROBE;
-  std::string in_terminal = "cd " + Quote(dir.Str()) + "; " + Quote(probe) + " --pictures mode.txt; LANG=C.UTF-8 " +
-                            Quote(BinFolder() + "/vxrt") + " --keys " + Quote(keys) +
+  std::string in_terminal = "cd " + Quote(dir.Str()) + "; " + Quote(probe) +
+                            " --pictures mode.txt; LANG=C.UTF-8 " + Quote(BinFolder() + "/vxrt") +
+                            " --keys " + Quote(keys) +
                             "; echo EXIT=$? > end.tmp; stty -a >> end.tmp; mv end.tmp end.txt";
   // The screen every half second until the program has ended, for at most a minute.
   std::string script = "xterm -ti vt340 -geometry 80x25+0+0 -e sh -c " + Quote(in_terminal) +
-                       " & i=0; while [ ! -f " + Quote(dir.Str() + "/end.txt") + " ] && [ $i -lt 120 ]; do " +
-                       Quote(probe) + " " + Quote(dir.Str()) + "/shot-$(printf %03d $i).png; i=$((i+1)); sleep 0.5; done";
+                       " & i=0; while [ ! -f " + Quote(dir.Str() + "/end.txt") +
+                       " ] && [ $i -lt 120 ]; do " + Quote(probe) + " " + Quote(dir.Str()) +
+                       "/shot-$(printf %03d $i).png; i=$((i+1)); sleep 0.5; done";
   // Each test that needs an X server looks for a free one from a number of
   // its own: two xvfb-run -a started at once would both take the first.
-  auto run = RunProgram("/usr/bin/timeout", {"90", "xvfb-run", "-a", "-n", "171", "-s", "-screen 0 800x600x24", "sh", "-c", script},
-                        dir.Str());
+  auto run = RunProgram(
+      "/usr/bin/timeout",
+      {"90", "xvfb-run", "-a", "-n", "171", "-s", "-screen 0 800x600x24", "sh", "-c", script},
+      dir.Str());
   ASSERT_EQ(run.exit_code, 0) << run.out;
 
   EXPECT_EQ(dir.Read("mode.txt"), "sixel\n");

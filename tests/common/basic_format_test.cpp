@@ -8,8 +8,8 @@ TEST(BasicFormat, NumbersAsPrinted) {
   struct Case {
     double value;
     const char* text;
-  } cases[] = {{0, " 0"}, {5, " 5"}, {-5, "-5"}, {0.5, " .5"}, {-0.25, "-.25"},
-               {12.5, " 12.5"}, {1500, " 1500"}, {118.408f, " 118.408"}};
+  } cases[] = {{0, " 0"},       {5, " 5"},       {-5, "-5"},      {0.5, " .5"},
+               {-0.25, "-.25"}, {12.5, " 12.5"}, {1500, " 1500"}, {118.408f, " 118.408"}};
   for (const Case& c : cases) EXPECT_EQ(common::NumberText(c.value), c.text) << c.value;
   EXPECT_EQ(common::PrintedNumber(7), " 7 ");
 }

@@ -125,7 +125,8 @@ TEST_F(KeyHelpTest, AnyKeyPutsTheGraphicScreenBackAsItWas) {
 
 TEST_F(KeyHelpTest, AHelpTooLongForOnePageGoesOnOverMorePages) {
   common::HelpPage page{"HELP", {}, {}};
-  for (int i = 1; i <= 30; ++i) page.keys.push_back({std::to_string(i), "key " + std::to_string(i)});
+  for (int i = 1; i <= 30; ++i)
+    page.keys.push_back({std::to_string(i), "key " + std::to_string(i)});
   ASSERT_FALSE(Show("", page));
   EXPECT_EQ(Row(*machine_, 24), " 22  key 22");
   EXPECT_EQ(Row(*machine_, 25), std::string(22, ' ') + "Any key: page 2 of 2   Esc goes back");

@@ -75,7 +75,7 @@ TEST(PrintString, AFailingPrinterStopsWithTheStatusAndCountsWhatWentOut) {
   EXPECT_EQ(sent, 3);
   EXPECT_EQ(*received, "ABC");
   EXPECT_EQ(status, pc::Printer::kStatusNotReady ^ pc::Printer::kAcknowledge);
-  EXPECT_NE(status & pc::Printer::kAcknowledge, 0);  // bit 40h inverted
+  EXPECT_NE(status & pc::Printer::kAcknowledge, 0);     // bit 40h inverted
   common::PrintString(*machine, 2, "X", sent, status);  // no second printer
   EXPECT_EQ(sent, 0);
   EXPECT_NE(status, 0);

@@ -36,8 +36,14 @@ TEST(StoredValues, WhatNoProgramWritesIsReplacedAndNamed) {
        [](const auto& ws) { return ws.ColorBarBack == 7; }, "ColorBarBack"},
       {"VOR count beyond the table", [](auto& ws) { ws.LibraryCount[1] = 99999; },
        [](const auto& ws) { return ws.LibraryCount[1] == 0; }, "LibraryCount(1)"},
-      {"NaN position", [](auto& ws) { ws.VorPos[7] = {kNaN, 122}; },
-       [](const auto& ws) { return ws.VorPos[7] == WorksheetState::Position{0, 0}; }, "VorPos(7)"},
+      {"NaN position",
+       [](auto& ws) {
+         ws.VorPos[7] = {kNaN, 122};
+       },
+       [](const auto& ws) {
+         return ws.VorPos[7] == WorksheetState::Position{0, 0};
+       },
+       "VorPos(7)"},
       // A count outside the table: as many rows as hold something.
       {"route count 150", [](auto& ws) { ws.RouteCount = 150; },
        [](const auto& ws) { return ws.RouteCount == 3; }, "RouteCount"},
@@ -56,7 +62,7 @@ TEST(StoredValues, WhatNoProgramWritesIsReplacedAndNamed) {
     std::string said = common::RepairStoredValues(*ws);
     EXPECT_TRUE(c.repaired(*ws)) << c.what;
     EXPECT_EQ(said, std::string("Replaced in the worksheet block: ") + c.named) << c.what;
-    EXPECT_EQ(ws->RouteText[1][1], "KSEA") << c.what;  // the rest as it was
+    EXPECT_EQ(ws->RouteText[1][1], "KSEA") << c.what;          // the rest as it was
     EXPECT_EQ(common::RepairStoredValues(*ws), "") << c.what;  // said once
   }
 }
@@ -80,8 +86,9 @@ TEST(StoredValues, WhatTheProgramsCanWriteStays) {
 TEST(StoredValues, ManyAreNamedThreeAndCounted) {
   auto ws = std::make_unique<WorksheetState>();
   for (size_t i = 1; i <= 5; ++i) ws->RouteNavaid[i] = kNaN;
-  EXPECT_EQ(common::RepairStoredValues(*ws),
-            "Replaced in the worksheet block: RouteNavaid(1), RouteNavaid(2), RouteNavaid(3) and 2 more");
+  EXPECT_EQ(
+      common::RepairStoredValues(*ws),
+      "Replaced in the worksheet block: RouteNavaid(1), RouteNavaid(2), RouteNavaid(3) and 2 more");
   for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(ws->RouteNavaid[i], 0);
 }
 

@@ -6,13 +6,15 @@
 
 namespace {
 
-std::string Gpx(const std::string& body, const std::string& ns = "http://www.topografix.com/GPX/1/1") {
+std::string Gpx(const std::string& body,
+                const std::string& ns = "http://www.topografix.com/GPX/1/1") {
   return "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" xmlns=\"" + ns + "\">\n" +
          body + "</gpx>\n";
 }
 
 TEST(Gpx, WrittenRoutesReadBackWithTheirTexts) {
-  gpx::Route route{"A & B", 3,
+  gpx::Route route{"A & B",
+                   3,
                    {{47.449886, -122.309303, "SEATTLE-T SEA", "KSEA", "", "airport"},
                     {-33.946111, 151.177222, "<SYD>", "", "\"Sydney\"", "user waypoint"}}};
   std::string text = gpx::WriteRoutes({route, {"second", 0, {}}}, "vxrt");
@@ -38,8 +40,10 @@ TEST(Gpx, TheRouteComesFirstThenTheTrackThenTheWaypoints) {
   const std::string wpt = "<wpt lat=\"1\" lon=\"1\"><name>W</name></wpt>\n";
   const std::string trk =
       "<trk><trkseg><trkpt lat=\"2\" lon=\"2\"/></trkseg>"
-      "<trkseg><trkpt lat=\"3\" lon=\"3\"/></trkseg></trk><trk><trkseg><trkpt lat=\"9\" lon=\"9\"/></trkseg></trk>\n";
-  const std::string rte = "<rte><rtept lat=\"4\" lon=\"4\"/></rte><rte><rtept lat=\"8\" lon=\"8\"/></rte>\n";
+      "<trkseg><trkpt lat=\"3\" lon=\"3\"/></trkseg></trk><trk><trkseg><trkpt lat=\"9\" "
+      "lon=\"9\"/></trkseg></trk>\n";
+  const std::string rte =
+      "<rte><rtept lat=\"4\" lon=\"4\"/></rte><rte><rtept lat=\"8\" lon=\"8\"/></rte>\n";
   struct Case {
     std::string body;
     gpx::Source source;
@@ -66,7 +70,8 @@ TEST(Gpx, TheRouteComesFirstThenTheTrackThenTheWaypoints) {
 }
 
 TEST(Gpx, AFileThatIsNoRouteIsRefusedWithItsLine) {
-  std::string whole = Gpx("<rte>\n<rtept lat=\"1\" lon=\"2\"/>\n<rtept lat=\"3\" lon=\"4\"/>\n</rte>\n");
+  std::string whole =
+      Gpx("<rte>\n<rtept lat=\"1\" lon=\"2\"/>\n<rtept lat=\"3\" lon=\"4\"/>\n</rte>\n");
   struct Case {
     std::string text, error;
     int line;
@@ -74,9 +79,12 @@ TEST(Gpx, AFileThatIsNoRouteIsRefusedWithItsLine) {
       {"", "not XML: there is no element in it", 0},
       {"route KSEA KSFO\n", "not XML: there is no element in it", 0},
       {"<a>\n<b></a>\n", "not well-formed XML: Start-end tags mismatch", 2},
-      {whole.substr(0, whole.find("<rtept lat=\"3\"")), "the file is cut short: it ends inside an element", 4},
-      {whole.substr(0, whole.find("lon=\"4\"")), "the file is cut short: it ends inside an element", 5},
-      {"<?xml version=\"1.0\"?>\n<kml><Placemark/></kml>", "not a GPX file: its outermost element is <kml>, not <gpx>", 2},
+      {whole.substr(0, whole.find("<rtept lat=\"3\"")),
+       "the file is cut short: it ends inside an element", 4},
+      {whole.substr(0, whole.find("lon=\"4\"")), "the file is cut short: it ends inside an element",
+       5},
+      {"<?xml version=\"1.0\"?>\n<kml><Placemark/></kml>",
+       "not a GPX file: its outermost element is <kml>, not <gpx>", 2},
       {Gpx("<rte>\n<rtept lat=\"1\"/>\n</rte>\n"), "a point without lon", 4},
       {Gpx("<wpt lon=\"1\"/>\n"), "a point without lat", 3},
       {Gpx("<wpt lat=\"95\" lon=\"1\"/>\n"), "lat 95 is outside -90..90", 3},
@@ -84,7 +92,8 @@ TEST(Gpx, AFileThatIsNoRouteIsRefusedWithItsLine) {
       {Gpx("<wpt lat=\"north\" lon=\"1\"/>\n"), "lat \"north\" is not a number", 3},
       {Gpx("<wpt lat=\"nan\" lon=\"1\"/>\n"), "lat \"nan\" is not a number", 3},
       {Gpx("<wpt lat=\"1e2\" lon=\"1\"/>\n"), "lat \"1e2\" is not a number", 3},
-      {Gpx("<rte><name>empty</name></rte>\n"), "the file holds no points: no route, track or waypoint with any", 0},
+      {Gpx("<rte><name>empty</name></rte>\n"),
+       "the file holds no points: no route, track or waypoint with any", 0},
   };
   for (const Case& c : cases) {
     gpx::ReadResult read = gpx::ReadRoute(c.text);
@@ -123,12 +132,14 @@ TEST(Gpx, MorePointsThanAskedForAreRefusedByTheirCountBeforeAnyIsRead) {
   } cases[] = {
       // A bad point among too many: the count speaks first.
       {"<rte>" + many("rtept", 3) + "<rtept lat=\"x\" lon=\"1\"/></rte>", 4, gpx::Source::kRoute},
-      {"<trk><trkseg>" + many("trkpt", 2) + "</trkseg><trkseg>" + many("trkpt", 2) + "</trkseg></trk>",
+      {"<trk><trkseg>" + many("trkpt", 2) + "</trkseg><trkseg>" + many("trkpt", 2) +
+           "</trkseg></trk>",
        4, gpx::Source::kTrack},
       {many("wpt", 4), 4, gpx::Source::kWaypoints},
       // Points of the second route, of a track beside a route, or hidden in
       // comments, CDATA, a document type or attribute values do not count.
-      {"<rte>" + many("rtept", 3) + "</rte><rte>" + many("rtept", 5) + "</rte>", 0, gpx::Source::kRoute},
+      {"<rte>" + many("rtept", 3) + "</rte><rte>" + many("rtept", 5) + "</rte>", 0,
+       gpx::Source::kRoute},
       {"<rte>" + many("rtept", 2) + "</rte><trk><trkseg>" + many("trkpt", 9) + "</trkseg></trk>" +
            many("wpt", 9),
        0, gpx::Source::kRoute},
@@ -141,7 +152,8 @@ TEST(Gpx, MorePointsThanAskedForAreRefusedByTheirCountBeforeAnyIsRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
-    gpx::ReadResult read = gpx::ReadRoute("<!DOCTYPE gpx [<!ENTITY e \"<wpt>\">]>" + Gpx(c.body), 3);
+    gpx::ReadResult read =
+        gpx::ReadRoute("<!DOCTYPE gpx [<!ENTITY e \"<wpt>\">]>" + Gpx(c.body), 3);
     EXPECT_EQ(read.too_many, c.too_many);
     EXPECT_EQ(read.ok, c.too_many == 0) << read.error;
     EXPECT_EQ(read.source, c.source);

@@ -9,10 +9,10 @@ using vx::library::CycleText;
 using vx::library::DayNumber;
 
 TEST(DataCycle, EncodesAndDecodesItsText) {
-  vx::library::DataCycle cycle{"2025.10",
-                               {{"nav", 1200, "2025.10", "Custom Data/earth_nav.dat"},
-                                {"apt", 1200, "", "apt.dat.gz"}},
-                               {{"vxvrnd.dat", 23474, 0x3137394aU}, {"vxurnd.dat", 0, 0}}};
+  vx::library::DataCycle cycle{
+      "2025.10",
+      {{"nav", 1200, "2025.10", "Custom Data/earth_nav.dat"}, {"apt", 1200, "", "apt.dat.gz"}},
+      {{"vxvrnd.dat", 23474, 0x3137394aU}, {"vxurnd.dat", 0, 0}}};
   const std::string text = vx::library::EncodeDataCycle(cycle);
   EXPECT_EQ(text,
             "vxnav library\r\ncycle 2025.10\r\n"

@@ -95,7 +95,8 @@ TEST_F(LoadOptionsTest, AnEchoWaitNoEntryCanMakeIsSaidAndReplaced) {
   EXPECT_EQ(State().PortNumber, 2);
   EXPECT_EQ(State().EchoWait, 8000);
   EXPECT_EQ(File("vxazctrl.dat"), loran::ControlFile::Text(2, 8000));
-  EXPECT_EQ(Row(9), std::string(4, ' ') + "│    Echo wait 99999999 in vxazctrl.dat cannot be right." +
+  EXPECT_EQ(Row(9), std::string(4, ' ') +
+                        "│    Echo wait 99999999 in vxazctrl.dat cannot be right." +
                         std::string(14, ' ') + "│");
   EXPECT_EQ(Beeps(), 1u);
 
@@ -113,7 +114,8 @@ TEST_F(LoadOptionsTest, AFileThatCannotBeWrittenIsReported) {
   Load();
   EXPECT_EQ(State().PortNumber, 1);
   EXPECT_EQ(State().EchoWait, 8000);
-  EXPECT_EQ(Row(9), std::string(4, ' ') + "│    Cannot write vxazctrl.dat." + std::string(39, ' ') + "│");
+  EXPECT_EQ(Row(9),
+            std::string(4, ' ') + "│    Cannot write vxazctrl.dat." + std::string(39, ' ') + "│");
   EXPECT_EQ(Beeps(), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / "vxazctrl.dat"));
   EXPECT_FALSE(HasFile("vxazctrl.new"));
@@ -125,7 +127,8 @@ TEST_F(LoadOptionsTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
   Load();
   EXPECT_EQ(State().PortNumber, 1);
   EXPECT_EQ(State().EchoWait, 8000);
-  EXPECT_EQ(Row(9), std::string(4, ' ') + "│    Cannot read vxazctrl.dat." + std::string(40, ' ') + "│");
+  EXPECT_EQ(Row(9),
+            std::string(4, ' ') + "│    Cannot read vxazctrl.dat." + std::string(40, ' ') + "│");
   EXPECT_EQ(Beeps(), 1u);
   EXPECT_TRUE(std::filesystem::is_symlink(dir_.path() / "vxazctrl.dat"));
 }

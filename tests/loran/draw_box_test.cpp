@@ -22,7 +22,8 @@ std::vector<uint8_t> TextMemory(pc::Machine& machine, uint16_t segment = pc::kCo
 // The code page 437 bytes of cells, rows and columns from 1.
 std::string Cells(pc::Machine& machine, int row, int column, int count) {
   std::string out;
-  for (int c = column; c < column + count; ++c) out.push_back(static_cast<char>(machine.video().Char(row - 1, c - 1)));
+  for (int c = column; c < column + count; ++c)
+    out.push_back(static_cast<char>(machine.video().Char(row - 1, c - 1)));
   return out;
 }
 
@@ -38,16 +39,19 @@ TEST(DrawBox, TheMessageBoxIsASingleFrameClearedInside) {
   loran::ScreenWindow(*machine).DrawBox(kBlackOnWhite, 1, kBlackOnWhite, 0, 7, 5, 12, 75);
   std::string dots4(4, '.'), dots5(5, '.');
   EXPECT_EQ(Row(*machine, 6), std::string(80, '.'));
-  EXPECT_EQ(Row(*machine, 7), dots4 + "┌" + [] {
-              std::string s;
-              for (int i = 0; i < 69; ++i) s += "─";
-              return s;
-            }() + "┐" + dots5);
-  for (int r = 8; r <= 11; ++r) EXPECT_EQ(Row(*machine, r), dots4 + "│" + std::string(69, ' ') + "│" + dots5);
+  EXPECT_EQ(
+      Row(*machine, 7), dots4 + "┌" + [] {
+        std::string s;
+        for (int i = 0; i < 69; ++i) s += "─";
+        return s;
+      }() + "┐" + dots5);
+  for (int r = 8; r <= 11; ++r)
+    EXPECT_EQ(Row(*machine, r), dots4 + "│" + std::string(69, ' ') + "│" + dots5);
   EXPECT_EQ(Cells(*machine, 12, 1, 6), dots4 + "\xC0\xC4");
   EXPECT_EQ(Row(*machine, 13), std::string(80, '.'));
   for (int r = 7; r <= 12; ++r)
-    for (int c = 5; c <= 75; ++c) ASSERT_EQ(machine->video().Attr(r - 1, c - 1), kBlackOnWhite) << r << "," << c;
+    for (int c = 5; c <= 75; ++c)
+      ASSERT_EQ(machine->video().Attr(r - 1, c - 1), kBlackOnWhite) << r << "," << c;
   EXPECT_EQ(machine->video().Attr(6, 3), 0x07);
   EXPECT_EQ(machine->video().Char(11, 74), 217);
 }
@@ -131,7 +135,8 @@ TEST(DrawBox, APageOtherThanTheFirstIsWrittenInItsOwnMemory) {
   std::vector<uint8_t> before = TextMemory(*machine);
   loran::ScreenWindow(*machine).DrawBox(kBlackOnWhite, 1, kBlackOnWhite, 1, 1, 1, 2, 2);
   std::vector<uint8_t> after = TextMemory(*machine);
-  EXPECT_TRUE(std::equal(before.begin(), before.begin() + pc::TextVideo::kPageBytes, after.begin()));
+  EXPECT_TRUE(
+      std::equal(before.begin(), before.begin() + pc::TextVideo::kPageBytes, after.begin()));
   EXPECT_EQ(after[pc::TextVideo::kPageBytes], 218);
 }
 

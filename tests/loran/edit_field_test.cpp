@@ -36,24 +36,24 @@ TEST_P(EditFieldTest, KeepsOnlyWhatTheKindAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditFieldTest,
-    ::testing::Values(
-        EditCase{FieldKind::kWholeNumber, 40, "45{Enter}", "4"},
-        EditCase{FieldKind::kWholeNumber, 40, "007{Enter}", "00"},
-        EditCase{FieldKind::kWholeNumber, 40, "40{Enter}", "40"},
-        EditCase{FieldKind::kWholeNumber, 99999, "12345{Enter}", "1234"},
-        EditCase{FieldKind::kWholeNumber, 99999, "-3{Enter}", "-3"},
-        EditCase{FieldKind::kWholeNumber, 99999, "3-{Enter}", "3"},
-        EditCase{FieldKind::kWholeNumber, 99999, "--3{Enter}", "-3"},
-        EditCase{FieldKind::kWholeNumber, 99999, "1a.2 x{Enter}", "12"},
-        EditCase{FieldKind::kText, 30, std::string(31, 'N') + "{Enter}", std::string(30, 'N')},
-        EditCase{FieldKind::kText, 30, "a,b\"c d{Enter}", "abc d"},
-        EditCase{FieldKind::kText, 30, "ab{Esc}{Esc}", loran::kEscapeEntry},
-        EditCase{FieldKind::kText, 30, "ab{Esc}c{Enter}", "c"},
-        EditCase{FieldKind::kText, 30, "{Esc}", loran::kEscapeEntry},
-        EditCase{FieldKind::kWholeNumber, 40, "{Enter}", ""},
-        EditCase{FieldKind::kText, 30, "ab{Bksp}c{Enter}", "ac"},
-        EditCase{FieldKind::kText, 30, "{Bksp}x{Enter}", "x"},
-        EditCase{FieldKind::kText, 30, "{F1}{Left}{AltQ}a{Enter}", "a"}));
+    ::testing::Values(EditCase{FieldKind::kWholeNumber, 40, "45{Enter}", "4"},
+                      EditCase{FieldKind::kWholeNumber, 40, "007{Enter}", "00"},
+                      EditCase{FieldKind::kWholeNumber, 40, "40{Enter}", "40"},
+                      EditCase{FieldKind::kWholeNumber, 99999, "12345{Enter}", "1234"},
+                      EditCase{FieldKind::kWholeNumber, 99999, "-3{Enter}", "-3"},
+                      EditCase{FieldKind::kWholeNumber, 99999, "3-{Enter}", "3"},
+                      EditCase{FieldKind::kWholeNumber, 99999, "--3{Enter}", "-3"},
+                      EditCase{FieldKind::kWholeNumber, 99999, "1a.2 x{Enter}", "12"},
+                      EditCase{FieldKind::kText, 30, std::string(31, 'N') + "{Enter}",
+                               std::string(30, 'N')},
+                      EditCase{FieldKind::kText, 30, "a,b\"c d{Enter}", "abc d"},
+                      EditCase{FieldKind::kText, 30, "ab{Esc}{Esc}", loran::kEscapeEntry},
+                      EditCase{FieldKind::kText, 30, "ab{Esc}c{Enter}", "c"},
+                      EditCase{FieldKind::kText, 30, "{Esc}", loran::kEscapeEntry},
+                      EditCase{FieldKind::kWholeNumber, 40, "{Enter}", ""},
+                      EditCase{FieldKind::kText, 30, "ab{Bksp}c{Enter}", "ac"},
+                      EditCase{FieldKind::kText, 30, "{Bksp}x{Enter}", "x"},
+                      EditCase{FieldKind::kText, 30, "{F1}{Left}{AltQ}a{Enter}", "a"}));
 
 std::string FieldOnScreen(pc::Machine& machine) {
   std::string row = testing_support::Row(machine, kRow);

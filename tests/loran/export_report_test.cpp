@@ -122,7 +122,8 @@ TEST_F(ReportTest, TheRoutesStartANewPageOnlyWhereTheyWouldNotFit) {
     ASSERT_NE(routes, std::string::npos) << c.points;
     auto pages_in = [](const std::string& text) {
       int n = 0;
-      for (size_t at = text.find("Page"); at != std::string::npos; at = text.find("Page", at + 1)) ++n;
+      for (size_t at = text.find("Page"); at != std::string::npos; at = text.find("Page", at + 1))
+        ++n;
       return n;
     };
     EXPECT_EQ(pages_in(report.substr(0, routes)), c.routes_page) << c.points << " points";

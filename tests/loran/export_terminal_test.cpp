@@ -38,7 +38,8 @@ class ExportInTerminal : public ::testing::Test {
                          " --no-chain --set serial.com1=device:" + ShellQuote(com1) +
                          "; exec sleep 600";
     session_ = std::make_unique<TmuxSession>(
-        "export-" + name, 80, 25, "env TERM=tmux-256color LANG=C.UTF-8 sh -c " + ShellQuote(script));
+        "export-" + name, 80, 25,
+        "env TERM=tmux-256color LANG=C.UTF-8 sh -c " + ShellQuote(script));
     ASSERT_TRUE(session_->Started());
     ASSERT_TRUE(session_->WaitFor("Current Loran Route"));
   }
@@ -67,7 +68,8 @@ TEST_F(ExportInTerminal, KeysTypedAheadAreKeptForTheScreenAfterIt) {
 
 TEST_F(ExportInTerminal, AnEscPressedWhileItSendsStopsIt) {
   // Slow echoes: a command takes about a second on the line.
-  testing_support::SimulatorProcess rxsim({"--log", dir_.Str() + "/commands", "--echo-delay", "30"});
+  testing_support::SimulatorProcess rxsim(
+      {"--log", dir_.Str() + "/commands", "--echo-delay", "30"});
   ASSERT_FALSE(rxsim.path().empty());
   Start("stop", rxsim.path());
   session_->SendKeys({"XN"});
@@ -94,10 +96,12 @@ TEST_F(ExportInTerminal, WrongEchoesAreCountedInTheClosingLine) {
   Start("echoes", rxsim.path());
   session_->SendKeys({"XN"});
   // 2 x 31 + 9 bytes, every fifth echo wrong.
-  auto screen = session_->WaitFor("2 waypoints and 0 routes sent; 14 echoes differed: check the receiver");
+  auto screen =
+      session_->WaitFor("2 waypoints and 0 routes sent; 14 echoes differed: check the receiver");
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->find("Export complete"), std::string::npos);
-  EXPECT_EQ(dir_.Read("commands"), "SDSPL,4726.98,N,12218.56,W,001\nSDSPL,4535.32,N,12235.81,W,002\nSDSEM,02\n");
+  EXPECT_EQ(dir_.Read("commands"),
+            "SDSPL,4726.98,N,12218.56,W,001\nSDSPL,4535.32,N,12235.81,W,002\nSDSEM,02\n");
 }
 
 }  // namespace

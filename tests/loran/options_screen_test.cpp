@@ -36,7 +36,8 @@ TEST_F(OptionsScreenTest, LeavingAtOnceOrAfterPAndEscWritesNothing) {
     EXPECT_EQ(State().PortNumber, 1) << keys;
     EXPECT_EQ(State().EchoWait, 5000) << keys;
     // Back on the programming screen.
-    EXPECT_EQ(Row(1), std::string(17, ' ') + "L O N G   R A N G E R   P R O G R A M M I N G") << keys;
+    EXPECT_EQ(Row(1), std::string(17, ' ') + "L O N G   R A N G E R   P R O G R A M M I N G")
+        << keys;
   }
   EXPECT_EQ(Beeps(), 0u);  // keys in the port entry are ignored without a sound
 }
@@ -68,8 +69,11 @@ TEST_F(OptionsScreenTest, EchoWaitsBelowAThousandBecomeAThousand) {
     std::string typed;
     std::string shown;
     int32_t stored;
-  } cases[] = {{"500", "1000", 1000}, {"", "1000", 1000}, {"-5", "1000", 1000},
-               {"2500", "2500", 2500}, {"123456", "1234", 1234}};
+  } cases[] = {{"500", "1000", 1000},
+               {"", "1000", 1000},
+               {"-5", "1000", 1000},
+               {"2500", "2500", 2500},
+               {"123456", "1234", 1234}};
   for (const Case& c : cases) {
     dir_.Write("vxazctrl.dat", kUntouched);
     EXPECT_EQ(Run("OE" + c.typed + "{Enter}"), kScriptEnded) << c.typed;

@@ -175,10 +175,10 @@ TEST_F(ProgrammingScreenTest, XExportsTheRoutesBuiltHereAndComesBackToTheScreen)
   }
   loran_testing::ReceiverOnLine rx(*machine_);
   EXPECT_EQ(Run("1{Down}2xn"), kScriptEnded);
-  EXPECT_EQ(rx.Commands(),
-            (std::vector<std::string>{"SDSPL,4100.00,N,10130.00,W,001", "SDSPL,4200.00,N,10230.00,W,002",
-                                      "SDSPL,4300.00,N,10330.00,W,003", "SDSRT,1,01,03,00,00,00,00,00,00,00",
-                                      "SDSEM,03"}));
+  EXPECT_EQ(rx.Commands(), (std::vector<std::string>{
+                               "SDSPL,4100.00,N,10130.00,W,001", "SDSPL,4200.00,N,10230.00,W,002",
+                               "SDSPL,4300.00,N,10330.00,W,003",
+                               "SDSRT,1,01,03,00,00,00,00,00,00,00", "SDSEM,03"}));
   EXPECT_EQ(Row(1), std::string(17, ' ') + "L O N G   R A N G E R   P R O G R A M M I N G");
   EXPECT_EQ(Row(24), std::string(29, ' ') + "Current Loran Route: 1");
   EXPECT_FALSE(State().DiagnosticMode);
@@ -256,7 +256,8 @@ TEST_F(LoranHelpTest, F1OnTheOptionsScreenShowsItsKeys) {
   std::vector<std::string> before = testing_support::Rows(*machine_);
   Run("O{F1}");
   EXPECT_EQ(Row(1), std::string(16, ' ') + "L O N G   R A N G E R   O P T I O N S   H E L P");
-  EXPECT_EQ(Row(3), " P         choose the serial port: then 1 for COM1 or 2 for COM2, Esc keeps it");
+  EXPECT_EQ(Row(3),
+            " P         choose the serial port: then 1 for COM1 or 2 for COM2, Esc keeps it");
   Run("O{F1}E");
   EXPECT_EQ(testing_support::Rows(*machine_), before);
   EXPECT_EQ(Beeps(), 0u);

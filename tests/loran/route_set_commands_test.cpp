@@ -29,11 +29,15 @@ class RouteSetCommandsTest : public loran_testing::LoranSession {
     }
     dir_.Write("vxazl.dat", bytes);
   }
-  std::string Record(int n) { return File("vxazl.dat").substr(static_cast<size_t>(n - 1) * 400, 400); }
+  std::string Record(int n) {
+    return File("vxazl.dat").substr(static_cast<size_t>(n - 1) * 400, 400);
+  }
   // The screen at every clock tick, to see what a pause shows.
   void WatchScreen() {
-    machine_->interrupts().SetVector(pc::int_no::kUserTick, machine_->interrupts().Install(
-        [this](pc::Registers&) { seen_.push_back(testing_support::Rows(*machine_)); }));
+    machine_->interrupts().SetVector(pc::int_no::kUserTick,
+                                     machine_->interrupts().Install([this](pc::Registers&) {
+                                       seen_.push_back(testing_support::Rows(*machine_));
+                                     }));
   }
   // How many ticks showed this text on the row.
   size_t TicksShowing(int row, const std::string& text) {
@@ -134,8 +138,12 @@ TEST_F(RouteSetCommandsTest, AFileThatCannotBeReadOrWrittenLosesNothing) {
   testing_support::FileSizeLimit full_disk(before.size() / 2);
   Run("1S2{Enter}New Set{Enter}");
   // Three seconds to read it, then the programming screen again.
-  EXPECT_GE(TicksShowing(9, std::string(4, ' ') + "│    Cannot write vxazl.dat." + std::string(42, ' ') + "│"), 55u);
-  EXPECT_GE(TicksShowing(10, std::string(4, ' ') + "│    The route set was not saved." + std::string(37, ' ') + "│"), 55u);
+  EXPECT_GE(TicksShowing(9, std::string(4, ' ') + "│    Cannot write vxazl.dat." +
+                                std::string(42, ' ') + "│"),
+            55u);
+  EXPECT_GE(TicksShowing(10, std::string(4, ' ') + "│    The route set was not saved." +
+                                 std::string(37, ' ') + "│"),
+            55u);
   EXPECT_EQ(Row(3), GridRow({"1 KLAX"}));
   EXPECT_EQ(File("vxazl.dat"), before);
   EXPECT_TRUE(State().SetModified);
@@ -165,7 +173,8 @@ TEST_F(RouteSetCommandsTest, DeleteOfPositionSevenLeavesABlankRecordAndAnEmptyLi
 TEST_F(RouteSetCommandsTest, DeleteOrRecallOfAFreePositionOnlyBeeps) {
   WriteSetFile({{2, "X"}, {3, "Used"}}, 3);  // a name of one character counts as free
   std::string before = File("vxazl.dat");
-  for (const char* keys : {"D1{Enter}", "D2{Enter}", "D9{Enter}", "R1{Enter}", "R2{Enter}", "D{Esc}", "R{Esc}"}) {
+  for (const char* keys :
+       {"D1{Enter}", "D2{Enter}", "D9{Enter}", "R1{Enter}", "R2{Enter}", "D{Esc}", "R{Esc}"}) {
     EXPECT_EQ(Run(keys), kScriptEnded) << keys;
     EXPECT_EQ(File("vxazl.dat"), before) << keys;
     EXPECT_EQ(ws_->RouteCount, 3) << keys;
@@ -188,7 +197,7 @@ TEST_F(RouteSetCommandsTest, RecallOfAUsedPositionEmptiesTheRouteAndAsksTheWorks
 TEST_F(RouteSetCommandsTest, TheReturnFromARecallRestoresTheRoutesOfTheSet) {
   loran::RouteTableType routes{};
   routes[1][1] = 2;
-  routes[1][2] = 45;  // beyond the worksheet's three points
+  routes[1][2] = 45;   // beyond the worksheet's three points
   routes[1][3] = 250;  // on no cell at all
   routes[4][9] = 3;
   std::string bytes = std::string(400, '\0') + loran::BuildRouteSetRecord({}, routes, "Restored");

@@ -5,13 +5,14 @@
 namespace {
 
 int Int16At(const std::string& bytes, size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1])
+                                                                    << 8);
 }
 
 TEST(RouteSetRecord, FieldsStandAtTheirBytes) {
   loran::NavaidList navaids{};
   navaids[1] = 2001;
-  navaids[2] = 2.5f;   // half to even
+  navaids[2] = 2.5f;  // half to even
   navaids[3] = 3.5f;
   navaids[4] = -2;
   navaids[100] = 4999;
@@ -43,8 +44,8 @@ TEST(RouteSetRecord, ANameIsCutToThirtyCharacters) {
 }
 
 TEST(RouteSetRecord, ADeletedPositionIsZerosSpacesZerosAndABlankName) {
-  std::string expected = std::string(200, '\0') + std::string(8, ' ') + std::string(162, '\0') +
-                         std::string(30, ' ');
+  std::string expected =
+      std::string(200, '\0') + std::string(8, ' ') + std::string(162, '\0') + std::string(30, ' ');
   EXPECT_EQ(loran::DeletedRouteSetRecord(), expected);
   EXPECT_EQ(loran::RecordName(expected), "");
   EXPECT_EQ(loran::RecordRouteTable(expected), loran::RouteTableType{});

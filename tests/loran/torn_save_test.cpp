@@ -20,10 +20,13 @@ class TornSaveTest : public loran_testing::LoranSession {
  protected:
   std::string MakeRecord(int16_t first_point, const std::string& name) {
     loran::NavaidList navaids{};
-    for (int i = 1; i <= 100; ++i) navaids[static_cast<size_t>(i)] = static_cast<float>(1500 + i + first_point);
+    for (int i = 1; i <= 100; ++i)
+      navaids[static_cast<size_t>(i)] = static_cast<float>(1500 + i + first_point);
     loran::RouteTableType routes{};
     for (int r = 1; r <= 9; ++r)
-      for (int p = 1; p <= 9; ++p) routes[static_cast<size_t>(r)][static_cast<size_t>(p)] = static_cast<int16_t>(first_point + p);
+      for (int p = 1; p <= 9; ++p)
+        routes[static_cast<size_t>(r)][static_cast<size_t>(p)] =
+            static_cast<int16_t>(first_point + p);
     return loran::BuildRouteSetRecord(navaids, routes, name);
   }
 };
@@ -34,7 +37,8 @@ class TornSaveTest : public loran_testing::LoranSession {
 TEST_F(TornSaveTest, AKilledSaveLeavesTheOldRecordOrTheNew) {
   const std::string old_record = MakeRecord(10, "OLD SET"), new_record = MakeRecord(20, "NEW SET");
   std::string original;
-  for (int n = 1; n <= 8; ++n) original += MakeRecord(static_cast<int16_t>(n), "SET " + std::to_string(n));
+  for (int n = 1; n <= 8; ++n)
+    original += MakeRecord(static_cast<int16_t>(n), "SET " + std::to_string(n));
   original.replace(4 * 400, 400, old_record);
   loran::RouteSetFile file(machine_->dos());
 
@@ -42,14 +46,17 @@ TEST_F(TornSaveTest, AKilledSaveLeavesTheOldRecordOrTheNew) {
   dir_.Write("vxazl.dat", original);
   auto start = Clock::now();
   constexpr int kTimedSaves = 10;
-  for (int i = 0; i < kTimedSaves; ++i) ASSERT_TRUE(file.WriteRecord(5, i % 2 ? old_record : new_record));
-  auto one_save = std::max<Clock::duration>((Clock::now() - start) / kTimedSaves, std::chrono::microseconds(20));
+  for (int i = 0; i < kTimedSaves; ++i)
+    ASSERT_TRUE(file.WriteRecord(5, i % 2 ? old_record : new_record));
+  auto one_save = std::max<Clock::duration>((Clock::now() - start) / kTimedSaves,
+                                            std::chrono::microseconds(20));
 
   std::random_device device;
   unsigned seed = device();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int64_t> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(4 * one_save).count());
+  std::uniform_int_distribution<int64_t> moment(
+      0, std::chrono::duration_cast<std::chrono::microseconds>(4 * one_save).count());
 
   int saw_old = 0, saw_new = 0, rounds = 0;
   // Long enough for the rounds on a loaded machine; most runs end at 200 rounds.

@@ -34,8 +34,9 @@ class VxazlProcess : public ::testing::Test {
     return ws;
   }
   testing_support::ProgramResult Run(const std::string& keys) {
-    return RunProgram("vxazl", {"--display", "headless", "--virtual-clock", "--dump-screen", "screen.txt",
-                                "--no-chain", "--keys", keys},
+    return RunProgram("vxazl",
+                      {"--display", "headless", "--virtual-clock", "--dump-screen", "screen.txt",
+                       "--no-chain", "--keys", keys},
                       dir_.Str());
   }
   TempDir dir_;
@@ -55,7 +56,8 @@ TEST_F(VxazlProcess, ARecallGoesToTheWorksheetAndTheNextStartBringsTheRoutesBack
   loran::RouteTableType routes{};
   routes[1][1] = 2;
   routes[1][2] = 1;
-  dir_.Write("vxazl.dat", std::string(3 * 400, '\0') + loran::BuildRouteSetRecord({}, routes, "Columbia"));
+  dir_.Write("vxazl.dat",
+             std::string(3 * 400, '\0') + loran::BuildRouteSetRecord({}, routes, "Columbia"));
   WriteBlock(0, 0);
   auto result = Run("R4{Enter}");
   EXPECT_EQ(result.exit_code, 0) << result.out;
@@ -93,7 +95,8 @@ TEST_F(VxazlProcess, ExportsThroughCom1ToTheSimulator) {
                             "serial.com1=device:" + rxsim.path()},
                            dir_.Str());
   EXPECT_EQ(result.exit_code, 0) << result.out;
-  EXPECT_EQ(dir_.Read("commands"), "SDSPL,4726.98,N,12218.56,W,001\nSDSPL,4535.32,N,12235.81,W,002\nSDSEM,02\n");
+  EXPECT_EQ(dir_.Read("commands"),
+            "SDSPL,4726.98,N,12218.56,W,001\nSDSPL,4535.32,N,12235.81,W,002\nSDSEM,02\n");
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST(MagneticModel, MeetsNoaasPublishedTestValuesToTheirLastDigit) {
   const MagneticModel& model = MagneticModel::Wmm2025();
   for (const TestValue& t : kNoaaTestValues) {
     navlog::MagneticField f = model.Field(t.latitude, t.longitude, t.height_km, t.year);
-    SCOPED_TRACE(testing::Message() << t.year << " " << t.height_km << " km " << t.latitude << " "
-                                    << t.longitude);
+    SCOPED_TRACE(testing::Message()
+                 << t.year << " " << t.height_km << " km " << t.latitude << " " << t.longitude);
     EXPECT_NEAR(f.north, t.x, 0.05);
     EXPECT_NEAR(f.east, t.y, 0.05);
     EXPECT_NEAR(f.down, t.z, 0.05);

@@ -9,9 +9,14 @@ using navlog::NavlogSettings;
 TEST(NavlogSettings, SetTakesEveryValueThePilotTypes) {
   NavlogSettings s;
   std::string error;
-  for (auto [name, value] : {std::pair{"tas", "120"}, {"WIND", "270/25"}, {"fuel", "9.5"},
-                             {"onboard", "40"}, {"reserve", "30"}, {"date", "2026-12-25"},
-                             {"wind.3", "300/40"}, {"wind.5", "360/0"}})
+  for (auto [name, value] : {std::pair{"tas", "120"},
+                             {"WIND", "270/25"},
+                             {"fuel", "9.5"},
+                             {"onboard", "40"},
+                             {"reserve", "30"},
+                             {"date", "2026-12-25"},
+                             {"wind.3", "300/40"},
+                             {"wind.5", "360/0"}})
     ASSERT_TRUE(navlog::SetNavlogSetting(s, name, value, error)) << name << ": " << error;
   EXPECT_EQ(s.true_airspeed, 120);
   EXPECT_EQ(s.wind, (navlog::Wind{270, 25}));

@@ -30,7 +30,8 @@ NavlogSettings Settings() {
 }
 
 NavLog Log(const NavlogSettings& s, const std::vector<RoutePoint>& route = Route()) {
-  return BuildNavLog(route, s, airway_network::AirwayNetwork{}, navlog::MagneticModel::Wmm2025(), kToday);
+  return BuildNavLog(route, s, airway_network::AirwayNetwork{}, navlog::MagneticModel::Wmm2025(),
+                     kToday);
 }
 
 TEST(NavLog, CoursesHeadingsTimesAndFuelFollowFromEachOther) {
@@ -116,7 +117,8 @@ TEST(NavLog, WithoutAnAirspeedOnlyCoursesAndDistances) {
   EXPECT_FALSE(log.legs[0].minutes);
   EXPECT_FALSE(log.total_fuel);
   ASSERT_EQ(navlog::NavLogWarnings(log).size(), 1u);
-  EXPECT_EQ(navlog::NavLogWarnings(log)[0], "No true airspeed: set it (tas) for headings, times and fuel");
+  EXPECT_EQ(navlog::NavLogWarnings(log)[0],
+            "No true airspeed: set it (tas) for headings, times and fuel");
 }
 
 TEST(NavLog, ADateOutsideTheModelsYearsWarnsButStillGivesVariation) {
@@ -137,7 +139,8 @@ TEST(NavLog, ADateOutsideTheModelsYearsWarnsButStillGivesVariation) {
 TEST(NavLog, CsvHasExactlyTheColumnsAndBlanksWhereTheLogHasNone) {
   NavlogSettings s = Settings();
   s.leg_winds[3] = {90, 150};
-  NavLog log = Log(s, {{"A, north", 47, 122, 0}, {"B", 48, 122, 0}, {"B2", 48, 122, 0}, {"C", 48, 121, 0}});
+  NavLog log =
+      Log(s, {{"A, north", 47, 122, 0}, {"B", 48, 122, 0}, {"B2", 48, 122, 0}, {"C", 48, 121, 0}});
   std::string csv = navlog::NavLogCsv(log);
   std::vector<std::string> lines;
   for (size_t at = 0; at < csv.size();) {

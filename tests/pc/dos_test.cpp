@@ -35,7 +35,8 @@ TEST_F(DosTest, NamesAreFoundWithoutCaseAndDotDotStaysOnTheDrive) {
 
 TEST_F(DosTest, LinesEndInCrLf) {
   int error = 0;
-  std::optional<pc::DosFile> file = machine_->dos().Open("D:\\SUB\\LINES.TXT", pc::Dos::OpenMode::kRead, error);
+  std::optional<pc::DosFile> file =
+      machine_->dos().Open("D:\\SUB\\LINES.TXT", pc::Dos::OpenMode::kRead, error);
   ASSERT_TRUE(file);
   std::vector<std::string> lines;
   std::string line;

@@ -73,9 +73,9 @@ TEST_F(GraphicsTest, EveryPenStrokeMovesFromTheLastPointDrawn) {
     int end_dx, end_dy;  // where the pen ends, from the start
     int lit;             // pixels drawn, the start's dot included
   } cases[] = {
-      {"U3", 0, -3, 4},   {"D3", 0, 3, 4},    {"L3", -3, 0, 4},  {"R3", 3, 0, 4},
-      {"E2", 2, -2, 3},   {"F2", 2, 2, 3},    {"G2", -2, 2, 3},  {"H2", -2, -2, 3},
-      {"BR5", 5, 0, 2},   {"BU2 R2", 2, -2, 4}, {"R", 1, 0, 2},  {"  r 2  u 1 ", 2, -1, 4},
+      {"U3", 0, -3, 4}, {"D3", 0, 3, 4},      {"L3", -3, 0, 4}, {"R3", 3, 0, 4},
+      {"E2", 2, -2, 3}, {"F2", 2, 2, 3},      {"G2", -2, 2, 3}, {"H2", -2, -2, 3},
+      {"BR5", 5, 0, 2}, {"BU2 R2", 2, -2, 4}, {"R", 1, 0, 2},   {"  r 2  u 1 ", 2, -1, 4},
   };
   for (const Case& c : cases) {
     g().Screen(pc::video_mode::kEga640x350);

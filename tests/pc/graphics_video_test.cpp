@@ -14,7 +14,7 @@ struct LayoutCase {
   int x, y, colour;
   uint16_t segment;
   uint16_t offset;
-  uint8_t mask;  // the pixel's bits in that byte
+  uint8_t mask;   // the pixel's bits in that byte
   int read_back;  // those bits as set, or for the planes the colour put together
 };
 
@@ -50,20 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, GraphicsVideoTest,
     ::testing::Values(
         // 640 x 200: even rows from 0, odd rows from 2000h, leftmost pixel in bit 7.
-        LayoutCase{pc::VideoCard::kCga, pc::video_mode::kCga640, 0, 0, 1, pc::kCgaSegment, 0, 0x80, 0x80},
+        LayoutCase{pc::VideoCard::kCga, pc::video_mode::kCga640, 0, 0, 1, pc::kCgaSegment, 0, 0x80,
+                   0x80},
         LayoutCase{pc::VideoCard::kCga, pc::video_mode::kCga640, 9, 3, 1, pc::kCgaSegment,
                    0x2000 + 80 + 1, 0x40, 0x40},
         // 320 x 200 in four colours: two bits a pixel.
-        LayoutCase{pc::VideoCard::kCga, pc::video_mode::kCga320, 5, 2, 2, pc::kCgaSegment, 80 + 1, 0x30, 0x20},
+        LayoutCase{pc::VideoCard::kCga, pc::video_mode::kCga320, 5, 2, 2, pc::kCgaSegment, 80 + 1,
+                   0x30, 0x20},
         // Hercules: row r in bank r mod 4, 90 bytes a row.
-        LayoutCase{pc::VideoCard::kHercules, pc::kHerculesGraphics, 719, 347, 1, pc::kHerculesSegment,
-                   3 * 0x2000 + 86 * 90 + 89, 0x01, 0x01},
+        LayoutCase{pc::VideoCard::kHercules, pc::kHerculesGraphics, 719, 347, 1,
+                   pc::kHerculesSegment, 3 * 0x2000 + 86 * 90 + 89, 0x01, 0x01},
         LayoutCase{pc::VideoCard::kHercules, pc::kHerculesGraphics, 16, 6, 1, pc::kHerculesSegment,
                    2 * 0x2000 + 90 + 2, 0x80, 0x80},
         // Planes: 80 bytes a row, colour bit p in plane p.
         LayoutCase{pc::VideoCard::kEga, pc::video_mode::kEga640x350, 639, 349, 13, pc::kEgaSegment,
                    349 * 80 + 79, 0x01, 13},
-        LayoutCase{pc::VideoCard::kEga, pc::video_mode::kEga320, 10, 1, 6, pc::kEgaSegment, 40 + 1, 0x20, 6},
+        LayoutCase{pc::VideoCard::kEga, pc::video_mode::kEga320, 10, 1, 6, pc::kEgaSegment, 40 + 1,
+                   0x20, 6},
         LayoutCase{pc::VideoCard::kVga, pc::video_mode::kVga640x480, 3, 479, 15, pc::kEgaSegment,
                    479 * 80, 0x10, 15}));
 
@@ -108,7 +111,8 @@ TEST(GraphicsVideo, TheBiosAndTheStatusPortsTellTheCard) {
   auto bit7_changes = [&] {
     uint8_t first = m->In(pc::CrtStatus::kMonoStatusPort) & pc::CrtStatus::kHerculesRetraceBit;
     for (int i = 0; i < 32768; ++i)
-      if ((m->In(pc::CrtStatus::kMonoStatusPort) & pc::CrtStatus::kHerculesRetraceBit) != first) return true;
+      if ((m->In(pc::CrtStatus::kMonoStatusPort) & pc::CrtStatus::kHerculesRetraceBit) != first)
+        return true;
     return false;
   };
   m->SetVideoCard(pc::VideoCard::kHercules);

@@ -27,16 +27,16 @@ struct MarkCase {
 
 TEST(DecodeMarked, TurnsMarksIntoLineEvents) {
   using E = pc::LineEvent;
-  for (const MarkCase& c : std::vector<MarkCase>{
-           {{0x41, 0x42}, false, E{0x41, 0}, 1},
-           {{0xFF, 0xFF, 0x41}, false, E{0xFF, 0}, 1},
-           {{0xFF, 0x00, 0x00}, false, E{0x00, uart::kBreakInterrupt}, 0},
-           {{0xFF, 0x00, 0x41}, true, E{0x41, uart::kParityError}, 0},
-           {{0xFF, 0x00, 0x41}, false, E{0x41, uart::kFramingError}, 0},
-           {{0xFF}, false, std::nullopt, 1},           // the rest is still to come
-           {{0xFF, 0x00}, false, std::nullopt, 2},
-           {{0xFF, 0x41}, false, E{0xFF, 0}, 1},       // not a mark
-           {{}, false, std::nullopt, 0}}) {
+  for (const MarkCase& c :
+       std::vector<MarkCase>{{{0x41, 0x42}, false, E{0x41, 0}, 1},
+                             {{0xFF, 0xFF, 0x41}, false, E{0xFF, 0}, 1},
+                             {{0xFF, 0x00, 0x00}, false, E{0x00, uart::kBreakInterrupt}, 0},
+                             {{0xFF, 0x00, 0x41}, true, E{0x41, uart::kParityError}, 0},
+                             {{0xFF, 0x00, 0x41}, false, E{0x41, uart::kFramingError}, 0},
+                             {{0xFF}, false, std::nullopt, 1},  // the rest is still to come
+                             {{0xFF, 0x00}, false, std::nullopt, 2},
+                             {{0xFF, 0x41}, false, E{0xFF, 0}, 1},  // not a mark
+                             {{}, false, std::nullopt, 0}}) {
     std::deque<uint8_t> raw(c.raw.begin(), c.raw.end());
     std::optional<pc::LineEvent> event = DecodeMarked(raw, c.parity_checked);
     EXPECT_EQ(event.has_value(), c.event.has_value());

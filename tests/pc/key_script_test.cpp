@@ -15,15 +15,15 @@ std::vector<KeyPress> AllKeys(KeyScript& script) {
 
 TEST(KeyScript, PlainCharactersNamedKeysAndBraces) {
   KeyScript script("J{Enter}{F2}{AltQ}{{x{Up}{PgDn}{Del}{Bksp}{Esc}{F10}");
-  std::vector<KeyPress> expected = {
-      {'J', 0},  {13, 0}, {0, 60}, {0, 16}, {'{', 0}, {'x', 0},
-      {0, 72},   {0, 81}, {0, 83}, {8, 0},  {27, 0},  {0, 68}};
+  std::vector<KeyPress> expected = {{'J', 0}, {13, 0}, {0, 60}, {0, 16}, {'{', 0}, {'x', 0},
+                                    {0, 72},  {0, 81}, {0, 83}, {8, 0},  {27, 0},  {0, 68}};
   EXPECT_EQ(AllKeys(script), expected);
   EXPECT_TRUE(script.Exhausted());
 }
 
 TEST(KeyScript, BadScriptsAreRefusedWithAMessage) {
-  for (const char* bad : {"{Enter", "{Nope}", "{Wait x}", "{Wait }", "{F11}", "{F0}", "{F2222222222}", "{Alt1}"})
+  for (const char* bad :
+       {"{Enter", "{Nope}", "{Wait x}", "{Wait }", "{F11}", "{F0}", "{F2222222222}", "{Alt1}"})
     EXPECT_THROW(KeyScript{bad}, std::invalid_argument) << bad;
 }
 

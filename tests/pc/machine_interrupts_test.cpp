@@ -39,10 +39,11 @@ class MachineInterrupts : public ::testing::Test {
 
 TEST_F(MachineInterrupts, TheTimerTicksThroughIrq0IntoTheBiosCountAndInt1C) {
   int user_ticks = 0;
-  machine_->interrupts().SetVector(pc::int_no::kUserTick, Install([&](pc::Registers&) {
-    ++user_ticks;
-    EXPECT_FALSE(machine_->InterruptsEnabled());  // as an interrupt handler runs
-  }));
+  machine_->interrupts().SetVector(
+      pc::int_no::kUserTick, Install([&](pc::Registers&) {
+        ++user_ticks;
+        EXPECT_FALSE(machine_->InterruptsEnabled());  // as an interrupt handler runs
+      }));
   RunTicks(5);
   EXPECT_EQ(BiosTicks(), 5u);
   EXPECT_EQ(user_ticks, 5);
@@ -61,10 +62,11 @@ TEST_F(MachineInterrupts, ADeviceInterruptIsTakenAtThePortAccessAfterIt) {
   pc::ScriptedLine& line = Com1WithInterrupts();
   int taken = 0;
   machine_->interrupts().SetVector(kCom1Vector, Install([&](pc::Registers&) {
-    ++taken;
-    machine_->In(kCom1 + uart::kData);
-    machine_->Out(pc::Pic8259::kCommandPort, pc::Pic8259::kNonSpecificEoi);
-  }));
+                                     ++taken;
+                                     machine_->In(kCom1 + uart::kData);
+                                     machine_->Out(pc::Pic8259::kCommandPort,
+                                                   pc::Pic8259::kNonSpecificEoi);
+                                   }));
   line.Send("a");
   machine_->DisableInterrupts();
   while (line.Pending() > 0) machine_->Poll();
@@ -82,18 +84,21 @@ TEST_F(MachineInterrupts, ATickHandlerThatAcknowledgesEarlyCannotEndAnotherInter
   pc::ScriptedLine& line = Com1WithInterrupts();
   // As a serial driver's tick handler does: end of interrupt at once.
   machine_->interrupts().SetVector(pc::int_no::kUserTick, Install([&](pc::Registers&) {
-    machine_->Out(pc::Pic8259::kCommandPort, pc::Pic8259::kNonSpecificEoi);
-  }));
+                                     machine_->Out(pc::Pic8259::kCommandPort,
+                                                   pc::Pic8259::kNonSpecificEoi);
+                                   }));
   bool still_in_service = false;
   machine_->interrupts().SetVector(kCom1Vector, Install([&](pc::Registers&) {
-    machine_->In(kCom1 + uart::kData);
-    machine_->EnableInterrupts();
-    uint32_t seen = BiosTicks();
-    while (BiosTicks() == seen) machine_->Poll();  // a tick nests in here
-    still_in_service = machine_->pic().InService() & 0x10;
-    machine_->DisableInterrupts();
-    machine_->Out(pc::Pic8259::kCommandPort, pc::Pic8259::kNonSpecificEoi);
-  }));
+                                     machine_->In(kCom1 + uart::kData);
+                                     machine_->EnableInterrupts();
+                                     uint32_t seen = BiosTicks();
+                                     while (BiosTicks() == seen)
+                                       machine_->Poll();  // a tick nests in here
+                                     still_in_service = machine_->pic().InService() & 0x10;
+                                     machine_->DisableInterrupts();
+                                     machine_->Out(pc::Pic8259::kCommandPort,
+                                                   pc::Pic8259::kNonSpecificEoi);
+                                   }));
   line.Send("x");
   while (line.Pending() > 0) machine_->Poll();
   machine_->Poll();

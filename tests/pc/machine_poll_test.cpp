@@ -107,7 +107,8 @@ TEST_F(MachinePoll, AScriptedKeyIsTypedAsSoonAsTheProgramLooksForIt) {
   machine_->keyboard().SetScript(pc::KeyScript("AB{Wait 2}C"));
   std::string typed;
   while (typed.size() < 2)
-    if (std::optional<pc::KeyPress> key = machine_->PollKey()) typed += static_cast<char>(key->ascii);
+    if (std::optional<pc::KeyPress> key = machine_->PollKey())
+      typed += static_cast<char>(key->ascii);
   EXPECT_EQ(typed, "AB");
   EXPECT_EQ(machine_->clock().Ticks(), 0);
   // A wait in the script still holds the next key back.
@@ -133,8 +134,8 @@ class CountingDisplay : public pc::Display {
 TEST(MachinePresent, TheScreenIsShownAgainOnlyWhenItChangedOrTheDisplayAsks) {
   int presents = 0;
   std::optional<int64_t> own;
-  pc::Machine machine(pc::Clock::Kind::kVirtual, std::make_unique<CountingDisplay>(presents, own), nullptr,
-                      pc::host::RealHostServices());
+  pc::Machine machine(pc::Clock::Kind::kVirtual, std::make_unique<CountingDisplay>(presents, own),
+                      nullptr, pc::host::RealHostServices());
   auto poll_a_while = [&machine] {
     for (int i = 0; i < 3; ++i) {
       // Longer than the machine's present interval.

@@ -1,7 +1,7 @@
 #include "pc/host/printer_targets.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,7 +32,9 @@ TEST(PrinterTargets, FileTargetAppendsTheRawBytes) {
   auto again = MakePrinterTarget("file:" + dir.Str() + "/lpt1.prn", error);
   EXPECT_TRUE(SendAll(*again, "B"));
   again.reset();
-  EXPECT_EQ(dir.Read("lpt1.prn"), std::string("\x1b@A\0\xff" "B", 6));
+  EXPECT_EQ(dir.Read("lpt1.prn"), std::string("\x1b@A\0\xff"
+                                              "B",
+                                              6));
 }
 
 TEST(PrinterTargets, CommandTargetFeedsTheCommand) {
@@ -67,7 +69,7 @@ TEST(PrinterTargets, CommandThatHasEndedFailsTheNextByte) {
     auto target = MakePrinterTarget(command, error);
     ASSERT_TRUE(target) << error;
     ASSERT_TRUE(target->Send('x'));
-    ::usleep(100 * 1000);  // long enough for the shell to have gone
+    ::usleep(100 * 1000);                      // long enough for the shell to have gone
     EXPECT_FALSE(target->Ready()) << command;  // the page is lost
   }
 }
@@ -76,9 +78,8 @@ TEST(PrinterTargets, EachPageOfACommandIsItsOwnJob) {
   TempDir dir;
   std::string error;
   {
-    auto target = MakePrinterTarget("command:cat >> '" + dir.Str() + "/pages'; echo >> '" +
-                                        dir.Str() + "/pages' END",
-                                    error);
+    auto target = MakePrinterTarget(
+        "command:cat >> '" + dir.Str() + "/pages'; echo >> '" + dir.Str() + "/pages' END", error);
     ASSERT_TRUE(target) << error;
     EXPECT_TRUE(SendAll(*target, "ONE\fTWO\f"));
     EXPECT_EQ(dir.Read("pages"), "ONE\fEND\nTWO\fEND\n");  // both done by the form feeds
@@ -105,15 +106,17 @@ TEST(PrinterTargets, UnreachableTargetsAreNotReady) {
 }
 
 // A bit image whose dots are 0Ch bytes, then the page's real form feed.
-const std::string kPictureWithFormFeedDots =
-    std::string("\x1b" "3\x18\r\n\x1bK\x03", 8) + std::string(1, '\0') + "\f\f\f" + "\f";
+const std::string kPictureWithFormFeedDots = std::string(
+                                                 "\x1b"
+                                                 "3\x18\r\n\x1bK\x03",
+                                                 8) +
+                                             std::string(1, '\0') + "\f\f\f" + "\f";
 
 TEST(PrinterTargets, OnlyTheRealFormFeedEndsACommandsJob) {
   TempDir dir;
   std::string error;
-  auto target = MakePrinterTarget("command:cat >> '" + dir.Str() + "/jobs'; echo END >> '" +
-                                      dir.Str() + "/jobs'",
-                                  error);
+  auto target = MakePrinterTarget(
+      "command:cat >> '" + dir.Str() + "/jobs'; echo END >> '" + dir.Str() + "/jobs'", error);
   ASSERT_TRUE(target) << error;
   EXPECT_TRUE(SendAll(*target, kPictureWithFormFeedDots));
   EXPECT_EQ(dir.Read("jobs"), kPictureWithFormFeedDots + "END\n");

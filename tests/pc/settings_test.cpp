@@ -7,9 +7,10 @@ namespace {
 TEST(Settings, SectionsKeysAndOverrides) {
   pc::Settings settings;
   std::string error;
-  ASSERT_TRUE(settings.LoadText("# comment\n[Drives]\nD = ../data\n\n[printer]\ntarget=file:out.prn ; kept\n"
-                                "[clock]\nvirtual = yes\n",
-                                error))
+  ASSERT_TRUE(settings.LoadText(
+      "# comment\n[Drives]\nD = ../data\n\n[printer]\ntarget=file:out.prn ; kept\n"
+      "[clock]\nvirtual = yes\n",
+      error))
       << error;
   EXPECT_EQ(settings.GetOr("drives.d", ""), "../data");
   EXPECT_EQ(settings.GetOr("printer.target", ""), "file:out.prn ; kept");

@@ -35,7 +35,8 @@ TEST(WholeFileSave, ANamedPipeIsWrittenIntoAndStaysAPipe) {
     int fd = open(fifo.c_str(), O_RDONLY);
     std::string got;
     char buffer[256];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+      got.append(buffer, static_cast<size_t>(n));
     close(fd);
     return got;
   });

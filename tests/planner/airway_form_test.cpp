@@ -83,9 +83,10 @@ TEST_F(AirwayFormTest, F1ShowsTheFormsKeysUntilAKey) {
     EXPECT_EQ(planner_testing::ScreenSnapshot(*machine_), before);
     EXPECT_EQ(Beeps(), beeps);
     EXPECT_THROW(Form(kind, "{F1}"), pc::KeyScriptEnded);
-    EXPECT_NE(Row(*machine_, 1).find(kind == 0 ? "V I C T O R   R O U T E   H E L P"
-                                               : "J E T   R O U T E   H E L P"),
-              std::string::npos);
+    EXPECT_NE(
+        Row(*machine_, 1)
+            .find(kind == 0 ? "V I C T O R   R O U T E   H E L P" : "J E T   R O U T E   H E L P"),
+        std::string::npos);
     EXPECT_EQ(HelpKeys(), kind == 0 ? "S M L A I C Esc Alt-Q " : "S M L A C Esc Alt-Q ");
   }
 }

@@ -85,7 +85,7 @@ TEST_F(ChartTest, TheScaleBarFollowsTheChartWidth) {
   struct Case {
     float width;
     std::string label;  // row 23 from column 53, "" for no scale
-  } cases[] = {{12, ""},      {12.5f, " 10 nm"}, {120, " 10 nm"}, {121, " 100 nm"},
+  } cases[] = {{12, ""},          {12.5f, " 10 nm"},  {120, " 10 nm"},    {121, " 100 nm"},
                {1200, " 100 nm"}, {1201, " 1000 nm"}, {4000, " 1000 nm"}, {4001, ""}};
   for (const Case& c : cases) {
     m_ = testing_support::MakeMachine();
@@ -206,7 +206,11 @@ TEST_F(ChartTest, TheRadarOverlaySkipsPointsOnALimitAndDrawsIndexOneInItsOwnStyl
   EXPECT_EQ(label_at(40.5f, 100.5f), "IDE");
   EXPECT_EQ(label_at(41, w.EastLimit), "");
   // Index 1 in colour 12; the first list's entries in ColorRadar.
-  EXPECT_EQ(m_->graphics_video().Text(furniture_.ChartLabelRow(41), furniture_.ChartLabelColumn(101) - 2).attr & 15, 12);
+  EXPECT_EQ(m_->graphics_video()
+                    .Text(furniture_.ChartLabelRow(41), furniture_.ChartLabelColumn(101) - 2)
+                    .attr &
+                15,
+            12);
   // WsParam(35) above 0 turns the overlay off.
   m_->graphics().Screen(pc::video_mode::kEga640x350);
   ws_->WsParam[common::param::kNoOverlay] = 1;
@@ -236,13 +240,15 @@ TEST(DigitStrokes, EachDigitDrawsItsGlyphAndMovesOn) {
     for (size_t r = 0; r < c.rows.size(); ++r) {
       std::string row;
       for (size_t x = 0; x < c.rows[r].size(); ++x)
-        row += m->graphics_video().Pixel(100 + static_cast<int>(x), 96 + static_cast<int>(r)) ? '#' : '.';
+        row += m->graphics_video().Pixel(100 + static_cast<int>(x), 96 + static_cast<int>(r)) ? '#'
+                                                                                              : '.';
       EXPECT_EQ(row, c.rows[r]) << "digit " << c.digit << " row " << r;
     }
     // The pen ends where the next glyph starts.
     m->graphics().Draw("C14 R0");
     int lit_at_advance = 0;
-    for (int x = 0; x < 12; ++x) lit_at_advance += m->graphics_video().Pixel(100 + x, 100) == 14 ? x + 1 : 0;
+    for (int x = 0; x < 12; ++x)
+      lit_at_advance += m->graphics_video().Pixel(100 + x, 100) == 14 ? x + 1 : 0;
     EXPECT_EQ(lit_at_advance, c.advance + 1) << "digit " << c.digit;
   }
 }

@@ -42,12 +42,12 @@ class CorridorSearchTest : public ::testing::Test, public PlannerFixture {
 TEST_F(CorridorSearchTest, TheBoxEdgesAreInsideAndTheEndsOwnEntriesAreNever) {
   Route({1501, "KAAA", 30, 80}, {1502, "KBBB", 33, 84});
   AddEntries(*ws_, {
-                       {1, "AAA", 30, 80},         // on the departure, a corner of the box
-                       {2, "BBB", 33, 84},         // on the destination, the other corner
-                       {3, "CCC", 33.0001f, 84},   // a little north of the box, in the corridor
-                       {4, "DDD", 31.5f, 82},      // in the middle
-                       {1501, "KAAA", 30, 80},     // the departure's own entry
-                       {1502, "KBBB", 33, 84},     // the destination's own entry
+                       {1, "AAA", 30, 80},        // on the departure, a corner of the box
+                       {2, "BBB", 33, 84},        // on the destination, the other corner
+                       {3, "CCC", 33.0001f, 84},  // a little north of the box, in the corridor
+                       {4, "DDD", 31.5f, 82},     // in the middle
+                       {1501, "KAAA", 30, 80},    // the departure's own entry
+                       {1502, "KBBB", 33, 84},    // the destination's own entry
                    });
   ASSERT_TRUE(Search());
   EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 4}));
@@ -72,10 +72,12 @@ TEST_F(CorridorSearchTest, ANarrowBoxIsWidenedButTwoDegreesIsWideEnough) {
     PlannerFixture f;
     f.ws_->SelectOption = {"NO ", "YES", "YES", "YES", "YES"};
     SetRoute(*f.ws_, {1501, "KAAA", 30, 80}, c.destination);
-    AddEntries(*f.ws_, {c.beyond, {2, "MID", (30 + c.destination.lat) / 2, (80 + c.destination.lon) / 2}});
+    AddEntries(*f.ws_,
+               {c.beyond, {2, "MID", (30 + c.destination.lat) / 2, (80 + c.destination.lon) / 2}});
     f.run_->selection().PrepareSelection();
     f.run_->selection().CorridorSearch();
-    EXPECT_EQ(f.run_->selection().candidates().CandCount, c.candidate ? 2 : 1) << c.destination.lat << " " << c.destination.lon;
+    EXPECT_EQ(f.run_->selection().candidates().CandCount, c.candidate ? 2 : 1)
+        << c.destination.lat << " " << c.destination.lon;
   }
 }
 
@@ -85,7 +87,8 @@ TEST_F(CorridorSearchTest, ANarrowBoxIsWidenedButTwoDegreesIsWideEnough) {
 struct EdgePoint {
   float lat, next_lat, lon;
 };
-std::optional<EdgePoint> FindCorridorEdge(float dep_lat, float dep_lon, float dst_lat, float dst_lon) {
+std::optional<EdgePoint> FindCorridorEdge(float dep_lat, float dep_lon, float dst_lat,
+                                          float dst_lon) {
   using planner::FlatDistance;
   float limit = 1.03f * FlatDistance(dep_lat, dep_lon, dst_lat, dst_lon);
   auto sum = [&](float lat, float lon) {
@@ -98,7 +101,8 @@ std::optional<EdgePoint> FindCorridorEdge(float dep_lat, float dep_lon, float ds
       float mid = inside + (outside - inside) / 2;
       (sum(mid, lon) > limit ? outside : inside) = mid;
     }
-    if (sum(inside, lon) == limit && sum(outside, lon) > limit) return EdgePoint{inside, outside, lon};
+    if (sum(inside, lon) == limit && sum(outside, lon) > limit)
+      return EdgePoint{inside, outside, lon};
   }
   return std::nullopt;
 }
@@ -115,7 +119,9 @@ TEST_F(CorridorSearchTest, APointWhoseDetourIsExactlyThreePercentIsACandidate) {
 // Only the entries in use are scanned; the rest of a range is skipped.
 TEST_F(CorridorSearchTest, TheScanJumpsToTheNextRangeAfterTheLastEntryInUse) {
   Route({0, "DEP", 30, 80}, {0, "DST", 34, 80});
-  AddEntries(*ws_, {{1, "AAA", 31, 80}, {2, "BBB", 32, 80}, {1501, "KCCC", 33, 80}, {4501, "HOME", 33.5f, 80}});
+  AddEntries(
+      *ws_,
+      {{1, "AAA", 31, 80}, {2, "BBB", 32, 80}, {1501, "KCCC", 33, 80}, {4501, "HOME", 33.5f, 80}});
   // Entries past the counts hold positions in the corridor but are not in use.
   ws_->VorPos[3] = {31.5f, 80};
   ws_->WptPos[2] = {32.5f, 80};
@@ -135,7 +141,8 @@ TEST_F(CorridorSearchTest, TheScanJumpsToTheNextRangeAfterTheLastEntryInUse) {
 // count holds; a count that is not a number never ends the range.
 TEST_F(CorridorSearchTest, ACountInUseNeedNotBeAWholeNumber) {
   Route({0, "DEP", 30, 80}, {0, "DST", 34, 80});
-  AddEntries(*ws_, {{1, "AAA", 31, 80}, {2, "BBB", 32, 80}, {3, "CCC", 33, 80}, {1501, "KDDD", 33, 80}});
+  AddEntries(*ws_,
+             {{1, "AAA", 31, 80}, {2, "BBB", 32, 80}, {3, "CCC", 33, 80}, {1501, "KDDD", 33, 80}});
   struct Case {
     float vors_in_use;
     std::vector<int> candidates;
@@ -159,7 +166,7 @@ TEST_F(CorridorSearchTest, TheTableEndsAtTwoHundredNinetyEightCandidates) {
   std::vector<int> numbers = Numbers();
   ASSERT_EQ(numbers.size(), 298u);
   EXPECT_EQ(numbers[5], 6);
-  EXPECT_EQ(numbers[6], 8);      // 7 is the departure's own entry
+  EXPECT_EQ(numbers[6], 8);        // 7 is the departure's own entry
   EXPECT_EQ(numbers.back(), 299);  // the 299th qualifying entry, 300, is left out
 }
 

@@ -17,13 +17,14 @@ TEST(Distance, EdgeCases) {
   } cases[] = {
       {"same point", 47.45f, 122.31f, 47.45f, 122.31f, 0, 0, 0},
       {"one degree of latitude", 10, 100, 11, 100, 60, 60, 0.01f},
-      {"one degree of longitude on the equator", 0, 100, 0, 101,
-       60 * std::sqrt(0.4705f), 60, 0.01f},
+      {"one degree of longitude on the equator", 0, 100, 0, 101, 60 * std::sqrt(0.4705f), 60,
+       0.01f},
       {"east and west alike", 0, -1, 0, 1, 60 * std::sqrt(0.4705f * 4), 120, 0.02f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(FlatDistance(c.lat1, c.lon1, c.lat2, c.lon2), c.flat, c.tolerance) << c.what;
-    EXPECT_NEAR(GreatCircleDistance(c.lon1, c.lat1, c.lon2, c.lat2), c.great, c.tolerance) << c.what;
+    EXPECT_NEAR(GreatCircleDistance(c.lon1, c.lat1, c.lon2, c.lat2), c.great, c.tolerance)
+        << c.what;
   }
   EXPECT_NEAR(FlatDistance(0, 100, 0, 101), 41.16f, 0.01f);
 }

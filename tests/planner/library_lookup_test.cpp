@@ -10,7 +10,8 @@ TEST(VorHasDme, ReadsByteEighteenOfRecordNAndAnythingElseMeansNoDme) {
   planner_testing::PlannerFixture f;
   std::string shifted(22, 'Y');
   shifted[17] = ' ';  // "Y" beside byte 18 but not in it
-  f.dir_.Write("vxvrnd.dat", planner_testing::VorFile({true, false}) + shifted + std::string(22, ' '));
+  f.dir_.Write("vxvrnd.dat",
+               planner_testing::VorFile({true, false}) + shifted + std::string(22, ' '));
   struct Case {
     int n;
     bool dme;

@@ -30,8 +30,7 @@ TEST(DecodePairNumber, EscapesAndTrimmedBlanks) {
       {"", 0},
       {"  ", 0},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(vx::library::DecodePairNumber(c.text), c.value) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(vx::library::DecodePairNumber(c.text), c.value) << c.value;
 }
 
 }  // namespace

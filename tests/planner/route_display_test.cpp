@@ -30,9 +30,10 @@ class RouteDisplayTest : public ::testing::Test {
   }
   void SetAdapter(float adapter) {
     ws_->WsParam[common::param::kDisplayAdapter] = adapter;
-    m_->SetVideoCard(adapter == 0 ? pc::VideoCard::kMda : adapter == 1 ? pc::VideoCard::kCga
-                                                          : adapter == 4 ? pc::VideoCard::kHercules
-                                                                         : pc::VideoCard::kEga);
+    m_->SetVideoCard(adapter == 0   ? pc::VideoCard::kMda
+                     : adapter == 1 ? pc::VideoCard::kCga
+                     : adapter == 4 ? pc::VideoCard::kHercules
+                                    : pc::VideoCard::kEga);
   }
   // n points a degree of latitude apart, named P1, P2...
   void RouteOf(int n) {
@@ -92,7 +93,8 @@ TEST_F(RouteDisplayTest, ThePictureCarriesItsTitleNorthMarkListDistancesAndKeyBa
   EXPECT_EQ(Row(22).substr(61), "Direct (nm)..:   60");
   EXPECT_EQ(Row(23).substr(61), "Indirect.....:   60");
   EXPECT_EQ(Row(24).substr(61), "Difference...:    0");
-  EXPECT_EQ(Row(25), Blocks(9) + " Esc     PgDn     PgUp     Radar     VOR     Airport    Print " + Blocks(9));
+  EXPECT_EQ(Row(25), Blocks(9) + " Esc     PgDn     PgUp     Radar     VOR     Airport    Print " +
+                         Blocks(9));
 }
 
 TEST_F(RouteDisplayTest, LongRoutesAreNumberedEverySecondOrFifthPoint) {

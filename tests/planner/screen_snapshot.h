@@ -21,7 +21,8 @@ inline std::string ScreenSnapshot(pc::Machine& machine) {
   const pc::GraphicsVideo& graphics = machine.graphics_video();
   if (view.IsGraphics())
     for (int y = 0; y < graphics.Height(); ++y)
-      for (int x = 0; x < graphics.Width(); ++x) out += static_cast<char>('0' + graphics.Pixel(x, y));
+      for (int x = 0; x < graphics.Width(); ++x)
+        out += static_cast<char>('0' + graphics.Pixel(x, y));
   return out;
 }
 

@@ -16,7 +16,7 @@ TEST(DrawBar, CentresTheTextRoundingHalvesToEven) {
     int column;
   } cases[] = {
       {std::string(70, 'k'), 5},
-      {std::string(73, 'd'), 4},  // 3.5 becomes 4
+      {std::string(73, 'd'), 4},                                  // 3.5 becomes 4
       {common::SpacedTitle("AUTOMATIC WAYPOINT SELECTION"), 12},  // 12.5 becomes 12
       {"Escape To The Worksheet", 28},
       {"MAKE SELECTION", 33},

@@ -38,8 +38,9 @@ std::vector<int> PlainSelection(planner::PlannerRun& run, const common::Workshee
         if (!run.selection().CandidateFits(e)) continue;
         ++accepted;
         size_t i = static_cast<size_t>(e);
-        long score = common::RoundHalfEven(planner::FlatDistance(lat, lon, c.CandLat[i], c.CandLon[i]) +
-                                           planner::FlatDistance(c.CandLat[i], c.CandLon[i], dst.lat, dst.lon));
+        long score = common::RoundHalfEven(
+            planner::FlatDistance(lat, lon, c.CandLat[i], c.CandLon[i]) +
+            planner::FlatDistance(c.CandLat[i], c.CandLon[i], dst.lat, dst.lon));
         if (best == 0 || score < best_score) best = e, best_score = score;
       }
       if (best != 0) break;
@@ -58,12 +59,12 @@ std::vector<int> PlainSelection(planner::PlannerRun& run, const common::Workshee
 
 TEST(SelectionIndex, ChoosesWhatTestingEveryCandidateInTurnChooses) {
   std::mt19937 random(2024);
-  const char* idents[] = {"VOR", "AIRPORT     ", "POINT     /V", "POINT     /N", "POINT     /O",
-                          "ODD POINT /X", "AB"};
+  const char* idents[] = {
+      "VOR", "AIRPORT     ", "POINT     /V", "POINT     /N", "POINT     /O", "ODD POINT /X", "AB"};
   const char* switches[] = {"YES", "NO ", "NO", "MAYBE"};
   // Besides the usual spacings, ones that make empty, inverted, unbounded
   // and not-a-number windows.
-  const float spacings[] = {15, 40, 60, 150, 0, -20, std::numeric_limits<float>::quiet_NaN(),
+  const float spacings[] = {15,   40, 60, 150, 0, -20, std::numeric_limits<float>::quiet_NaN(),
                             1e30f};
   PlannerFixture f;
   for (int round = 0; round < 200; ++round) {
@@ -106,7 +107,8 @@ TEST(SelectionIndex, ChoosesWhatTestingEveryCandidateInTurnChooses) {
         }
       }
     }
-    const std::vector<int> plain = PlainSelection(*f.run_, *f.ws_, f.run_->context().Departure(), f.run_->context().Destination());
+    const std::vector<int> plain = PlainSelection(*f.run_, *f.ws_, f.run_->context().Departure(),
+                                                  f.run_->context().Destination());
     ASSERT_EQ(fast.size(), plain.size()) << "round " << round;
     // Equal candidates (same place, same navaid) are told apart by position
     // in the table only through the plain selection: compare what was chosen.

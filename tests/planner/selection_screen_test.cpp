@@ -25,10 +25,14 @@ class ExpectedScreen {
     while (i < utf8.size()) {
       size_t length = 1;
       unsigned char lead = static_cast<unsigned char>(utf8[i]);
-      if (lead >= 0xF0) length = 4;
-      else if (lead >= 0xE0) length = 3;
-      else if (lead >= 0xC0) length = 2;
-      cells_[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)] = utf8.substr(i, length);
+      if (lead >= 0xF0)
+        length = 4;
+      else if (lead >= 0xE0)
+        length = 3;
+      else if (lead >= 0xC0)
+        length = 2;
+      cells_[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)] =
+          utf8.substr(i, length);
       i += length;
       ++column;
     }
@@ -103,8 +107,8 @@ size_t BeepCount(pc::Machine& machine) {
   return n;
 }
 
-const std::vector<std::string> kFirstRoute = {"KMCI", "BQS", "IRK", "BRL", "HOME STRIP", "ILLINOIS VAL",
-                                              "KORD"};
+const std::vector<std::string> kFirstRoute = {"KMCI",       "BQS",          "IRK", "BRL",
+                                              "HOME STRIP", "ILLINOIS VAL", "KORD"};
 
 class SelectionScreenTest : public ::testing::Test, public PlannerFixture {
  protected:
@@ -146,9 +150,12 @@ TEST_F(SelectionScreenTest, TheCursorSkipsTheEmptyRowsAndWrapsAround) {
     int row;
     std::string bar;
   } cases[] = {
-      {"{Up}", 14, kDistanceBar},        {"{Up}{Up}", 11, kOptionBar},
-      {"{Down}{Down}", 11, kOptionBar},  {"{Down}{Down}{Down}", 14, kDistanceBar},
-      {"{Down}{Down}{Down}{Down}", 9, kOptionBar}, {"{Enter}", 10, kOptionBar},
+      {"{Up}", 14, kDistanceBar},
+      {"{Up}{Up}", 11, kOptionBar},
+      {"{Down}{Down}", 11, kOptionBar},
+      {"{Down}{Down}{Down}", 14, kDistanceBar},
+      {"{Down}{Down}{Down}{Down}", 9, kOptionBar},
+      {"{Enter}", 10, kOptionBar},
       {"{Up}{Enter}", 9, kOptionBar},
   };
   for (const Case& c : cases) {
@@ -219,7 +226,8 @@ TEST_F(SelectionScreenTest, ARerunBlanksTheNamesAndShowsItIsWorking) {
   std::string left;  // what the list's name column held as "One" came up
   for (int row = 4; row <= 23; ++row)
     for (int column = 14; column <= 27; ++column)
-      if (cells.CellBefore(one, row, column) != ' ') left.push_back(cells.CellBefore(one, row, column));
+      if (cells.CellBefore(one, row, column) != ' ')
+        left.push_back(cells.CellBefore(one, row, column));
   EXPECT_EQ(left, "");
   long checking = cells.LastText(10, 14, "Checking");
   ASSERT_GT(checking, one);
@@ -230,7 +238,8 @@ TEST_F(SelectionScreenTest, YOnOnlyDmeSwitchesTheOthersOffAndYOnVorSwitchesItOff
   RunModule("Y");
   EXPECT_EQ(ws_->SelectOption, (std::array<std::string, 5>{"YES", "NO ", "NO ", "NO ", "NO "}));
   // Kirksville has no DME: Macon takes its place.
-  EXPECT_EQ(Rows(), SelectionScreen({{"KMCI", "BQS", "MCM", "BRL", "BDF", "KORD"}, 0, {"YES", "NO ", "NO "}}));
+  EXPECT_EQ(Rows(), SelectionScreen(
+                        {{"KMCI", "BQS", "MCM", "BRL", "BDF", "KORD"}, 0, {"YES", "NO ", "NO "}}));
   EXPECT_EQ(HighlightedRow(), 10);
 
   Reset();
@@ -238,25 +247,29 @@ TEST_F(SelectionScreenTest, YOnOnlyDmeSwitchesTheOthersOffAndYOnVorSwitchesItOff
   ws_->SelectOption[3] = "YES";
   RunModule("YY");  // the cursor moved on to VOR after the first
   EXPECT_EQ(ws_->SelectOption, (std::array<std::string, 5>{"NO ", "YES", "NO ", "NO ", "NO "}));
-  EXPECT_EQ(Rows(), SelectionScreen({{"KMCI", "BQS", "IRK", "BRL", "BDF", "KORD"}, 0, {"NO ", "YES", "NO "}}));
+  EXPECT_EQ(Rows(), SelectionScreen(
+                        {{"KMCI", "BQS", "IRK", "BRL", "BDF", "KORD"}, 0, {"NO ", "YES", "NO "}}));
   EXPECT_EQ(HighlightedRow(), 11);
 }
 
 TEST_F(SelectionScreenTest, NOnEveryOptionLeavesOnlyTheEndsUnlessAHiddenOptionIsOn) {
   RunModule("NNN");
-  EXPECT_EQ(Rows(), SelectionScreen({{"KMCI", "KORD"}, 0, {"NO ", "NO ", "NO "}, " 60", kDistanceBar, 4}));
+  EXPECT_EQ(Rows(),
+            SelectionScreen({{"KMCI", "KORD"}, 0, {"NO ", "NO ", "NO "}, " 60", kDistanceBar, 4}));
   Reset();
   Prepare();
   ws_->SelectOption[3] = "YES";  // the "/N" points, not on the panel
   RunModule("NNN");
-  EXPECT_EQ(Rows(),
-            SelectionScreen({{"KMCI", "KEOKUK    /N", "KORD"}, 0, {"NO ", "NO ", "NO "}, " 60", kDistanceBar, 4}));
+  EXPECT_EQ(
+      Rows(),
+      SelectionScreen(
+          {{"KMCI", "KEOKUK    /N", "KORD"}, 0, {"NO ", "NO ", "NO "}, " 60", kDistanceBar, 4}));
 }
 
 TEST_F(SelectionScreenTest, TypedDistancesAreLimitedToTenAndTwoHundred) {
-  const std::vector<std::string> every_ten = {"KMCI",       "BQS", "MCM", "KIRKSVILLE", "FORT MADISON",
-                                              "BURLINGTON", "BRL", "GBG", "HOME STRIP", "PIA",
-                                              "ILLINOIS VAL", "DUPAGE", "KORD"};
+  const std::vector<std::string> every_ten = {
+      "KMCI", "BQS",        "MCM", "KIRKSVILLE",   "FORT MADISON", "BURLINGTON", "BRL",
+      "GBG",  "HOME STRIP", "PIA", "ILLINOIS VAL", "DUPAGE",       "KORD"};
   struct Case {
     std::string keys;
     float spacing;
@@ -273,7 +286,8 @@ TEST_F(SelectionScreenTest, TypedDistancesAreLimitedToTenAndTwoHundred) {
     EXPECT_EQ(ws_->VorSpacing, c.spacing) << c.keys;
     EXPECT_EQ(run_->selection().window().SpacingLow, c.spacing / 2);
     EXPECT_EQ(run_->selection().window().SpacingHigh, c.spacing * 1.5f);
-    EXPECT_EQ(Rows(), SelectionScreen({c.route, 0, {"NO ", "YES", "YES"}, common::UsingWhole(c.spacing, 3)}))
+    EXPECT_EQ(Rows(), SelectionScreen(
+                          {c.route, 0, {"NO ", "YES", "YES"}, common::UsingWhole(c.spacing, 3)}))
         << c.keys;
     EXPECT_EQ(HighlightedRow(), 9) << c.keys;
   }
@@ -288,7 +302,8 @@ TEST_F(SelectionScreenTest, AFourthDigitDiscardsTheEntryAndMovesOn) {
 
 TEST_F(SelectionScreenTest, WhileDigitsAreTypedEscapeCancelsThemAndPageKeysOnlyBeep) {
   RunModule("{Up}12");
-  EXPECT_EQ(Rows(), SelectionScreen({kFirstRoute, 0, {"NO ", "YES", "YES"}, " 12", kTypingBar, 12}));
+  EXPECT_EQ(Rows(),
+            SelectionScreen({kFirstRoute, 0, {"NO ", "YES", "YES"}, " 12", kTypingBar, 12}));
   EXPECT_EQ(HighlightedRow(), 14);
 
   Reset();
@@ -296,7 +311,8 @@ TEST_F(SelectionScreenTest, WhileDigitsAreTypedEscapeCancelsThemAndPageKeysOnlyB
   size_t before = Beeps();
   RunModule("{Up}12{PgDn}{Down}x{Esc}");
   EXPECT_EQ(Beeps() - before, 3u);
-  EXPECT_EQ(Rows(), SelectionScreen({kFirstRoute, 0, {"NO ", "YES", "YES"}, " 60", kDistanceBar, 4}));
+  EXPECT_EQ(Rows(),
+            SelectionScreen({kFirstRoute, 0, {"NO ", "YES", "YES"}, " 60", kDistanceBar, 4}));
   EXPECT_EQ(HighlightedRow(), 14);
   EXPECT_EQ(ws_->VorSpacing, 60);
 
@@ -466,10 +482,11 @@ TEST_F(SelectionScreenTest, GShowsTheTwoDistancesForFiveSecondsThenTheListAgain)
                              {40.723444, 90.925889}, {40.95, 90.2},          {41.360092, 89.153175},
                              {41.968995, 87.931532}};
   double flown = 0;
-  for (int i = 0; i < 6; ++i) flown += arc(route[i][0], route[i][1], route[i + 1][0], route[i + 1][1]);
+  for (int i = 0; i < 6; ++i)
+    flown += arc(route[i][0], route[i][1], route[i + 1][0], route[i + 1][1]);
   EXPECT_NEAR(std::stod(shown[9].substr(19 + indirect.size())), flown, 0.1);
-  EXPECT_NEAR(std::stod(shown[10].substr(19 + direct.size())), arc(39.293334, 94.729315, 41.968995, 87.931532),
-              0.1);
+  EXPECT_NEAR(std::stod(shown[10].substr(19 + direct.size())),
+              arc(39.293334, 94.729315, 41.968995, 87.931532), 0.1);
   // Only the distances are on that screen.
   shown[9].clear();
   shown[10].clear();

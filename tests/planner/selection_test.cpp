@@ -25,8 +25,19 @@ const Options kDmeOnly = {"YES", "NO ", "NO ", "NO ", "NO "};
 // rounding gives: halves and their neighbours, the ends of the quick range,
 // and what lies outside it.
 TEST(RoundMiles, RoundsAsRoundHalfEvenDoes) {
-  std::vector<float> values = {0.0f, -0.0f, 0.5f, 1.5f, 2.5f, -0.5f, -2.5f, 8388607.5f, 8388608.0f,
-                               8388609.0f, 1e30f, -1e30f, std::numeric_limits<float>::infinity(),
+  std::vector<float> values = {0.0f,
+                               -0.0f,
+                               0.5f,
+                               1.5f,
+                               2.5f,
+                               -0.5f,
+                               -2.5f,
+                               8388607.5f,
+                               8388608.0f,
+                               8388609.0f,
+                               1e30f,
+                               -1e30f,
+                               std::numeric_limits<float>::infinity(),
                                std::numeric_limits<float>::quiet_NaN(),
                                std::numeric_limits<float>::denorm_min()};
   for (int n = 0; n < 70000; ++n) {
@@ -48,17 +59,18 @@ TEST(SelectionFilter, TheTestsDecideInTheirOrder) {
     float widen;
     bool fits;
   } cases[] = {
-      {kAllTypes, "ANY NAME  /N", 1600, 60, 1, true},      // every type on: the kind is not looked at
-      {kAllTypes, "ANY NAME  /N", 1600, 91, 1, false},     // the window comes first
-      {kAllTypes, "ANY NAME  /N", 1600, 30, 1, true},      // both window edges are inside
+      {kAllTypes, "ANY NAME  /N", 1600, 60, 1, true},   // every type on: the kind is not looked at
+      {kAllTypes, "ANY NAME  /N", 1600, 91, 1, false},  // the window comes first
+      {kAllTypes, "ANY NAME  /N", 1600, 30, 1, true},   // both window edges are inside
       {kAllTypes, "ANY NAME  /N", 1600, 90, 1, true},
       {kAllTypes, "ANY NAME  /N", 1600, 29, 1, false},
       {kAllTypes, "ANY NAME  /N", 1600, 108, 1.2f, true},  // only the upper edge widens
       {kAllTypes, "ANY NAME  /N", 1600, 109, 1.2f, false},
       {kAllTypes, "ANY NAME  /N", 1600, 29, 1.2f, false},
-      {{"YES", "YES", "YES", "YES", "YES"}, "QUINCY    /V", 1511, 60, 1, false},  // DME: VOR file only
+      {{"YES", "YES", "YES", "YES", "YES"}, "QUINCY    /V", 1511, 60, 1, false},  // DME: VOR file
+                                                                                  // only
       {kDmeOnly, "IRK", 2, 60, 1, true},
-      {kDmeOnly, "IRKSVILLE", 2, 60, 1, false},             // not 3 characters: not a VOR
+      {kDmeOnly, "IRKSVILLE", 2, 60, 1, false},  // not 3 characters: not a VOR
       {{"NO ", "YES", "NO ", "NO ", "NO "}, "KEOKUK    /N", 1512, 60, 1, false},
       {{"NO ", "NO ", "NO ", "YES", "NO "}, "KEOKUK    /N", 1512, 60, 1, true},
       {{"NO ", "YES", "YES", "NO ", "NO "}, "LACON     /O", 1513, 60, 1, false},
@@ -68,7 +80,8 @@ TEST(SelectionFilter, TheTestsDecideInTheirOrder) {
       {{"NO ", "YES", "NO ", "NO ", "NO "}, "QUINCY    /V", 1511, 60, 1, true},
       {{"NO ", "YES", "NO ", "NO ", "NO "}, "KIRKSVILLE  ", 1503, 60, 1, false},  // an airport
       {{"NO ", "NO ", "YES", "NO ", "NO "}, "KIRKSVILLE  ", 1503, 60, 1, true},
-      {{"NO ", "YES", "NO ", "NO ", "NO "}, "ODD POINT /X", 1514, 60, 1, true},   // "/" leads: no airport
+      {{"NO ", "YES", "NO ", "NO ", "NO "}, "ODD POINT /X", 1514, 60, 1, true},  // "/" leads: no
+                                                                                 // airport
       // A switch that is neither "YES" nor "NO " decides nothing.
       {{"NO ", "NO ", "NO ", "NO", "NO "}, "KEOKUK    /N", 1512, 60, 1, true},
   };
@@ -84,8 +97,8 @@ TEST(SelectionFilter, TheTestsDecideInTheirOrder) {
     f.run_->selection().window().WindowHigh = 90;
     f.run_->selection().window().WidenFactor = c.widen;
     EXPECT_EQ(f.run_->selection().CandidateFits(1), c.fits)
-        << c.o[0] << "|" << c.o[1] << "|" << c.o[2] << "|" << c.o[3] << "|" << c.o[4] << " " << c.ident
-        << " " << c.dist << " x" << c.widen;
+        << c.o[0] << "|" << c.o[1] << "|" << c.o[2] << "|" << c.o[3] << "|" << c.o[4] << " "
+        << c.ident << " " << c.dist << " x" << c.widen;
   }
 }
 
@@ -110,7 +123,8 @@ class SelectionTest : public ::testing::Test, public PlannerFixture {
     run_->selection_screen().EndSelection();
     std::vector<int> numbers;
     const planner::PlannedRoute& p = run_->context().plan();
-    for (int i = 1; i <= p.PlanCount; ++i) numbers.push_back(static_cast<int>(p.PlanNavaid[static_cast<size_t>(i)]));
+    for (int i = 1; i <= p.PlanCount; ++i)
+      numbers.push_back(static_cast<int>(p.PlanNavaid[static_cast<size_t>(i)]));
     return numbers;
   }
 };
@@ -123,7 +137,8 @@ TEST_F(SelectionTest, AnEmptyWindowIsWidenedUpwardsUpToTwoPointEightTimes) {
   for (const Case& c : cases) {
     SetUp();
     AddEntries(*ws_, {At(1, "AAA", c.miles)});
-    std::vector<int> expected = c.chosen ? std::vector<int>{1501, 1, 1502} : std::vector<int>{1501, 1502};
+    std::vector<int> expected =
+        c.chosen ? std::vector<int>{1501, 1, 1502} : std::vector<int>{1501, 1502};
     EXPECT_EQ(Select(), expected) << c.miles;
   }
 }

@@ -53,7 +53,8 @@ TEST_F(StartUpTest, MissingDisk2IsPromptedForAndAnyKeyRetries) {
   machine_->keyboard().SetScript(pc::KeyScript("{Esc}{Enter}x{AltQ}"));
   ws_->WsParam[20] = -1;  // zero or below: the waypoint selection
   EXPECT_EQ(RunModule(), "vxrt");
-  EXPECT_EQ(Row(*machine_, 10), std::string(19, ' ') + "Insert Ventrolux disk #2 in the data drive.");
+  EXPECT_EQ(Row(*machine_, 10),
+            std::string(19, ' ') + "Insert Ventrolux disk #2 in the data drive.");
   EXPECT_EQ(Row(*machine_, 11), std::string(19, ' ') + "Press any key when ready.");
   EXPECT_EQ(ws_->WsParam[20], 99);
   // One 4000 Hz tone per failed test: the first and three retries.
@@ -81,7 +82,8 @@ TEST_F(StartUpTest, Disk3PromptSoundsFirstAndClearsWhenFound) {
   ws_->DataPath = "A:";  // an empty drive: prompted for, never a DOS prompt
   machine_->keyboard().SetScript(pc::KeyScript("{AltQ}"));
   EXPECT_THROW(run.context().PromptDisk3(), common::ChainRequest);
-  EXPECT_EQ(Row(*machine_, 12), std::string(19, ' ') + "Insert Ventrolux disk #3 in the data drive.");
+  EXPECT_EQ(Row(*machine_, 12),
+            std::string(19, ' ') + "Insert Ventrolux disk #3 in the data drive.");
   EXPECT_EQ(Row(*machine_, 13), std::string(19, ' ') + "Press any key when ready.");
 }
 
@@ -96,7 +98,8 @@ TEST_F(StartUpTest, Disk2ClearsBeforeItsToneAndDisk3After) {
     machine_->console().Locate(1, 1);
     machine_->console().Print("old screen");
     machine_->keyboard().SetScript(pc::KeyScript("{AltQ}"));
-    EXPECT_THROW(disk2 ? run.context().PromptDisk2() : run.context().PromptDisk3(), common::ChainRequest);
+    EXPECT_THROW(disk2 ? run.context().PromptDisk2() : run.context().PromptDisk3(),
+                 common::ChainRequest);
   }
   EXPECT_EQ(at_tone, (std::vector<std::string>{"", "old screen"}));
 }

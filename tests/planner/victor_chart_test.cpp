@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "airway_fixture.h"
-#include "screen_snapshot.h"
 #include "common/basic_format.h"
 #include "library/waypoint_record.h"
 #include "planner/distance.h"
 #include "planner/print/dump_screen.h"
+#include "screen_snapshot.h"
 
 namespace {
 

@@ -37,12 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FramingCase{"Text", "a\fb\f", {1, 3}},
         FramingCase{"BitImageData", kEsc + "K\x03" + std::string(1, '\0') + "\f\f\f\f", {7}},
-        FramingCase{"BitImageCount", kEsc + "K\x0c" + std::string(1, '\0') + std::string(12, '\f') + "\f", {16}},
+        FramingCase{"BitImageCount",
+                    kEsc + "K\x0c" + std::string(1, '\0') + std::string(12, '\f') + "\f",
+                    {16}},
         FramingCase{"LineSpacing", kEsc + "3\x0c\f", {3}},
         FramingCase{"DoubleDensity", kEsc + "L\x01" + std::string(1, '\0') + "\f\f", {5}},
         // ESC * m: 24-dot modes take three bytes a column.
         FramingCase{"EightDotMode", kEsc + "*\x01\x02" + std::string(1, '\0') + "\f\f\f", {7}},
-        FramingCase{"TwentyFourDotMode", kEsc + "*\x27\x01" + std::string(1, '\0') + "\f\f\f\f", {8}},
+        FramingCase{
+            "TwentyFourDotMode", kEsc + "*\x27\x01" + std::string(1, '\0') + "\f\f\f\f", {8}},
         FramingCase{"ExtendedCommand", kEsc + "(C\x02" + std::string(1, '\0') + "\f\f\f", {7}},
         FramingCase{"PageLengthInInches", kEsc + "C" + std::string(1, '\0') + "\f\f", {4}},
         FramingCase{"PclRasterRow", kEsc + "*b2W\f\f\f", {7}},
@@ -78,7 +81,8 @@ TEST(JobFraming, ACutCommandSaysHowFarItCame) {
     std::string stream;
     const char* cut;
   } cases[] = {
-      {kEsc + "K\x90\x01" + std::string(10, 'x'), "ESC K (bit image): 400 dot columns announced, 10 there"},
+      {kEsc + "K\x90\x01" + std::string(10, 'x'),
+       "ESC K (bit image): 400 dot columns announced, 10 there"},
       {kEsc + "K\x90", "ESC K (bit image) before its dot count"},
       {kEsc + "*b80W" + std::string(79, 'x'), "ESC *b80W (raster row): 79 bytes there"},
       {kEsc + "*t10", "a PCL command"},

@@ -22,11 +22,13 @@ TEST(JobStart, TheStartsOfThePrintsAreFoundInsideData) {
       {kEsc + "@" + kEsc + "3\x18", 50},              // a reset first
       {kEsc + "E" + kEsc + "*t75R", 50},
       {kEsc + "%-12345X@PJL", 50},
-      {"plain text", kNone},                         // text has no mark
-      {kEsc + "@A", kNone},                          // a reset alone: too likely in dots
-      {kEsc + "3\x18" "A", kNone},
-      {kEsc + "@" + kEsc + "*t1 0R", kNone},        // what follows reads as no command
-      {kEsc + "E" + kEsc + "q", kNone},              // nor sets a job up
+      {"plain text", kNone},  // text has no mark
+      {kEsc + "@A", kNone},   // a reset alone: too likely in dots
+      {kEsc + "3\x18"
+              "A",
+       kNone},
+      {kEsc + "@" + kEsc + "*t1 0R", kNone},  // what follows reads as no command
+      {kEsc + "E" + kEsc + "q", kNone},       // nor sets a job up
       {kEsc + "*t100Q", kNone},
   };
   for (const Case& c : cases) EXPECT_EQ(FindJobStart(dots + c.next_job), c.at) << c.next_job;

@@ -41,7 +41,8 @@ TEST(FlightPlanFiles, XPlaneRowsHaveTheirTypeIdentifierViaAltitudeAndPosition) {
   EXPECT_NE(text.find("DEP SEA\nDES BTG\nNUMENR 2\n3 SEA DRCT "), std::string::npos) << text;
   // A column never holds a blank or a byte that would end or split it.
   FlightPlan odd{{{std::string("S\0A", 3), "", PointKind::kVor, 1, 2, "V\x01 23"}}};
-  EXPECT_NE(routefiles::WriteFms(odd).find("\n3 S?A V?_23 0.000000 1.000000 2.000000\n"), std::string::npos);
+  EXPECT_NE(routefiles::WriteFms(odd).find("\n3 S?A V?_23 0.000000 1.000000 2.000000\n"),
+            std::string::npos);
 }
 
 TEST(FlightPlanFiles, GarminPlansListEachWaypointOnceThenTheRoute) {
@@ -68,14 +69,16 @@ TEST(FlightPlanFiles, GarminPlansListEachWaypointOnceThenTheRoute) {
       "      <comment>SEATTLE SEA</comment>\n"
       "    </waypoint>\n",
       "      <identifier>MYFARM</identifier>\n      <type>USER WAYPOINT</type>\n"
-      "      <country-code></country-code>\n      <lat>-33.500000</lat>\n      <lon>151.250000</lon>\n"
+      "      <country-code></country-code>\n      <lat>-33.500000</lat>\n      "
+      "<lon>151.250000</lon>\n"
       "      <comment>MY FARM</comment>\n",
       "  </waypoint-table>\n  <route>\n    <route-name>KSEA TO SEA</route-name>\n"
       "    <flight-plan-index>1</flight-plan-index>\n    <route-point>\n"
       "      <waypoint-identifier>KSEA</waypoint-identifier>\n"
       "      <waypoint-type>AIRPORT</waypoint-type>\n"
       "      <waypoint-country-code></waypoint-country-code>\n    </route-point>\n",
-      "      <waypoint-identifier>MCKEN</waypoint-identifier>\n      <waypoint-type>INT</waypoint-type>\n",
+      "      <waypoint-identifier>MCKEN</waypoint-identifier>\n      "
+      "<waypoint-type>INT</waypoint-type>\n",
       "    </route-point>\n  </route>\n</flight-plan>\n"};
   size_t at = 0;
   for (const char* part : parts) {
@@ -97,9 +100,11 @@ TEST(FlightPlanFiles, SimulatorPlansCarryTheEndsInTheHeaderAndAnAtcWaypointEach)
             "    <RouteType>LowAlt</RouteType>\n"
             "    <CruisingAlt>0</CruisingAlt>\n"
             "    <DepartureID>KSEA</DepartureID>\n"
-            "    <DepartureLLA>N47\xC2\xB0 26' 59.59\",W122\xC2\xB0 18' 33.49\",+000000.00</DepartureLLA>\n"
+            "    <DepartureLLA>N47\xC2\xB0 26' 59.59\",W122\xC2\xB0 18' "
+            "33.49\",+000000.00</DepartureLLA>\n"
             "    <DestinationID>KSFO</DestinationID>\n"
-            "    <DestinationLLA>N37\xC2\xB0 37' 07.20\",W122\xC2\xB0 22' 30.00\",+000000.00</DestinationLLA>\n"
+            "    <DestinationLLA>N37\xC2\xB0 37' 07.20\",W122\xC2\xB0 22' "
+            "30.00\",+000000.00</DestinationLLA>\n"
             "    <Descr>KSEA, KSFO</Descr>\n"
             "    <DepartureName>SEATTLE SEA</DepartureName>\n"
             "    <DestinationName>SAN FRAN SFO</DestinationName>\n"
@@ -109,16 +114,19 @@ TEST(FlightPlanFiles, SimulatorPlansCarryTheEndsInTheHeaderAndAnAtcWaypointEach)
             "    </AppVersion>\n");
   EXPECT_NE(text.find("    <ATCWaypoint id=\"MCKEN\">\n"
                       "      <ATCWaypointType>Intersection</ATCWaypointType>\n"
-                      "      <WorldPosition>N46\xC2\xB0 52' 03.60\",W122\xC2\xB0 33' 45.60\",+000000.00</WorldPosition>\n"
+                      "      <WorldPosition>N46\xC2\xB0 52' 03.60\",W122\xC2\xB0 33' "
+                      "45.60\",+000000.00</WorldPosition>\n"
                       "      <ATCAirway>V23</ATCAirway>\n"
                       "      <ICAO>\n        <ICAOIdent>MCKEN</ICAOIdent>\n      </ICAO>\n"
                       "    </ATCWaypoint>\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("    <ATCWaypoint id=\"MY FARM\">\n      <ATCWaypointType>User</ATCWaypointType>\n"
-                      "      <WorldPosition>S33\xC2\xB0 30' 00.00\",E151\xC2\xB0 15' 00.00\",+000000.00</WorldPosition>\n"
-                      "    </ATCWaypoint>\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("    <ATCWaypoint id=\"MY FARM\">\n      <ATCWaypointType>User</ATCWaypointType>\n"
+                "      <WorldPosition>S33\xC2\xB0 30' 00.00\",E151\xC2\xB0 15' "
+                "00.00\",+000000.00</WorldPosition>\n"
+                "    </ATCWaypoint>\n"),
+      std::string::npos);
 }
 
 // Each keeps identifiers, kinds and positions; the user point's name comes
@@ -133,7 +141,8 @@ TEST(FlightPlanFiles, EachFormatReadsBackWhatItWrote) {
                {RouteFileFormat::kPln, "MY FARM", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(routefiles::FormatName(c.format));
-    routefiles::PlanRead read = routefiles::ReadPlan(c.format, routefiles::WritePlan(c.format, Sample()));
+    routefiles::PlanRead read =
+        routefiles::ReadPlan(c.format, routefiles::WritePlan(c.format, Sample()));
     ASSERT_TRUE(read.ok) << read.error;
     FlightPlan expected = Sample();
     ASSERT_EQ(read.plan.points.size(), expected.points.size());
@@ -158,32 +167,43 @@ TEST(FlightPlanFiles, ABrokenFileSaysWhatAndWhere) {
     std::string text, error;
     int line;
   } cases[] = {
-      {RouteFileFormat::kFms, "KSEA KSFO\n", "not an X-Plane flight plan: it does not begin with a line \"I\"", 1},
-      {RouteFileFormat::kFms, "I\n3 version\n", "version \"3 version\" is not 1100, the X-Plane 11 and 12 plans", 2},
-      {RouteFileFormat::kFms, "I\n1100 Version\nADEP KSEA\n", "the file is cut short: there is no NUMENR line", 3},
+      {RouteFileFormat::kFms, "KSEA KSFO\n",
+       "not an X-Plane flight plan: it does not begin with a line \"I\"", 1},
+      {RouteFileFormat::kFms, "I\n3 version\n",
+       "version \"3 version\" is not 1100, the X-Plane 11 and 12 plans", 2},
+      {RouteFileFormat::kFms, "I\n1100 Version\nADEP KSEA\n",
+       "the file is cut short: there is no NUMENR line", 3},
       {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 2\n1 KSEA ADEP 0 47.4 -122.3\n",
        "the file is cut short: NUMENR says 2 points, it holds 1", 4},
       {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 1\n7 KSEA ADEP 0 47.4 -122.3\n",
        "\"7\" is no point type of the format", 4},
-      {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 1\n" + std::string(30, '1') + " KSEA ADEP 0 47.4 -122.3\n",
+      {RouteFileFormat::kFms,
+       "I\n1100 Version\nNUMENR 1\n" + std::string(30, '1') + " KSEA ADEP 0 47.4 -122.3\n",
        "\"" + std::string(30, '1') + "\" is no point type of the format", 4},
       {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 1\n1 KSEA ADEP 0 97.4 -122.3\n",
        "latitude 97.4 is outside -90..90", 4},
-      {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 1\n1 KSEA ADEP 0 47.4\n", "a point row needs six columns", 4},
-      {RouteFileFormat::kFpl, "<flight-plan>\n<route>\n", "the file is cut short: it ends inside an element", 2},
-      {RouteFileFormat::kFpl, "<gpx/>", "not a Garmin flight plan: its outermost element is <gpx>, not <flight-plan>", 1},
+      {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 1\n1 KSEA ADEP 0 47.4\n",
+       "a point row needs six columns", 4},
+      {RouteFileFormat::kFpl, "<flight-plan>\n<route>\n",
+       "the file is cut short: it ends inside an element", 2},
+      {RouteFileFormat::kFpl, "<gpx/>",
+       "not a Garmin flight plan: its outermost element is <gpx>, not <flight-plan>", 1},
       {RouteFileFormat::kFpl,
-       "<flight-plan><waypoint-table/>\n<route><route-point>\n<waypoint-identifier>X</waypoint-identifier>"
+       "<flight-plan><waypoint-table/>\n<route><route-point>\n<waypoint-identifier>X</"
+       "waypoint-identifier>"
        "</route-point></route></flight-plan>",
        "route point X is not in the waypoint table", 2},
       {RouteFileFormat::kFpl,
-       "<flight-plan><waypoint-table>\n<waypoint><identifier>X</identifier><lat>1</lat><lon>east</lon></waypoint>"
+       "<flight-plan><waypoint-table>\n<waypoint><identifier>X</identifier><lat>1</lat><lon>east</"
+       "lon></waypoint>"
        "</waypoint-table></flight-plan>",
        "waypoint X: lon \"east\" is not a number", 2},
-      {RouteFileFormat::kFpl, "<flight-plan/>", "the file holds no points: its route has no route-point", 0},
+      {RouteFileFormat::kFpl, "<flight-plan/>",
+       "the file holds no points: its route has no route-point", 0},
       {RouteFileFormat::kPln, "plain text", "not XML: there is no element in it", 0},
       {RouteFileFormat::kPln, "<SimBase.Document/>",
-       "not a flight simulator plan: there is no <SimBase.Document> with a <FlightPlan.FlightPlan>", 1},
+       "not a flight simulator plan: there is no <SimBase.Document> with a <FlightPlan.FlightPlan>",
+       1},
       {RouteFileFormat::kPln,
        "<SimBase.Document><FlightPlan.FlightPlan>\n\n<ATCWaypoint id=\"A\"><WorldPosition>47,122"
        "</WorldPosition></ATCWaypoint></FlightPlan.FlightPlan></SimBase.Document>",
@@ -201,10 +221,14 @@ TEST(FlightPlanFiles, TheExtensionChoosesTheFormat) {
   struct Case {
     const char* name;
     std::optional<RouteFileFormat> format;
-  } cases[] = {{"route.gpx", RouteFileFormat::kGpx}, {"D:\\PLANS\\KSEA.FMS", RouteFileFormat::kFms},
-               {"a.b/plan.Fpl", RouteFileFormat::kFpl}, {"x.pln", RouteFileFormat::kPln},
-               {"route", RouteFileFormat::kGpx},      {"a.d/route", RouteFileFormat::kGpx},
-               {"route.kml", std::nullopt},           {"route.", std::nullopt}};
+  } cases[] = {{"route.gpx", RouteFileFormat::kGpx},
+               {"D:\\PLANS\\KSEA.FMS", RouteFileFormat::kFms},
+               {"a.b/plan.Fpl", RouteFileFormat::kFpl},
+               {"x.pln", RouteFileFormat::kPln},
+               {"route", RouteFileFormat::kGpx},
+               {"a.d/route", RouteFileFormat::kGpx},
+               {"route.kml", std::nullopt},
+               {"route.", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(routefiles::FormatOfName(c.name), c.format) << c.name;
   EXPECT_EQ(routefiles::UnknownFormatMessage("r.kml"),
             "r.kml: not a route file this program knows (.gpx .fms .fpl .pln)");

@@ -21,9 +21,12 @@ TEST(RouteString, APointOfNoLibraryEntryIsItsPositionInWholeMinutes) {
     const char* word;
     bool ok;
     double latitude, longitude_west;
-  } cases[] = {{"4727N12219W", true, 47.45, 122 + 19 / 60.0}, {"47N122W", true, 47, 122},
-               {"3400s15100e", true, -34, -151},            {"4760N12200W", false, 0, 0},
-               {"9100N12200W", false, 0, 0},                {"47N1220W", false, 0, 0},
+  } cases[] = {{"4727N12219W", true, 47.45, 122 + 19 / 60.0},
+               {"47N122W", true, 47, 122},
+               {"3400s15100e", true, -34, -151},
+               {"4760N12200W", false, 0, 0},
+               {"9100N12200W", false, 0, 0},
+               {"47N1220W", false, 0, 0},
                {"KSEA", false, 0, 0}};
   for (const Case& c : cases) {
     std::optional<routefiles::Coordinates> read = routefiles::ParseCoordinateWord(c.word);

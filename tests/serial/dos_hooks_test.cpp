@@ -98,8 +98,8 @@ TEST_F(DosHooks, AChildsEndIsNotTheProgramsEnd) {
 
 TEST_F(SerialTest, DosIdleIsPassedOn) {
   int idles = 0;
-  machine_->interrupts().SetVector(pc::int_no::kDosIdle,
-                                   machine_->interrupts().Install([&idles](pc::Registers&) { ++idles; }));
+  machine_->interrupts().SetVector(
+      pc::int_no::kDosIdle, machine_->interrupts().Install([&idles](pc::Registers&) { ++idles; }));
   Open();
   pc::Registers r;
   machine_->interrupts().Call(pc::int_no::kDosIdle, r);

@@ -21,16 +21,17 @@ TEST_P(BaudCodes, GiveTheDivisorOfTheTable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BaudCodes,
-                         ::testing::Values(BaudCase{50, 2304}, BaudCase{75, 1536}, BaudCase{110, 1047},
-                                           BaudCase{134, 859}, BaudCase{150, 768}, BaudCase{300, 384},
-                                           BaudCase{600, 192}, BaudCase{1200, 96}, BaudCase{1800, 64},
-                                           BaudCase{2000, 57}, BaudCase{2400, 48}, BaudCase{4800, 24},
-                                           BaudCase{9600, 12}, BaudCase{19200, 6}, BaudCase{-384, 3},
-                                           BaudCase{-576, 2}, BaudCase{-1152, 1},
-                                           // Not codes: the rates above 19,200 as themselves, others.
-                                           BaudCase{38400, 0}, BaudCase{115200, 0}, BaudCase{0, 0},
-                                           BaudCase{1152, 0}, BaudCase{-4800, 0}, BaudCase{14400, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BaudCodes,
+    ::testing::Values(BaudCase{50, 2304}, BaudCase{75, 1536}, BaudCase{110, 1047},
+                      BaudCase{134, 859}, BaudCase{150, 768}, BaudCase{300, 384},
+                      BaudCase{600, 192}, BaudCase{1200, 96}, BaudCase{1800, 64},
+                      BaudCase{2000, 57}, BaudCase{2400, 48}, BaudCase{4800, 24},
+                      BaudCase{9600, 12}, BaudCase{19200, 6}, BaudCase{-384, 3}, BaudCase{-576, 2},
+                      BaudCase{-1152, 1},
+                      // Not codes: the rates above 19,200 as themselves, others.
+                      BaudCase{38400, 0}, BaudCase{115200, 0}, BaudCase{0, 0}, BaudCase{1152, 0},
+                      BaudCase{-4800, 0}, BaudCase{14400, 0}));
 
 TEST(LineControl, BuildsParityStopAndDataBits) {
   EXPECT_EQ(serial::LineControlValue(0, 1, 8), 0x03);  // the Long Ranger's 8N1

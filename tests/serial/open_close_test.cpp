@@ -13,8 +13,8 @@ namespace uart = pc::uart;
 constexpr uint16_t kCom1Base = 0x3F8;
 constexpr uint8_t kCom1Vector = 0x0C;
 constexpr uint8_t kCom1MaskBit = 0x10;
-constexpr uint8_t kDriverVectors[] = {pc::int_no::kUserTick, pc::int_no::kTerminate, pc::int_no::kDos,
-                                      pc::int_no::kDosIdle, kCom1Vector};
+constexpr uint8_t kDriverVectors[] = {pc::int_no::kUserTick, pc::int_no::kTerminate,
+                                      pc::int_no::kDos, pc::int_no::kDosIdle, kCom1Vector};
 
 class OpenClose : public SerialTest {
  protected:
@@ -85,7 +85,8 @@ TEST_F(OpenClose, CloseGivesBackTheUartTheMaskAndThePortVectorOnly) {
   EXPECT_EQ(Mask(), mask);
   std::vector<pc::FarPointer> after = Vectors();
   EXPECT_EQ(after.back(), before.back());  // the port's own vector
-  for (size_t i = 0; i + 1 < after.size(); ++i) EXPECT_NE(after[i], before[i]);  // DOS and timer stay
+  for (size_t i = 0; i + 1 < after.size(); ++i)
+    EXPECT_NE(after[i], before[i]);  // DOS and timer stay
   // Closed: operations that need an open port refuse.
   EXPECT_EQ(Send("x"), serial::status::kNotOpen);
 }
@@ -219,7 +220,7 @@ TEST_F(OpenClose, ReopeningWithoutRestoreVectorsKeepsTheFirstSavedVectors) {
   }
   driver_.RestoreVectors();
   ASSERT_EQ(Vectors(), original);  // else the tick handler would call itself
-  RunTicks(3);  // the BIOS tick still reaches its handlers
+  RunTicks(3);                     // the BIOS tick still reaches its handlers
   EXPECT_GE(machine_->clock().Ticks(), ticks + 3);
 }
 

@@ -16,8 +16,9 @@ struct DelayCase {
 
 TEST_F(PortControl, TenthsBecomeTicksRoundedUpFromAHalf) {
   Open();
-  for (DelayCase c : {DelayCase{5, 9}, DelayCase{3, 5}, DelayCase{0, 0}, DelayCase{1, 2},
-                      DelayCase{10, 18}, DelayCase{255, 464}, DelayCase{256, 0}, DelayCase{261, 9}}) {
+  for (DelayCase c :
+       {DelayCase{5, 9}, DelayCase{3, 5}, DelayCase{0, 0}, DelayCase{1, 2}, DelayCase{10, 18},
+        DelayCase{255, 464}, DelayCase{256, 0}, DelayCase{261, 9}}) {
     SCOPED_TRACE(c.given);
     int status = 1, ticks = -1, tenths = -1;
     driver_.SetTxDelayTenths(kCom1, c.given, status);

@@ -158,7 +158,8 @@ TEST_F(Transfer, MemoryBlocksGoAndComeLikeStrings) {
   EXPECT_EQ(count, 3);
   std::string got;
   for (uint16_t i = 0; i < 3; ++i)
-    got.push_back(static_cast<char>(machine_->memory().Read8(block.segment, block.offset + 32 + i)));
+    got.push_back(
+        static_cast<char>(machine_->memory().Read8(block.segment, block.offset + 32 + i)));
   EXPECT_EQ(got, "rep");
   EXPECT_EQ(RxCount(), 2);
 }

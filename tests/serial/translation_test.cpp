@@ -47,10 +47,10 @@ class Translation : public SerialTest {
 };
 
 TEST_F(Translation, TransmitBytesAreDroppedReplacedOrDoubled) {
-  Tx("a", "");      // drop
-  Tx("b", "B");     // one byte
+  Tx("a", "");       // drop
+  Tx("b", "B");      // one byte
   Tx("\n", "\r\n");  // two bytes
-  Tx("c", "xyz");   // two or more: the first two
+  Tx("c", "xyz");    // two or more: the first two
   EXPECT_EQ(SendAndHear("abc\nd"), "Bxy\r\nd");
 }
 

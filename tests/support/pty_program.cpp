@@ -18,8 +18,9 @@ constexpr int kCellHeight = 16;
 constexpr int kExecFailed = 127;
 }  // namespace
 
-PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                       const std::vector<std::string>& environment, int columns, int rows) {
+PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& folder, const std::vector<std::string>& environment,
+                       int columns, int rows) {
   std::string path = BinFolder() + "/" + program;
   std::vector<std::string> words{path};
   words.insert(words.end(), args.begin(), args.end());
@@ -28,7 +29,8 @@ PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string
   argv.push_back(nullptr);
   std::vector<std::string> env = environment;
   winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns),
-               static_cast<unsigned short>(columns * kCellWidth), static_cast<unsigned short>(rows * kCellHeight)};
+               static_cast<unsigned short>(columns * kCellWidth),
+               static_cast<unsigned short>(rows * kCellHeight)};
   pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ == 0) {
     for (std::string& e : env) ::putenv(e.data());
@@ -78,7 +80,8 @@ bool PtyProgram::ReadUntil(const std::function<bool(const std::string&)>& done,
   return true;
 }
 
-void PtyProgram::ReadUntilQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) {
+void PtyProgram::ReadUntilQuiet(std::chrono::milliseconds quiet,
+                                std::chrono::milliseconds timeout) {
   Clock::time_point until = Clock::now() + timeout;
   for (;;) {
     size_t before = output_.size();

@@ -19,8 +19,9 @@ class PtyProgram {
   // program in the build's bin folder, started in folder with environment
   // entries ("NAME=value") added, on a terminal of columns x rows cells of
   // 8 x 16 pixels.
-  PtyProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-             const std::vector<std::string>& environment, int columns = 80, int rows = 25);
+  PtyProgram(const std::string& program, const std::vector<std::string>& args,
+             const std::string& folder, const std::vector<std::string>& environment,
+             int columns = 80, int rows = 25);
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;
@@ -31,7 +32,8 @@ class PtyProgram {
   void Write(std::string_view bytes);
   // Reads until done(everything read so far) holds, the program has closed
   // the terminal, or timeout has passed; whether done held.
-  bool ReadUntil(const std::function<bool(const std::string&)>& done, std::chrono::milliseconds timeout);
+  bool ReadUntil(const std::function<bool(const std::string&)>& done,
+                 std::chrono::milliseconds timeout);
   // Reads until nothing has come for quiet (or timeout has passed).
   void ReadUntilQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
   const std::string& Output() const { return output_; }
@@ -47,7 +49,7 @@ class PtyProgram {
   int master_ = -1;
   pid_t pid_ = -1;
   bool closed_ = false;  // the program's side of the terminal
-  bool ended_ = false;    // waited for
+  bool ended_ = false;   // waited for
   std::string output_;
   Clock::time_point last_byte_{};
 };

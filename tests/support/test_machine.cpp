@@ -8,9 +8,9 @@
 #include <random>
 #include <sstream>
 
-#include "pc/host/host_services.h"
 #include "pc/dos_codes.h"
 #include "pc/host/headless_display.h"
+#include "pc/host/host_services.h"
 #include "pc/host/screen_dump.h"
 
 namespace testing_support {
@@ -32,7 +32,6 @@ FileSizeLimit::~FileSizeLimit() {
   setrlimit(RLIMIT_FSIZE, &now);
   signal(SIGXFSZ, signal_before_);
 }
-
 
 TempDir::TempDir() {
   std::random_device random;
@@ -72,7 +71,8 @@ pc::Registers DosExec(pc::Machine& machine, const std::string& program, const st
   pc::Memory& m = machine.memory();
   auto put = [&](uint16_t offset, const std::string& bytes) {
     for (size_t i = 0; i < bytes.size(); ++i)
-      m.Write8(at.segment, static_cast<uint16_t>(at.offset + offset + i), static_cast<uint8_t>(bytes[i]));
+      m.Write8(at.segment, static_cast<uint16_t>(at.offset + offset + i),
+               static_cast<uint8_t>(bytes[i]));
   };
   put(0, program + '\0');
   put(kTail, std::string(1, static_cast<char>(tail.size())) + tail + "\r");
@@ -96,6 +96,8 @@ std::vector<std::string> Rows(pc::Machine& machine) {
   return rows;
 }
 
-std::string Row(pc::Machine& machine, int row) { return Rows(machine)[static_cast<size_t>(row - 1)]; }
+std::string Row(pc::Machine& machine, int row) {
+  return Rows(machine)[static_cast<size_t>(row - 1)];
+}
 
 }  // namespace testing_support

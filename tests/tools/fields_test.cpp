@@ -17,7 +17,8 @@ std::optional<double> FromChars(std::string_view field) {
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  if (field.empty() || error != std::errc() || end != field.data() + field.size())
+    return std::nullopt;
   return value;
 }
 
@@ -32,11 +33,34 @@ void ExpectSameAsFromChars(const std::string& field) {
 }
 
 TEST(ParseDouble, GivesFromCharsDoubleForEveryForm) {
-  for (const char* field :
-       {"0", "-0", "-0.0", "+3.25", "5.", ".5", "-.5", "1e5", "1.5E-3", "37.428522",
-        "-122.345497", "000000000000001", "123456789012345", "1234567890123456",
-        "0.000000000000001", "99999999999999.9", "", "-", "+", "1.2.3", "1-2", "nan", "inf",
-        " 1", "1 ", "0x10", "--1", "+-1"}) {
+  for (const char* field : {"0",
+                            "-0",
+                            "-0.0",
+                            "+3.25",
+                            "5.",
+                            ".5",
+                            "-.5",
+                            "1e5",
+                            "1.5E-3",
+                            "37.428522",
+                            "-122.345497",
+                            "000000000000001",
+                            "123456789012345",
+                            "1234567890123456",
+                            "0.000000000000001",
+                            "99999999999999.9",
+                            "",
+                            "-",
+                            "+",
+                            "1.2.3",
+                            "1-2",
+                            "nan",
+                            "inf",
+                            " 1",
+                            "1 ",
+                            "0x10",
+                            "--1",
+                            "+-1"}) {
     ExpectSameAsFromChars(field);
   }
 }

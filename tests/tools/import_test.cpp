@@ -224,7 +224,8 @@ TEST(ImportErrors, RefusesAnUnknownVersionOrMostlyUnreadableRowsAndKeepsTheOldLi
     std::string text;
     std::vector<std::string> said;
   } cases[] = {
-      {"nav.dat", "I\n1300 Version - data cycle 2510\n3 42.0 -75.0 1 11630 130 0 AAA ALPHA\n99\n",
+      {"nav.dat",
+       "I\n1300 Version - data cycle 2510\n3 42.0 -75.0 1 11630 130 0 AAA ALPHA\n99\n",
        {"nav.dat", "version 1300", "810, 1100, 1150, 1200"}},
       {"awy.dat", "I\n1101 Version\n99\n", {"awy.dat", "version 1101", "640, 1100"}},
       {"apt.dat", "1 500 0 0 KAAA Alpha\n", {"apt.dat", "no format version"}},
@@ -234,7 +235,8 @@ TEST(ImportErrors, RefusesAnUnknownVersionOrMostlyUnreadableRowsAndKeepsTheOldLi
        "4530263\n 42.5 -074.0 FIXBC ENRT K6 4530263\n99\n",
        {"fix.dat", "3 unreadable rows against 0 read", "lines 3, 4, 5", "likely cause",
         "fix.dat 600"}},
-      {"nav.dat", "I\n810 Version\n4 42.1 -75.1 100 10950 18 0.0 IAAA ALPHA ILS\n99\n",
+      {"nav.dat",
+       "I\n810 Version\n4 42.1 -75.1 100 10950 18 0.0 IAAA ALPHA ILS\n99\n",
        {"nav.dat", "no usable row"}},
       // Rows of nav.dat 1100 under an 810 version row.
       {"nav.dat",
@@ -397,8 +399,8 @@ TEST(ImportInstallation, TakesCustomDataBeforeTheDefaultDataFileByFile) {
                        "Custom Data/earth_nav.dat", "Resources/default data/earth_fix.dat",
                        "Resources/default data/earth_awy.dat",
                        "Global Scenery/Global Airports/Earth nav data/apt.dat"}));
-  const auto cycle = library::DecodeDataCycle(
-      ImportOutput::ReadFile(output.Path() / library::kDataCycleFileName));
+  const auto cycle =
+      library::DecodeDataCycle(ImportOutput::ReadFile(output.Path() / library::kDataCycleFileName));
   ASSERT_TRUE(cycle);
   EXPECT_EQ(cycle->cycle_, "2025.10");
   ASSERT_EQ(cycle->sources_.size(), 4U);

@@ -150,8 +150,8 @@ void WritePart(const std::filesystem::path& from, const GeoBox& box,
       // Some segments one way: the airway files have no direction.
       ++n;
       const char* direction = n % 5 == 0 ? "F" : n % 7 == 0 ? "B" : "N";
-      awy.Row(end(0) + " " + end(3) + " " + direction + " " + row[6] + " " + row[7] + " " +
-              row[8] + " " + row[9]);
+      awy.Row(end(0) + " " + end(3) + " " + direction + " " + row[6] + " " + row[7] + " " + row[8] +
+              " " + row[9]);
     }
   }
   {

@@ -48,7 +48,8 @@ TEST(NewFormats, APartOfTheDataGivesTheSameLibraryInTheFormatsOfXPlane11And12) {
     const testing::ScratchFolder output("new-out");
     testing::WritePart(VX_NAVDATA_DIR, kPart, input.Path(), v);
     const ImportReport report = Import(input.Path(), output.Path());
-    EXPECT_EQ(testing::LibraryFiles(output.Path()), expected) << "nav " << v.nav_ << ", fix " << v.fix_;
+    EXPECT_EQ(testing::LibraryFiles(output.Path()), expected)
+        << "nav " << v.nav_ << ", fix " << v.fix_;
     EXPECT_EQ(report.read_.files_[0].version_, v.nav_);
     EXPECT_EQ(report.read_.files_[1].version_, v.fix_);
     EXPECT_EQ(report.read_.files_[3].version_, v.apt_);

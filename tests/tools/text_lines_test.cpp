@@ -70,8 +70,7 @@ TEST(ForEachLine, GivesBackEveryLineWholeFromPlainAndGzipFiles) {
             read.emplace_back(line);
             return true;
           },
-          error,
-          [&](long bytes) { progress.push_back(bytes); }))
+          error, [&](long bytes) { progress.push_back(bytes); }))
           << error;
       EXPECT_EQ(read, lines) << "gzip " << gzip << ", last line ended " << last_line_ended;
       EXPECT_EQ(TextSize(path), text.size());
@@ -91,7 +90,8 @@ TEST(ForEachLine, ACutGzipFileIsAnErrorNamingTheFile) {
   const auto cut = scratch.Path() / "cut.gz";
   WritePlain(cut, bytes.substr(0, bytes.size() / 2));
   std::string error;
-  EXPECT_FALSE(ForEachLine(cut, [](std::string_view, bool) { return true; }, error));
+  EXPECT_FALSE(ForEachLine(
+      cut, [](std::string_view, bool) { return true; }, error));
   EXPECT_NE(error.find("cut.gz"), std::string::npos) << error;
 }
 
@@ -119,7 +119,8 @@ TEST(ForEachLine, ALineLongerThanAnyRowComesCutAndMarked) {
   // Past kLongestText the file is no text: refused there, not read on.
   WriteGzip(path, "I\n" + std::string(kLongestText + 1, 'x'));
   std::string error;
-  EXPECT_FALSE(ForEachLine(path, [](std::string_view, bool) { return true; }, error));
+  EXPECT_FALSE(ForEachLine(
+      path, [](std::string_view, bool) { return true; }, error));
   EXPECT_NE(error.find("line 2 runs past 1 MB"), std::string::npos) << error;
 }
 

@@ -34,8 +34,8 @@ constexpr const char* kOldBox = "40,44.5,77,73";
 
 pid_t Start(const std::filesystem::path& input, const std::filesystem::path& output,
             const char* box = kBox) {
-  std::vector<std::string> words = {VX_BIN_DIR "/vxnav", "--input", input.string(), "--output",
-                                    output.string(), "--box", box};
+  std::vector<std::string> words = {
+      VX_BIN_DIR "/vxnav", "--input", input.string(), "--output", output.string(), "--box", box};
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "../planner/print/print_fixture.h"
 #include "page_image.h"
 #include "pc/host/png_file.h"
 #include "planner/chart/route_display.h"
 #include "planner/print/dump_screen.h"
 #include "stream_decoder.h"
-#include "../planner/print/print_fixture.h"
 
 namespace {
 

@@ -193,12 +193,14 @@ TEST(StreamDecoder, AStreamCutAnywhereKeepsTheWholePagesBeforeTheCut) {
 std::string DotMatrixJob() {
   std::string s = kEsc + "3\x18";
   for (int line = 0; line < 3; ++line)
-    s += "\r\n" + kEsc + "K(" + std::string(1, '\0') + std::string(40, static_cast<char>(0x0c + line));
+    s += "\r\n" + kEsc + "K(" + std::string(1, '\0') +
+         std::string(40, static_cast<char>(0x0c + line));
   return s + "\f" + kEsc + "@";
 }
 std::string LaserJob() {
   std::string s = kEsc + "*t100R" + kEsc + "*r1A";
-  for (int row = 0; row < 3; ++row) s += kEsc + "*b40W" + std::string(40, static_cast<char>(0x0c + row));
+  for (int row = 0; row < 3; ++row)
+    s += kEsc + "*b40W" + std::string(40, static_cast<char>(0x0c + row));
   return s + kEsc + "*rB\f";
 }
 

@@ -70,8 +70,8 @@ TEST_F(BlockOwner, ASecondWorksheetOnTheBlockIsRefusedAndACommandWaitsForTheFirs
   ASSERT_NE(owner.find(" vxrt"), std::string::npos) << owner;
   std::string pid = owner.substr(0, owner.find(' '));
 
-  ProgramResult second =
-      RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}"}, dir_.Str());
+  ProgramResult second = RunProgram(
+      "vxrt", {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}"}, dir_.Str());
   EXPECT_EQ(second.exit_code, 1);
   EXPECT_EQ(second.out, "vxrt: worksheet.blk is in use by process " + pid +
                             " (vxrt); it is not opened a second time\n");
@@ -104,11 +104,16 @@ TEST_F(BlockOwner, ACommandThatCannotGetTheBlockInTimeChangesNothing) {
 TEST_F(BlockOwner, ABlockBehindALinkIsTheOneSavedAndAPipeGetsTheExport) {
   dir_.Write("real/keep", "");
   std::filesystem::create_symlink("real/worksheet.blk", dir_.path() / "link.blk");
-  ASSERT_EQ(RunProgram("vxrt", {"--block", "link.blk", "route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
-  ASSERT_EQ(RunProgram("vxrt", {"--block", "link.blk", "route", "KSFO", "KSEA"}, dir_.Str()).exit_code, 0);
+  ASSERT_EQ(
+      RunProgram("vxrt", {"--block", "link.blk", "route", "KSEA", "KSFO"}, dir_.Str()).exit_code,
+      0);
+  ASSERT_EQ(
+      RunProgram("vxrt", {"--block", "link.blk", "route", "KSFO", "KSEA"}, dir_.Str()).exit_code,
+      0);
   EXPECT_TRUE(std::filesystem::is_symlink(dir_.path() / "link.blk"));
-  EXPECT_NE(RunProgram("vxrt", {"--block", "real/worksheet.blk", "show"}, dir_.Str()).out.find("1\t1502"),
-            std::string::npos);
+  EXPECT_NE(
+      RunProgram("vxrt", {"--block", "real/worksheet.blk", "show"}, dir_.Str()).out.find("1\t1502"),
+      std::string::npos);
 
   std::string pipe = (dir_.path() / "pipe.gpx").string();
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);

@@ -92,11 +92,14 @@ TEST_F(CommandsTest, SetAloneListsTheSettingsAndANameShowsOne) {
   EXPECT_EQ(all.exit_code, 0) << all.err;
   EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 19) << all.out;
   EXPECT_NE(all.out.find("adapter      2 EGA 640 x 350         0..4, or text|cga|ega|hercules\n"),
-            std::string::npos) << all.out;
-  EXPECT_NE(all.out.find("spacing      35                      1..999\n"), std::string::npos) << all.out;
+            std::string::npos)
+      << all.out;
+  EXPECT_NE(all.out.find("spacing      35                      1..999\n"), std::string::npos)
+      << all.out;
   auto some = Command({"set", "SPACING", "backcolor"});
-  EXPECT_EQ(some.out, "spacing      35                      1..999\n"
-                      "backcolor    1                       0..7\n");
+  EXPECT_EQ(some.out,
+            "spacing      35                      1..999\n"
+            "backcolor    1                       0..7\n");
 
   struct Case {
     std::vector<std::string> args;
@@ -114,7 +117,8 @@ TEST_F(CommandsTest, SetAloneListsTheSettingsAndANameShowsOne) {
 }
 
 TEST_F(CommandsTest, ANewDataPathLoadsTheLibraryFromThere) {
-  dir_.Write("other/vxwrnd.dat", worksheet_testing::WaypointFile({worksheet_testing::SampleWaypoints()[2]}));
+  dir_.Write("other/vxwrnd.dat",
+             worksheet_testing::WaypointFile({worksheet_testing::SampleWaypoints()[2]}));
   machine_->dos().MapDrive('E', (dir_.path() / "other").string());
   EXPECT_EQ(Command({"set", "datapath=E:"}).exit_code, 0);
   EXPECT_EQ(ws_->LibraryCount[2], 1);

@@ -21,7 +21,8 @@ class GpxRouteTest : public worksheet_testing::WorksheetFixture {
   // KSEA, SEA, BTG (a VOR waypoint), the user waypoint HOM, the intersection
   // ALDER, a row of the worksheet's own, KSFO.
   void SampleRoute() {
-    for (int n : {1501, 1, 1504, 4501, 6001}) run_.rows().Insert(99, *worksheet::PointRow(*ws_, run_.details(), n));
+    for (int n : {1501, 1, 1504, 4501, 6001})
+      run_.rows().Insert(99, *worksheet::PointRow(*ws_, run_.details(), n));
     run_.rows().Insert(99, worksheet::OwnPointRow({-33.9461, 151.1772, "SYDNEY", "", "", ""}, 6));
     run_.rows().Insert(99, *worksheet::PointRow(*ws_, run_.details(), 1502));
   }
@@ -44,17 +45,16 @@ class GpxRouteTest : public worksheet_testing::WorksheetFixture {
   worksheet::WorksheetRun run_{*machine_, *ws_, Host()};
   std::map<std::string, std::string> host_files_;
   bool writes_work_ = true;
-  worksheet::HostFiles files_{
-      [this](const std::string& path) -> std::optional<std::string> {
-        auto it = host_files_.find(path);
-        if (it == host_files_.end()) return std::nullopt;
-        return it->second;
-      },
-      [this](const std::string& path, std::string_view bytes) {
-        if (writes_work_) host_files_[path] = std::string(bytes);
-        return writes_work_;
-      },
-      nullptr};
+  worksheet::HostFiles files_{[this](const std::string& path) -> std::optional<std::string> {
+                                auto it = host_files_.find(path);
+                                if (it == host_files_.end()) return std::nullopt;
+                                return it->second;
+                              },
+                              [this](const std::string& path, std::string_view bytes) {
+                                if (writes_work_) host_files_[path] = std::string(bytes);
+                                return writes_work_;
+                              },
+                              nullptr};
 };
 
 TEST_F(GpxRouteTest, EveryRowBecomesARoutePointWithItsIdentifierAndKind) {
@@ -122,7 +122,8 @@ TEST_F(GpxRouteTest, APointIsTheLibraryPointOfItsIdentifierOrNameWithinHalfAMile
 }
 
 TEST_F(GpxRouteTest, APointOfItsOwnKeepsWhatTheRowsCanHold) {
-  worksheet::RowContent row = worksheet::OwnPointRow({-12.5, 130.25, "Z\xC3\xBCrich Airfield Strip", "", "", ""}, 3);
+  worksheet::RowContent row =
+      worksheet::OwnPointRow({-12.5, 130.25, "Z\xC3\xBCrich Airfield Strip", "", "", ""}, 3);
   EXPECT_EQ(row.navaid, 0);
   EXPECT_EQ(row.text[1], "Z?rich Airfiel");
   EXPECT_EQ(row.text[2], "-12 30.00");
@@ -141,11 +142,15 @@ TEST_F(GpxRouteTest, ABadFileLeavesTheRouteAsItWas) {
     std::string text, message;
   } cases[] = {
       {"Not a GPX file at all\n", "R.GPX: not XML: there is no element in it"},
-      {"<kml>\n</kml>\n", "R.GPX, line 1: not a GPX file: its outermost element is <kml>, not <gpx>"},
+      {"<kml>\n</kml>\n",
+       "R.GPX, line 1: not a GPX file: its outermost element is <kml>, not <gpx>"},
       {many, "R.GPX: 150 points in its route; the worksheet holds 99 rows at most"},
-      {"<gpx>\n<rte>\n<rtept><name>X</name></rtept>\n</rte></gpx>", "R.GPX, line 3: a point without lat"},
-      {"<gpx>\n<wpt lat=\"45\" lon=\"200\"/>\n</gpx>", "R.GPX, line 2: lon 200 is outside -180..180"},
-      {"<gpx>\n<rte>\n<rtept lat=\"45\" lon=\"-122\">", "R.GPX, line 3: the file is cut short: it ends inside an element"},
+      {"<gpx>\n<rte>\n<rtept><name>X</name></rtept>\n</rte></gpx>",
+       "R.GPX, line 3: a point without lat"},
+      {"<gpx>\n<wpt lat=\"45\" lon=\"200\"/>\n</gpx>",
+       "R.GPX, line 2: lon 200 is outside -180..180"},
+      {"<gpx>\n<rte>\n<rtept lat=\"45\" lon=\"-122\">",
+       "R.GPX, line 3: the file is cut short: it ends inside an element"},
   };
   for (const Case& c : cases) {
     worksheet::GpxImport imported = Import(c.text);
@@ -170,7 +175,8 @@ TEST_F(GpxRouteTest, TheCommandsWriteAndReadHostFilesAndSayWhenTheyCannot) {
   worksheet::CommandOutcome imported = Command({"import", "out.gpx"});
   EXPECT_EQ(imported.exit_code, 0) << imported.err;
   EXPECT_EQ(imported.err, "vxrt: out.gpx: 7 points from its route, 1 not in the library\n");
-  EXPECT_EQ(imported.out.substr(0, imported.out.find('\n')), "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA");
+  EXPECT_EQ(imported.out.substr(0, imported.out.find('\n')),
+            "1\t1501\tSEATTLE-T SEA\t47 26.94N\t122 18.56W\tSEATTLE\tWA");
   EXPECT_EQ(saves_, 1);
   EXPECT_EQ(AllRows(), before);
 
@@ -182,7 +188,8 @@ TEST_F(GpxRouteTest, TheCommandsWriteAndReadHostFilesAndSayWhenTheyCannot) {
   host_files_["bad.gpx"] = "<gpx/>";
   worksheet::CommandOutcome bad = Command({"import", "bad.gpx"});
   EXPECT_EQ(bad.exit_code, 1);
-  EXPECT_EQ(bad.err, "vxrt: bad.gpx: the file holds no points: no route, track or waypoint with any\n");
+  EXPECT_EQ(bad.err,
+            "vxrt: bad.gpx: the file holds no points: no route, track or waypoint with any\n");
   EXPECT_EQ(AllRows(), before);
   // A file larger than any route is refused unread.
   host_files_["huge.gpx"] = "";

@@ -57,7 +57,8 @@ TEST_F(GpxScreenTest, AFileThatCannotBeReadOrWrittenIsSaidSo) {
   // Larger than any route file: refused before it is read.
   dir_.Write("huge.gpx", std::string(17 * 1024 * 1024, ' '));
   RunScreens("GIHUGE.GPX{Enter}");
-  EXPECT_EQ(Row(*machine_, 24), "HUGE.GPX: 17 MB is more than any route file holds (16 MB at most)");
+  EXPECT_EQ(Row(*machine_, 24),
+            "HUGE.GPX: 17 MB is more than any route file holds (16 MB at most)");
   // A folder that is not there, and a drive that is not ready.
   RunScreens("GENOWHERE\\ROUTE.GPX{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Cannot write NOWHERE\\ROUTE.GPX");
@@ -91,7 +92,8 @@ TEST_F(GpxScreenTest, TheFileNameChoosesTheFormat) {
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA BATTLE GRO BTG");
   EXPECT_EQ(Row(*machine_, 24), "PLAN.FMS: 2 points from its X-Plane plan");
   RunScreens("GEPLAN.KML{Enter}");
-  EXPECT_EQ(Row(*machine_, 24), "PLAN.KML: not a route file this program knows (.gpx .fms .fpl .pln)");
+  EXPECT_EQ(Row(*machine_, 24),
+            "PLAN.KML: not a route file this program knows (.gpx .fms .fpl .pln)");
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "plan.kml"));
 }
 

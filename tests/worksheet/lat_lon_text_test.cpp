@@ -9,14 +9,19 @@ using worksheet::LongitudeText;
 using worksheet::ParseDegreesText;
 
 TEST(LatLonText, DegreesAndMinutesAsTheLoranExportReadsThem) {
-  struct Case { float lat; std::string lat_text; float lon; std::string lon_text; } cases[] = {
+  struct Case {
+    float lat;
+    std::string lat_text;
+    float lon;
+    std::string lon_text;
+  } cases[] = {
       {34 + 5.12F / 60, "34 05.12", 118 + 24.5F / 60, "118 24.50"},
       {-(33 + 52.1F / 60), "-33 52.10", -(151 + 12.4F / 60), "-151 12.40"},
       {5.5F, "05 30.00", 97.75F, "97 45.00"},
       {0, "00 00.00", 0, "0 00.00"},
       {47.99999F, "48 00.00", 122.999999F, "123 00.00"},  // 59.9999 minutes round up to a degree
-      {-0.00001F, "00 00.00", -0.00001F, "0 00.00"},       // no minus for a zero
-      {3e30F, "999 00.00", -3e30F, "-999 00.00"},          // a damaged record's number
+      {-0.00001F, "00 00.00", -0.00001F, "0 00.00"},      // no minus for a zero
+      {3e30F, "999 00.00", -3e30F, "-999 00.00"},         // a damaged record's number
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LatitudeText(c.lat), c.lat_text);
@@ -45,7 +50,9 @@ TEST(LatLonText, ParsesItsOwnTextsBack) {
 namespace {
 
 TEST(LatLonText, ShownWithTheHemisphereInPlaceOfTheSign) {
-  struct Case { std::string text, latitude, longitude; } cases[] = {
+  struct Case {
+    std::string text, latitude, longitude;
+  } cases[] = {
       {"47 27.01", "47 27.01N", "47 27.01W"},
       {"-33 52.10", "33 52.10S", "33 52.10E"},
       {"-8 32.50", "8 32.50S", "8 32.50E"},

@@ -16,7 +16,8 @@ namespace worksheet_testing {
 // that puts library files there works in a folder of its own.
 class InFolder {
  public:
-  explicit InFolder(const std::filesystem::path& folder) : before_(std::filesystem::current_path()) {
+  explicit InFolder(const std::filesystem::path& folder)
+      : before_(std::filesystem::current_path()) {
     std::filesystem::current_path(folder);
   }
   ~InFolder() { std::filesystem::current_path(before_); }

@@ -47,8 +47,7 @@ TEST_F(LibraryLoaderTest, FillsEveryLibraryFieldOfTheBlock) {
   EXPECT_EQ(details_.Get(1).name, "SEATTLE VORTAC");
   EXPECT_EQ(details_.Get(2).city, "OAKLAND");
   EXPECT_EQ(details_.Get(4501).state, "OR");
-  EXPECT_EQ(worksheet::SummaryText(s),
-            "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
+  EXPECT_EQ(worksheet::SummaryText(s), "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
 }
 
 TEST_F(LibraryLoaderTest, AReloadClearsWhatASmallerLibraryNoLongerHas) {
@@ -109,7 +108,8 @@ TEST_F(LibraryLoaderTest, MissingDamagedAndOversizedFilesNeverCrash) {
 
 TEST_F(LibraryLoaderTest, TheUserFileFollowsTheFixedPathSwitch) {
   WriteSampleLibrary(dir_);
-  dir_.Write("data/vxpro/vxurnd.dat", WaypointFile({SampleUserWaypoints()[0], SampleUserWaypoints()[0]}));
+  dir_.Write("data/vxpro/vxurnd.dat",
+             WaypointFile({SampleUserWaypoints()[0], SampleUserWaypoints()[0]}));
   ws_->WsParam[13] = 1;
   EXPECT_EQ(Load().user_waypoints, 2);
 }

@@ -73,15 +73,23 @@ TEST_F(LibraryLookupTest, NumbersBeyondTheCountOfTheirRangeAreEmpty) {
 TEST_F(LibraryLookupTest, WaypointIdent3ReadsTheRightRecordOfTheRightFile) {
   dir_.Write("e/vxwrnd.dat", NumberedWaypoints(3000, kWaypoints));
   dir_.Write("vxurnd.dat", NumberedWaypoints(500, kUsers));
-  struct Case { int n; std::string ident; } cases[] = {
-      {1501, Ident3(1, kWaypoints)}, {2000, Ident3(500, kWaypoints)}, {4500, Ident3(3000, kWaypoints)},
-      {4501, Ident3(1, kUsers)}, {5000, Ident3(500, kUsers)},
-      {1500, "   "}, {5001, "   "}, {0, "   "}};
-  for (const Case& c : cases) EXPECT_EQ(common::WaypointIdent3(*machine_, *ws_, c.n), c.ident) << c.n;
+  struct Case {
+    int n;
+    std::string ident;
+  } cases[] = {{1501, Ident3(1, kWaypoints)},
+               {2000, Ident3(500, kWaypoints)},
+               {4500, Ident3(3000, kWaypoints)},
+               {4501, Ident3(1, kUsers)},
+               {5000, Ident3(500, kUsers)},
+               {1500, "   "},
+               {5001, "   "},
+               {0, "   "}};
+  for (const Case& c : cases)
+    EXPECT_EQ(common::WaypointIdent3(*machine_, *ws_, c.n), c.ident) << c.n;
 }
 
 TEST_F(LibraryLookupTest, TheFixedUserPathGoesThroughDriveDWhateverTheDataPath) {
-  dir_.Write("vxurnd.dat", NumberedWaypoints(1, kCurrent));         // current directory
+  dir_.Write("vxurnd.dat", NumberedWaypoints(1, kCurrent));        // current directory
   dir_.Write("d/vxpro/vxurnd.dat", NumberedWaypoints(1, kFixed));  // d:\vxpro
   dir_.Write("e/vxurnd.dat", NumberedWaypoints(1, kOther));        // the data path: never
   EXPECT_EQ(common::WaypointIdent3(*machine_, *ws_, 4501), Ident3(1, kCurrent));
@@ -95,13 +103,13 @@ TEST_F(LibraryLookupTest, TheFixedUserPathGoesThroughDriveDWhateverTheDataPath) 
 TEST_F(LibraryLookupTest, MissingFilesShortRecordsAndEmptyDrivesGiveBlanks) {
   EXPECT_EQ(common::WaypointIdent3(*machine_, *ws_, 1501), "   ");  // no file
   std::string two = NumberedWaypoints(2, kWaypoints);
-  dir_.Write("e/vxwrnd.dat", two.substr(0, two.size() - 1));       // record 2 cut short
+  dir_.Write("e/vxwrnd.dat", two.substr(0, two.size() - 1));  // record 2 cut short
   EXPECT_EQ(common::WaypointIdent3(*machine_, *ws_, 1501), Ident3(1, kWaypoints));
   EXPECT_EQ(common::WaypointIdent3(*machine_, *ws_, 1502), "   ");
   EXPECT_EQ(common::WaypointIdent3(*machine_, *ws_, 1503), "   ");  // beyond the end
   ws_->DataPath = "F:";                                             // a drive mapped to nothing
   EXPECT_EQ(common::WaypointIdent3(*machine_, *ws_, 1501), "   ");
-  ws_->WsParam[13] = 1;                                             // d:\vxpro has no file
+  ws_->WsParam[13] = 1;  // d:\vxpro has no file
   EXPECT_EQ(common::WaypointIdent3(*machine_, *ws_, 4501), "   ");
 }
 

@@ -61,8 +61,13 @@ TEST_F(ModuleChainTest, BeforeTheChainEverythingTheModulesReadIsSet) {
 }
 
 TEST_F(ModuleChainTest, EachCommandKeyStartsItsModule) {
-  struct Case { std::string key, program; float mode, request; } cases[] = {
-      {"W", "vxaws", 0, 0}, {"I", "vxaws", 1, 0}, {"V", "vxaws", 1, 1}, {"L", "vxazl", 0, 0}};  // the selection mode: left as it was
+  struct Case {
+    std::string key, program;
+    float mode, request;
+  } cases[] = {{"W", "vxaws", 0, 0},
+               {"I", "vxaws", 1, 0},
+               {"V", "vxaws", 1, 1},
+               {"L", "vxazl", 0, 0}};  // the selection mode: left as it was
   for (const Case& c : cases) {
     ws_ = std::make_unique<common::WorksheetState>();
     Outcome o = RunScreens("AKSEA{Enter}AKSFO{Enter}" + c.key);
@@ -95,13 +100,15 @@ TEST_F(ModuleChainTest, UndoBringsBackWhatAReturnedRouteReplaced) {
 }
 
 TEST_F(ModuleChainTest, AReturnedRouteReplacesTheRowsBetweenDepartureAndDestination) {
-  RunScreens("AKPDX{Enter}AKSEA{Enter}AOAK{Enter}AKSFO{Enter}AHOM{Enter}{Home}{Down}S{Down}{Down}E");
+  RunScreens(
+      "AKPDX{Enter}AKSEA{Enter}AOAK{Enter}AKSFO{Enter}AHOM{Enter}{Home}{Down}S{Down}{Down}E");
   // As vxaws hands it back: departure first, destination last, an
   // intersection (6001) among them.
   HandBack({1501, 1, 6001, 1504, 1502});
   Outcome o = RunScreens("");
   EXPECT_TRUE(o.keys_ran_out);
-  EXPECT_EQ(RowNames(), "PORTLAND PDX SEATTLE-T SEA SEA ALDER BATTLE GRO BTG SAN FRANC SFO HOME STRIP HOM");
+  EXPECT_EQ(RowNames(),
+            "PORTLAND PDX SEATTLE-T SEA SEA ALDER BATTLE GRO BTG SAN FRANC SFO HOME STRIP HOM");
   EXPECT_EQ(ws_->RouteNavaid[4], 6001);
   EXPECT_EQ(ws_->RouteText[4][2], "46 00.00");
   EXPECT_EQ(ws_->WsParam[100], 0);  // taken once

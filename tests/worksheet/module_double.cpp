@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     bool automatic = ws.WsParam[5] == 0 && ws.WsParam[20] == 0 && ws.WsParam[100] == 0 &&
                      ws.WorksheetMark.size() >= 2;
     if (automatic) {
-      auto row = [&](int param) { return static_cast<size_t>(common::RoundHalfEven(ws.WsParam[param])); };
+      auto row = [&](int param) {
+        return static_cast<size_t>(common::RoundHalfEven(ws.WsParam[param]));
+      };
       ws.WsParam[100] = 3;
       ws.WsParam[101] = ws.RouteNavaid[row(9)];
       ws.WsParam[102] = 1504;

@@ -67,8 +67,8 @@ TEST_F(NavlogCommandTest, ADateOutsideTheModelWarnsBesideTheCsvAndInTheTable) {
   ASSERT_EQ(Command({"set", "date=2031-01-01"}).exit_code, 0);
   auto csv = Command({"navlog", "--csv"});
   EXPECT_EQ(csv.exit_code, 0);
-  EXPECT_NE(csv.err.find("vxrt: Warning: 2031-01-01 is outside WMM2025"),
-            std::string::npos) << csv.err;
+  EXPECT_NE(csv.err.find("vxrt: Warning: 2031-01-01 is outside WMM2025"), std::string::npos)
+      << csv.err;
   EXPECT_EQ(csv.out.find("Warning"), std::string::npos);
   EXPECT_NE(Command({"navlog"}).out.find("Warning: 2031-01-01"), std::string::npos);
 }
@@ -80,7 +80,8 @@ TEST_F(NavlogCommandTest, NeedsTwoRowsAndTakesOnlyCsv) {
   EXPECT_EQ(one.err, "vxrt: The navigation log needs two rows or more\n");
   EXPECT_EQ(Command({"navlog", "--html"}).exit_code, 2);
   std::string help = worksheet::CommandHelp();
-  for (const char* word : {"navlog [--csv]", "    tas ", "    wind.N ", "    reserve ", "    date "})
+  for (const char* word :
+       {"navlog [--csv]", "    tas ", "    wind.N ", "    reserve ", "    date "})
     EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

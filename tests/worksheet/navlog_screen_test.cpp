@@ -46,8 +46,10 @@ TEST_F(NavlogScreenTest, NShowsTheLegsWithTheCursorLegHighlighted) {
   Route({"KSEA", "BTG", "KSFO"});
   EXPECT_TRUE(RunScreens("N").keys_ran_out);
   EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "N A V I G A T I O N   L O G");
-  EXPECT_EQ(Row(*machine_, 2), "TAS 120 kt, wind 270/25, burn 10.0/h, on board 40.0, reserve 45 min, 2026-12-25");
-  EXPECT_EQ(Row(*machine_, 3), "Leg From           To             Airway   MEA   TC  Var   MC  WCA   TH   MH");
+  EXPECT_EQ(Row(*machine_, 2),
+            "TAS 120 kt, wind 270/25, burn 10.0/h, on board 40.0, reserve 45 min, 2026-12-25");
+  EXPECT_EQ(Row(*machine_, 3),
+            "Leg From           To             Airway   MEA   TC  Var   MC  WCA   TH   MH");
   EXPECT_EQ(Row(*machine_, 5).substr(0, 33), "  1 SEATTLE-T SEA  BATTLE GRO BTG");
   EXPECT_EQ(Row(*machine_, 6).substr(0, 11), "    270/25 ");
   EXPECT_EQ(Row(*machine_, 7).substr(0, 33), "  2 BATTLE GRO BTG SAN FRANC SFO ");
@@ -74,7 +76,8 @@ TEST_F(NavlogScreenTest, SettingsChangeInPlaceAndABadOneIsRefused) {
   EXPECT_EQ(Row(*machine_, 8).substr(0, 11), "    300/40 ");
 
   RunScreens("NW" + Rubout(6) + "270{Enter}");
-  EXPECT_EQ(Row(*machine_, 24), "wind takes DIR/SPEED, as 270/25 (degrees true, knots), not \"270\"");
+  EXPECT_EQ(Row(*machine_, 24),
+            "wind takes DIR/SPEED, as 270/25 (degrees true, knots), not \"270\"");
   EXPECT_EQ(Settings().wind, (navlog::Wind{270, 25}));
   EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
 
@@ -94,7 +97,8 @@ TEST_F(NavlogScreenTest, WarningsStandUnderTheTotals) {
   s.date = navlog::FlightDate{2031, 1, 1};
   worksheet::StoreNavlogSettings(*ws_, s);
   RunScreens("N");
-  EXPECT_EQ(Row(*machine_, 21), "Total 590.6 nm, time ---, fuel ---" + std::string(33, ' ') + "Legs 1-2 of 2");
+  EXPECT_EQ(Row(*machine_, 21),
+            "Total 590.6 nm, time ---, fuel ---" + std::string(33, ' ') + "Legs 1-2 of 2");
   EXPECT_EQ(Row(*machine_, 22),
             "Warning: 2031-01-01 is outside WMM2025, 2025.0 to 2030.0: variation extrapolated");
   EXPECT_EQ(Row(*machine_, 23), "No true airspeed: set it (tas) for headings, times and fuel");

@@ -22,7 +22,9 @@ TEST_F(OptionsScreenTest, ShowsEveryOptionWithItsValue) {
 }
 
 TEST_F(OptionsScreenTest, EnterStepsChoicesAndSwitchesAndTypesValues) {
-  RunScreens("O{Down}{Down}{Enter}{Down}{Enter}{Down}{Down}{Down}{Down}{Down}{Enter}{Bksp}{Bksp}45{Enter}");
+  RunScreens(
+      "O{Down}{Down}{Enter}{Down}{Enter}{Down}{Down}{Down}{Down}{Down}{Enter}{Bksp}{Bksp}45{"
+      "Enter}");
   EXPECT_EQ(ws_->WsParam[40], 20);
   EXPECT_EQ(ws_->SelectOption[0], "YES");
   EXPECT_EQ(ws_->VorSpacing, 45);
@@ -40,13 +42,13 @@ TEST_F(OptionsScreenTest, ANumberIsReplacedByTheFirstDigitAndEditedByTheOtherKey
     const char* keys;
     float spacing;
   } cases[] = {
-      {"80{Enter}", 80},              // not 6080
-      {"{Bksp}5{Enter}", 65},         // Backspace keeps the rest
-      {"{Left}5{Enter}", 650},        // in front of the last digit
-      {"{Home}{Del}7{Enter}", 70},    // the first digit replaced
-      {"{End}0{Enter}", 600},         // typed on after the cursor keys
-      {"{Right}{Bksp}{Enter}", 6},    // a cursor key at the end moves nowhere
-      {"9{Esc}", 60},                 // Esc keeps the old value
+      {"80{Enter}", 80},            // not 6080
+      {"{Bksp}5{Enter}", 65},       // Backspace keeps the rest
+      {"{Left}5{Enter}", 650},      // in front of the last digit
+      {"{Home}{Del}7{Enter}", 70},  // the first digit replaced
+      {"{End}0{Enter}", 600},       // typed on after the cursor keys
+      {"{Right}{Bksp}{Enter}", 6},  // a cursor key at the end moves nowhere
+      {"9{Esc}", 60},               // Esc keeps the old value
   };
   for (const Case& c : cases) {
     ws_ = std::make_unique<common::WorksheetState>();
@@ -67,7 +69,8 @@ TEST_F(OptionsScreenTest, ANumberIsReplacedByTheFirstDigitAndEditedByTheOtherKey
 
 TEST_F(OptionsScreenTest, F1ShowsItsKeysUntilAKey) {
   RunScreens("O{F1}");
-  EXPECT_EQ(Row(*machine_, 1), std::string(18, ' ') + "W O R K S H E E T   O P T I O N S   H E L P");
+  EXPECT_EQ(Row(*machine_, 1),
+            std::string(18, ' ') + "W O R K S H E E T   O P T I O N S   H E L P");
   EXPECT_EQ(Row(*machine_, 3), " Up, Down      choose a setting");
   EXPECT_EQ(Row(*machine_, 25), std::string(24, ' ') + "Any key goes back to the options");
   RunScreens("O{F1}{Enter}");
@@ -76,8 +79,9 @@ TEST_F(OptionsScreenTest, F1ShowsItsKeysUntilAKey) {
 
 TEST_F(OptionsScreenTest, ANewDataPathReadsTheLibraryAgain) {
   // E: holds no waypoint file: back on the route the library says so.
-  Outcome o = RunScreens("O{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
-                         "{Enter}{Bksp}{Bksp}E:{Enter}{Esc}");
+  Outcome o = RunScreens(
+      "O{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
+      "{Enter}{Bksp}{Bksp}E:{Enter}{Esc}");
   EXPECT_TRUE(o.keys_ran_out);
   EXPECT_EQ(ws_->DataPath, "E:");
   EXPECT_EQ(Row(*machine_, 2),

@@ -30,21 +30,24 @@ class PointSearchTest : public ::testing::Test {
 };
 
 TEST_F(PointSearchTest, IdentifiersFirstThenNameBeginnings) {
-  struct Case { std::string entry; std::vector<int> numbers; } cases[] = {
+  struct Case {
+    std::string entry;
+    std::vector<int> numbers;
+  } cases[] = {
       {"KSEA", {1501}},
-      {"ksfo", {1502}},               // no case
-      {"SEA", {1, 1501}},             // the VOR and the airport's 3-letter identifier
+      {"ksfo", {1502}},    // no case
+      {"SEA", {1, 1501}},  // the VOR and the airport's 3-letter identifier
       {"BTG", {1504}},
       {"HOM", {4501}},
-      {"SEATTLE", {1, 1501, 1505}},   // no identifier fits: names that begin so
+      {"SEATTLE", {1, 1501, 1505}},  // no identifier fits: names that begin so
       {"SAN FRAN", {3, 1502}},
-      {"SAN FRANC SFO", {1502}},      // the name as the route screen shows it
-      {"seattle-t  sea", {1501}},     // blanks counted loosely
-      {"BOEING", {1505}},             // the long name
+      {"SAN FRANC SFO", {1502}},   // the name as the route screen shows it
+      {"seattle-t  sea", {1501}},  // blanks counted loosely
+      {"BOEING", {1505}},          // the long name
       {"  PORTLAND ", {1503}},
       {"#2", {2}},
-      {"#6002", {6002}},              // an intersection by number
-      {"#4502", {}},                  // beyond the user waypoints in use
+      {"#6002", {6002}},  // an intersection by number
+      {"#4502", {}},      // beyond the user waypoints in use
       {"#0", {}},
       {"XYZ", {}},
       {"", {}},

@@ -22,13 +22,14 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   Outcome o = RunScreens("AKSEA{Enter}AKSFO{Enter}");
   EXPECT_TRUE(o.keys_ran_out);
   EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
-                                     std::string(8, ' ') + "data cycle unknown");
+                                   std::string(8, ' ') + "data cycle unknown");
   EXPECT_EQ(Row(*machine_, 2), "Library: 3 VORs, 5 waypoints, 1 user, 2 intersections");
-  EXPECT_EQ(Row(*machine_, 3), " #     Name           Latitude  Longitude  City                 St  Lib#");
-  EXPECT_EQ(List(3), (std::vector<std::string>{
-                         " 1 DEP SEATTLE-T SEA  47 26.94N 122 18.56W SEATTLE              WA  1501",
-                         " 2 DST SAN FRANC SFO  37 37.14N 122 22.50W SAN FRANCISCO        CA  1502",
-                         ""}));
+  EXPECT_EQ(Row(*machine_, 3),
+            " #     Name           Latitude  Longitude  City                 St  Lib#");
+  EXPECT_EQ(List(3),
+            (std::vector<std::string>{
+                " 1 DEP SEATTLE-T SEA  47 26.94N 122 18.56W SEATTLE              WA  1501",
+                " 2 DST SAN FRANC SFO  37 37.14N 122 22.50W SAN FRANCISCO        CA  1502", ""}));
   EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 2, 2 rows");
   EXPECT_EQ(Row(*machine_, 25),
             "F1 Help  W Auto  I Interactive  V Victor  L LORAN  N Log  O Options  G File  Esc");
@@ -56,8 +57,10 @@ TEST_F(RouteScreenTest, ChoosingAmongSeveralMatches) {
   EXPECT_TRUE(o.keys_ran_out);
   EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "C H O O S E   A   P O I N T");
   EXPECT_EQ(Row(*machine_, 3), "2 points fit \"SEA\": which one is meant?");
-  EXPECT_EQ(Row(*machine_, 5), "   1  VOR      SEA    SEATTLE VORTAC                    SEATTLE, WA");
-  EXPECT_EQ(Row(*machine_, 6), "1501  Airport  KSEA   SEATTLE-TACOMA INTL               SEATTLE, WA");
+  EXPECT_EQ(Row(*machine_, 5),
+            "   1  VOR      SEA    SEATTLE VORTAC                    SEATTLE, WA");
+  EXPECT_EQ(Row(*machine_, 6),
+            "1501  Airport  KSEA   SEATTLE-TACOMA INTL               SEATTLE, WA");
 
   RunScreens("ASEA{Enter}{Down}{Enter}ASEA{Enter}{Enter}ASEATTLE{Enter}{Esc}");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA SEA");
@@ -77,7 +80,8 @@ TEST_F(RouteScreenTest, InsertDeleteAndMove) {
   ws_ = std::make_unique<common::WorksheetState>();
   RunScreens(kFour + "{F8}{F8}{Home}D{End}{F7}{Home}{F7}");
   EXPECT_EQ(RowNames(), "SAN FRANC SFO BATTLE GRO BTG PORTLAND PDX");
-  EXPECT_EQ(Row(*machine_, 5), " 2     BATTLE GRO BTG 45 44.86N 122 35.50W BATTLE GROUND        WA  1504");
+  EXPECT_EQ(Row(*machine_, 5),
+            " 2     BATTLE GRO BTG 45 44.86N 122 35.50W BATTLE GROUND        WA  1504");
   EXPECT_EQ(machine_->speaker().Tones().size(), 1u);  // the first row cannot go up
   EXPECT_EQ(ws_->RouteText[4][1], "");
 }
@@ -119,11 +123,14 @@ TEST_F(RouteScreenTest, TheAutomaticPlanAsksBeforeReplacingPointsBetween) {
 
 TEST_F(RouteScreenTest, UndoTakesBackTheLastChangeOfTheRows) {
   const std::string kThree = "AKSEA{Enter}ABTG{Enter}AKSFO{Enter}";
-  struct Case { const char* keys; const char* rows; } cases[] = {
-      {"U", "SEATTLE-T SEA BATTLE GRO BTG"},                       // the last add
-      {"UU", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},        // and again
+  struct Case {
+    const char* keys;
+    const char* rows;
+  } cases[] = {
+      {"U", "SEATTLE-T SEA BATTLE GRO BTG"},                 // the last add
+      {"UU", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},  // and again
       {"{Home}{Del}U", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},
-      {"{Home}D{Del}U", "BATTLE GRO BTG SAN FRANC SFO"},           // one level
+      {"{Home}D{Del}U", "BATTLE GRO BTG SAN FRANC SFO"},  // one level
       {"{F7}U", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},
       {"{Home}{F8}{F8}U{Up}", "BATTLE GRO BTG SEATTLE-T SEA SAN FRANC SFO"},
   };
@@ -158,20 +165,25 @@ TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
   for (const char* key : {"{F1}", "H", "?"}) {
     RunScreens(key);
     EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "W O R K S H E E T   H E L P") << key;
-    EXPECT_EQ(Row(*machine_, 10), " U            undo the last change of the rows (U again redoes it)");
+    EXPECT_EQ(Row(*machine_, 10),
+              " U            undo the last change of the rows (U again redoes it)");
     // Every key the screen takes, also those of the machine.
-    EXPECT_EQ(Row(*machine_, 18), " G            route files by DOS name (D:\\ROUTES\\SEA.GPX): .gpx .fms .fpl .pln");
-    EXPECT_EQ(Row(*machine_, 20), " F12          save a picture of the screen as screen-DATE-TIME.png");
+    EXPECT_EQ(Row(*machine_, 18),
+              " G            route files by DOS name (D:\\ROUTES\\SEA.GPX): .gpx .fms .fpl .pln");
+    EXPECT_EQ(Row(*machine_, 20),
+              " F12          save a picture of the screen as screen-DATE-TIME.png");
     EXPECT_EQ(Row(*machine_, 25), std::string(22, ' ') + "Any key: page 2 of 2   Esc goes back");
   }
   // The notes go on over a second page, the data cycle among them.
   RunScreens("{F1}{Enter}");
-  EXPECT_EQ(Row(*machine_, 4), " The library: data cycle unknown (vxnav builds it anew from X-Plane data)");
+  EXPECT_EQ(Row(*machine_, 4),
+            " The library: data cycle unknown (vxnav builds it anew from X-Plane data)");
   EXPECT_EQ(Row(*machine_, 25), std::string(25, ' ') + "Any key goes back to the route");
   for (const char* keys : {"{F1}{Enter}{Enter}", "{F1}{Esc}"}) {
     RunScreens(keys);
     EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
-                                     std::string(8, ' ') + "data cycle unknown") << keys;
+                                     std::string(8, ' ') + "data cycle unknown")
+        << keys;
   }
 }
 
@@ -201,7 +213,8 @@ TEST_F(RouteScreenTest, ASaveThatFailsIsToldAndASecondQuitLeavesWithoutIt) {
   save_works_ = false;
   Outcome o = RunScreens("AKSEA{Enter}{AltQ}");
   EXPECT_TRUE(o.keys_ran_out);
-  EXPECT_EQ(Row(*machine_, 24), "Cannot save the worksheet block; leave again to leave without saving");
+  EXPECT_EQ(Row(*machine_, 24),
+            "Cannot save the worksheet block; leave again to leave without saving");
   EXPECT_EQ(RunScreens("{AltQ}{AltQ}").exit_code, 1);
 }
 
@@ -211,7 +224,8 @@ TEST_F(RouteScreenTest, TheListScrollsWithTheCursor) {
   RunScreens(keys);
   EXPECT_EQ(Row(*machine_, 4).substr(0, 2), " 3");
   EXPECT_EQ(Row(*machine_, 21).substr(0, 6), "20 DST");
-  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 20, 20 rows (PgUp/PgDn for more)");
+  EXPECT_EQ(Row(*machine_, 22),
+            "Departure row 1, destination row 20, 20 rows (PgUp/PgDn for more)");
   ws_ = std::make_unique<common::WorksheetState>();
   RunScreens(keys + "{PgUp}");
   EXPECT_EQ(Row(*machine_, 4).substr(0, 6), " 2    ");
@@ -239,11 +253,13 @@ namespace {
 TEST_F(RouteScreenTest, KeysTypedAheadOfARefusalAreDropped) {
   ws_->RouteCount = 99;
   for (int r = 1; r <= 99; ++r) ws_->RouteText[r][1] = "P" + std::to_string(r);
-  for (char c : std::string("AKSEA\r")) machine_->keyboard().Push(pc::key::Char(static_cast<uint8_t>(c)));
+  for (char c : std::string("AKSEA\r"))
+    machine_->keyboard().Push(pc::key::Char(static_cast<uint8_t>(c)));
   Outcome o = RunScreens("");
   EXPECT_TRUE(o.keys_ran_out);
   EXPECT_EQ(Row(*machine_, 24), "The worksheet holds 99 rows at most");
-  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 99, 99 rows (PgUp/PgDn for more)");
+  EXPECT_EQ(Row(*machine_, 22),
+            "Departure row 1, destination row 99, 99 rows (PgUp/PgDn for more)");
   EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
 }
 
@@ -254,8 +270,7 @@ TEST_F(RouteScreenTest, TheTitleRowShowsTheDataCycleAndAMixedLibraryIsNamed) {
   RunScreens("");
   EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
                                    std::string(2, ' ') + "data 2013.10 out of date");
-  dir_.Write("data/vxcycle.txt",
-             "vxnav library\r\ncycle 2013.10\r\nfile vxwrnd.dat 1 0\r\n");
+  dir_.Write("data/vxcycle.txt", "vxnav library\r\ncycle 2013.10\r\nfile vxwrnd.dat 1 0\r\n");
   RunScreens("");
   EXPECT_EQ(Row(*machine_, 24), "the library in D:\\ is incomplete or mixed: run vxnav again");
 }

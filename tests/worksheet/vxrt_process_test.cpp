@@ -40,14 +40,16 @@ class VxrtProcess : public ::testing::Test {
 // Mistyped settings: in vx.ini told once, by line, and their defaults hold;
 // on the command line the run ends before anything happens.
 TEST_F(VxrtProcess, SettingsWithTypingErrorsAreToldNotTakenSilently) {
-  dir_.Write("vx.ini", "[drives]\nD = data\n[printer]\ntargte = file:x\n[clock]\nvirtual = maybe\n");
+  dir_.Write("vx.ini",
+             "[drives]\nD = data\n[printer]\ntargte = file:x\n[clock]\nvirtual = maybe\n");
   auto route = RunProgram("vxrt", {"route", "KSEA"}, dir_.Str());
   EXPECT_EQ(route.exit_code, 0) << route.out;
-  EXPECT_EQ(route.out,
-            "vxrt: vx.ini, line 4: printer.targte: no such setting; did you mean printer.target? "
-            "(left out: the default holds)\n"
-            "vxrt: vx.ini, line 6: clock.virtual takes yes or no, not \"maybe\" (left out: the default "
-            "holds)\n");
+  EXPECT_EQ(
+      route.out,
+      "vxrt: vx.ini, line 4: printer.targte: no such setting; did you mean printer.target? "
+      "(left out: the default holds)\n"
+      "vxrt: vx.ini, line 6: clock.virtual takes yes or no, not \"maybe\" (left out: the default "
+      "holds)\n");
   EXPECT_EQ(ReadBlock()->RouteCount, 1);
 
   dir_.Write("vx.ini", "[drives]\nD = data\n");
@@ -84,8 +86,8 @@ TEST_F(VxrtProcess, RouteSetAndShowWorkWithoutATerminal) {
 TEST_F(VxrtProcess, HelpNamesTheCommandsAndTheQuitKeys) {
   auto help = RunProgram("vxrt", {"--help"}, dir_.Str());
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* text : {"route ID...", "set NAME=VALUE...", "show", "plan", "datapath",
-                           "Alt-Q leaves at once"})
+  for (const char* text :
+       {"route ID...", "set NAME=VALUE...", "show", "plan", "datapath", "Alt-Q leaves at once"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }
 
@@ -93,8 +95,8 @@ TEST_F(VxrtProcess, HeadlessWithoutKeysEndsAtTheFirstWaitForAKey) {
   // On the real clock: a run that no key can reach ends at once, with the
   // screen it waited at. The timeout only keeps a broken build from hanging.
   for (std::vector<std::string> keys : {std::vector<std::string>{}, {"--keys", ""}}) {
-    std::vector<std::string> args = {"20", BinFolder() + "/vxrt", "--display", "headless",
-                                     "--dump-screen", "screen.txt"};
+    std::vector<std::string> args = {"20",       BinFolder() + "/vxrt", "--display",
+                                     "headless", "--dump-screen",       "screen.txt"};
     args.insert(args.end(), keys.begin(), keys.end());
     auto run = RunProgram("/usr/bin/timeout", args, dir_.Str());
     EXPECT_EQ(run.exit_code, 3) << run.out;
@@ -122,9 +124,10 @@ TEST_F(VxrtProcess, AScreenSessionChainsToTheModuleAndBack) {
   ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
   // W chains to the stand-in, which chains back with the route; the rest of
   // the keys (Alt-Q) then leave the worksheet, which saves the block.
-  auto session = RunProgram(
-      vxrt, {"--display", "headless", "--virtual-clock", "--keys", "W{AltQ}", "--dump-screen", "screen.txt"},
-      dir_.Str());
+  auto session = RunProgram(vxrt,
+                            {"--display", "headless", "--virtual-clock", "--keys", "W{AltQ}",
+                             "--dump-screen", "screen.txt"},
+                            dir_.Str());
   EXPECT_EQ(session.exit_code, 0) << session.out;
   auto ws = ReadBlock();
   EXPECT_EQ(ws->RouteCount, 3);
@@ -150,8 +153,10 @@ TEST_F(VxrtProcess, MissingLibraryFilesAreToldAndPlanDoesNotAskForTheDisk) {
                           "(vxrt set datapath=D: names the drive that holds it)\n");
   auto set = RunProgram("vxrt", {"set", "datapath=Q:"}, dir_.Str());
   EXPECT_EQ(set.exit_code, 0);
-  EXPECT_NE(set.out.find("Q:vxwrnd.dat (looked for as Q:vxwrnd.dat; drive Q: is mapped to no folder)"),
-            std::string::npos) << set.out;
+  EXPECT_NE(
+      set.out.find("Q:vxwrnd.dat (looked for as Q:vxwrnd.dat; drive Q: is mapped to no folder)"),
+      std::string::npos)
+      << set.out;
   EXPECT_EQ(RunProgram("vxrt", {"plan"}, dir_.Str()).out.find("prompt"), std::string::npos);
 }
 
@@ -164,8 +169,9 @@ TEST_F(VxrtProcess, AChainWhoseBlockCannotBeSavedKeepsTheScreenAndSaysWhy) {
   auto session = [&](const std::string& keys) {
     // The block does not fit; the screen dump does.
     testing_support::FileSizeLimit full_disk(64 * 1024);
-    return RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--no-chain",
-                               "--dump-screen", "screen.txt", "--keys", keys},
+    return RunProgram("vxrt",
+                      {"--display", "headless", "--virtual-clock", "--no-chain", "--dump-screen",
+                       "screen.txt", "--keys", keys},
                       dir_.Str());
   };
 
@@ -206,11 +212,13 @@ TEST_F(VxrtProcess, BadStoredValuesAreReplacedAndNotWrittenBack) {
             "3\t1502\tSAN FRANC SFO\t37 37.14N\t122 22.50W\tSAN FRANCISCO\tCA\n"
             "vxrt: data cycle unknown\n");
 
-  auto session = RunProgram(
-      "vxrt", {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}", "--dump-screen", "screen.txt"},
-      dir_.Str());
+  auto session = RunProgram("vxrt",
+                            {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}",
+                             "--dump-screen", "screen.txt"},
+                            dir_.Str());
   EXPECT_EQ(session.exit_code, 0) << session.out;
-  EXPECT_EQ(session.out, "vxrt: Replaced in the worksheet block: RouteCount, RouteNavaid(2), ColorText\n");
+  EXPECT_EQ(session.out,
+            "vxrt: Replaced in the worksheet block: RouteCount, RouteNavaid(2), ColorText\n");
   std::string screen = dir_.Read("screen.txt");
   EXPECT_EQ(screen.find("9223372036854775808"), std::string::npos) << screen;
   ws = ReadBlock();
@@ -229,9 +237,10 @@ namespace {
 TEST_F(VxrtProcess, ADamagedBlockIsSetAsideForAFreshWorksheet) {
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
   const std::string whole = dir_.Read("worksheet.blk");
-  for (auto [bytes, what] : {std::pair{std::string(), "the file is empty"},
-                             std::pair{whole.substr(0, whole.size() / 2), "worksheet block is cut short"},
-                             std::pair{std::string("hello"), "not a worksheet block"}}) {
+  for (auto [bytes, what] :
+       {std::pair{std::string(), "the file is empty"},
+        std::pair{whole.substr(0, whole.size() / 2), "worksheet block is cut short"},
+        std::pair{std::string("hello"), "not a worksheet block"}}) {
     dir_.Write("worksheet.blk", bytes);
     std::filesystem::remove(dir_.path() / "worksheet.blk.bad");
     auto show = RunProgram("vxrt", {"show"}, dir_.Str());
@@ -239,8 +248,9 @@ TEST_F(VxrtProcess, ADamagedBlockIsSetAsideForAFreshWorksheet) {
     EXPECT_EQ(show.out, std::string("vxrt: worksheet block worksheet.blk: ") + what +
                             "; vxrt without a command starts a fresh worksheet and keeps the old "
                             "file as worksheet.blk.bad\n");
-    auto screens = RunProgram("vxrt", {"--display", "headless", "--virtual-clock", "--keys",
-                                       "{Wait 1}", "--dump-screen", "screen.txt"},
+    auto screens = RunProgram("vxrt",
+                              {"--display", "headless", "--virtual-clock", "--keys", "{Wait 1}",
+                               "--dump-screen", "screen.txt"},
                               dir_.Str());
     EXPECT_EQ(screens.exit_code, 3);
     EXPECT_NE(screens.out.find(std::string("vxrt: worksheet block worksheet.blk: ") + what +

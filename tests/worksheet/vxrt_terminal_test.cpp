@@ -50,8 +50,8 @@ class VxrtTerminal : public ::testing::Test {
   // and once it ends the pane shows how, and the terminal's modes.
   void Start(const std::string& program, const std::string& term = "tmux-256color",
              const std::string& args = "") {
-    std::string inner = "echo $$ > program.pid; exec " + ShellQuote(BinFolder() + "/" + program) +
-                        " " + args;
+    std::string inner =
+        "echo $$ > program.pid; exec " + ShellQuote(BinFolder() + "/" + program) + " " + args;
     std::string script = "cd " + ShellQuote(dir_.Str()) + "; sh -c " + ShellQuote(inner) +
                          "; echo EXIT=$?; stty -a; echo DONE; exec sleep 600";
     session_ = std::make_unique<TmuxSession>(
@@ -186,7 +186,8 @@ TEST_F(VxrtTerminal, AModuleStoppedFromOutsideLeavesTheBlockAsItWas) {
   ASSERT_EQ(kill(ProgramPid(), SIGTERM), 0);
   std::string done = WaitFor("DONE");
   EXPECT_NE(done.find("vxazl: stopped by SIGTERM; nothing handed back, worksheet.blk is as it was"),
-            std::string::npos) << done;
+            std::string::npos)
+      << done;
   EXPECT_NE(done.find("EXIT=143"), std::string::npos) << done;
   ExpectTerminalRestored(done);
   EXPECT_EQ(dir_.Read("worksheet.blk"), before);
@@ -219,7 +220,8 @@ TEST_F(VxrtTerminal, ATerminalThatCannotPlaceTheCursorIsRefusedInOneLine) {
   Start("vxrt", "dumb");
   std::string done = WaitFor("DONE");
   EXPECT_NE(done.find("vxrt: TERM=dumb cannot place the cursor; a full-screen terminal is needed."),
-            std::string::npos) << done;
+            std::string::npos)
+      << done;
   EXPECT_NE(done.find("EXIT=1"), std::string::npos) << done;
 }
 

@@ -16,8 +16,8 @@ namespace worksheet_testing {
 class WorksheetFixture : public ::testing::Test {
  protected:
   struct Outcome {
-    std::string chained;      // the program chained to, or ""
-    int exit_code = -1;       // when the pilot left
+    std::string chained;  // the program chained to, or ""
+    int exit_code = -1;   // when the pilot left
     bool keys_ran_out = false;
   };
 
@@ -60,8 +60,7 @@ class WorksheetFixture : public ::testing::Test {
   // The row texts of the block: "1 SEA|2 KSEA ...".
   std::string RowNames() const {
     std::string out;
-    for (int r = 1; r <= ws_->RouteCount; ++r)
-      out += (r > 1 ? " " : "") + ws_->RouteText[r][1];
+    for (int r = 1; r <= ws_->RouteCount; ++r) out += (r > 1 ? " " : "") + ws_->RouteText[r][1];
     return out;
   }
 

@@ -24,16 +24,27 @@ class WorksheetOptionsTest : public ::testing::Test {
 };
 
 TEST_F(WorksheetOptionsTest, ValuesAsTypedGoToTheirFields) {
-  struct Case { std::string name, value, shown; } cases[] = {
-      {"spacing", "999", "999"},                        {"spacing", "1", "1"},
-      {"adapter", "hercules", "4 Hercules 720 x 348"}, {"Adapter", "1", "1 CGA 640 x 200"},
-      {"printer", "laser", "30 laser (PCL)"},          {"printer", "20", "20 dot-matrix"},
-      {"monitor", "mono", "monochrome"},                {"dme", "yes", "YES"},
-      {"airport", "N", "NO"},                           {"spacing", "45.5", "45.5"},
-      {"overlay", "no", "NO"},                          {"datapath", "e:\\nav", "E:\\nav\\"},
-      {"datapath", "A:", "A:"},                         {"datapath", "", ""},
-      {"userpath", "fixed", "d:\\vxpro\\vxurnd.dat"},   {"owner", " J. Pilot ", "J. Pilot"},
-      {"backcolor", "7", "7"},                          {"textcolor", "31", "31"},
+  struct Case {
+    std::string name, value, shown;
+  } cases[] = {
+      {"spacing", "999", "999"},
+      {"spacing", "1", "1"},
+      {"adapter", "hercules", "4 Hercules 720 x 348"},
+      {"Adapter", "1", "1 CGA 640 x 200"},
+      {"printer", "laser", "30 laser (PCL)"},
+      {"printer", "20", "20 dot-matrix"},
+      {"monitor", "mono", "monochrome"},
+      {"dme", "yes", "YES"},
+      {"airport", "N", "NO"},
+      {"spacing", "45.5", "45.5"},
+      {"overlay", "no", "NO"},
+      {"datapath", "e:\\nav", "E:\\nav\\"},
+      {"datapath", "A:", "A:"},
+      {"datapath", "", ""},
+      {"userpath", "fixed", "d:\\vxpro\\vxurnd.dat"},
+      {"owner", " J. Pilot ", "J. Pilot"},
+      {"backcolor", "7", "7"},
+      {"textcolor", "31", "31"},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(Set(c.name, c.value)) << c.name << "=" << c.value;
@@ -50,12 +61,28 @@ TEST_F(WorksheetOptionsTest, ValuesAsTypedGoToTheirFields) {
 }
 
 TEST_F(WorksheetOptionsTest, BadValuesAreRefusedAndChangeNothing) {
-  struct Case { std::string name, value; } cases[] = {
-      {"adapter", "5"},     {"adapter", "vga"},   {"printer", "15"},    {"dme", "maybe"},
-      {"spacing", "0"},     {"spacing", "1000"},  {"spacing", "ten"},   {"spacing", "nan"},
-      {"spacing", "0.001"}, {"spacing", "0.99"},  {"spacing", "999.5"}, {"spacing", "-5"},
-      {"datapath", "nav"},  {"datapath", "1:"},   {"backcolor", "8"},   {"bordercolor", "16"},
-      {"textcolor", "2.5"}, {"textcolor", "-1"},  {"owner", std::string(41, 'x')},
+  struct Case {
+    std::string name, value;
+  } cases[] = {
+      {"adapter", "5"},
+      {"adapter", "vga"},
+      {"printer", "15"},
+      {"dme", "maybe"},
+      {"spacing", "0"},
+      {"spacing", "1000"},
+      {"spacing", "ten"},
+      {"spacing", "nan"},
+      {"spacing", "0.001"},
+      {"spacing", "0.99"},
+      {"spacing", "999.5"},
+      {"spacing", "-5"},
+      {"datapath", "nav"},
+      {"datapath", "1:"},
+      {"backcolor", "8"},
+      {"bordercolor", "16"},
+      {"textcolor", "2.5"},
+      {"textcolor", "-1"},
+      {"owner", std::string(41, 'x')},
   };
   common::WorksheetState before = *ws_;
   for (const auto& c : cases) EXPECT_FALSE(Set(c.name, c.value)) << c.name << "=" << c.value;

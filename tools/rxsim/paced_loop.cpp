@@ -59,9 +59,9 @@ bool ServeLine(PtyEnd& pty, Receiver& receiver, int baud, const volatile std::si
     }
     if (receiver.HungUp() && outgoing.empty()) return true;
 
-    Clock::duration wait = outgoing.empty() ? Clock::duration(kIdleWait)
-                                            : std::max(Clock::duration::zero(),
-                                                       outgoing.front().due - now - lag);
+    Clock::duration wait =
+        outgoing.empty() ? Clock::duration(kIdleWait)
+                         : std::max(Clock::duration::zero(), outgoing.front().due - now - lag);
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
     timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
     pollfd fds{pty.fd(), POLLIN, 0};
@@ -70,8 +70,8 @@ bool ServeLine(PtyEnd& pty, Receiver& receiver, int baud, const volatile std::si
     // after this, whatever the reading and answering below take.
     Clock::time_point arrived = Clock::now();
     if (ready == 0 && !outgoing.empty() && wait > Clock::duration::zero()) {
-      Clock::duration late = std::clamp<Clock::duration>(arrived - (now + wait),
-                                                          Clock::duration::zero(), kMostLag);
+      Clock::duration late =
+          std::clamp<Clock::duration>(arrived - (now + wait), Clock::duration::zero(), kMostLag);
       lag += (late - lag) / kLagWeight;
     }
     if (ready < 0) {

@@ -27,7 +27,7 @@ bool IsSeparator(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
 // are digits / 10^decimals with both exact in a double, and a division of
 // exact values is rounded once: the same double as from_chars gives.
 constexpr int kExactDigits = 15;
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 std::optional<double> ParsePlainDecimal(std::string_view field) {

@@ -108,8 +108,8 @@ bool RunImport(const Options& options, std::ostream& progress, ImportReport& rep
   auto files = LibraryFiles(data, numbering, waypoints);
   if (!AirwayFiles(links, numbering, files, report.written_, error)) return kept();
 
-  progress << "vxnav: writing " << files.size() << " files and "
-           << library::kDataCycleFileName << " to " << options.output_.string() << "\n";
+  progress << "vxnav: writing " << files.size() << " files and " << library::kDataCycleFileName
+           << " to " << options.output_.string() << "\n";
   return WriteLibrarySet(options.output_, files, CycleOf(report.read_), error);
 }
 

@@ -9,7 +9,7 @@
 
 namespace vx::nav {
 
-inline constexpr std::size_t kMostNavaids = 500000;    // VOR, NDB and DME rows
+inline constexpr std::size_t kMostNavaids = 500000;  // VOR, NDB and DME rows
 inline constexpr std::size_t kMostFixes = 1000000;
 inline constexpr std::size_t kMostSegments = 1000000;  // Victor and Jet segments kept
 inline constexpr std::size_t kMostAirports = 300000;

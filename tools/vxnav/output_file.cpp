@@ -94,8 +94,7 @@ bool WriteLibrarySet(const std::filesystem::path& folder, const std::vector<Outp
       RemoveLeftovers(folder);
       return false;
     }
-    cycle.files_.push_back(
-        {file.name_, file.bytes_.size(), library::Crc32(file.bytes_)});
+    cycle.files_.push_back({file.name_, file.bytes_.size(), library::Crc32(file.bytes_)});
   }
   const std::string cycle_name(library::kDataCycleFileName);
   if (!SyncFolder(folder, error)) {

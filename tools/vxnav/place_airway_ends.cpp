@@ -21,8 +21,9 @@ template <typename Item, typename IdentOf>
 std::optional<Position> Find(const std::vector<Item>& items, IdentOf ident_of,
                              const AirwayEnd& end) {
   const std::string_view name = end.name_;
-  auto it = std::lower_bound(items.begin(), items.end(), name,
-                             [&](const Item& item, std::string_view n) { return ident_of(item) < n; });
+  auto it =
+      std::lower_bound(items.begin(), items.end(), name,
+                       [&](const Item& item, std::string_view n) { return ident_of(item) < n; });
   std::optional<Position> found;
   bool found_enroute = false;
   for (; it != items.end() && ident_of(*it) == name; ++it) {
@@ -40,11 +41,14 @@ std::optional<Position> Find(const std::vector<Item>& items, IdentOf ident_of,
 std::optional<Position> Place(const SourceData& data, const AirwayEnd& end) {
   switch (end.kind_) {
     case EndKind::kVor:
-      return Find(data.vors_, [](const SourceVor& v) { return std::string_view(v.ident_); }, end);
+      return Find(
+          data.vors_, [](const SourceVor& v) { return std::string_view(v.ident_); }, end);
     case EndKind::kNdb:
-      return Find(data.ndbs_, [](const SourceNdb& n) { return std::string_view(n.ident_); }, end);
+      return Find(
+          data.ndbs_, [](const SourceNdb& n) { return std::string_view(n.ident_); }, end);
     case EndKind::kFix:
-      return Find(data.fixes_, [](const SourceFix& f) { return std::string_view(f.name_); }, end);
+      return Find(
+          data.fixes_, [](const SourceFix& f) { return std::string_view(f.name_); }, end);
     case EndKind::kAny:
       break;
   }
@@ -52,7 +56,7 @@ std::optional<Position> Place(const SourceData& data, const AirwayEnd& end) {
 }
 
 std::string Describe(const AirwayEnd& end) {
-  const char* kind = end.kind_ == EndKind::kVor ? "VHF navaid"
+  const char* kind = end.kind_ == EndKind::kVor   ? "VHF navaid"
                      : end.kind_ == EndKind::kNdb ? "NDB"
                                                   : "fix";
   return end.name_ + " " + end.region_ + " " + kind;

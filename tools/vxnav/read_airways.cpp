@@ -59,8 +59,7 @@ std::optional<AirwayEnd> ReadEnd(const std::vector<std::string_view>& fields, st
   return AirwayEnd{ScreenText(fields[at]), *latitude, -*longitude, {}, EndKind::kAny};
 }
 
-std::optional<AirwayEnd> ReadNamedEnd(const std::vector<std::string_view>& fields,
-                                      std::size_t at) {
+std::optional<AirwayEnd> ReadNamedEnd(const std::vector<std::string_view>& fields, std::size_t at) {
   const auto kind = ParseInt(fields[at + 2]);
   if (!kind) return std::nullopt;
   AirwayEnd end{ScreenText(fields[at]), 0.0, 0.0, ScreenText(fields[at + 1]), EndKind::kAny};
@@ -118,8 +117,8 @@ std::optional<SourceAirwaySegment> ReadSegment(const std::vector<std::string_vie
 
 }  // namespace
 
-bool ReadAirways(const std::filesystem::path& path, int version, SourceData& data,
-                 RowTally& tally, std::string& error, const ReadProgress& progress) {
+bool ReadAirways(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
+                 std::string& error, const ReadProgress& progress) {
   const bool named_ends = version >= kFirstVersionWithRegions;
   const auto take = [&](const std::vector<std::string_view>& fields) {
     bool one_way = false;

@@ -57,8 +57,8 @@ bool ReadFixes(const std::filesystem::path& path, int version, SourceData& data,
     }
     data.fixes_.push_back(std::move(fix));
   };
-  data.fixes_.reserve(
-      static_cast<std::size_t>(std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostFixes)));
+  data.fixes_.reserve(static_cast<std::size_t>(
+      std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostFixes)));
   if (!ForEachDataRow(path, take, tally, error, progress) || tally.stop_) return false;
   const auto key = [](const SourceFix& f) {
     return std::tie(f.name_, f.latitude_, f.longitude_, f.region_);

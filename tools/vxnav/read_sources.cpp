@@ -31,14 +31,14 @@ struct SourceKind {
 };
 
 constexpr std::string_view kNavPlaces[] = {"Custom Data/earth_nav.dat",
-                                           "Resources/default data/earth_nav.dat",
-                                           "earth_nav.dat", "nav.dat"};
+                                           "Resources/default data/earth_nav.dat", "earth_nav.dat",
+                                           "nav.dat"};
 constexpr std::string_view kFixPlaces[] = {"Custom Data/earth_fix.dat",
-                                           "Resources/default data/earth_fix.dat",
-                                           "earth_fix.dat", "fix.dat"};
+                                           "Resources/default data/earth_fix.dat", "earth_fix.dat",
+                                           "fix.dat"};
 constexpr std::string_view kAwyPlaces[] = {"Custom Data/earth_awy.dat",
-                                           "Resources/default data/earth_awy.dat",
-                                           "earth_awy.dat", "awy.dat"};
+                                           "Resources/default data/earth_awy.dat", "earth_awy.dat",
+                                           "awy.dat"};
 constexpr std::string_view kAptPlaces[] = {
     "Global Scenery/Global Airports/Earth nav data/apt.dat",
     "Custom Scenery/Global Airports/Earth nav data/apt.dat",
@@ -102,9 +102,8 @@ bool CheckHeader(const std::filesystem::path& path, const SourceKind& source, In
   }
   if (std::find(source.versions_.begin(), source.versions_.end(), header.version_) ==
       source.versions_.end()) {
-    error = path.string() + ": " + format + " format version " +
-            std::to_string(header.version_) + " is not one vxnav reads (it reads versions " +
-            VersionList(source.versions_) + ")";
+    error = path.string() + ": " + format + " format version " + std::to_string(header.version_) +
+            " is not one vxnav reads (it reads versions " + VersionList(source.versions_) + ")";
     return false;
   }
   return true;
@@ -112,8 +111,8 @@ bool CheckHeader(const std::filesystem::path& path, const SourceKind& source, In
 
 // A file with no usable row, or with more unreadable rows than read ones, is
 // refused: a library built from part of it would look whole.
-bool CheckRows(const std::filesystem::path& path, const SourceKind& source,
-               const InputFile& file, std::string& error) {
+bool CheckRows(const std::filesystem::path& path, const SourceKind& source, const InputFile& file,
+               std::string& error) {
   const RowTally& rows = file.rows_;
   if (!rows.MostlyUnreadable()) return true;
   const std::string format = std::string(source.kind_) + ".dat " + std::to_string(file.version_);
@@ -124,7 +123,8 @@ bool CheckRows(const std::filesystem::path& path, const SourceKind& source,
     return false;
   }
   std::string lines;
-  for (long line : rows.first_unreadable_) lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+  for (long line : rows.first_unreadable_)
+    lines += (lines.empty() ? "" : ", ") + std::to_string(line);
   error = path.string() + ": " + std::to_string(rows.unreadable_) + " unreadable rows against " +
           std::to_string(rows.used_) + " read (the first at lines " + lines +
           "); likely cause: the rows are not in the " + format +
@@ -172,16 +172,15 @@ bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, So
   std::mutex progress_mutex;
   const auto show_progress = [&](Reading& reading, long bytes_read) {
     const std::lock_guard lock(progress_mutex);
-    reading.percent_ = reading.size_ == 0
-                           ? 0
-                           : static_cast<int>(std::min<std::uintmax_t>(
-                                 kPercent, static_cast<std::uintmax_t>(bytes_read) * kPercent /
-                                               reading.size_));
+    reading.percent_ =
+        reading.size_ == 0
+            ? 0
+            : static_cast<int>(std::min<std::uintmax_t>(
+                  kPercent, static_cast<std::uintmax_t>(bytes_read) * kPercent / reading.size_));
     // The line follows the file that is furthest behind.
-    const auto behind = std::min_element(readings.begin(), readings.end(),
-                                         [](const Reading& a, const Reading& b) {
-                                           return a.percent_ < b.percent_;
-                                         });
+    const auto behind = std::min_element(
+        readings.begin(), readings.end(),
+        [](const Reading& a, const Reading& b) { return a.percent_ < b.percent_; });
     line->Show(behind->path_.filename().string(), behind->percent_);
   };
   std::vector<std::future<bool>> reads;
@@ -192,7 +191,8 @@ bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, So
              << ", version " << file.version_ << ", data cycle "
              << (file.cycle_.empty() ? "not given" : file.cycle_) << ")\n";
     ReadProgress read_progress;
-    if (line) read_progress = [&, at = &reading](long bytes_read) { show_progress(*at, bytes_read); };
+    if (line)
+      read_progress = [&, at = &reading](long bytes_read) { show_progress(*at, bytes_read); };
     reads.push_back(std::async(std::launch::async, [&, at = &reading, in = &file, read_progress] {
       return at->source_->read_(at->path_, in->version_, data, in->rows_, at->error_,
                                 read_progress) &&

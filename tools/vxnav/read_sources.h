@@ -15,10 +15,10 @@ namespace vx::nav {
 
 // One file read: which, in what format, and what came of its rows.
 struct InputFile {
-  std::string kind_;          // "nav", "fix", "awy", "apt"
-  std::string relative_;      // within the input folder: "Custom Data/earth_nav.dat"
-  int version_ = 0;           // from its second row
-  std::string cycle_;         // "2013.10"; empty when the file names none
+  std::string kind_;      // "nav", "fix", "awy", "apt"
+  std::string relative_;  // within the input folder: "Custom Data/earth_nav.dat"
+  int version_ = 0;       // from its second row
+  std::string cycle_;     // "2013.10"; empty when the file names none
   RowTally rows_;
 };
 

@@ -6,8 +6,8 @@ namespace vx::nav {
 namespace {
 
 void PrintLinks(std::ostream& out, const char* kind, int written, const LinkStats& stats) {
-  out << "  " << kind << " links:      " << written << " written, " << stats.cut_
-      << " cut at " << library::kMaxLinksPerVor << " a VOR (" << stats.vors_cut_ << " VORs), "
+  out << "  " << kind << " links:      " << written << " written, " << stats.cut_ << " cut at "
+      << library::kMaxLinksPerVor << " a VOR (" << stats.vors_cut_ << " VORs), "
       << stats.unwritable_ << " left out (number not writable), " << stats.to_outside_
       << " walks ended at a VOR outside the library\n";
 }

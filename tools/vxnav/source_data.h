@@ -67,7 +67,7 @@ struct SourceAirport {
   AirportKind kind_ = AirportKind::kLand;
   bool closed_ = false;
   bool has_position_ = false;  // false when no runway gave a point
-  double latitude_ = 0.0;      // its datum where the file gives one, else the mean of the runway ends
+  double latitude_ = 0.0;  // its datum where the file gives one, else the mean of the runway ends
   double longitude_ = 0.0;
   double longest_runway_nm_ = 0.0;
   int runway_count_ = 0;

@@ -160,8 +160,8 @@ std::string CycleOf(std::string_view text) {
     return !part.empty() &&
            std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
-  constexpr std::size_t kShort = 4;            // "1310": year 2013, cycle 10
-  constexpr std::size_t kLong = 7;             // "2013.10"
+  constexpr std::size_t kShort = 4;  // "1310": year 2013, cycle 10
+  constexpr std::size_t kLong = 7;   // "2013.10"
   constexpr std::size_t kYearDigits = 4;
   if (text.size() == kShort && digits(text)) {
     return "20" + std::string(text.substr(0, 2)) + "." + std::string(text.substr(2));
@@ -225,8 +225,8 @@ bool ForEachDataRow(const std::filesystem::path& path,
           after_origin = origin;
           if (!fields.empty() && !origin && !version && !IsHeaderRow(fields)) take(fields);
         }
-        return !tally.stop_ && !(tally.unreadable_ >= kUnreadableRowsToGiveUp &&
-                                  tally.unreadable_ > tally.used_);
+        return !tally.stop_ &&
+               !(tally.unreadable_ >= kUnreadableRowsToGiveUp && tally.unreadable_ > tally.used_);
       },
       error, progress);
 }

@@ -35,10 +35,9 @@ inline constexpr std::uintmax_t kLongestText = std::uintmax_t{1} << 20;
 
 using LineTaker = std::function<bool(std::string_view line, bool too_long)>;
 
-// Calls take(line, too_long) for every line, until it returns false, without its CR LF or LF. A line
-// longer than kLongestLine comes as its first kLongestLine bytes with
-// too_long set. False (with error set) when the file cannot be opened or is
-// damaged, or a line runs past kLongestText.
+// Calls take(line, too_long) for every line, until it returns false, without its CR LF or LF. A
+// line longer than kLongestLine comes as its first kLongestLine bytes with too_long set. False
+// (with error set) when the file cannot be opened or is damaged, or a line runs past kLongestText.
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
                  const ReadProgress& progress = {});
 

@@ -144,7 +144,8 @@ bool StreamDecoder::Whole(const print_stream::Command& command, std::string_view
   size_t at = static_cast<size_t>(data.data() - command.bytes.data()) + start;
   size_t next_job = command.offset + at;
   cuts_.push_back(StreamError{command.offset, sheets_ + 1,
-                              "a job cut short inside " + name + "; going on with the next job at byte " +
+                              "a job cut short inside " + name +
+                                  "; going on with the next job at byte " +
                                   std::to_string(next_job)});
   if (!page_.Empty()) NewSheet();
   Reset();
@@ -161,8 +162,9 @@ void StreamDecoder::Pcl(const print_stream::Command& command) {
   }
   for (const print_stream::PclPart& part : command.parts) {
     std::string_view data = command.Data(part);
-    if (part.parameter == 'W' &&
-        !Whole(command, data, "ESC *" + std::string(1, command.group) + std::to_string(part.value) + "W (raster row)"))
+    if (part.parameter == 'W' && !Whole(command, data,
+                                        "ESC *" + std::string(1, command.group) +
+                                            std::to_string(part.value) + "W (raster row)"))
       return;
     if (!PclCommand(command.offset, command.group, part.parameter, part.value, data)) return;
   }

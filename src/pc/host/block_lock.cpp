@@ -32,7 +32,8 @@ int Inherited(const std::string& lock_path) {
   char* end = nullptr;
   long fd = std::strtol(text, &end, 10);
   if (*end != '\0' || fd < 0 || fd > INT_MAX) return -1;
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   if (::fstat(static_cast<int>(fd), &held) != 0 || ::stat(lock_path.c_str(), &named) != 0 ||
       held.st_dev != named.st_dev || held.st_ino != named.st_ino)
     return -1;
@@ -61,13 +62,15 @@ void Publish(int fd) { ::setenv(BlockLock::kInheritVariable, std::to_string(fd).
 
 }  // namespace
 
-std::unique_ptr<BlockLock> BlockLock::Take(const std::string& block_path, const std::string& program,
+std::unique_ptr<BlockLock> BlockLock::Take(const std::string& block_path,
+                                           const std::string& program,
                                            std::chrono::milliseconds wait, std::string& error) {
   std::string lock_path = LockPath(block_path);
   if (int fd = Inherited(lock_path); fd >= 0) {
     // After execv the process is the same; a module run as a child leaves
     // the worksheet named as the owner.
-    if (Owner(fd).starts_with("process " + std::to_string(::getpid()) + " ")) NameOwner(fd, program);
+    if (Owner(fd).starts_with("process " + std::to_string(::getpid()) + " "))
+      NameOwner(fd, program);
     Publish(fd);
     return std::unique_ptr<BlockLock>(new BlockLock(fd));
   }

@@ -32,7 +32,9 @@ FdLine::~FdLine() {
   ::close(fd_);
 }
 
-void FdLine::Configure(const LineSettings& settings) { character_micros_ = settings.CharacterMicros(); }
+void FdLine::Configure(const LineSettings& settings) {
+  character_micros_ = settings.CharacterMicros();
+}
 
 void FdLine::Transmit(uint8_t byte, int64_t) {
   if (out_.size() < kMostHeldBack) out_.push_back(byte);

@@ -24,17 +24,22 @@ class OpenHostFile final : public HostFileHandle {
 
 HostFile::Mode ModeOf(HostFiles::Mode mode) {
   switch (mode) {
-    case HostFiles::Mode::kReadWrite: return HostFile::Mode::kReadWrite;
-    case HostFiles::Mode::kCreate: return HostFile::Mode::kCreate;
-    case HostFiles::Mode::kAppend: return HostFile::Mode::kAppend;
-    case HostFiles::Mode::kRead: break;
+    case HostFiles::Mode::kReadWrite:
+      return HostFile::Mode::kReadWrite;
+    case HostFiles::Mode::kCreate:
+      return HostFile::Mode::kCreate;
+    case HostFiles::Mode::kAppend:
+      return HostFile::Mode::kAppend;
+    case HostFiles::Mode::kRead:
+      break;
   }
   return HostFile::Mode::kRead;
 }
 
 class RealFiles final : public HostFiles {
  public:
-  std::unique_ptr<HostFileHandle> Open(const std::string& path, Mode mode, int& errno_out) override {
+  std::unique_ptr<HostFileHandle> Open(const std::string& path, Mode mode,
+                                       int& errno_out) override {
     std::optional<HostFile> file = HostFile::Open(path, ModeOf(mode), errno_out);
     if (!file) return nullptr;
     return std::make_unique<OpenHostFile>(std::move(*file));
@@ -44,7 +49,9 @@ class RealFiles final : public HostFiles {
   std::vector<std::string> ListDirectory(const std::string& path) const override {
     return host::ListDirectory(path);
   }
-  bool RenameFile(const std::string& from, const std::string& to) override { return host::RenameFile(from, to); }
+  bool RenameFile(const std::string& from, const std::string& to) override {
+    return host::RenameFile(from, to);
+  }
   bool WriteWhole(const std::string& path, std::string_view bytes) override {
     return host::WriteFileAtomically(path, bytes);
   }
@@ -53,7 +60,8 @@ class RealFiles final : public HostFiles {
 
 class RealPrograms final : public HostPrograms {
  public:
-  int RunSibling(const std::string& program, const std::vector<std::string>& args, std::string& error) override {
+  int RunSibling(const std::string& program, const std::vector<std::string>& args,
+                 std::string& error) override {
     return host::RunSibling(program, args, error);
   }
 };
@@ -61,7 +69,8 @@ class RealPrograms final : public HostPrograms {
 }  // namespace
 
 HostServices RealHostServices() {
-  return HostServices{std::make_unique<RealFiles>(), std::make_unique<RealPrograms>(), std::make_unique<HostWait>()};
+  return HostServices{std::make_unique<RealFiles>(), std::make_unique<RealPrograms>(),
+                      std::make_unique<HostWait>()};
 }
 
 }  // namespace pc::host

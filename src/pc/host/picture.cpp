@@ -24,7 +24,8 @@ uint8_t NearestPcColour(uint32_t rgb) {
   for (size_t colour = 0; colour < kPcPalette.size(); ++colour) {
     int64_t distance = 0;
     for (int shift : {16, 8, 0}) {
-      int64_t d = static_cast<int64_t>((rgb >> shift) & 0xFF) - static_cast<int64_t>((kPcPalette[colour] >> shift) & 0xFF);
+      int64_t d = static_cast<int64_t>((rgb >> shift) & 0xFF) -
+                  static_cast<int64_t>((kPcPalette[colour] >> shift) & 0xFF);
       distance += d * d;
     }
     if (best_distance < 0 || distance < best_distance) {

@@ -16,7 +16,8 @@ std::string EncodePng(const Image& image) {
   png_alloc_size_t size = 0;
   if (!png_image_write_get_memory_size(png, size, 0, image.rgb.data(), 0, nullptr)) return {};
   out.resize(size);
-  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgb.data(), 0, nullptr)) return {};
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgb.data(), 0, nullptr))
+    return {};
   out.resize(size);
   return out;
 }

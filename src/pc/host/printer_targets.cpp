@@ -261,7 +261,8 @@ class CommandTarget : public PrinterTarget {
     size_t start = errors_.find_first_not_of(" \t\r\n");
     if (start != std::string::npos) {
       size_t end = errors_.find_first_of("\r\n", start);
-      complaint_ = errors_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      complaint_ =
+          errors_.substr(start, end == std::string::npos ? std::string::npos : end - start);
     } else if (status && WIFSIGNALED(*status)) {
       complaint_ = "the printer command was ended by signal " + std::to_string(WTERMSIG(*status));
     } else if (status && WIFEXITED(*status)) {
@@ -293,8 +294,8 @@ std::unique_ptr<PrinterTarget> MakePrinterTarget(const std::string& setting, std
     if (kind == "device") return std::make_unique<DeviceTarget>(rest);
     if (kind == "command") return std::make_unique<CommandTarget>(rest);
   }
-  error = "printer target must be none, file:PATH, device:PATH or command:CMD, not \"" +
-          setting + "\"";
+  error =
+      "printer target must be none, file:PATH, device:PATH or command:CMD, not \"" + setting + "\"";
   return nullptr;
 }
 

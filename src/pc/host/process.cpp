@@ -52,8 +52,8 @@ void ExecSibling(const std::string& program, const std::vector<std::string>& arg
   error = "cannot start " + program + ": " + std::strerror(errno);
 }
 
-int RunSibling(const std::string& program, const std::vector<std::string>& args,
-               std::string& error, bool discard_output) {
+int RunSibling(const std::string& program, const std::vector<std::string>& args, std::string& error,
+               bool discard_output) {
   std::string path;
   if (!FindSibling(program, path, error)) return -1;
   std::vector<std::string> copy = args;

@@ -15,7 +15,7 @@ void ExecSibling(const std::string& program, const std::vector<std::string>& arg
 // Runs a sibling program to its end; its exit code, or -1 with a message.
 // discard_output: the sibling's standard output goes nowhere (its messages
 // on standard error still show).
-int RunSibling(const std::string& program, const std::vector<std::string>& args,
-               std::string& error, bool discard_output = false);
+int RunSibling(const std::string& program, const std::vector<std::string>& args, std::string& error,
+               bool discard_output = false);
 
 }  // namespace pc::host

@@ -44,7 +44,8 @@ std::unique_ptr<PtyLine> PtyLine::Open(const std::string& link_path, std::string
     // Only a stale link is replaced, never a file that is something else.
     if (IsSymlink(link_path)) ::unlink(link_path.c_str());
     if (::symlink(name, link_path.c_str()) != 0) {
-      error = "cannot make the link " + link_path + " to the pseudo-terminal: " + std::strerror(errno);
+      error =
+          "cannot make the link " + link_path + " to the pseudo-terminal: " + std::strerror(errno);
       ::close(master);
       ::close(peer);
       return nullptr;

@@ -20,12 +20,23 @@ struct Speed {
   int baud;
   speed_t code;
 };
-constexpr std::array<Speed, 17> kSpeeds = {{{50, B50},     {75, B75},       {110, B110},
-                                             {134, B134},   {150, B150},     {200, B200},
-                                             {300, B300},   {600, B600},     {1200, B1200},
-                                             {1800, B1800}, {2400, B2400},   {4800, B4800},
-                                             {9600, B9600}, {19200, B19200}, {38400, B38400},
-                                             {57600, B57600}, {115200, B115200}}};
+constexpr std::array<Speed, 17> kSpeeds = {{{50, B50},
+                                            {75, B75},
+                                            {110, B110},
+                                            {134, B134},
+                                            {150, B150},
+                                            {200, B200},
+                                            {300, B300},
+                                            {600, B600},
+                                            {1200, B1200},
+                                            {1800, B1800},
+                                            {2400, B2400},
+                                            {4800, B4800},
+                                            {9600, B9600},
+                                            {19200, B19200},
+                                            {38400, B38400},
+                                            {57600, B57600},
+                                            {115200, B115200}}};
 
 constexpr uint8_t kMark = 0xFF;
 constexpr size_t kMarkedLength = 3;
@@ -81,11 +92,20 @@ void SerialDevice::Configure(const LineSettings& settings) {
   static constexpr std::array<tcflag_t, 4> kSizes = {CS5, CS6, CS7, CS8};
   t.c_cflag |= kSizes[static_cast<size_t>(settings.data_bits - 5)];
   switch (settings.parity) {
-    case Parity::kNone: break;
-    case Parity::kOdd: t.c_cflag |= PARENB | PARODD; break;
-    case Parity::kEven: t.c_cflag |= PARENB; break;
-    case Parity::kMark: t.c_cflag |= PARENB | CMSPAR | PARODD; break;
-    case Parity::kSpace: t.c_cflag |= PARENB | CMSPAR; break;
+    case Parity::kNone:
+      break;
+    case Parity::kOdd:
+      t.c_cflag |= PARENB | PARODD;
+      break;
+    case Parity::kEven:
+      t.c_cflag |= PARENB;
+      break;
+    case Parity::kMark:
+      t.c_cflag |= PARENB | CMSPAR | PARODD;
+      break;
+    case Parity::kSpace:
+      t.c_cflag |= PARENB | CMSPAR;
+      break;
   }
   parity_checked_ = settings.parity != Parity::kNone;
   if (parity_checked_)
@@ -125,16 +145,17 @@ uint8_t SerialDevice::ModemInputs(int64_t now_micros) {
     has_modem_lines_ = false;  // an adapter without them: a ready peer
     return kReadyPeer;
   }
-  modem_inputs_ = static_cast<uint8_t>((lines & TIOCM_CTS ? uart::kCts : 0) |
-                                       (lines & TIOCM_DSR ? uart::kDsr : 0) |
-                                       (lines & TIOCM_RNG ? uart::kRi : 0) |
-                                       (lines & TIOCM_CAR ? uart::kDcd : 0));
+  modem_inputs_ = static_cast<uint8_t>(
+      (lines & TIOCM_CTS ? uart::kCts : 0) | (lines & TIOCM_DSR ? uart::kDsr : 0) |
+      (lines & TIOCM_RNG ? uart::kRi : 0) | (lines & TIOCM_CAR ? uart::kDcd : 0));
   return modem_inputs_;
 }
 
 std::optional<LineEvent> DecodeMarked(std::deque<uint8_t>& raw, bool parity_checked) {
   if (raw.empty()) return std::nullopt;
-  auto take = [&raw](size_t n) { raw.erase(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(n)); };
+  auto take = [&raw](size_t n) {
+    raw.erase(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(n));
+  };
   uint8_t first = raw[0];
   if (first != kMark || (raw.size() >= 2 && raw[1] != kMark && raw[1] != 0)) {
     take(1);

@@ -56,8 +56,9 @@ std::string SixelImage(const Image& picture, int width, int height) {
     uint32_t rgb = PcColour(colour);
     out += "#" + std::to_string(colour) + ";2";
     for (int shift : {16, 8, 0})
-      out += ";" + std::to_string((static_cast<int>((rgb >> shift) & 0xFF) * kPercent + kChannelMax / 2) /
-                                  kChannelMax);
+      out += ";" +
+             std::to_string((static_cast<int>((rgb >> shift) & 0xFF) * kPercent + kChannelMax / 2) /
+                            kChannelMax);
   }
   std::vector<char> row(static_cast<size_t>(width));
   for (int top = 0; top < height; top += kBand) {
@@ -82,7 +83,8 @@ std::string SixelImage(const Image& picture, int width, int height) {
       out += "#" + std::to_string(colour);
       for (int x = 0; x < end;) {
         int run = 1;
-        while (x + run < end && row[static_cast<size_t>(x + run)] == row[static_cast<size_t>(x)]) ++run;
+        while (x + run < end && row[static_cast<size_t>(x + run)] == row[static_cast<size_t>(x)])
+          ++run;
         PutRun(out, row[static_cast<size_t>(x)], run);
         x += run;
       }

@@ -5,8 +5,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -50,8 +50,9 @@ constexpr int kBrightColourOffset = 8;
 constexpr int kColourCombinations = 16 * 8;
 
 // PC colour numbers 0..7 in curses' numbering.
-constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                                COLOR_YELLOW, COLOR_WHITE};
 
 enum class ColourDepth { kNone, kEight, kSixteen };
 
@@ -65,8 +66,8 @@ struct Cell {
 bool BigEnough(int columns, int rows) { return columns >= kColumns && rows >= kRows; }
 
 std::string SizeMessage(int columns, int rows) {
-  return "This program needs a terminal of at least 80 x 25; this one is " + std::to_string(columns) +
-         " x " + std::to_string(rows) + ".";
+  return "This program needs a terminal of at least 80 x 25; this one is " +
+         std::to_string(columns) + " x " + std::to_string(rows) + ".";
 }
 
 // Shown in place of the screen while the terminal is too small; short enough
@@ -186,8 +187,8 @@ class TerminalDisplay final : public Display, public KeySource {
   bool image_shown_ = false;
 };
 
-TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore, PictureMode pictures,
-                                 std::optional<PictureMode> answer)
+TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore,
+                                 PictureMode pictures, std::optional<PictureMode> answer)
     : screen_(screen), restore_(std::move(restore)), pictures_(pictures), answer_(answer) {
   pairs_.fill(-1);
   // Raw: Ctrl-C, Ctrl-S and Ctrl-Z reach the program as keys.
@@ -205,8 +206,8 @@ TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore
   // Braille and block symbols need Unicode.
   if (pictures_ == PictureMode::kSymbols && !unicode_) pictures_ = PictureMode::kText;
   // A kitty terminal keeps images apart from the text: they go with the program.
-  restore_->SetLeaveSequence(std::string(pictures_ == PictureMode::kKitty ? KittyDeleteImages() : "") +
-                             LeaveSequence());
+  restore_->SetLeaveSequence(
+      std::string(pictures_ == PictureMode::kKitty ? KittyDeleteImages() : "") + LeaveSequence());
   restore_->Arm();
 }
 
@@ -275,8 +276,10 @@ void TerminalDisplay::Pump() {
   // unseen: they are dropped.
   bool visible = BigEnough(COLS, LINES);
   while (std::optional<KeyPress> k = decoder_.Take()) {
-    if (*k == key::Char(kCtrlC)) InterruptByCtrlC();
-    else if (visible && pending_.size() < kMaxPendingKeys) pending_.push_back(*k);
+    if (*k == key::Char(kCtrlC))
+      InterruptByCtrlC();
+    else if (visible && pending_.size() < kMaxPendingKeys)
+      pending_.push_back(*k);
   }
 }
 
@@ -304,8 +307,10 @@ std::optional<int64_t> TerminalDisplay::MicrosToOwnChange() const {
   };
   std::optional<int64_t> due;
   bool note_wanted = !shot_note_.empty() && now < shot_note_until_;
-  if (note_wanted != shot_note_shown_) due = 0;
-  else if (shot_note_shown_) due = micros_to(shot_note_until_);
+  if (note_wanted != shot_note_shown_)
+    due = 0;
+  else if (shot_note_shown_)
+    due = micros_to(shot_note_until_);
   if (picture_behind_) {
     int64_t picture = micros_to(picture_time_ + kPictureInterval);
     due = due ? std::min(*due, picture) : picture;
@@ -339,7 +344,8 @@ void TerminalDisplay::Present(const ScreenView& video) {
       if (video.IsGraphics()) cell = PictureCell(video, row, column, cell);
       if (shot_note && row == kRows - 1) {
         size_t at = static_cast<size_t>(column);
-        cell = Cell{static_cast<uint8_t>(at < shot_note_.size() ? shot_note_[at] : ' '), kShotNoteAttr};
+        cell = Cell{static_cast<uint8_t>(at < shot_note_.size() ? shot_note_[at] : ' '),
+                    kShotNoteAttr};
       }
       Cell& shown = shadow_[static_cast<size_t>(row * kColumns + column)];
       if (full_redraw_ || cell != shown) {
@@ -369,7 +375,8 @@ Cell TerminalDisplay::PictureCell(const ScreenView& video, int row, int column, 
   if (video.graphics().Text(row, column).written) return text;
   auto now = std::chrono::steady_clock::now();
   uint64_t changes = video.graphics().Changes();
-  if (picture_changes_ != changes && (!picture_changes_ || now - picture_time_ >= kPictureInterval)) {
+  if (picture_changes_ != changes &&
+      (!picture_changes_ || now - picture_time_ >= kPictureInterval)) {
     symbols_ = PictureSymbols(RenderScreen(video), kColumns, kRows);
     picture_changes_ = changes;
     picture_time_ = now;
@@ -392,10 +399,14 @@ void TerminalDisplay::ShowImage(const ScreenView& video) {
     return;
   }
   std::pair<int, int> cell = CellPixels(STDOUT_FILENO).value_or(kFallbackCellPixels);
-  std::string out = "\x1b" "7\x1b[1;1H";
+  std::string out =
+      "\x1b"
+      "7\x1b[1;1H";
   if (pictures_ == PictureMode::kKitty) out += KittyDeleteImages();
   out += PictureImage(RenderScreen(video), pictures_, kColumns, kRows, cell.first, cell.second);
-  out += "\x1b" "8";
+  out +=
+      "\x1b"
+      "8";
   fwrite(out.data(), 1, out.size(), stdout);
   fflush(stdout);
   picture_changes_ = changes;
@@ -473,7 +484,8 @@ void TerminalDisplay::Draw(int row, int column, Cell cell) {
       break;
   }
   if (unicode_) {
-    wchar_t text[2] = {static_cast<wchar_t>(cell.symbol ? cell.symbol : Cp437ToUnicode(cell.ch)), L'\0'};
+    wchar_t text[2] = {static_cast<wchar_t>(cell.symbol ? cell.symbol : Cp437ToUnicode(cell.ch)),
+                       L'\0'};
     // A character the terminal shows double-width would shift the rest of the row.
     if (wcwidth(text[0]) != 1) text[0] = L'?';
     cchar_t glyph;
@@ -486,7 +498,8 @@ void TerminalDisplay::Draw(int row, int column, Cell cell) {
 
 }  // namespace
 
-std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<PictureMode> pictures) {
+std::unique_ptr<Display> MakeTerminalDisplay(std::string& error,
+                                             std::optional<PictureMode> pictures) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "This program needs a terminal; its input or output is redirected.";
     return nullptr;
@@ -526,7 +539,8 @@ std::unique_ptr<Display> MakeTerminalDisplay(std::string& error, std::optional<P
   std::string refusal;
   const char* cursor_address = tigetstr("cup");
   if (cursor_address == nullptr || cursor_address == reinterpret_cast<const char*>(-1))
-    refusal = std::string("TERM=") + term + " cannot place the cursor; a full-screen terminal "
+    refusal = std::string("TERM=") + term +
+              " cannot place the cursor; a full-screen terminal "
               "is needed.";
   else if (!BigEnough(COLS, LINES))
     refusal = SizeMessage(COLS, LINES);

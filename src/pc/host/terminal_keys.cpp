@@ -20,43 +20,78 @@ constexpr size_t kMaxCsiParams = 16;
 
 // ncurses key codes and the PC scan codes they stand for.
 constexpr std::array<std::pair<int, uint8_t>, 16> kKeyCodes = {{
-    {KEY_UP, key::kUp},        {KEY_DOWN, key::kDown},    {KEY_LEFT, key::kLeft},
-    {KEY_RIGHT, key::kRight},  {KEY_PPAGE, key::kPgUp},   {KEY_NPAGE, key::kPgDn},
-    {KEY_HOME, key::kHome},    {KEY_END, key::kEnd},      {KEY_IC, key::kInsert},
+    {KEY_UP, key::kUp},
+    {KEY_DOWN, key::kDown},
+    {KEY_LEFT, key::kLeft},
+    {KEY_RIGHT, key::kRight},
+    {KEY_PPAGE, key::kPgUp},
+    {KEY_NPAGE, key::kPgDn},
+    {KEY_HOME, key::kHome},
+    {KEY_END, key::kEnd},
+    {KEY_IC, key::kInsert},
     {KEY_DC, key::kDelete},
     // The keypad's corners, and the names some terminals give Home and End.
-    {KEY_A1, key::kHome},      {KEY_A3, key::kPgUp},      {KEY_C1, key::kEnd},
-    {KEY_C3, key::kPgDn},      {KEY_FIND, key::kHome},    {KEY_SELECT, key::kEnd},
+    {KEY_A1, key::kHome},
+    {KEY_A3, key::kPgUp},
+    {KEY_C1, key::kEnd},
+    {KEY_C3, key::kPgDn},
+    {KEY_FIND, key::kHome},
+    {KEY_SELECT, key::kEnd},
 }};
 
 // The final byte of "ESC [ A" style sequences, and of their SS3 forms.
 std::optional<uint8_t> CursorFinal(char32_t c) {
   switch (c) {
-    case 'A': return key::kUp;
-    case 'B': return key::kDown;
-    case 'C': return key::kRight;
-    case 'D': return key::kLeft;
-    case 'H': return key::kHome;
-    case 'F': return key::kEnd;
-    default: return std::nullopt;
+    case 'A':
+      return key::kUp;
+    case 'B':
+      return key::kDown;
+    case 'C':
+      return key::kRight;
+    case 'D':
+      return key::kLeft;
+    case 'H':
+      return key::kHome;
+    case 'F':
+      return key::kEnd;
+    default:
+      return std::nullopt;
   }
 }
 
 // "ESC [ n ~": the VT220 editing keys and function keys.
 std::optional<uint8_t> TildeKey(int n) {
   switch (n) {
-    case 1: case 7: return key::kHome;
-    case 2: return key::kInsert;
-    case 3: return key::kDelete;
-    case 4: case 8: return key::kEnd;
-    case 5: return key::kPgUp;
-    case 6: return key::kPgDn;
-    case 11: case 12: case 13: case 14: case 15:
+    case 1:
+    case 7:
+      return key::kHome;
+    case 2:
+      return key::kInsert;
+    case 3:
+      return key::kDelete;
+    case 4:
+    case 8:
+      return key::kEnd;
+    case 5:
+      return key::kPgUp;
+    case 6:
+      return key::kPgDn;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
       return static_cast<uint8_t>(key::kF1 + n - 11);
-    case 17: case 18: case 19: case 20: case 21:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
       return static_cast<uint8_t>(key::kF1 + 5 + n - 17);
-    case 24: return key::kF12;
-    default: return std::nullopt;
+    case 24:
+      return key::kF12;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -66,10 +101,18 @@ bool IsLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 
 void TerminalKeyDecoder::Feed(TerminalInput input) {
   switch (state_) {
-    case State::kGround: Ground(input); break;
-    case State::kEscape: AfterEscape(input); break;
-    case State::kCsi: InCsi(input); break;
-    case State::kSs3: InSs3(input); break;
+    case State::kGround:
+      Ground(input);
+      break;
+    case State::kEscape:
+      AfterEscape(input);
+      break;
+    case State::kCsi:
+      InCsi(input);
+      break;
+    case State::kSs3:
+      InSs3(input);
+      break;
   }
 }
 

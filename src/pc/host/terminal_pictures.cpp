@@ -2,12 +2,12 @@
 
 #include "pc/host/sixel_image.h"
 
-#include <zlib.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -46,7 +46,8 @@ bool HasSixelAttribute(std::string_view answer) {
   if (at == std::string_view::npos) return false;
   size_t end = answer.find('c', at);
   if (end == std::string_view::npos) return false;
-  std::string_view params = answer.substr(at + kAttributesStart.size(), end - at - kAttributesStart.size());
+  std::string_view params =
+      answer.substr(at + kAttributesStart.size(), end - at - kAttributesStart.size());
   int value = 0;
   bool any = false;
   for (char c : params) {
@@ -94,12 +95,16 @@ Image DotPicture(const Image& picture, int columns, int rows) {
       for (int y = y0; y < y1 && y < picture.height; ++y)
         for (int x = x0; x < x1 && x < picture.width; ++x) {
           uint32_t c = picture.Get(x, y);
-          auto it = std::find_if(counts.begin(), counts.end(), [c](const auto& e) { return e.first == c; });
-          if (it == counts.end()) counts.emplace_back(c, 1);
-          else ++it->second;
+          auto it = std::find_if(counts.begin(), counts.end(),
+                                 [c](const auto& e) { return e.first == c; });
+          if (it == counts.end())
+            counts.emplace_back(c, 1);
+          else
+            ++it->second;
         }
       if (counts.empty()) continue;
-      std::sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+      std::sort(counts.begin(), counts.end(),
+                [](const auto& a, const auto& b) { return a.second > b.second; });
       dots.Set(dx, dy, counts.size() > 1 ? counts[1].first : counts[0].first);
     }
   }
@@ -119,12 +124,15 @@ SymbolCell BrailleCell(const Image& dots, int column, int row) {
       bits |= kBrailleBit[static_cast<size_t>(y)][static_cast<size_t>(x)];
       auto end = counts.begin() + static_cast<std::ptrdiff_t>(colours);
       auto it = std::find_if(counts.begin(), end, [c](const auto& e) { return e.first == c; });
-      if (it == end) counts[colours++] = {c, 1};
-      else ++it->second;
+      if (it == end)
+        counts[colours++] = {c, 1};
+      else
+        ++it->second;
     }
   if (bits == 0) return SymbolCell{U' ', kBlankAttr};
-  auto most = std::max_element(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(colours),
-                               [](const auto& a, const auto& b) { return a.second < b.second; });
+  auto most =
+      std::max_element(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(colours),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
   constexpr int kAllDots = 0xFF;
   return SymbolCell{bits == kAllDots ? kFullBlock : kBrailleBase + static_cast<char32_t>(bits),
                     NearestPcColour(most->first)};
@@ -133,21 +141,31 @@ SymbolCell BrailleCell(const Image& dots, int column, int row) {
 }  // namespace
 
 bool ParsePictureMode(std::string_view text, std::optional<PictureMode>& mode) {
-  if (text == "auto") mode.reset();
-  else if (text == "sixel") mode = PictureMode::kSixel;
-  else if (text == "kitty") mode = PictureMode::kKitty;
-  else if (text == "symbols") mode = PictureMode::kSymbols;
-  else if (text == "text") mode = PictureMode::kText;
-  else return false;
+  if (text == "auto")
+    mode.reset();
+  else if (text == "sixel")
+    mode = PictureMode::kSixel;
+  else if (text == "kitty")
+    mode = PictureMode::kKitty;
+  else if (text == "symbols")
+    mode = PictureMode::kSymbols;
+  else if (text == "text")
+    mode = PictureMode::kText;
+  else
+    return false;
   return true;
 }
 
 std::string_view PictureModeName(PictureMode mode) {
   switch (mode) {
-    case PictureMode::kSixel: return "sixel";
-    case PictureMode::kKitty: return "kitty";
-    case PictureMode::kSymbols: return "symbols";
-    case PictureMode::kText: break;
+    case PictureMode::kSixel:
+      return "sixel";
+    case PictureMode::kKitty:
+      return "kitty";
+    case PictureMode::kSymbols:
+      return "symbols";
+    case PictureMode::kText:
+      break;
   }
   return "text";
 }
@@ -162,7 +180,9 @@ std::optional<PictureMode> PicturesFromChain() {
   return ok ? mode : std::nullopt;
 }
 
-void HandPicturesOn(PictureMode mode) { setenv(kChainVariable, std::string(PictureModeName(mode)).c_str(), 1); }
+void HandPicturesOn(PictureMode mode) {
+  setenv(kChainVariable, std::string(PictureModeName(mode)).c_str(), 1);
+}
 
 PictureMode DetectPictureMode(int in_fd, int out_fd) {
   if (::write(out_fd, kQuery.data(), kQuery.size()) != static_cast<ssize_t>(kQuery.size()))
@@ -170,7 +190,8 @@ PictureMode DetectPictureMode(int in_fd, int out_fd) {
   std::string answer;
   auto until = std::chrono::steady_clock::now() + kAnswerTimeout;
   while (!AnswerComplete(answer) && answer.size() < kMaxAnswer) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd in{in_fd, POLLIN, 0};
     if (::poll(&in, 1, static_cast<int>(left.count())) <= 0) break;
@@ -210,8 +231,8 @@ PictureMode AskTerminalForPictures(int in_fd, int out_fd) {
 
 std::optional<std::pair<int, int>> CellPixels(int out_fd) {
   struct winsize size {};
-  if (::ioctl(out_fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0 || size.ws_xpixel == 0 ||
-      size.ws_ypixel == 0)
+  if (::ioctl(out_fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0 ||
+      size.ws_xpixel == 0 || size.ws_ypixel == 0)
     return std::nullopt;
   return std::pair{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
 }
@@ -224,7 +245,8 @@ std::vector<SymbolCell> PictureSymbols(const Image& picture, int columns, int ro
   Image dots = DotPicture(picture, columns, rows);
   std::vector<SymbolCell> cells(static_cast<size_t>(columns) * rows);
   for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < columns; ++x) cells[static_cast<size_t>(y) * columns + x] = BrailleCell(dots, x, y);
+    for (int x = 0; x < columns; ++x)
+      cells[static_cast<size_t>(y) * columns + x] = BrailleCell(dots, x, y);
   return cells;
 }
 
@@ -234,7 +256,8 @@ namespace {
 constexpr size_t kKittyChunk = 4096;
 
 std::string Base64(const std::string& bytes) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);
   for (size_t i = 0; i < bytes.size(); i += 3) {
@@ -265,8 +288,9 @@ std::string KittyImage(const Image& picture, int columns, int rows) {
     bool last = at + kKittyChunk >= data.size();
     out += "\x1b_G";
     if (at == 0)
-      out += "a=T,f=24,o=z,q=2,s=" + std::to_string(picture.width) + ",v=" + std::to_string(picture.height) +
-             ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows) + ",";
+      out += "a=T,f=24,o=z,q=2,s=" + std::to_string(picture.width) +
+             ",v=" + std::to_string(picture.height) + ",c=" + std::to_string(columns) +
+             ",r=" + std::to_string(rows) + ",";
     out += last ? "m=0;" : "m=1;";
     out += data.substr(at, kKittyChunk);
     out += "\x1b\\";
@@ -276,12 +300,13 @@ std::string KittyImage(const Image& picture, int columns, int rows) {
 
 }  // namespace
 
-std::string PictureImage(const Image& picture, PictureMode mode, int columns, int rows, int cell_width,
-                         int cell_height) {
+std::string PictureImage(const Image& picture, PictureMode mode, int columns, int rows,
+                         int cell_width, int cell_height) {
   if (mode == PictureMode::kKitty) return KittyImage(picture, columns, rows);
   // A sixel image that reaches the last row would scroll the screen: sixel
   // scrolling is off while it is drawn (the image then starts at the top left).
-  return std::string(kSixelScrollingOff) + SixelImage(picture, columns * cell_width, rows * cell_height) +
+  return std::string(kSixelScrollingOff) +
+         SixelImage(picture, columns * cell_width, rows * cell_height) +
          std::string(kSixelScrollingOn);
 }
 

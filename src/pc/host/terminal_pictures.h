@@ -51,8 +51,8 @@ std::vector<SymbolCell> PictureSymbols(const Image& picture, int columns, int ro
 
 // The picture as the escape sequences that show it over columns x rows cells
 // of cell_width x cell_height pixels, from the cursor's cell.
-std::string PictureImage(const Image& picture, PictureMode mode, int columns, int rows, int cell_width,
-                         int cell_height);
+std::string PictureImage(const Image& picture, PictureMode mode, int columns, int rows,
+                         int cell_width, int cell_height);
 
 // Removes every image a kitty terminal shows; text sequences alone do not.
 std::string_view KittyDeleteImages();

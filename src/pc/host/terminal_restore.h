@@ -37,8 +37,8 @@ class TerminalRestore {
   void RestoreNow() const;
 
  private:
-  static constexpr std::array<int, 9> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                                  SIGABRT, SIGBUS, SIGFPE, SIGILL};
+  static constexpr std::array<int, 9> kSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                                  SIGABRT, SIGBUS,  SIGFPE, SIGILL};
   static constexpr size_t kMaxLeave = 256;
 
   int in_fd_ = -1;

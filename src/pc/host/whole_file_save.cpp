@@ -88,8 +88,7 @@ void RemoveLeftovers(const std::string& folder, const std::string& name) {
   }
 }
 
-int CreateTemp(const std::string& folder, const std::string& name, mode_t mode,
-               std::string& temp) {
+int CreateTemp(const std::string& folder, const std::string& name, mode_t mode, std::string& temp) {
   for (unsigned counter = 0;;) {
     temp = folder + "/" + name + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
            std::to_string(++counter);

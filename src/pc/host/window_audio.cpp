@@ -57,7 +57,8 @@ void ToneQueue::Fill(std::span<int16_t> out) {
     for (int64_t i = 0; i < n; ++i, ++at) {
       // High for the first half of each period, low for the second.
       int64_t phase = (tone.played + i) * tone.frequency * 2 / sample_rate_;
-      out[at] = !audible ? int16_t{0} : (phase % 2 == 0 ? kAmplitude : static_cast<int16_t>(-kAmplitude));
+      out[at] =
+          !audible ? int16_t{0} : (phase % 2 == 0 ? kAmplitude : static_cast<int16_t>(-kAmplitude));
     }
     tone.played += n;
   }
@@ -125,7 +126,8 @@ WindowAudio::~WindowAudio() {
 
 void WindowAudio::Callback(void* self, uint8_t* stream, int bytes) {
   auto* audio = static_cast<WindowAudio*>(self);
-  audio->queue_.Fill(std::span(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)));
+  audio->queue_.Fill(
+      std::span(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)));
 }
 
 void WindowAudio::Start(int frequency) {

@@ -52,8 +52,9 @@ std::optional<Place> PlaceFromChain() {
   const char* text = std::getenv(kPlaceVariable);
   if (text == nullptr) return std::nullopt;
   Place place;
-  bool ok = std::sscanf(text, "%d %d %d %d", &place.x, &place.y, &place.width, &place.height) == 4 &&
-            place.width > 0 && place.height > 0;
+  bool ok =
+      std::sscanf(text, "%d %d %d %d", &place.x, &place.y, &place.width, &place.height) == 4 &&
+      place.width > 0 && place.height > 0;
   // Only for the window that follows directly.
   unsetenv(kPlaceVariable);
   return ok ? std::optional(place) : std::nullopt;
@@ -67,8 +68,8 @@ Place FirstPlace() {
   SDL_GetDisplayUsableBounds(0, &usable);
   int area_width = usable.w * kBorderParts / (kBorderParts + 2);
   int area_height = usable.h * kBorderParts / (kBorderParts + 2);
-  PictureRect rect = FitPicture(std::max(area_width, kMonitorWidth), std::max(area_height, kMonitorHeight),
-                                kMonitorWidth);
+  PictureRect rect = FitPicture(std::max(area_width, kMonitorWidth),
+                                std::max(area_height, kMonitorHeight), kMonitorWidth);
   int width = std::max(rect.width, kWidestWidth);
   int height = std::max(rect.height, kWidestHeight);
   // Rounded up, so that the area inside the border holds the picture whole.
@@ -118,7 +119,8 @@ struct WindowDisplay::Sdl {
   }
 };
 
-std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
+                                                   std::string& error) {
   // Ctrl-C from the shell, kill and hang-up keep their usual meaning rather
   // than becoming a quit event that nobody reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -134,23 +136,27 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
   // SDL falls back to drawing into memory when there is no display: a window
   // nobody can see or type into, unless that was asked for (tests).
   const char* driver = SDL_GetCurrentVideoDriver();
-  bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  bool invisible = driver != nullptr &&
+                   (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
   if (invisible && std::getenv("SDL_VIDEODRIVER") == nullptr) {
-    error = "A window cannot be opened: there is no display to open it on (neither DISPLAY nor "
-            "WAYLAND_DISPLAY is set; --display terminal works without).";
+    error =
+        "A window cannot be opened: there is no display to open it on (neither DISPLAY nor "
+        "WAYLAND_DISPLAY is set; --display terminal works without).";
     return nullptr;
   }
   Place place = PlaceFromChain().value_or(FirstPlace());
   // Hidden until it has something to show: no flash of an empty window.
-  sdl->window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
-                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  sdl->window =
+      SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdl->window == nullptr) {
     error = std::string("A window cannot be opened: ") + SDL_GetError() + ".";
     return nullptr;
   }
   SDL_SetWindowMinimumSize(sdl->window, kMonitorWidth / 2, kMonitorHeight / 2);
   sdl->renderer = SDL_CreateRenderer(sdl->window, -1, 0);
-  if (sdl->renderer == nullptr) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (sdl->renderer == nullptr)
+    sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
   if (sdl->renderer == nullptr) {
     error = std::string("The window cannot be drawn in: ") + SDL_GetError() + ".";
     return nullptr;
@@ -201,8 +207,10 @@ void WindowDisplay::Pump() {
         std::optional<KeyPress> key = WindowKey(event.key.keysym.sym, event.key.keysym.mod);
         drop_text_ = key && (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
         if (!key) break;
-        if (*key == key::Char(kCtrlC)) InterruptByCtrlC();
-        else if (pending_.size() < kMaxPendingKeys) pending_.push_back(*key);
+        if (*key == key::Char(kCtrlC))
+          InterruptByCtrlC();
+        else if (pending_.size() < kMaxPendingKeys)
+          pending_.push_back(*key);
         break;
       }
       case SDL_TEXTINPUT:
@@ -238,7 +246,8 @@ WindowDisplay::Shown WindowDisplay::Describe(const ScreenView& screen, FrameMome
   shown.cells.reserve(TextVideo::kRows * TextVideo::kColumns);
   for (int row = 0; row < TextVideo::kRows; ++row)
     for (int column = 0; column < TextVideo::kColumns; ++column)
-      shown.cells.push_back(static_cast<uint16_t>(screen.Char(row, column) | screen.Attr(row, column) << 8));
+      shown.cells.push_back(
+          static_cast<uint16_t>(screen.Char(row, column) | screen.Attr(row, column) << 8));
   shown.graphics = screen.IsGraphics();
   if (shown.graphics) shown.graphics_changes = screen.graphics().Changes();
   shown.cursor_row = screen.CursorRow();
@@ -258,14 +267,14 @@ bool WindowDisplay::Draw(const ScreenView& screen, FrameMoment moment, PictureRe
     return false;
   if (sdl_->texture == nullptr || sdl_->texture_width != width || sdl_->texture_height != height) {
     if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
-    sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                      width, height);
+    sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height);
     if (sdl_->texture == nullptr) return false;
     sdl_->texture_width = width;
     sdl_->texture_height = height;
   }
-  rect = FitPicture(width * kBorderParts / (kBorderParts + 2), height * kBorderParts / (kBorderParts + 2),
-                    SourceWidth(screen));
+  rect = FitPicture(width * kBorderParts / (kBorderParts + 2),
+                    height * kBorderParts / (kBorderParts + 2), SourceWidth(screen));
   rect.x = (width - rect.width) / 2;
   rect.y = (height - rect.height) / 2;
   frame_.width = width;
@@ -373,8 +382,8 @@ void WindowDisplay::Suspend() {
   int height = 0;
   SDL_GetWindowPosition(sdl_->window, &x, &y);
   SDL_GetWindowSize(sdl_->window, &width, &height);
-  std::string place = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
-                      std::to_string(height);
+  std::string place = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
+                      " " + std::to_string(height);
   setenv(kPlaceVariable, place.c_str(), 1);
 }
 

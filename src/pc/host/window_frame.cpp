@@ -28,7 +28,8 @@ void HideBlinking(const ScreenView& screen, Image& image) {
       if (!(attr & TextVideo::kBlinkBit)) continue;
       uint32_t bg = PcColour((attr >> kBackgroundShift) & kBaseColourMask);
       for (int y = 0; y < cell_height; ++y)
-        for (int x = 0; x < kCellWidth; ++x) image.Set(column * kCellWidth + x, row * cell_height + y, bg);
+        for (int x = 0; x < kCellWidth; ++x)
+          image.Set(column * kCellWidth + x, row * cell_height + y, bg);
     }
 }
 
@@ -39,7 +40,8 @@ void DrawCursor(const ScreenView& screen, Image& image) {
   int cell_height = Font8x16().height;
   uint32_t fg = PcColour(screen.Attr(row, column) & kForegroundMask);
   for (int y = cell_height - kCursorLines; y < cell_height; ++y)
-    for (int x = 0; x < kCellWidth; ++x) image.Set(column * kCellWidth + x, row * cell_height + y, fg);
+    for (int x = 0; x < kCellWidth; ++x)
+      image.Set(column * kCellWidth + x, row * cell_height + y, fg);
 }
 }  // namespace
 
@@ -47,7 +49,8 @@ PictureRect FitPicture(int area_width, int area_height, int source_width) {
   int unit = std::max(source_width, 1);
   while (unit < kMonitorWidth) unit *= 2;
   int factor = 1;
-  while ((factor + 1) * unit <= area_width && (factor + 1) * unit * kAspectHeight / kAspectWidth <= area_height)
+  while ((factor + 1) * unit <= area_width &&
+         (factor + 1) * unit * kAspectHeight / kAspectWidth <= area_height)
     ++factor;
   PictureRect rect;
   rect.width = factor * unit;
@@ -64,15 +67,18 @@ PictureRect FitPicture(int area_width, int area_height, int source_width) {
   return rect;
 }
 
-void ComposeFrame(const ScreenView& screen, const PictureRect& rect, FrameMoment moment, Frame& frame) {
+void ComposeFrame(const ScreenView& screen, const PictureRect& rect, FrameMoment moment,
+                  Frame& frame) {
   Image source = RenderScreen(screen);
   if (!screen.IsGraphics()) {
     if (!moment.blink_on) HideBlinking(screen, source);
     if (moment.cursor_on && screen.CursorVisible()) DrawCursor(screen, source);
   }
-  frame.argb.assign(static_cast<size_t>(frame.width) * frame.height, kOpaque | PcColour(screen.Border()));
+  frame.argb.assign(static_cast<size_t>(frame.width) * frame.height,
+                    kOpaque | PcColour(screen.Border()));
   std::vector<int> source_x(static_cast<size_t>(std::max(rect.width, 0)));
-  for (int x = 0; x < rect.width; ++x) source_x[static_cast<size_t>(x)] = x * source.width / rect.width;
+  for (int x = 0; x < rect.width; ++x)
+    source_x[static_cast<size_t>(x)] = x * source.width / rect.width;
   for (int y = 0; y < rect.height; ++y) {
     int frame_y = rect.y + y;
     if (frame_y < 0 || frame_y >= frame.height) continue;
@@ -92,12 +98,15 @@ Image UndoScaling(const Image& scaled, int source_width, int source_height) {
   // Scaled pixel d shows source pixel d * source / scaled (rounded down), so
   // source pixel s covers scaled pixels ceil(s * scaled / source) onwards.
   auto middle = [](int s, int source, int scaled_size) {
-    auto first = [&](int n) { return static_cast<int>((int64_t{n} * scaled_size + source - 1) / source); };
+    auto first = [&](int n) {
+      return static_cast<int>((int64_t{n} * scaled_size + source - 1) / source);
+    };
     return (first(s) + first(s + 1) - 1) / 2;
   };
   for (int y = 0; y < source_height; ++y) {
     int sy = middle(y, source_height, scaled.height);
-    for (int x = 0; x < source_width; ++x) out.Set(x, y, scaled.Get(middle(x, source_width, scaled.width), sy));
+    for (int x = 0; x < source_width; ++x)
+      out.Set(x, y, scaled.Get(middle(x, source_width, scaled.width), sy));
   }
   return out;
 }

@@ -30,15 +30,16 @@ struct Frame {
 };
 
 struct FrameMoment {
-  bool blink_on = true;   // blinking characters shown
-  bool cursor_on = false; // the text cursor drawn, where the screen has one
+  bool blink_on = true;    // blinking characters shown
+  bool cursor_on = false;  // the text cursor drawn, where the screen has one
   bool operator==(const FrameMoment&) const = default;
 };
 
 // The screen as the window shows it: the border colour around the picture,
 // text with its blink and cursor, graphics pixel for pixel, scaled to rect by
 // whole pixels (each picture pixel keeps its colour).
-void ComposeFrame(const ScreenView& screen, const PictureRect& rect, FrameMoment moment, Frame& frame);
+void ComposeFrame(const ScreenView& screen, const PictureRect& rect, FrameMoment moment,
+                  Frame& frame);
 
 // A picture of the screen scaled up as the window scales it, back at the
 // source's size: each source pixel read at the middle of its scaled area.

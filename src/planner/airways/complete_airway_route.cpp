@@ -66,8 +66,8 @@ void AirwayPlanner::InsertAirwayIntersections() {
     }
     const std::string pairs = links.LinkIntersections[static_cast<size_t>(k)];
     for (size_t j = pairs.size() / kPairLength; j >= 1; --j) {
-      int32_t x =
-          vx::library::DecodePairNumber(std::string_view(pairs).substr(kPairLength * (j - 1), kPairLength));
+      int32_t x = vx::library::DecodePairNumber(
+          std::string_view(pairs).substr(kPairLength * (j - 1), kPairLength));
       // Above 3999 is no intersection; 0 names none either, and would come
       // back to the worksheet as 6000, outside the intersection numbers.
       if (x > common::library::kIntersectionCount || x < 1) continue;

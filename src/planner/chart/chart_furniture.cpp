@@ -141,7 +141,8 @@ void ChartFurniture::ExtendChartBounds(float lat, float lon) {
 
 int ChartFurniture::ChartLabelRow(float lat) const {
   const ChartWindow& w = chart_.window;
-  return Whole(kTextRows - Fraction(lat - w.WindowSouth, w.WindowNorth - w.WindowSouth) * kTextRows);
+  return Whole(kTextRows -
+               Fraction(lat - w.WindowSouth, w.WindowNorth - w.WindowSouth) * kTextRows);
 }
 
 int ChartFurniture::ChartLabelColumn(float lon) const {
@@ -161,15 +162,17 @@ void ChartFurniture::DrawLatLonGrid() {
     for (int lat = Whole(w.SouthLimit) + 1; lat <= w.NorthLimit; ++lat) {
       if (lat % step != 0) continue;
       g.Line(ChartX(w.EastLimit), lat, ChartX(w.WestLimit), lat, grid, kDotted);
-      int q = Whole(kTextRows - Fraction(lat - w.SouthLimit, w.NorthLimit - w.SouthLimit) * kTextRows);
+      int q =
+          Whole(kTextRows - Fraction(lat - w.SouthLimit, w.NorthLimit - w.SouthLimit) * kTextRows);
       if (q < kTopGridLabelRow) q = kTopGridLabelRow;
       PrintColoured(q + 1, 1, common::PrintedNumber(lat), grid);
     }
     for (int lon = Whole(w.EastLimit) + 1; lon <= w.WestLimit; ++lon) {
       if (lon % step != 0) continue;
-      g.Line(ChartX(static_cast<float>(lon)), Whole(w.SouthLimit) + 1, ChartX(static_cast<float>(lon)),
-             Whole(w.NorthLimit), grid, kDotted);
-      PrintColoured(kLongitudeLabelRow, ChartLabelColumn(static_cast<float>(lon)) - kLongitudeLabelShift,
+      g.Line(ChartX(static_cast<float>(lon)), Whole(w.SouthLimit) + 1,
+             ChartX(static_cast<float>(lon)), Whole(w.NorthLimit), grid, kDotted);
+      PrintColoured(kLongitudeLabelRow,
+                    ChartLabelColumn(static_cast<float>(lon)) - kLongitudeLabelShift,
                     common::PrintedNumber(lon), grid);
     }
   }
@@ -180,10 +183,14 @@ void ChartFurniture::DrawScaleBar() {
   const ChartWindow& w = chart_.window;
   float width = w.ChartWidth;
   float tick;
-  if (width > 12 && width <= 120) tick = 10;
-  else if (width > 120 && width <= 1200) tick = 100;
-  else if (width > 1200 && width <= 4000) tick = 1000;
-  else return;
+  if (width > 12 && width <= 120)
+    tick = 10;
+  else if (width > 120 && width <= 1200)
+    tick = 100;
+  else if (width > 1200 && width <= 4000)
+    tick = 1000;
+  else
+    return;
   pc::Graphics& g = machine_.graphics();
   float span = w.Span();
   float length = span * tick / width;

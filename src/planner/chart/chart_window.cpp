@@ -13,8 +13,8 @@ constexpr float kHalfPi = 1.570796f;
 constexpr float kMilesPerDegree = 60;
 constexpr float kWidthMargin = 1.15f;  // the square is a little wider than the points
 constexpr float kMargin = 0.05f;
-constexpr float kLeftMargins = 0.8f;   // the plotting window starts 0.04 x S west of the square
-constexpr float kRightMargins = 8;     // and ends 0.4 x S east of it, room for the text panel
+constexpr float kLeftMargins = 0.8f;  // the plotting window starts 0.04 x S west of the square
+constexpr float kRightMargins = 8;    // and ends 0.4 x S east of it, room for the text panel
 constexpr float kNorth = 0, kEast = 90, kSouth = 180, kWest = 270;
 
 double Rad(double degrees) { return degrees / kDegreesPerRadian; }

@@ -18,8 +18,8 @@ constexpr std::array<int, 153> kRadarSequence = {
     113, 114, 115, 116, 119, 125, 126, 127, 129, 130, 131, 132, 133, 134, 135, 137, 142, 143, 145,
     149, 150, 151, 154, 156, 157, 161, 162, 168, 175, 176, 178, 183, 185, 188, 189, 192, 193, 200,
     201, 218, 220, 221, 223, 236, 238, 239, 240, 241, 242, 244, 251, 258, 271, 287, 303, 319, 330,
-    331, 335, 365, 431, 606, 618, 701, 727, 792, 936, 1265, 1492, 1834, 2233, 2234, 2235, 2236, 2237,
-    2238,
+    331, 335, 365, 431, 606, 618, 701, 727, 792, 936, 1265, 1492, 1834, 2233, 2234, 2235, 2236,
+    2237, 2238,
     // end mark
     9999};
 constexpr int kMostRead = 152;
@@ -36,8 +36,8 @@ std::string ShortName(const std::string& name) {
 }
 }  // namespace
 
-void DrawRadarOverlay(pc::Machine& machine, const common::WorksheetState& ws, const ChartState& chart,
-                      ChartFurniture& furniture) {
+void DrawRadarOverlay(pc::Machine& machine, const common::WorksheetState& ws,
+                      const ChartState& chart, ChartFurniture& furniture) {
   if (ws.WsParam[common::param::kNoOverlay] > 0) return;
   const ChartWindow& w = chart.window;
   int colour = chart.palette.ColorRadar;
@@ -51,7 +51,8 @@ void DrawRadarOverlay(pc::Machine& machine, const common::WorksheetState& ws, co
     if (k == kEndMark) break;
     float lat = ws.WptPos[static_cast<size_t>(k)][0];
     float lon = ws.WptPos[static_cast<size_t>(k)][1];
-    if (!(lon > w.EastLimit && lon < w.WestLimit && lat > w.SouthLimit && lat < w.NorthLimit)) continue;
+    if (!(lon > w.EastLimit && lon < w.WestLimit && lat > w.SouthLimit && lat < w.NorthLimit))
+      continue;
     float x = std::fabs(lon - w.XOrigin);
     machine.graphics().Circle(x, lat, radius, colour);
     machine.graphics().Circle(x, lat, radius / kInnerRadiusDivisor, colour);

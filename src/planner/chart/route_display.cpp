@@ -87,7 +87,8 @@ void RouteDisplay::DrawPicture() {
   const PlannedRoute& p = plan_;
   ChartBounds& b = chart_.bounds;
   b = ChartBounds{p.PlanLat[1], p.PlanLat[1], p.PlanLon[1], p.PlanLon[1]};
-  for (int i = 2; i <= p.PlanCount; ++i) furniture_.ExtendChartBounds(p.PlanLat[At(i)], p.PlanLon[At(i)]);
+  for (int i = 2; i <= p.PlanCount; ++i)
+    furniture_.ExtendChartBounds(p.PlanLat[At(i)], p.PlanLon[At(i)]);
   chart_.WindowOnly = false;
   ComputeChartWindow(chart_);
   chart_.FrameOnly = true;
@@ -102,10 +103,12 @@ void RouteDisplay::DrawPicture() {
 }
 
 void RouteDisplay::DrawScreenTexts() {
-  screen_.PrintAt(1, 1, std::string(kTitleBlocks, kBlock) + kTitle + std::string(kTitleBlocks, kBlock));
+  screen_.PrintAt(1, 1,
+                  std::string(kTitleBlocks, kBlock) + kTitle + std::string(kTitleBlocks, kBlock));
   screen_.PrintAt(3, kNorthColumn, std::string(1, kArrowUp));
   screen_.PrintAt(4, kNorthColumn, "N");
-  screen_.PrintAt(25, 1, std::string(kKeyBarBlocks, kBlock) + kKeyBar + std::string(kKeyBarBlocks, kBlock));
+  screen_.PrintAt(
+      25, 1, std::string(kKeyBarBlocks, kBlock) + kKeyBar + std::string(kKeyBarBlocks, kBlock));
 }
 
 void RouteDisplay::DrawRoute() {
@@ -115,7 +118,8 @@ void RouteDisplay::DrawRoute() {
   float radius = chart_.window.ChartWidth * kPointRadius;
   int n = p.PlanCount;
   for (int i = 1; i < n; ++i) {
-    g.Line(X(p.PlanLon[At(i)]), p.PlanLat[At(i)], X(p.PlanLon[At(i + 1)]), p.PlanLat[At(i + 1)], colour);
+    g.Line(X(p.PlanLon[At(i)]), p.PlanLat[At(i)], X(p.PlanLon[At(i + 1)]), p.PlanLat[At(i + 1)],
+           colour);
     g.Circle(X(p.PlanLon[At(i)]), p.PlanLat[At(i)], radius, colour);
   }
   g.Circle(X(p.PlanLon[At(n)]), p.PlanLat[At(n)], radius, colour);
@@ -134,7 +138,8 @@ void RouteDisplay::NumberPoints() {
 }
 
 void RouteDisplay::ShowDistances() {
-  screen_.PrintAt(kDistanceRow, kListNumberColumn, "Direct (nm)..:" + common::UsingWhole(direct_, kDistanceWidth));
+  screen_.PrintAt(kDistanceRow, kListNumberColumn,
+                  "Direct (nm)..:" + common::UsingWhole(direct_, kDistanceWidth));
   screen_.PrintAt(kDistanceRow + 1, kListNumberColumn,
                   "Indirect.....:" + common::UsingWhole(indirect_, kDistanceWidth));
   screen_.PrintAt(kDistanceRow + 2, kListNumberColumn,

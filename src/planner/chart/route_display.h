@@ -23,7 +23,8 @@ class RouteDisplay {
   };
 
   RouteDisplay(pc::Machine& machine, const common::WorksheetState& ws, Screen& screen,
-               ChartState& chart, const PlannedRoute& plan, const CandidateTable& candidates, Hooks hooks);
+               ChartState& chart, const PlannedRoute& plan, const CandidateTable& candidates,
+               Hooks hooks);
 
   // Returns when the pilot leaves with Escape, on the text screen; returns
   // at once for a route of fewer than two points.

@@ -21,7 +21,8 @@ void PrintGraphicScreen(pc::Machine& machine, const common::WorksheetState& ws, 
     return;
   }
   int printer = kLpt1;
-  DumpScreen(machine, common::PrinterIs(ws, PrinterType::kLaser) ? kLaserOption : "", printer, static_cast<int>(dithering));
+  DumpScreen(machine, common::PrinterIs(ws, PrinterType::kLaser) ? kLaserOption : "", printer,
+             static_cast<int>(dithering));
   if (printer == -1) {
     screen.Beep();
     return;

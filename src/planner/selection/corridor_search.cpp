@@ -3,8 +3,8 @@
 
 #include "common/basic_format.h"
 #include "planner/distance.h"
-#include "planner/selection/waypoint_selection.h"
 #include "planner/selection/selection_rounding.h"
+#include "planner/selection/waypoint_selection.h"
 
 namespace planner {
 

@@ -1,5 +1,5 @@
-#include "planner/selection/waypoint_selection.h"
 #include "planner/selection/selection_kind.h"
+#include "planner/selection/waypoint_selection.h"
 #include "planner/selection_layout.h"
 
 namespace planner {

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "planner/selection/waypoint_selection.h"
 #include "planner/selection/selection_kind.h"
+#include "planner/selection/waypoint_selection.h"
 
 namespace planner {
 

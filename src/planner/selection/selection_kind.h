@@ -24,10 +24,14 @@ inline CandidateKind KindOf(const std::string& ident) {
   if (n == 0 || ident[n < kTagLength ? 0 : n - kTagLength] != '/') return CandidateKind::kAirport;
   if (n < kTagLength) return CandidateKind::kSlashLead;  // the tag is "/" alone
   switch (ident[n - 1]) {
-    case 'V': return CandidateKind::kVor;
-    case 'N': return CandidateKind::kNdb;
-    case 'O': return CandidateKind::kOther;
-    default: return CandidateKind::kSlashLead;
+    case 'V':
+      return CandidateKind::kVor;
+    case 'N':
+      return CandidateKind::kNdb;
+    case 'O':
+      return CandidateKind::kOther;
+    default:
+      return CandidateKind::kSlashLead;
   }
 }
 

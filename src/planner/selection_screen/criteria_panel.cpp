@@ -1,6 +1,6 @@
 #include "common/basic_format.h"
-#include "planner/selection_screen/selection_screen.h"
 #include "planner/selection_layout.h"
+#include "planner/selection_screen/selection_screen.h"
 
 namespace planner {
 

@@ -1,7 +1,7 @@
 #include "common/basic_format.h"
 #include "pc/key_codes.h"
-#include "planner/selection_screen/selection_screen.h"
 #include "planner/selection_layout.h"
+#include "planner/selection_screen/selection_screen.h"
 
 namespace planner {
 

@@ -1,6 +1,6 @@
 #include "planner/chart/route_display.h"
-#include "planner/selection_screen/selection_screen.h"
 #include "planner/print/print_graphic_screen.h"
+#include "planner/selection_screen/selection_screen.h"
 
 namespace planner {
 

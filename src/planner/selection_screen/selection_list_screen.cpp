@@ -1,6 +1,6 @@
 #include "common/basic_format.h"
-#include "planner/selection_screen/selection_screen.h"
 #include "planner/selection_layout.h"
+#include "planner/selection_screen/selection_screen.h"
 
 namespace planner {
 
@@ -65,7 +65,8 @@ void SelectionScreen::DrawSelectionFrame() {
   screen_.DrawBar(1, common::SpacedTitle("AUTOMATIC WAYPOINT SELECTION"));
   screen_.PrintAt(kHeaderRow, kHeaderColumn, "NUMBER   WAYPOINT");
   for (int i = 1; i <= kListLines; ++i)
-    screen_.PrintAt(kFirstListRow + i - 1, kFrameNumberColumn, common::UsingWhole(i, kFrameNumberWidth));
+    screen_.PrintAt(kFirstListRow + i - 1, kFrameNumberColumn,
+                    common::UsingWhole(i, kFrameNumberWidth));
 }
 
 void SelectionScreen::ShowSelectionList() {
@@ -93,11 +94,13 @@ void SelectionScreen::ShowSelectionList() {
 void SelectionScreen::DrawKeyBar() {
   const SelectionScreenState& s = state_;
   if (s.CriteriaCursor != SelectionScreenState::kDistanceField)
-    screen_.DrawBar(kKeyBarRow, Arrows() +
-                                    "   PgUp   PgDn   Yes   No   Victor   Jet   Graph   Worksheet   Esc");
+    screen_.DrawBar(
+        kKeyBarRow,
+        Arrows() + "   PgUp   PgDn   Yes   No   Victor   Jet   Graph   Worksheet   Esc");
   else if (s.DistanceEntry.empty())
-    screen_.DrawBar(kKeyBarRow,
-                    Arrows() + "   PgUp   PgDn   Enter dist.   Victor   Jet   Graph   Worksheet   Esc");
+    screen_.DrawBar(
+        kKeyBarRow,
+        Arrows() + "   PgUp   PgDn   Enter dist.   Victor   Jet   Graph   Worksheet   Esc");
   else
     screen_.DrawBar(kKeyBarRow, "Enter average distance between VORs                Escape");
 }

@@ -57,7 +57,8 @@ TEST_F(ScreenshotsTest, SavesThePictureWithoutOverwritingAndReportsEachOnce) {
   }
   std::ostringstream report;
   shots.Report(report);
-  EXPECT_EQ(report.str(), "Screenshot saved as " + *first + ".\nScreenshot saved as " + *second + ".\n");
+  EXPECT_EQ(report.str(),
+            "Screenshot saved as " + *first + ".\nScreenshot saved as " + *second + ".\n");
   std::ostringstream again;
   shots.Report(again);
   EXPECT_EQ(again.str(), "");

@@ -14,7 +14,8 @@ TEST(SixelImage, EveryPixelInItsColourBandByBand) {
   for (int colour = 0; colour < 16; ++colour) {
     uint32_t rgb = pc::host::PcColour(colour);
     palette += "#" + std::to_string(colour) + ";2";
-    for (int shift : {16, 8, 0}) palette += ";" + std::to_string((((rgb >> shift) & 0xFF) * 100 + 127) / 255);
+    for (int shift : {16, 8, 0})
+      palette += ";" + std::to_string((((rgb >> shift) & 0xFF) * 100 + 127) / 255);
   }
   EXPECT_EQ(out, "\x1bP0;1;0q\"1;1;4;7" + palette +
                      // The first band: black below the red pixel and in the

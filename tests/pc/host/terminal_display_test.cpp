@@ -50,7 +50,8 @@ std::string Row(const std::string& screen, size_t row) {
 
 std::string EchoedKeys(const std::string& screen) {
   std::string out;
-  for (int row = kEchoFirstRow; row <= kEchoLastRow; ++row) out += Row(screen, static_cast<size_t>(row));
+  for (int row = kEchoFirstRow; row <= kEchoLastRow; ++row)
+    out += Row(screen, static_cast<size_t>(row));
   return out;
 }
 
@@ -62,7 +63,8 @@ std::set<std::string> Words(const std::string& screen) {
 }
 
 // The SGR parameters in force where text starts on its line.
-std::set<std::string> AttributesAt(const std::string& screen_with_escapes, const std::string& text) {
+std::set<std::string> AttributesAt(const std::string& screen_with_escapes,
+                                   const std::string& text) {
   for (const std::string& line : Lines(screen_with_escapes)) {
     size_t at = line.find(text);
     if (at == std::string::npos) continue;
@@ -75,7 +77,10 @@ std::set<std::string> AttributesAt(const std::string& screen_with_escapes, const
       bool any = false;
       while (std::getline(list, p, ';')) {
         any = true;
-        if (p == "0" || p.empty()) params.clear(); else params.insert(p);
+        if (p == "0" || p.empty())
+          params.clear();
+        else
+          params.insert(p);
       }
       if (!any) params.clear();
     }
@@ -135,10 +140,10 @@ TEST_F(TerminalDisplayTest, DecodesTypedKeys) {
     const char* echoed;
   };
   const Typed kKeys[] = {
-      {"F1", "[0,59]"},    {"Up", "[0,72]"},    {"NPage", "[0,81]"}, {"M-q", "[0,16]"},
-      {"Escape", "[27,0]"}, {"F10", "[0,68]"},  {"Home", "[0,71]"},  {"End", "[0,79]"},
-      {"IC", "[0,82]"},    {"DC", "[0,83]"},    {"PPage", "[0,73]"}, {"Left", "[0,75]"},
-      {"BSpace", "[8,0]"}, {"Enter", "[13,0]"}, {"Tab", "[9,0]"},    {"é", "[130,0]"},
+      {"F1", "[0,59]"},     {"Up", "[0,72]"},    {"NPage", "[0,81]"}, {"M-q", "[0,16]"},
+      {"Escape", "[27,0]"}, {"F10", "[0,68]"},   {"Home", "[0,71]"},  {"End", "[0,79]"},
+      {"IC", "[0,82]"},     {"DC", "[0,83]"},    {"PPage", "[0,73]"}, {"Left", "[0,75]"},
+      {"BSpace", "[8,0]"},  {"Enter", "[13,0]"}, {"Tab", "[9,0]"},    {"é", "[130,0]"},
       {"M-Q", "[0,16]"},
   };
   std::string expected;
@@ -155,9 +160,9 @@ TEST_F(TerminalDisplayTest, DecodesTypedKeys) {
 
 struct StopCase {
   const char* name;
-  int signal_number;  // sent with kill, or 0
+  int signal_number;     // sent with kill, or 0
   const char* tmux_key;  // typed, or nullptr
-  const char* after;  // what the screen shows once the probe is gone
+  const char* after;     // what the screen shows once the probe is gone
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
@@ -187,18 +192,19 @@ TEST_P(TerminalRestoreTest, LeavesTerminalSane) {
   EXPECT_EQ(session_->Query("#{keypad_cursor_flag}"), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stops, TerminalRestoreTest,
-    ::testing::Values(StopCase{"SigTerm", SIGTERM, nullptr, "EXIT=143"},
-                      StopCase{"SigHup", SIGHUP, nullptr, "EXIT=129"},
-                      StopCase{"SigInt", SIGINT, nullptr, "EXIT=130"},
-                      StopCase{"SigQuit", SIGQUIT, nullptr, "EXIT=131"},
-                      StopCase{"SigSegv", SIGSEGV, nullptr, "EXIT=139"},
-                      StopCase{"SigAbrt", SIGABRT, nullptr, "EXIT=134"},
-                      StopCase{"CtrlC", 0, "C-c", "EXIT=130"},
-                      StopCase{"NormalExit", 0, "M-x", "EXIT=0"},
-                      StopCase{"SuspendForChain", 0, "M-c", "CHAINED"}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Stops, TerminalRestoreTest,
+                         ::testing::Values(StopCase{"SigTerm", SIGTERM, nullptr, "EXIT=143"},
+                                           StopCase{"SigHup", SIGHUP, nullptr, "EXIT=129"},
+                                           StopCase{"SigInt", SIGINT, nullptr, "EXIT=130"},
+                                           StopCase{"SigQuit", SIGQUIT, nullptr, "EXIT=131"},
+                                           StopCase{"SigSegv", SIGSEGV, nullptr, "EXIT=139"},
+                                           StopCase{"SigAbrt", SIGABRT, nullptr, "EXIT=134"},
+                                           StopCase{"CtrlC", 0, "C-c", "EXIT=130"},
+                                           StopCase{"NormalExit", 0, "M-x", "EXIT=0"},
+                                           StopCase{"SuspendForChain", 0, "M-c", "CHAINED"}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(TerminalDisplayTest, RefusesTerminalSmallerThan80x25) {
   Start(70, 20);

@@ -25,12 +25,14 @@ TEST_P(DetectPictureModeTest, ReadsTheTerminalsAnswer) {
   ASSERT_EQ(pipe(to_terminal), 0);
   ASSERT_EQ(pipe(from_terminal), 0);
   const std::string& answer = GetParam().answer;
-  ASSERT_EQ(write(from_terminal[1], answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+  ASSERT_EQ(write(from_terminal[1], answer.data(), answer.size()),
+            static_cast<ssize_t>(answer.size()));
   EXPECT_EQ(pc::host::DetectPictureMode(from_terminal[0], to_terminal[1]), GetParam().expected);
   // It asked for kitty graphics first, then the device attributes.
   char asked[128] = {};
   ssize_t n = read(to_terminal[0], asked, sizeof asked);
-  EXPECT_EQ(std::string(asked, static_cast<size_t>(n)), "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[c");
+  EXPECT_EQ(std::string(asked, static_cast<size_t>(n)),
+            "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[c");
   for (int fd : {to_terminal[0], to_terminal[1], from_terminal[0], from_terminal[1]}) close(fd);
 }
 
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AnswerCase{"Vt340", "\x1b[?63;1;2;4;6;9;15;22c", PictureMode::kSixel},
                       AnswerCase{"SixelLast", "\x1b[?62;4c", PictureMode::kSixel},
                       AnswerCase{"Kitty", "\x1b_Gi=31;OK\x1b\\\x1b[?62;c", PictureMode::kKitty},
-                      AnswerCase{"KittyRefused", "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62;c", PictureMode::kSymbols},
+                      AnswerCase{"KittyRefused", "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62;c",
+                                 PictureMode::kSymbols},
                       AnswerCase{"PlainVt220", "\x1b[?62;1;6c", PictureMode::kSymbols},
                       AnswerCase{"FourteenIsNotFour", "\x1b[?64;14;44c", PictureMode::kSymbols},
                       AnswerCase{"NoAnswer", "", PictureMode::kSymbols},
@@ -77,7 +80,8 @@ TEST(PictureSymbols, ShowTheLineInItsCellsInItsColour) {
         EXPECT_EQ(cell.attr, 0x0E) << row;  // yellow on black
       } else {
         EXPECT_TRUE(cell.ch == U' ' || (cell.attr & 0x0F) == ((cell.attr >> 4) & 0x07))
-            << "row " << row << " column " << column << " U+" << std::hex << static_cast<int>(cell.ch);
+            << "row " << row << " column " << column << " U+" << std::hex
+            << static_cast<int>(cell.ch);
       }
     }
 }
@@ -131,7 +135,8 @@ TEST(PictureImage, KittyPicturesAreCompressedAndGiveThePixelsBack) {
       if (c >= '0' && c <= '9') return static_cast<uint32_t>(c - '0' + 52);
       return c == '+' ? 62u : c == '/' ? 63u : 0u;
     };
-    uint32_t v = value(data[i]) << 18 | value(data[i + 1]) << 12 | value(data[i + 2]) << 6 | value(data[i + 3]);
+    uint32_t v = value(data[i]) << 18 | value(data[i + 1]) << 12 | value(data[i + 2]) << 6 |
+                 value(data[i + 3]);
     packed += static_cast<char>(v >> 16);
     if (data[i + 2] != '=') packed += static_cast<char>(v >> 8);
     if (data[i + 3] != '=') packed += static_cast<char>(v);

@@ -8,10 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "pc/host/terminal_display.h"
-#include "pc/memory.h"
 #include "pc/graphics_video.h"
+#include "pc/host/terminal_display.h"
 #include "pc/io_bus.h"
+#include "pc/memory.h"
 #include "pc/screen_view.h"
 #include "pc/text_video.h"
 

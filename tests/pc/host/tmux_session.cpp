@@ -119,7 +119,8 @@ void TmuxSession::Resize(int columns, int rows) {
 void TmuxSession::KillSession() { Tmux({"kill-session", "-t", "main"}); }
 
 std::optional<std::string> TmuxSession::WaitFor(const std::string& text) {
-  return WaitUntil([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
+  return WaitUntil(
+      [&](const std::string& screen) { return screen.find(text) != std::string::npos; });
 }
 
 std::optional<std::string> TmuxSession::WaitUntil(

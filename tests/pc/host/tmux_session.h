@@ -7,7 +7,7 @@
 namespace test {
 
 struct CommandResult {
-  int status = -1;  // exit status, 128 + signal when killed, -1 when it could not run
+  int status = -1;     // exit status, 128 + signal when killed, -1 when it could not run
   std::string output;  // standard output and standard error together
 };
 

@@ -24,7 +24,9 @@ std::vector<int16_t> Play(ToneQueue& queue, size_t samples) {
   return out;
 }
 
-int64_t SamplesOf(int64_t ticks) { return ticks * pc::Clock::kTickDivisor * kRate / pc::Clock::kPitHz; }
+int64_t SamplesOf(int64_t ticks) {
+  return ticks * pc::Clock::kTickDivisor * kRate / pc::Clock::kPitHz;
+}
 
 TEST(ToneQueue, ASquareWaveOfTheFrequencyForTheTicksItLasted) {
   ToneQueue queue(kRate);
@@ -34,7 +36,8 @@ TEST(ToneQueue, ASquareWaveOfTheFrequencyForTheTicksItLasted) {
   std::vector<int16_t> out = Play(queue, static_cast<size_t>(length + 500));
   for (int64_t i = 0; i < length; ++i)
     ASSERT_EQ(out[static_cast<size_t>(i)], (i / 24) % 2 == 0 ? kHigh : -kHigh) << "sample " << i;
-  for (size_t i = static_cast<size_t>(length); i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "sample " << i;
+  for (size_t i = static_cast<size_t>(length); i < out.size(); ++i)
+    ASSERT_EQ(out[i], 0) << "sample " << i;
   EXPECT_TRUE(queue.Idle());
 }
 
@@ -46,9 +49,9 @@ TEST(ToneQueue, TonesFollowOneAnotherAndAnOpenToneSoundsUntilItEnds) {
   std::vector<int16_t> out = Play(queue, 20000);
   int64_t first = SamplesOf(1);
   EXPECT_EQ(out[0], kHigh);
-  EXPECT_EQ(out[12], -kHigh);                                  // 2000 Hz: 24 samples a period
-  EXPECT_EQ(out[static_cast<size_t>(first)], kHigh);           // 500 Hz starts afresh
-  EXPECT_EQ(out[static_cast<size_t>(first) + 48], -kHigh);     // 96 samples a period
+  EXPECT_EQ(out[12], -kHigh);                               // 2000 Hz: 24 samples a period
+  EXPECT_EQ(out[static_cast<size_t>(first)], kHigh);        // 500 Hz starts afresh
+  EXPECT_EQ(out[static_cast<size_t>(first) + 48], -kHigh);  // 96 samples a period
   EXPECT_EQ(out[19999], (19999 - first) / 48 % 2 == 0 ? kHigh : -kHigh);
   queue.CutOpenTone();
   EXPECT_EQ(Play(queue, 10), std::vector<int16_t>(10, 0));

@@ -1,18 +1,18 @@
 // The window on SDL's offscreen video driver: what it draws, read back from
 // its renderer, against the pictures --dump-picture makes; its keys; its
 // sound in the disk audio driver's file; closing it.
-#include "pc/host/host_services.h"
 #include "pc/host/window_display.h"
+#include "pc/host/host_services.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
-#include <cstring>
 
 #include "pc/host/window_audio.h"
 #include "pc/video_modes.h"
@@ -193,13 +193,15 @@ TEST_F(WindowDisplayTest, ATonePlaysAsASquareWaveOfItsPeriodAndLength) {
     // window: divisor 1193 (1000 Hz) into timer channel 2, the gate and the
     // speaker on at port 61h for 9 ticks (half a second) of the virtual clock.
     pc::Machine machine(pc::Clock::Kind::kVirtual, std::move(display),
-                        std::make_unique<testing_support::FakePrinter>(), pc::host::RealHostServices());
+                        std::make_unique<testing_support::FakePrinter>(),
+                        pc::host::RealHostServices());
     constexpr uint16_t kDivisor = 1193;
     machine.Out(pc::Speaker::kTimerControl, 0xB6);  // channel 2, low then high byte, square wave
     machine.Out(pc::Speaker::kTimerChannel2, kDivisor & 0xFF);
     machine.Out(pc::Speaker::kTimerChannel2, kDivisor >> 8);
     uint8_t port = machine.In(pc::Speaker::kSystemControl);
-    machine.Out(pc::Speaker::kSystemControl, port | pc::Speaker::kGateBit | pc::Speaker::kSpeakerDataBit);
+    machine.Out(pc::Speaker::kSystemControl,
+                port | pc::Speaker::kGateBit | pc::Speaker::kSpeakerDataBit);
     machine.clock().Advance(pc::Clock::TicksToMicros(9));
     machine.Out(pc::Speaker::kSystemControl, port);
     ASSERT_EQ(machine.speaker().Tones().size(), 1u);
@@ -223,7 +225,8 @@ TEST_F(WindowDisplayTest, ATonePlaysAsASquareWaveOfItsPeriodAndLength) {
   int total = 0;
   for (size_t i = 0; i < runs.size(); ++i) {
     total += runs[i].second;
-    EXPECT_EQ(runs[i].first, i % 2 == 0 ? pc::host::ToneQueue::kAmplitude : -pc::host::ToneQueue::kAmplitude);
+    EXPECT_EQ(runs[i].first,
+              i % 2 == 0 ? pc::host::ToneQueue::kAmplitude : -pc::host::ToneQueue::kAmplitude);
     if (i + 1 < runs.size()) {
       EXPECT_EQ(runs[i].second, 24) << "half period " << i;
     }

@@ -26,7 +26,7 @@ struct FitCase {
 TEST(FitPicture, WholeStepsOfTheSourceWidthInFourByThreeCentred) {
   const FitCase cases[] = {
       {640, 480, 640, {0, 0, 640, 480}},
-      {1279, 959, 640, {319, 239, 640, 480}},   // one pixel short of the second step
+      {1279, 959, 640, {319, 239, 640, 480}},  // one pixel short of the second step
       {1280, 960, 640, {0, 0, 1280, 960}},
       {2000, 960, 640, {360, 0, 1280, 960}},    // wide: the height decides
       {1280, 2000, 320, {0, 520, 1280, 960}},   // 320-pixel modes count as 640
@@ -35,24 +35,30 @@ TEST(FitPicture, WholeStepsOfTheSourceWidthInFourByThreeCentred) {
   };
   for (const FitCase& c : cases) {
     PictureRect rect = FitPicture(c.area_width, c.area_height, c.source_width);
-    EXPECT_EQ(rect, c.expected) << c.area_width << " x " << c.area_height << " for " << c.source_width;
+    EXPECT_EQ(rect, c.expected) << c.area_width << " x " << c.area_height << " for "
+                                << c.source_width;
   }
 }
 
 // Scaling up as the window does and back gives the source for every shape
 // the programs use, including the ones whose rows do not scale evenly.
 TEST(UndoScaling, RecoversEverySourcePixel) {
-  struct Size { int width, height; };
-  for (Size source : {Size{640, 200}, Size{640, 350}, Size{640, 400}, Size{320, 200}, Size{720, 348}}) {
+  struct Size {
+    int width, height;
+  };
+  for (Size source :
+       {Size{640, 200}, Size{640, 350}, Size{640, 400}, Size{320, 200}, Size{720, 348}}) {
     Image original(source.width, source.height);
     for (int y = 0; y < source.height; ++y)
-      for (int x = 0; x < source.width; ++x) original.Set(x, y, static_cast<uint32_t>((x * 7 + y * 13) % 16));
+      for (int x = 0; x < source.width; ++x)
+        original.Set(x, y, static_cast<uint32_t>((x * 7 + y * 13) % 16));
     for (int factor : {1, 2, 3}) {
       PictureRect rect = FitPicture(factor * 720, factor * 540, source.width);
       Image scaled(rect.width, rect.height);
       for (int y = 0; y < rect.height; ++y)
         for (int x = 0; x < rect.width; ++x)
-          scaled.Set(x, y, original.Get(x * source.width / rect.width, y * source.height / rect.height));
+          scaled.Set(x, y,
+                     original.Get(x * source.width / rect.width, y * source.height / rect.height));
       EXPECT_EQ(UndoScaling(scaled, source.width, source.height).rgb, original.rgb)
           << source.width << " x " << source.height << " at " << rect.width << " x " << rect.height;
     }

@@ -60,8 +60,9 @@ TEST(WindowKey, MapsTheKeysTheProgramsRead) {
 }
 
 TEST(WindowText, TypedTextBecomesCodePage437) {
-  EXPECT_EQ(WindowText("aZ 9?"), (std::vector<KeyPress>{key::Char('a'), key::Char('Z'), key::Char(' '),
-                                                         key::Char('9'), key::Char('?')}));
+  EXPECT_EQ(WindowText("aZ 9?"),
+            (std::vector<KeyPress>{key::Char('a'), key::Char('Z'), key::Char(' '), key::Char('9'),
+                                   key::Char('?')}));
   // é and ° are in the code page, € is not, a broken sequence is nothing.
   EXPECT_EQ(WindowText("\xC3\xA9\xC2\xB0\xE2\x82\xAC\xC3"),
             (std::vector<KeyPress>{key::Char(0x82), key::Char(0xF8)}));
