@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --with-sanitizers
-# Unformatted code fails at once (scripts/check-format.sh --fix formats it).
+# Unformatted code fails the run before any test (scripts/check-format.sh --fix).
 scripts/check-format.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j "$jobs"
