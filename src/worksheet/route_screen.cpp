@@ -17,7 +17,9 @@ constexpr int kSummaryRow = 2;
 constexpr int kHeadingRow = 3;
 constexpr int kMarksRow = 22;
 constexpr int kEditKeysRow = 23;
-constexpr size_t kLongestEntry = 30;
+// As long as the message row leaves room for after the prompt: a route
+// string runs longer than any name.
+constexpr size_t kLongestEntry = 78;
 
 const char kTitle[] = "ROUTE WORKSHEET";
 
@@ -104,7 +106,7 @@ void RouteScreen::AddPoint(int at) {
     return;
   }
   std::optional<std::string> entry =
-      run_.screen().ReadLine("Identifier or name (#N for library number N): ", kLongestEntry, true);
+      run_.screen().ReadLine("Point (SEA, a name, #N) or route string: ", kLongestEntry, true);
   if (!entry || Trimmed(*entry).empty()) return;
   if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
     RouteStringInsert added = InsertRouteString(run_, at, *entry);

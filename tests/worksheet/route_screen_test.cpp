@@ -187,6 +187,14 @@ TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
   }
 }
 
+// A route string is longer than a name: the entry takes it whole.
+TEST_F(RouteScreenTest, ARouteStringLongerThanANameIsTakenWhole) {
+  const std::string string = "KSEA DCT BTG DCT KSFO DCT BTG DCT KSEA";
+  ASSERT_GT(string.size(), 30u);
+  RunScreens("A" + string + "{Enter}");
+  EXPECT_EQ(ws_->RouteCount, 5) << Row(*machine_, 24);
+}
+
 TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {
   RunScreens("AXYZ{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Not in the library: XYZ");
