@@ -106,7 +106,7 @@ void RouteScreen::AddPoint(int at) {
     return;
   }
   std::optional<std::string> entry =
-      run_.screen().ReadLine("Point (SEA, a name, #N) or route string: ", kLongestEntry, true);
+      run_.screen().ReadLine("Point or route string: ", kLongestEntry, true);
   if (!entry || Trimmed(*entry).empty()) return;
   if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
     RouteStringInsert added = InsertRouteString(run_, at, *entry);

@@ -189,10 +189,10 @@ TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
 
 // A route string is longer than a name: the entry takes it whole.
 TEST_F(RouteScreenTest, ARouteStringLongerThanANameIsTakenWhole) {
-  const std::string string = "KSEA DCT BTG DCT KSFO DCT BTG DCT KSEA";
+  const std::string string = "KSEA DCT BTG DCT KSFO DCT BTG DCT KSEA DCT BTG DCT KSFO";
   ASSERT_GT(string.size(), 30u);
   RunScreens("A" + string + "{Enter}");
-  EXPECT_EQ(ws_->RouteCount, 5) << Row(*machine_, 24);
+  EXPECT_EQ(ws_->RouteCount, 7) << Row(*machine_, 24);
 }
 
 TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {

@@ -100,7 +100,7 @@ TEST_P(VxrtQuit, KeepsTheUnsavedRowInTheBlockAndGivesTheTerminalBack) {
   Start("vxrt");
   WaitFor(kRouteTitle);
   session_->SendKeys({"A"});
-  WaitFor("or route string:");
+  WaitFor("Point or route string:");
   session_->SendKeys({"KSEA", "Enter"});
   WaitFor("SEATTLE-T SEA");
   pid_t pid = ProgramPid();
@@ -159,7 +159,7 @@ TEST_F(VxrtTerminal, ATerminalClosedUnderAnInteractiveShellKeepsTheRow) {
   session_->SendKeys({"cd " + ShellQuote(dir_.Str()) + " && sh -c " + ShellQuote(inner), "Enter"});
   WaitFor(kRouteTitle);
   session_->SendKeys({"A"});
-  WaitFor("or route string:");
+  WaitFor("Point or route string:");
   session_->SendKeys({"KSEA", "Enter"});
   WaitFor("SEATTLE-T SEA");
   pid_t pid = ProgramPid();
@@ -208,7 +208,7 @@ TEST_F(VxrtTerminal, KeysTypedWhileTheTerminalIsTooSmallDoNothing) {
   std::string screen = WaitFor(kRouteTitle);
   EXPECT_NE(screen.find("SEATTLE-T SEA"), std::string::npos) << screen;
   EXPECT_NE(screen.find("SAN FRANC SFO"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("or route string:"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Point or route string:"), std::string::npos) << screen;
   // Keys act again: Alt-Q leaves, and the block holds both rows.
   session_->SendKeys({"M-q"});
   std::string done = WaitFor("DONE");
