@@ -8,7 +8,8 @@ namespace {
 TEST(ParseOptions, ReadsThePresetTheBoxAndTheQuotas) {
   const auto us = ParseOptions({"--input", "in", "--output=out", "--preset", "us"});
   ASSERT_TRUE(us.options_) << us.error_;
-  EXPECT_EQ(us.options_->input_, "in");
+  ASSERT_EQ(us.options_->inputs_.size(), 1U);
+  EXPECT_EQ(us.options_->inputs_[0], "in");
   EXPECT_EQ(us.options_->output_, "out");
   EXPECT_EQ(us.options_->box_.south_, 24.0);
   EXPECT_EQ(us.options_->box_.west_, 125.0);
