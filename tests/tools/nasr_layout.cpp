@@ -162,43 +162,45 @@ struct Edge {
 // with an odd number of unused segments where there is one, and walks on
 // until it cannot; every segment is walked once.
 std::vector<std::vector<std::pair<End, std::string>>> Chains(std::vector<Edge>& edges) {
-  std::vector<std::vector<std::pair<End, std::string>>> chains;
+  std::map<End, std::vector<std::size_t>> at_point;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    at_point[edges[i].from_].push_back(i);
+    at_point[edges[i].to_].push_back(i);
+  }
   const auto unused_at = [&](const End& point) {
     int n = 0;
-    for (const auto& e : edges) n += !e.used_ && (e.from_ == point || e.to_ == point);
+    for (const std::size_t e : at_point[point]) n += !edges[e].used_;
     return n;
   };
-  for (;;) {
-    std::set<End> points;
-    for (const auto& e : edges) {
-      if (!e.used_) points.insert({e.from_, e.to_});
-    }
-    if (points.empty()) return chains;
-    End start = *points.begin();
-    for (const auto& p : points) {
-      if (unused_at(p) % 2 == 1) {
-        start = p;
+  std::vector<std::vector<std::pair<End, std::string>>> chains;
+  std::size_t walked = 0;
+  while (walked < edges.size()) {
+    const End* start = nullptr;
+    for (const auto& [point, list] : at_point) {
+      const int unused = unused_at(point);
+      if (unused % 2 == 1) {
+        start = &point;
         break;
       }
+      if (unused > 0 && !start) start = &point;
     }
     std::vector<std::pair<End, std::string>> chain;
-    End at = start;
+    End at = *start;
     for (;;) {
-      Edge* next = nullptr;
-      for (auto& e : edges) {
-        if (!e.used_ && (e.from_ == at || e.to_ == at)) {
-          next = &e;
-          break;
-        }
-      }
-      if (!next) break;
-      next->used_ = true;
-      chain.emplace_back(at, next->base_);
-      at = next->from_ == at ? next->to_ : next->from_;
+      const auto& list = at_point[at];
+      const auto next =
+          std::find_if(list.begin(), list.end(), [&](std::size_t e) { return !edges[e].used_; });
+      if (next == list.end()) break;
+      Edge& edge = edges[*next];
+      edge.used_ = true;
+      ++walked;
+      chain.emplace_back(at, edge.base_);
+      at = edge.from_ == at ? edge.to_ : edge.from_;
     }
     chain.emplace_back(at, "");
     chains.push_back(std::move(chain));
   }
+  return chains;
 }
 
 // awy.dat 1100: from region kind, to region kind, direction level base top names
@@ -242,9 +244,10 @@ void WriteAirways(const std::filesystem::path& awy, const std::filesystem::path&
         } else {
           const auto navaid = navaids.find({point.name_, point.region_});
           const bool known = navaid != navaids.end();
-          record.Text("FROM_PT_TYPE", known ? navaid->second.type_
-                                            : point.kind_ == "2" ? "NDB"
-                                                                 : "VOR")
+          record
+              .Text("FROM_PT_TYPE", known                ? navaid->second.type_
+                                    : point.kind_ == "2" ? "NDB"
+                                                         : "VOR")
               .Text("STATE_CODE", known ? navaid->second.state_ : "ZZ");
         }
         out.Write(record);
@@ -290,15 +293,16 @@ void WriteAirports(const std::filesystem::path& apt, const std::filesystem::path
       }
     }
     const std::string& ident = header[4];
-    const bool icao = ident.size() == 4 && std::all_of(ident.begin(), ident.end(), [](char c) {
-                        return c >= 'A' && c <= 'Z';
-                      });
+    const bool icao = ident.size() == 4 && std::all_of(ident.begin(), ident.end(),
+                                                       [](char c) { return c >= 'A' && c <= 'Z'; });
     const std::string faa_id = icao && ident[0] == 'K' ? ident.substr(1) : ident;
     const std::string& code = header[0];
     base.Write(base.Row()
                    .Text("EFF_DATE", kEffectiveDate)
                    .Text("SITE_NO", site_no)
-                   .Text("SITE_TYPE_CODE", code == "16" ? "C" : code == "17" ? "H" : "A")
+                   .Text("SITE_TYPE_CODE", code == "16"   ? "C"
+                                           : code == "17" ? "H"
+                                                          : "A")
                    .Text("ARPT_ID", faa_id)
                    .Text("COUNTRY_CODE", "US")
                    .Text("ARPT_NAME", Joined(header, name, header.size()))
@@ -318,13 +322,13 @@ void WriteAirports(const std::filesystem::path& apt, const std::filesystem::path
                           -ParseDouble(list[1].longitude_).value_or(0.0)) *
                6076.12;
       }
-      runways.Write(runways.Row()
-                        .Text("EFF_DATE", kEffectiveDate)
-                        .Text("SITE_NO", site_no)
-                        .Text("ARPT_ID", faa_id)
-                        .Text("RWY_ID", unique)
-                        .Number("RWY_LEN", list.size() == 2 ? std::to_string(std::lround(feet))
-                                                            : "60"));
+      runways.Write(
+          runways.Row()
+              .Text("EFF_DATE", kEffectiveDate)
+              .Text("SITE_NO", site_no)
+              .Text("ARPT_ID", faa_id)
+              .Text("RWY_ID", unique)
+              .Number("RWY_LEN", list.size() == 2 ? std::to_string(std::lround(feet)) : "60"));
       for (const auto& end : list) {
         ends.Write(ends.Row()
                        .Text("EFF_DATE", kEffectiveDate)
@@ -344,8 +348,8 @@ void WriteAirports(const std::filesystem::path& apt, const std::filesystem::path
       header = row;
       airport_runways.clear();
     } else if (code == "100" && row.size() > 19) {
-      airport_runways.push_back({row[8] + "/" + row[17],
-                                 {{row[8], row[9], row[10]}, {row[17], row[18], row[19]}}});
+      airport_runways.push_back(
+          {row[8] + "/" + row[17], {{row[8], row[9], row[10]}, {row[17], row[18], row[19]}}});
     } else if (code == "101" && row.size() > 8) {
       airport_runways.push_back(
           {row[3] + "/" + row[6], {{row[3], row[4], row[5]}, {row[6], row[7], row[8]}}});
@@ -401,23 +405,24 @@ void WriteNasrPart(const std::filesystem::path& from, const GeoBox& box,
   std::filesystem::remove_all(xplane);
 }
 
-void WriteSubscriptionZip(const std::filesystem::path& from, const std::filesystem::path& zip) {
-  const auto add_all = [](zip_t* archive, const std::filesystem::path& folder,
-                          const std::string& prefix) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      const std::string name = prefix + entry.path().filename().string();
-      zip_source_t* source = zip_source_file(archive, entry.path().c_str(), 0, -1);
-      if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) < 0) {
-        throw std::runtime_error("cannot add " + name);
-      }
-    }
-  };
-  const std::filesystem::path inner = zip.parent_path() / "19_Sep_2013_CSV.zip";
+void WriteCsvZip(const std::filesystem::path& from, const std::filesystem::path& zip) {
   int code = 0;
-  zip_t* csv = zip_open(inner.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (!csv) throw std::runtime_error("cannot make " + inner.string());
-  add_all(csv, from, "");
-  if (zip_close(csv) != 0) throw std::runtime_error("cannot write " + inner.string());
+  zip_t* archive = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  if (!archive) throw std::runtime_error("cannot make " + zip.string());
+  for (const auto& entry : std::filesystem::directory_iterator(from)) {
+    const std::string name = entry.path().filename().string();
+    zip_source_t* source = zip_source_file(archive, entry.path().c_str(), 0, -1);
+    if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) < 0) {
+      throw std::runtime_error("cannot add " + name);
+    }
+  }
+  if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + zip.string());
+}
+
+void WriteSubscriptionZip(const std::filesystem::path& from, const std::filesystem::path& zip) {
+  const std::filesystem::path inner = zip.parent_path() / "19_Sep_2013_CSV.zip";
+  WriteCsvZip(from, inner);
+  int code = 0;
   zip_t* outer = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!outer) throw std::runtime_error("cannot make " + zip.string());
   zip_source_t* source = zip_source_file(outer, inner.c_str(), 0, -1);

@@ -23,6 +23,10 @@ namespace vx::nav::testing {
 void WriteNasrPart(const std::filesystem::path& from, const GeoBox& box,
                    const std::filesystem::path& to);
 
+// The ZIP of a subscription's CSV files ("19_Sep_2013_CSV.zip"): the files
+// of the folder from, compressed.
+void WriteCsvZip(const std::filesystem::path& from, const std::filesystem::path& zip);
+
 // A NASR subscription's ZIP as downloaded: CSV_Data/<date>_CSV.zip holding
 // the CSV files of the folder from, and a README beside it.
 void WriteSubscriptionZip(const std::filesystem::path& from, const std::filesystem::path& zip);
@@ -34,7 +38,7 @@ class CsvRecord {
   explicit CsvRecord(std::string_view header);
   CsvRecord& Text(std::string_view column, std::string_view value);    // quoted
   CsvRecord& Number(std::string_view column, std::string_view value);  // as is
-  std::string Line() const;  // with its CR LF
+  std::string Line() const;                                            // with its CR LF
 
  private:
   std::vector<std::string> names_;

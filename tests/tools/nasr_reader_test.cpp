@@ -24,8 +24,8 @@ using testing::ScratchFolder;
 
 Options OptionsFor(const std::vector<std::filesystem::path>& inputs,
                    const std::filesystem::path& output) {
-  const auto parsed = ParseOptions({"--input", "x", "--output", output.string(), "--box",
-                                    testing::kSmallNasrBox});
+  const auto parsed =
+      ParseOptions({"--input", "x", "--output", output.string(), "--box", testing::kSmallNasrBox});
   Options options = *parsed.options_;
   options.inputs_ = inputs;
   return options;
@@ -216,8 +216,7 @@ TEST(NasrReader, AZipThatIsNoSubscriptionOrIsDamagedIsRefused) {
   };
   EXPECT_NE(try_zip("PK\3\4 not really", "not a ZIP").find("not a readable ZIP"),
             std::string::npos);
-  EXPECT_NE(try_zip(whole.substr(0, whole.size() / 2), "cut short").find("ZIP"),
-            std::string::npos);
+  EXPECT_NE(try_zip(whole.substr(0, whole.size() / 2), "cut short").find("ZIP"), std::string::npos);
   // A byte of the compressed CSV files changed: the checksum tells.
   std::string damaged = whole;
   damaged[damaged.size() / 3] = static_cast<char>(damaged[damaged.size() / 3] ^ 0x55);

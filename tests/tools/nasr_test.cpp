@@ -50,7 +50,8 @@ std::vector<std::pair<std::string, std::string>> WithoutStates(
     }
   };
   for (auto& [name, bytes] : files) {
-    if (name == library::kVorNameFileName) blank(bytes, library::kVorNameRecordSize, kVorNameStateAt);
+    if (name == library::kVorNameFileName)
+      blank(bytes, library::kVorNameRecordSize, kVorNameStateAt);
     if (name == library::kWaypointFileName) {
       blank(bytes, library::kWaypointRecordSize, kWaypointStateAt);
     }

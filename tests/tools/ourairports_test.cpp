@@ -85,8 +85,8 @@ void Write(const std::filesystem::path& folder, bool with_navaids = true) {
 
 bool Import(const std::vector<std::filesystem::path>& inputs, const std::filesystem::path& output,
             ImportReport& report, std::string& error) {
-  Options options = *ParseOptions({"--input", "x", "--output", output.string(), "--box", kBox})
-                         .options_;
+  Options options =
+      *ParseOptions({"--input", "x", "--output", output.string(), "--box", kBox}).options_;
   options.inputs_ = inputs;
   std::ostringstream progress;
   return RunImport(options, progress, report, error);

@@ -1,6 +1,8 @@
 #include "csv_rows.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <fstream>
 
 namespace vx::nav {
@@ -10,6 +12,13 @@ constexpr char kQuote = '"';
 constexpr char kComma = ',';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The bytes that end a run of plain text outside quotes.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> special{};
+  for (const char c : {kQuote, kComma, '\n', '\r'}) special[static_cast<unsigned char>(c)] = true;
+  return special;
+}();
+
 // Cuts the bytes into records and fields as they come.
 class CsvSplitter {
  public:
@@ -18,38 +27,26 @@ class CsvSplitter {
   CsvSplitter(const RecordTaker& take, std::string& error) : take_(take), error_(error) {}
 
   bool Feed(std::string_view chunk) {
-    for (const char c : chunk) {
-      if (c == '\n') ++line_;
-      switch (state_) {
-        case State::kQuoted:
-          if (c == kQuote) {
-            state_ = State::kQuoteInQuoted;
-          } else {
-            record_.push_back(c);
-          }
-          break;
-        case State::kQuoteInQuoted:
-          if (c == kQuote) {  // a doubled quote stands for one
-            record_.push_back(c);
-            state_ = State::kQuoted;
-            break;
-          }
-          state_ = State::kUnquoted;
-          [[fallthrough]];
-        case State::kFieldStart:
-        case State::kUnquoted:
-          if (c == kComma) {
-            EndField();
-          } else if (c == '\n') {
-            if (!EndRecord()) return false;
-          } else if (c == kQuote && state_ == State::kFieldStart) {
-            state_ = State::kQuoted;
-          } else if (c != '\r') {
-            record_.push_back(c);
-            state_ = State::kUnquoted;
-          }
-          break;
+    const char* at = chunk.data();
+    const char* const end = at + chunk.size();
+    while (at < end) {
+      // Plain text runs are copied whole: only the special bytes are looked
+      // at one by one.
+      if (state_ == State::kQuoted) {
+        const char* quote = static_cast<const char*>(std::memchr(at, kQuote, end - at));
+        const char* stop = quote ? quote : end;
+        line_ += std::count(at, stop, '\n');
+        record_.append(at, stop);
+        at = stop;
+        if (!quote) break;
+      } else if (state_ == State::kUnquoted) {
+        const char* stop = at;
+        while (stop < end && !kSpecial[static_cast<unsigned char>(*stop)]) ++stop;
+        record_.append(at, stop);
+        at = stop;
+        if (at == end) break;
       }
+      if (!Take(*at++)) return false;
       if (record_.size() > kLongestRecord) {
         error_ = "line " + std::to_string(record_line_) + ": a record runs on past " +
                  std::to_string(kLongestRecord) +
@@ -72,6 +69,42 @@ class CsvSplitter {
 
  private:
   enum class State { kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted };
+
+  // One byte where the state machine has something to decide.
+  bool Take(char c) {
+    if (c == '\n') ++line_;
+    switch (state_) {
+      case State::kQuoted:
+        if (c == kQuote) {
+          state_ = State::kQuoteInQuoted;
+        } else {
+          record_.push_back(c);
+        }
+        return true;
+      case State::kQuoteInQuoted:
+        if (c == kQuote) {  // a doubled quote stands for one
+          record_.push_back(c);
+          state_ = State::kQuoted;
+          return true;
+        }
+        state_ = State::kUnquoted;
+        [[fallthrough]];
+      case State::kFieldStart:
+      case State::kUnquoted:
+        if (c == kComma) {
+          EndField();
+        } else if (c == '\n') {
+          return EndRecord();
+        } else if (c == kQuote && state_ == State::kFieldStart) {
+          state_ = State::kQuoted;
+        } else if (c != '\r') {
+          record_.push_back(c);
+          state_ = State::kUnquoted;
+        }
+        return true;
+    }
+    return true;
+  }
 
   void EndField() {
     ends_.push_back(record_.size());

@@ -28,8 +28,7 @@ bool HasPoint(const std::vector<Item>& items, std::size_t known, IdentOf ident_o
 
 // Adds the items of more that data lacks; returns how many.
 template <typename Item, typename IdentOf, typename KeyOf>
-int AddPoints(std::vector<Item>& items, std::vector<Item>&& more, IdentOf ident_of,
-              KeyOf key_of) {
+int AddPoints(std::vector<Item>& items, std::vector<Item>&& more, IdentOf ident_of, KeyOf key_of) {
   const std::size_t known = items.size();
   int added = 0;
   for (auto& item : more) {
@@ -57,19 +56,16 @@ std::set<AirwayId> AirwaysOf(const std::vector<SourceAirwaySegment>& segments) {
 MergeCounts MergeInto(SourceData& data, SourceData&& more) {
   MergeCounts counts;
   counts.vors_ = AddPoints(
-      data.vors_, std::move(more.vors_), [](const SourceVor& v) -> std::string_view {
-        return v.ident_;
-      },
+      data.vors_, std::move(more.vors_),
+      [](const SourceVor& v) -> std::string_view { return v.ident_; },
       [](const SourceVor& v) { return std::tie(v.ident_, v.latitude_, v.longitude_, v.name_); });
   counts.ndbs_ = AddPoints(
-      data.ndbs_, std::move(more.ndbs_), [](const SourceNdb& n) -> std::string_view {
-        return n.ident_;
-      },
+      data.ndbs_, std::move(more.ndbs_),
+      [](const SourceNdb& n) -> std::string_view { return n.ident_; },
       [](const SourceNdb& n) { return std::tie(n.ident_, n.latitude_, n.longitude_, n.name_); });
   counts.fixes_ = AddPoints(
-      data.fixes_, std::move(more.fixes_), [](const SourceFix& f) -> std::string_view {
-        return f.name_;
-      },
+      data.fixes_, std::move(more.fixes_),
+      [](const SourceFix& f) -> std::string_view { return f.name_; },
       [](const SourceFix& f) { return std::tie(f.name_, f.latitude_, f.longitude_, f.region_); });
   counts.airports_ = AddPoints(
       data.airports_, std::move(more.airports_),
@@ -80,8 +76,8 @@ MergeCounts MergeInto(SourceData& data, SourceData&& more) {
 
   const std::set<AirwayId> known = AirwaysOf(data.segments_);
   for (auto& segment : more.segments_) {
-    const bool new_airway = std::any_of(
-        segment.names_.begin(), segment.names_.end(), [&](const std::string& name) {
+    const bool new_airway =
+        std::any_of(segment.names_.begin(), segment.names_.end(), [&](const std::string& name) {
           const auto id = ParseAirwayName(name);
           return id && !known.contains(*id);
         });

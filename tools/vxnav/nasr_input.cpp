@@ -11,8 +11,9 @@ namespace {
 constexpr std::string_view kMarkerFile = "NAV_BASE.csv";
 constexpr std::string_view kCsvFolder = "CSV_Data";
 constexpr std::string_view kZipEnding = ".zip";
-// The inner ZIP of CSV files is some 20 MB; nothing near this.
-constexpr std::uint64_t kLargestInnerZip = std::uint64_t{1} << 30;
+// The inner ZIP of CSV files is some 20 MB; it is held in memory, so that
+// one far larger is refused.
+constexpr std::uint64_t kLargestInnerZip = std::uint64_t{1} << 28;
 // A ZIP in a ZIP in a ZIP is as deep as a subscription goes.
 constexpr int kDeepestNesting = 2;
 
@@ -56,12 +57,11 @@ std::optional<std::filesystem::path> CsvZipIn(const std::filesystem::path& folde
 bool NasrInput::LooksLikeNasr(const std::filesystem::path& input) {
   std::error_code ignored;
   if (std::filesystem::is_regular_file(input, ignored)) return true;  // a ZIP, or refused as none
-  return IsFile(input / kMarkerFile) || std::filesystem::is_directory(input / kCsvFolder, ignored) ||
-         CsvZipIn(input).has_value();
+  return IsFile(input / kMarkerFile) ||
+         std::filesystem::is_directory(input / kCsvFolder, ignored) || CsvZipIn(input).has_value();
 }
 
-std::unique_ptr<NasrInput> NasrInput::Open(const std::filesystem::path& input,
-                                           std::string& error) {
+std::unique_ptr<NasrInput> NasrInput::Open(const std::filesystem::path& input, std::string& error) {
   std::unique_ptr<NasrInput> nasr(new NasrInput());
   std::error_code ignored;
   if (std::filesystem::is_directory(input, ignored)) {
@@ -126,12 +126,12 @@ bool NasrInput::FindIn(std::unique_ptr<ZipArchive> archive, const std::string& s
             " and no ZIP of CSV files (CSV_Data/..._CSV.zip)";
     return false;
   }
-  std::string bytes;
-  if (!archive->ReadWhole(*inner, kLargestInnerZip, bytes, error)) return false;
+  auto bytes = std::make_shared<std::string>();
+  if (!archive->ReadWhole(*inner, kLargestInnerZip, *bytes, error)) return false;
   auto inner_archive = ZipArchive::OpenBytes(std::move(bytes), shown + ": " + *inner, error);
   if (!inner_archive) return false;
-  return FindIn(std::move(inner_archive), shown + ": " + *inner, relative + *inner + "/",
-                depth + 1, error);
+  return FindIn(std::move(inner_archive), shown + ": " + *inner, relative + *inner + "/", depth + 1,
+                error);
 }
 
 std::optional<CsvFile> NasrInput::File(const std::string& name) const {
@@ -146,7 +146,9 @@ std::optional<CsvFile> NasrInput::File(const std::string& name) const {
   const ZipArchive* archive = archive_.get();
   return CsvFile{shown_ + ": " + member,
                  [archive, member](const ChunkTaker& take, std::string& error) {
-                   return archive->Read(member, take, error);
+                   // A handle of its own, so that the files may be read at once.
+                   const auto own = archive->Another(error);
+                   return own && own->Read(member, take, error);
                  },
                  archive_->SizeOf(member)};
 }

@@ -34,8 +34,8 @@ class NasrInput {
 
   std::filesystem::path folder_;  // the CSV files' folder, when not in a ZIP
   std::unique_ptr<ZipArchive> archive_;
-  std::string shown_;     // the archive in messages
-  std::string relative_;  // the archive within the input, "" for the input itself
+  std::string shown_;          // the archive in messages
+  std::string relative_;       // the archive within the input, "" for the input itself
   std::string member_folder_;  // where in the archive the CSV files lie
 };
 

@@ -59,11 +59,10 @@ bool ReadInputs(const std::vector<std::filesystem::path>& inputs, std::ostream& 
     for (auto& end : read_stats.missing_ends_) stats.missing_ends_.push_back(std::move(end));
     std::string summary = inputs[i].string() + ": " + NameOf(format);
     if (i == 0) {
-      const MergeCounts all{static_cast<int>(read.vors_.size()),
-                            static_cast<int>(read.ndbs_.size()),
-                            static_cast<int>(read.fixes_.size()),
-                            static_cast<int>(read.airports_.size()),
-                            static_cast<int>(read.segments_.size())};
+      const MergeCounts all{
+          static_cast<int>(read.vors_.size()), static_cast<int>(read.ndbs_.size()),
+          static_cast<int>(read.fixes_.size()), static_cast<int>(read.airports_.size()),
+          static_cast<int>(read.segments_.size())};
       data = std::move(read);
       summary += ", gave " + Counts(all);
     } else {

@@ -1,5 +1,9 @@
 #include "read_nasr.h"
 
+#include <functional>
+#include <future>
+#include <vector>
+
 #include "csv_fields.h"
 #include "nasr_input.h"
 #include "nasr_tables.h"
@@ -62,37 +66,65 @@ bool ReadNasr(const std::filesystem::path& input, std::ostream& progress, Source
   const auto runways = nasr->File(kRunwayFile);
   const auto runway_ends = nasr->File(kRunwayEndFile);
 
-  SourceData read_data;
-  const auto reading = [&](const CsvFile& file, const char* what) {
-    progress << "vxnav: reading " << file.name_ << " (NASR, " << what << ")\n";
+  // The tables fill different lists, so they are read at once, each on a
+  // thread of its own with its own handle on the archive.
+  struct Table {
+    const CsvFile* file_;
+    const char* name_;
+    std::string_view kind_;
+    const char* what_;
+    SourceData data_;
+    NasrTableRead read_;
+    std::string error_;
   };
-  NasrTableRead nav_read;
-  reading(*nav, "VORs and NDBs");
-  if (!ReadNasrNavaids(*nav, read_data, nav_read, error) ||
-      !Record(*nasr, *nav, kNavFile, "nav", nav_read, stats, error)) {
-    return false;
-  }
-  NasrTableRead fix_read;
-  reading(*fix, "fixes");
-  if (!ReadNasrFixes(*fix, read_data, fix_read, error) ||
-      !Record(*nasr, *fix, kFixFile, "fix", fix_read, stats, error)) {
-    return false;
-  }
-  NasrTableRead airway_read;
-  reading(*airways, "airway points");
-  if (!ReadNasrAirways(*airways, read_data, airway_read, error) ||
-      !Record(*nasr, *airways, kAirwayFile, "awy", airway_read, stats, error)) {
-    return false;
-  }
-  NasrTableRead airport_read;
+  Table tables[] = {
+      {&*nav, kNavFile, "nav", "VORs and NDBs", {}, {}, {}},
+      {&*fix, kFixFile, "fix", "fixes", {}, {}, {}},
+      {&*airways, kAirwayFile, "awy", "airway points", {}, {}, {}},
+      {&*airports,
+       kAirportFile,
+       "apt",
+       runways ? "airports, with APT_RWY and APT_RWY_END" : "airports",
+       {},
+       {},
+       {}},
+  };
   RowTally runway_rows;
-  reading(*airports, runways ? "airports, with APT_RWY and APT_RWY_END" : "airports");
-  if (!ReadNasrAirports(*airports, runways ? &*runways : nullptr,
-                        runway_ends ? &*runway_ends : nullptr, read_data, airport_read,
-                        runway_rows, error) ||
-      !Record(*nasr, *airports, kAirportFile, "apt", airport_read, stats, error)) {
-    return false;
+  const auto read_table = [&](Table& table) {
+    if (table.file_ == &*nav) return ReadNasrNavaids(*nav, table.data_, table.read_, table.error_);
+    if (table.file_ == &*fix) return ReadNasrFixes(*fix, table.data_, table.read_, table.error_);
+    if (table.file_ == &*airways) {
+      return ReadNasrAirways(*airways, table.data_, table.read_, table.error_);
+    }
+    return ReadNasrAirports(*airports, runways ? &*runways : nullptr,
+                            runway_ends ? &*runway_ends : nullptr, table.data_, table.read_,
+                            runway_rows, table.error_);
+  };
+  std::vector<std::future<bool>> reads;
+  for (auto& table : tables) {
+    progress << "vxnav: reading " << table.file_->name_ << " (NASR, " << table.what_ << ")\n";
+    reads.push_back(std::async(std::launch::async, read_table, std::ref(table)));
   }
+  bool all_read = true;
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    Table& table = tables[i];
+    if (!reads[i].get() && all_read) {
+      error = table.error_;  // the first file's error, in the files' order
+      all_read = false;
+    }
+    if (all_read &&
+        !Record(*nasr, *table.file_, table.name_, table.kind_, table.read_, stats, error)) {
+      all_read = false;
+    }
+  }
+  if (!all_read) return false;
+  SourceData read_data;
+  read_data.vors_ = std::move(tables[0].data_.vors_);
+  read_data.ndbs_ = std::move(tables[0].data_.ndbs_);
+  read_data.fixes_ = std::move(tables[1].data_.fixes_);
+  read_data.segments_ = std::move(tables[2].data_.segments_);
+  read_data.segment_rows_ = tables[2].data_.segment_rows_;
+  read_data.airports_ = std::move(tables[3].data_.airports_);
   PlaceAirwayEnds(read_data, stats.segments_without_ends_, stats.missing_ends_);
   progress << "vxnav: read " << read_data.vors_.size() << " VORs, " << read_data.ndbs_.size()
            << " NDBs, " << read_data.fixes_.size() << " fixes, " << read_data.segments_.size()

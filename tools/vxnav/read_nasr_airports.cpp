@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <map>
+#include <future>
 #include <tuple>
 #include <unordered_map>
 
@@ -26,15 +26,13 @@ enum BaseColumn : std::size_t {
   kIcaoId,
 };
 constexpr CsvColumn kBaseColumns[] = {
-    {"EFF_DATE"},    {"SITE_NO"},      {"SITE_TYPE_CODE"}, {"STATE_CODE"},
-    {"ARPT_ID"},     {"CITY"},         {"ARPT_NAME"},      {"LAT_DECIMAL"},
-    {"LONG_DECIMAL"}, {"ARPT_STATUS"}, {"ICAO_ID"},
+    {"EFF_DATE"},  {"SITE_NO"},     {"SITE_TYPE_CODE"}, {"STATE_CODE"},  {"ARPT_ID"}, {"CITY"},
+    {"ARPT_NAME"}, {"LAT_DECIMAL"}, {"LONG_DECIMAL"},   {"ARPT_STATUS"}, {"ICAO_ID"},
 };
 enum RunwayColumn : std::size_t { kRunwaySite, kRunwayId, kRunwayLength };
 constexpr CsvColumn kRunwayColumns[] = {{"SITE_NO"}, {"RWY_ID"}, {"RWY_LEN"}};
 enum EndColumn : std::size_t { kEndSite, kEndRunway, kEndLatitude, kEndLongitude };
-constexpr CsvColumn kEndColumns[] = {
-    {"SITE_NO"}, {"RWY_ID"}, {"LAT_DECIMAL"}, {"LONG_DECIMAL"}};
+constexpr CsvColumn kEndColumns[] = {{"SITE_NO"}, {"RWY_ID"}, {"LAT_DECIMAL"}, {"LONG_DECIMAL"}};
 
 constexpr std::string_view kOperational = "O";
 constexpr std::string_view kSeaplaneBase = "C";
@@ -52,9 +50,8 @@ struct Point {
 };
 
 struct Runway {
-  std::size_t airport_ = 0;
+  std::string site_;
   double length_nm_ = 0.0;  // as published
-  std::vector<Point> ends_;
 };
 
 }  // namespace
@@ -89,50 +86,69 @@ bool ReadNasrAirports(const CsvFile& base, const CsvFile* runways, const CsvFile
     data.airports_.push_back(std::move(airport));
     return true;
   };
-  if (!ForEachCsvRow(base, kBaseColumns, take_airport, read.rows_, error)) return false;
+  // By site and runway: "26405.|16L/34R".
+  const auto runway_key = [](std::string_view site, std::string_view runway) {
+    std::string key(site);
+    key += '|';
+    key += runway;
+    return key;
+  };
+  std::unordered_map<std::string, Runway> runway_list;
+  const auto take_runway = [&](const CsvRow& row, std::string& refused) {
+    std::optional<double> feet;
+    if (!ParseOptionalNumber(row[kRunwayLength], "RWY_LEN", feet, refused)) return false;
+    const double length = IsHelipad(row[kRunwayId]) ? 0.0 : feet.value_or(0.0) / kFeetPerNm;
+    runway_list[runway_key(row[kRunwaySite], row[kRunwayId])] =
+        Runway{std::string(row[kRunwaySite]), length};
+    return true;
+  };
+  std::unordered_map<std::string, std::vector<Point>> end_list;
+  const auto take_end = [&](const CsvRow& row, std::string& refused) {
+    if (row[kEndLatitude].empty()) return true;
+    Point point{};
+    if (!ParsePosition(row[kEndLatitude], row[kEndLongitude], "LAT_DECIMAL", "LONG_DECIMAL",
+                       point.latitude_, point.longitude_, refused)) {
+      return false;
+    }
+    end_list[runway_key(row[kEndSite], row[kEndRunway])].push_back(point);
+    return true;
+  };
+  // The three files are read at once; they are joined by site and runway.
+  std::string runway_error;
+  std::string end_error;
+  RowTally end_rows;
+  auto runways_read = std::async(std::launch::async, [&] {
+    return !runways ||
+           ForEachCsvRow(*runways, kRunwayColumns, take_runway, runway_rows, runway_error);
+  });
+  auto ends_read = std::async(std::launch::async, [&] {
+    return !runways || !ends || ForEachCsvRow(*ends, kEndColumns, take_end, end_rows, end_error);
+  });
+  const bool base_read = ForEachCsvRow(base, kBaseColumns, take_airport, read.rows_, error);
+  const bool runways_ok = runways_read.get();
+  const bool ends_ok = ends_read.get();
+  if (!base_read) return false;
+  if (!runways_ok || !ends_ok) {
+    error = runways_ok ? end_error : runway_error;
+    return false;
+  }
+  runway_rows.used_ += end_rows.used_;
 
-  std::map<std::pair<std::string, std::string>, Runway> runway_list;
-  if (runways) {
-    const auto take_runway = [&](const CsvRow& row, std::string& refused) {
-      const auto airport = by_site.find(std::string(row[kRunwaySite]));
-      if (airport == by_site.end()) return true;  // a site APT_BASE does not list
-      std::optional<double> feet;
-      if (!ParseOptionalNumber(row[kRunwayLength], "RWY_LEN", feet, refused)) return false;
-      ++data.airports_[airport->second].runway_count_;
-      const double length = IsHelipad(row[kRunwayId]) ? 0.0 : feet.value_or(0.0) / kFeetPerNm;
-      runway_list[{std::string(row[kRunwaySite]), std::string(row[kRunwayId])}] =
-          Runway{airport->second, length, {}};
-      return true;
-    };
-    if (!ForEachCsvRow(*runways, kRunwayColumns, take_runway, runway_rows, error)) return false;
-  }
-  if (runways && ends) {
-    RowTally end_rows;
-    const auto take_end = [&](const CsvRow& row, std::string& refused) {
-      const auto runway =
-          runway_list.find({std::string(row[kEndSite]), std::string(row[kEndRunway])});
-      if (runway == runway_list.end() || row[kEndLatitude].empty()) return true;
-      Point point{};
-      if (!ParsePosition(row[kEndLatitude], row[kEndLongitude], "LAT_DECIMAL", "LONG_DECIMAL",
-                         point.latitude_, point.longitude_, refused)) {
-        return false;
-      }
-      runway->second.ends_.push_back(point);
-      return true;
-    };
-    if (!ForEachCsvRow(*ends, kEndColumns, take_end, end_rows, error)) return false;
-    runway_rows.used_ += end_rows.used_;
-  }
   // A runway's length between its surveyed ends where both are given, as
   // for the X-Plane data; else its published length.
-  for (const auto& [key, runway] : runway_list) {
+  for (const auto& [runway_at, runway] : runway_list) {
+    const auto airport = by_site.find(runway.site_);
+    if (airport == by_site.end()) continue;  // a site APT_BASE does not list
     double length = runway.length_nm_;
-    if (runway.ends_.size() == 2 && runway.length_nm_ > 0.0) {
-      length = DistanceNm(runway.ends_[0].latitude_, runway.ends_[0].longitude_,
-                          runway.ends_[1].latitude_, runway.ends_[1].longitude_);
+    const auto runway_ends = end_list.find(runway_at);
+    if (runway_ends != end_list.end() && runway_ends->second.size() == 2 && length > 0.0) {
+      const auto& points = runway_ends->second;
+      length = DistanceNm(points[0].latitude_, points[0].longitude_, points[1].latitude_,
+                          points[1].longitude_);
     }
-    auto& airport = data.airports_[runway.airport_];
-    airport.longest_runway_nm_ = std::max(airport.longest_runway_nm_, length);
+    auto& known = data.airports_[airport->second];
+    ++known.runway_count_;
+    known.longest_runway_nm_ = std::max(known.longest_runway_nm_, length);
   }
   const auto key = [](const SourceAirport& a) {
     return std::tie(a.ident_, a.latitude_, a.longitude_, a.name_);

@@ -26,10 +26,9 @@ enum Column : std::size_t {
   kMeaOpposite,
 };
 constexpr CsvColumn kColumns[] = {
-    {"EFF_DATE"},         {"REGULATORY"},         {"AWY_LOCATION"},
-    {"AWY_ID"},           {"POINT_SEQ"},          {"FROM_POINT"},
-    {"FROM_PT_TYPE"},     {"ICAO_REGION_CODE"},   {"STATE_CODE"},
-    {"AWY_SEG_GAP_FLAG"}, {"MIN_ENROUTE_ALT"},    {"MIN_ENROUTE_ALT_OPPOSITE"},
+    {"EFF_DATE"},   {"REGULATORY"},       {"AWY_LOCATION"},    {"AWY_ID"},
+    {"POINT_SEQ"},  {"FROM_POINT"},       {"FROM_PT_TYPE"},    {"ICAO_REGION_CODE"},
+    {"STATE_CODE"}, {"AWY_SEG_GAP_FLAG"}, {"MIN_ENROUTE_ALT"}, {"MIN_ENROUTE_ALT_OPPOSITE"},
 };
 
 constexpr std::string_view kGap = "Y";

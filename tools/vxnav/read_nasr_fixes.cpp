@@ -19,11 +19,10 @@ constexpr std::uint64_t kRowBytesAtLeast = 100;
 
 }  // namespace
 
-bool ReadNasrFixes(const CsvFile& file, SourceData& data, NasrTableRead& read,
-                   std::string& error) {
+bool ReadNasrFixes(const CsvFile& file, SourceData& data, NasrTableRead& read, std::string& error) {
   const std::size_t first = data.fixes_.size();
-  data.fixes_.reserve(first + static_cast<std::size_t>(
-                                  std::min<std::uint64_t>(file.size_ / kRowBytesAtLeast, kMostFixes)));
+  data.fixes_.reserve(first + static_cast<std::size_t>(std::min<std::uint64_t>(
+                                  file.size_ / kRowBytesAtLeast, kMostFixes)));
   const auto take = [&](const CsvRow& row, std::string& refused) {
     KeepEffectiveDate(row[kEffDate], read);
     SourceFix fix;

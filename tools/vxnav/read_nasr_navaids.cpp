@@ -26,8 +26,9 @@ enum Column : std::size_t {
   kNdbClass,
 };
 constexpr CsvColumn kColumns[] = {
-    {"EFF_DATE"},  {"NAV_ID"},      {"NAV_TYPE"},     {"STATE_CODE"}, {"CITY"},           {"NAV_STATUS"},
-    {"NAME"},      {"LAT_DECIMAL"}, {"LONG_DECIMAL"}, {"FREQ"},       {"NDB_CLASS_CODE"},
+    {"EFF_DATE"},     {"NAV_ID"},     {"NAV_TYPE"},       {"STATE_CODE"},
+    {"CITY"},         {"NAV_STATUS"}, {"NAME"},           {"LAT_DECIMAL"},
+    {"LONG_DECIMAL"}, {"FREQ"},       {"NDB_CLASS_CODE"},
 };
 
 // Of NASR's statuses (OPERATIONAL IFR, OPERATIONAL RESTRICTED, SHUTDOWN,
@@ -100,8 +101,8 @@ bool ReadNasrNavaids(const CsvFile& file, SourceData& data, NasrTableRead& read,
       return false;
     }
     std::optional<double> frequency;
-    if (type->kind_ != Kind::kDme && !ParseOptionalNumber(row[kFrequency], "FREQ", frequency,
-                                                          refused)) {
+    if (type->kind_ != Kind::kDme &&
+        !ParseOptionalNumber(row[kFrequency], "FREQ", frequency, refused)) {
       return false;
     }
     if (++kept > kMostNavaids) {

@@ -30,7 +30,7 @@ enum AirportColumn : std::size_t {
   kMunicipality,
 };
 constexpr CsvColumn kAirportColumns[] = {
-    {"id"},           {"ident"},      {"type"},        {"name"},
+    {"id"},           {"ident"},         {"type"},       {"name"},
     {"latitude_deg"}, {"longitude_deg"}, {"iso_region"}, {"municipality"},
 };
 enum RunwayColumn : std::size_t {
@@ -43,7 +43,7 @@ enum RunwayColumn : std::size_t {
   kHighLongitude,
 };
 constexpr CsvColumn kRunwayColumns[] = {
-    {"airport_ref"},     {"length_ft"},        {"closed"},           {"le_latitude_deg"},
+    {"airport_ref"},      {"length_ft"},       {"closed"},           {"le_latitude_deg"},
     {"le_longitude_deg"}, {"he_latitude_deg"}, {"he_longitude_deg"},
 };
 enum NavaidColumn : std::size_t {
@@ -74,11 +74,16 @@ struct NavType {
   std::string_view word_;  // as the X-Plane data ends a name
 };
 constexpr NavType kNavTypes[] = {
-    {"VOR", Kind::kVor, "VOR"},          {"DVOR", Kind::kVor, "VOR"},
-    {"VOR-DME", Kind::kVorDme, "VOR-DME"}, {"DVOR-DME", Kind::kVorDme, "VOR-DME"},
-    {"VORTAC", Kind::kVorDme, "VORTAC"},   {"DVORTAC", Kind::kVorDme, "VORTAC"},
-    {"NDB", Kind::kNdb, "NDB"},            {"NDB-DME", Kind::kNdb, "NDB-DME"},
-    {"TACAN", Kind::kDme, "TACAN"},        {"DME", Kind::kDme, "DME"},
+    {"VOR", Kind::kVor, "VOR"},
+    {"DVOR", Kind::kVor, "VOR"},
+    {"VOR-DME", Kind::kVorDme, "VOR-DME"},
+    {"DVOR-DME", Kind::kVorDme, "VOR-DME"},
+    {"VORTAC", Kind::kVorDme, "VORTAC"},
+    {"DVORTAC", Kind::kVorDme, "VORTAC"},
+    {"NDB", Kind::kNdb, "NDB"},
+    {"NDB-DME", Kind::kNdb, "NDB-DME"},
+    {"TACAN", Kind::kDme, "TACAN"},
+    {"DME", Kind::kDme, "DME"},
 };
 
 // An NDB's range by its power class, nautical miles.
@@ -236,8 +241,8 @@ bool LooksLikeOurAirports(const std::filesystem::path& input) {
   return std::filesystem::is_regular_file(input / kAirportFile, ignored);
 }
 
-bool ReadOurAirports(const std::filesystem::path& input, std::ostream& progress,
-                     SourceData& data, ReadStats& stats, std::string& error) {
+bool ReadOurAirports(const std::filesystem::path& input, std::ostream& progress, SourceData& data,
+                     ReadStats& stats, std::string& error) {
   SourceData read;
   std::unordered_map<std::string, std::size_t> by_id;
   RowTally airport_rows;

@@ -16,7 +16,7 @@ bool LooksLikeOurAirports(const std::filesystem::path& input);
 
 // Adds an InputFile for each file read (version 0, no cycle: the data is
 // updated daily). False with a message naming the file, line and cause.
-bool ReadOurAirports(const std::filesystem::path& input, std::ostream& progress,
-                     SourceData& data, ReadStats& stats, std::string& error);
+bool ReadOurAirports(const std::filesystem::path& input, std::ostream& progress, SourceData& data,
+                     ReadStats& stats, std::string& error);
 
 }  // namespace vx::nav

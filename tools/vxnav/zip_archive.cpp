@@ -23,8 +23,9 @@ struct FileCloser {
 
 }  // namespace
 
-ZipArchive::ZipArchive(zip* archive, std::string name, std::string bytes)
-    : archive_(archive), name_(std::move(name)), bytes_(std::move(bytes)) {
+ZipArchive::ZipArchive(zip* archive, std::filesystem::path path, std::string name,
+                       std::shared_ptr<const std::string> bytes)
+    : archive_(archive), path_(std::move(path)), name_(std::move(name)), bytes_(std::move(bytes)) {
   const zip_int64_t count = zip_get_num_entries(archive_, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* member = zip_get_name(archive_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
@@ -42,19 +43,17 @@ std::unique_ptr<ZipArchive> ZipArchive::Open(const std::filesystem::path& path,
     error = path.string() + ": not a readable ZIP archive (" + ErrorText(code) + ")";
     return nullptr;
   }
-  return std::unique_ptr<ZipArchive>(new ZipArchive(archive, path.string(), {}));
+  return std::unique_ptr<ZipArchive>(new ZipArchive(archive, path, path.string(), nullptr));
 }
 
-std::unique_ptr<ZipArchive> ZipArchive::OpenBytes(std::string bytes, const std::string& name,
-                                                  std::string& error) {
+std::unique_ptr<ZipArchive> ZipArchive::OpenBytes(std::shared_ptr<const std::string> bytes,
+                                                  const std::string& name, std::string& error) {
   zip_error_t zip_error;
   zip_error_init(&zip_error);
-  // The source reads the string's buffer, which the archive object keeps:
-  // moving a std::string keeps its heap buffer (an archive is never short
-  // enough to be held inside the string object).
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zip_error);
-  zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zip_error)
-                        : nullptr;
+  // The source reads the buffer, which the archive object keeps alive.
+  zip_source_t* source = zip_source_buffer_create(bytes->data(), bytes->size(), 0, &zip_error);
+  zip* archive =
+      source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zip_error) : nullptr;
   if (!archive) {
     error = name + ": not a readable ZIP archive (" + zip_error_strerror(&zip_error) + ")";
     if (source) zip_source_free(source);
@@ -62,7 +61,11 @@ std::unique_ptr<ZipArchive> ZipArchive::OpenBytes(std::string bytes, const std::
     return nullptr;
   }
   zip_error_fini(&zip_error);
-  return std::unique_ptr<ZipArchive>(new ZipArchive(archive, name, std::move(bytes)));
+  return std::unique_ptr<ZipArchive>(new ZipArchive(archive, {}, name, std::move(bytes)));
+}
+
+std::unique_ptr<ZipArchive> ZipArchive::Another(std::string& error) const {
+  return bytes_ ? OpenBytes(bytes_, name_, error) : Open(path_, error);
 }
 
 std::uint64_t ZipArchive::SizeOf(const std::string& member) const {
@@ -72,8 +75,7 @@ std::uint64_t ZipArchive::SizeOf(const std::string& member) const {
   return stat.size;
 }
 
-bool ZipArchive::Read(const std::string& member, const ChunkTaker& take,
-                      std::string& error) const {
+bool ZipArchive::Read(const std::string& member, const ChunkTaker& take, std::string& error) const {
   const std::string where = name_ + ": " + member;
   std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen(archive_, member.c_str(), 0));
   if (!file) {

@@ -22,8 +22,11 @@ class ZipArchive {
   // Nothing, with the reason in error, when the file is no readable ZIP.
   static std::unique_ptr<ZipArchive> Open(const std::filesystem::path& path, std::string& error);
   // An archive held in memory (a ZIP inside a ZIP); name is for messages.
-  static std::unique_ptr<ZipArchive> OpenBytes(std::string bytes, const std::string& name,
-                                               std::string& error);
+  static std::unique_ptr<ZipArchive> OpenBytes(std::shared_ptr<const std::string> bytes,
+                                               const std::string& name, std::string& error);
+  // Another handle on the same archive: libzip reads one archive on one
+  // thread at a time, so each reading thread takes its own.
+  std::unique_ptr<ZipArchive> Another(std::string& error) const;
   ~ZipArchive();
   ZipArchive(const ZipArchive&) = delete;
   ZipArchive& operator=(const ZipArchive&) = delete;
@@ -39,11 +42,13 @@ class ZipArchive {
                  std::string& error) const;
 
  private:
-  ZipArchive(zip* archive, std::string name, std::string bytes);
+  ZipArchive(zip* archive, std::filesystem::path path, std::string name,
+             std::shared_ptr<const std::string> bytes);
 
   zip* archive_;
+  std::filesystem::path path_;  // when opened from a file
   std::string name_;
-  std::string bytes_;  // the archive itself, when opened from memory
+  std::shared_ptr<const std::string> bytes_;  // the archive itself, when opened from memory
   std::vector<std::string> names_;
 };
 
