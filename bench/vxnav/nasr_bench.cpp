@@ -51,7 +51,8 @@ void Make(const std::filesystem::path& work) {
   vx::nav::testing::WriteCsvZip(csv, work / "19_Sep_2013_CSV.zip");
   vx::nav::testing::WriteSubscriptionZip(csv, work / "sub" / "28DaySubscription.zip");
   std::uintmax_t text_bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(csv)) text_bytes += entry.file_size();
+  for (const auto& entry : std::filesystem::directory_iterator(csv))
+    text_bytes += entry.file_size();
   std::filesystem::remove_all(csv);
   std::FILE* size = std::fopen((work / "text-bytes").c_str(), "w");
   std::fprintf(size, "%ju\n", text_bytes);
@@ -82,16 +83,18 @@ int main(int argc, char** argv) {
     std::fclose(size);
   }
 
-  const std::vector<std::string> vxnav = {VX_BIN_DIR "/vxnav", "--input", csv_zip.string(),
-                                          "--output", output.string(), "--preset", "us"};
-  const std::vector<std::string> nested = {VX_BIN_DIR "/vxnav", "--input",
-                                           subscription.string(), "--output", output.string(),
-                                           "--preset", "us"};
+  const std::vector<std::string> vxnav = {
+      VX_BIN_DIR "/vxnav", "--input", csv_zip.string(), "--output", output.string(),
+      "--preset",          "us"};
+  const std::vector<std::string> nested = {
+      VX_BIN_DIR "/vxnav", "--input", subscription.string(), "--output", output.string(),
+      "--preset",          "us"};
   const std::vector<std::string> unzip = {"unzip", "-p", csv_zip.string()};
-  std::printf("vxnav beside unzip -p of a NASR CSV ZIP (%.1f MB of CSV, %.1f MB zipped), %d runs "
-              "each, in turn\n",
-              static_cast<double>(text_bytes) / 1e6,
-              static_cast<double>(std::filesystem::file_size(csv_zip)) / 1e6, runs);
+  std::printf(
+      "vxnav beside unzip -p of a NASR CSV ZIP (%.1f MB of CSV, %.1f MB zipped), %d runs "
+      "each, in turn\n",
+      static_cast<double>(text_bytes) / 1e6,
+      static_cast<double>(std::filesystem::file_size(csv_zip)) / 1e6, runs);
   int failures = 0;
   Sample warm;
   if (!Run(vxnav, warm) || !Run(unzip, warm) || !Run(nested, warm)) {
@@ -112,8 +115,8 @@ int main(int argc, char** argv) {
   Print("vxnav, subscription", c);
   std::printf("  ratio vxnav/unzip (median of pairs): wall %.2f  cpu %.2f\n",
               Median(Ratios(a, b, &Sample::wall)), Median(Ratios(a, b, &Sample::cpu)));
-  std::printf("  peak memory / text: %.2f\n", Median(vx::nav::bench::PeakColumn(a)) * 1024 /
-                                                  static_cast<double>(text_bytes));
+  std::printf("  peak memory / text: %.2f\n",
+              Median(vx::nav::bench::PeakColumn(a)) * 1024 / static_cast<double>(text_bytes));
   std::filesystem::remove_all(work);
   return failures == 0 ? 0 : 1;
 }

@@ -24,6 +24,12 @@ TEST(ParseOptions, ReadsThePresetTheBoxAndTheQuotas) {
   EXPECT_TRUE(box.options_->box_.Contains(45.5, -3.0));
   EXPECT_FALSE(box.options_->box_.Contains(45.6, 0.0));
 
+  // Several inputs, in the order given.
+  const auto two = ParseOptions(
+      {"--input", "nasr.zip", "--input=ourairports", "--output", "o", "--preset", "us"});
+  ASSERT_TRUE(two.options_) << two.error_;
+  EXPECT_EQ(two.options_->inputs_, (std::vector<std::filesystem::path>{"nasr.zip", "ourairports"}));
+
   EXPECT_TRUE(ParseOptions({"--help"}).options_->help_);
 }
 
