@@ -1,7 +1,5 @@
 #include "nasr_layout.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -362,36 +360,6 @@ void WriteAirports(const std::filesystem::path& apt, const std::filesystem::path
 
 }  // namespace
 
-CsvRecord::CsvRecord(std::string_view header) {
-  for (std::size_t start = 0; start < header.size();) {
-    const auto comma = std::min(header.find(',', start), header.size());
-    std::string name(header.substr(start, comma - start));
-    std::erase(name, '"');
-    names_.push_back(std::move(name));
-    start = comma + 1;
-  }
-  fields_.assign(names_.size(), {});
-}
-
-CsvRecord& CsvRecord::Text(std::string_view column, std::string_view value) {
-  std::string quoted = "\"";
-  for (const char c : value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return Number(column, quoted + "\"");
-}
-
-CsvRecord& CsvRecord::Number(std::string_view column, std::string_view value) {
-  const auto at = std::find(names_.begin(), names_.end(), column);
-  if (at == names_.end()) throw std::runtime_error("no column " + std::string(column));
-  fields_[static_cast<std::size_t>(at - names_.begin())] = value;
-  return *this;
-}
-
-std::string CsvRecord::Line() const {
-  std::string line;
-  for (std::size_t i = 0; i < fields_.size(); ++i) line += (i ? "," : "") + fields_[i];
-  return line + "\r\n";
-}
-
 void WriteNasrPart(const std::filesystem::path& from, const GeoBox& box,
                    const std::filesystem::path& to) {
   // The later X-Plane formats already name each airway end by identifier,
@@ -403,36 +371,6 @@ void WriteNasrPart(const std::filesystem::path& from, const GeoBox& box,
   WriteAirways(xplane / "awy.dat", to, navaids);
   WriteAirports(xplane / "apt.dat", to);
   std::filesystem::remove_all(xplane);
-}
-
-void WriteCsvZip(const std::filesystem::path& from, const std::filesystem::path& zip) {
-  int code = 0;
-  zip_t* archive = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (!archive) throw std::runtime_error("cannot make " + zip.string());
-  for (const auto& entry : std::filesystem::directory_iterator(from)) {
-    const std::string name = entry.path().filename().string();
-    zip_source_t* source = zip_source_file(archive, entry.path().c_str(), 0, -1);
-    if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) < 0) {
-      throw std::runtime_error("cannot add " + name);
-    }
-  }
-  if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + zip.string());
-}
-
-void WriteSubscriptionZip(const std::filesystem::path& from, const std::filesystem::path& zip) {
-  const std::filesystem::path inner = zip.parent_path() / "19_Sep_2013_CSV.zip";
-  WriteCsvZip(from, inner);
-  int code = 0;
-  zip_t* outer = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (!outer) throw std::runtime_error("cannot make " + zip.string());
-  zip_source_t* source = zip_source_file(outer, inner.c_str(), 0, -1);
-  static constexpr char kReadme[] = "28 Day NASR Subscription, effective 19 Sep 2013\r\n";
-  zip_source_t* readme = zip_source_buffer(outer, kReadme, sizeof kReadme - 1, 0);
-  if (!source || zip_file_add(outer, "CSV_Data/19_Sep_2013_CSV.zip", source, 0) < 0 || !readme ||
-      zip_file_add(outer, "README.txt", readme, 0) < 0 || zip_close(outer) != 0) {
-    throw std::runtime_error("cannot write " + zip.string());
-  }
-  std::filesystem::remove(inner);
 }
 
 }  // namespace vx::nav::testing

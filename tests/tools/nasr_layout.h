@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "csv_record.h"
 #include "geo.h"
 
 namespace vx::nav::testing {
@@ -30,19 +31,5 @@ void WriteCsvZip(const std::filesystem::path& from, const std::filesystem::path&
 // A NASR subscription's ZIP as downloaded: CSV_Data/<date>_CSV.zip holding
 // the CSV files of the folder from, and a README beside it.
 void WriteSubscriptionZip(const std::filesystem::path& from, const std::filesystem::path& zip);
-
-// One CSV row, filled by column name; every other column of the header is
-// left empty.
-class CsvRecord {
- public:
-  explicit CsvRecord(std::string_view header);
-  CsvRecord& Text(std::string_view column, std::string_view value);    // quoted
-  CsvRecord& Number(std::string_view column, std::string_view value);  // as is
-  std::string Line() const;                                            // with its CR LF
-
- private:
-  std::vector<std::string> names_;
-  std::vector<std::string> fields_;
-};
 
 }  // namespace vx::nav::testing

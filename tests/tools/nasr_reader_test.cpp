@@ -174,6 +174,11 @@ TEST(NasrReader, BadInputIsRefusedWithFileLineAndCauseAndTheOldLibraryStays) {
       {"a file left out",
        [](const auto& in) { std::filesystem::remove(in / "AWY_SEG_ALT.csv"); },
        {"no AWY_SEG_ALT.csv"}},
+      {"a record that runs on and on",
+       [](const auto& in) {
+         Replace(in / "APT_BASE.csv", "HARVEY FLD", "HARVEY" + std::string(70000, 'X'));
+       },
+       {"APT_BASE.csv", "line 3", "runs on past 65536 bytes"}},
       {"a header alone",
        [](const auto& in) {
          std::ofstream(in / "FIX_BASE.csv", std::ios::binary) << testing::kFixBaseHeader << "\r\n";

@@ -68,42 +68,44 @@ bool ReadNasr(const std::filesystem::path& input, std::ostream& progress, Source
 
   // The tables fill different lists, so they are read at once, each on a
   // thread of its own with its own handle on the archive.
+  RowTally runway_rows;
+  using TableReader = std::function<bool(SourceData&, NasrTableRead&, std::string&)>;
   struct Table {
+    Table(const CsvFile& file, const char* name, std::string_view kind, const char* what,
+          TableReader read)
+        : file_(&file), name_(name), kind_(kind), what_(what), read_(std::move(read)) {}
     const CsvFile* file_;
     const char* name_;
     std::string_view kind_;
     const char* what_;
+    TableReader read_;
     SourceData data_;
-    NasrTableRead read_;
+    NasrTableRead result_;
     std::string error_;
   };
-  Table tables[] = {
-      {&*nav, kNavFile, "nav", "VORs and NDBs", {}, {}, {}},
-      {&*fix, kFixFile, "fix", "fixes", {}, {}, {}},
-      {&*airways, kAirwayFile, "awy", "airway points", {}, {}, {}},
-      {&*airports,
-       kAirportFile,
-       "apt",
-       runways ? "airports, with APT_RWY and APT_RWY_END" : "airports",
-       {},
-       {},
-       {}},
+  const auto reader = [](auto read, const CsvFile& file) -> TableReader {
+    return [read, &file](SourceData& data, NasrTableRead& result, std::string& error) {
+      return read(file, data, result, error);
+    };
   };
-  RowTally runway_rows;
-  const auto read_table = [&](Table& table) {
-    if (table.file_ == &*nav) return ReadNasrNavaids(*nav, table.data_, table.read_, table.error_);
-    if (table.file_ == &*fix) return ReadNasrFixes(*fix, table.data_, table.read_, table.error_);
-    if (table.file_ == &*airways) {
-      return ReadNasrAirways(*airways, table.data_, table.read_, table.error_);
-    }
-    return ReadNasrAirports(*airports, runways ? &*runways : nullptr,
-                            runway_ends ? &*runway_ends : nullptr, table.data_, table.read_,
-                            runway_rows, table.error_);
-  };
+  std::vector<Table> tables;
+  tables.emplace_back(*nav, kNavFile, "nav", "VORs and NDBs", reader(ReadNasrNavaids, *nav));
+  tables.emplace_back(*fix, kFixFile, "fix", "fixes", reader(ReadNasrFixes, *fix));
+  tables.emplace_back(*airways, kAirwayFile, "awy", "airway points",
+                      reader(ReadNasrAirways, *airways));
+  tables.emplace_back(*airports, kAirportFile, "apt",
+                      runways ? "airports, with APT_RWY and APT_RWY_END" : "airports",
+                      [&](SourceData& data, NasrTableRead& result, std::string& error) {
+                        return ReadNasrAirports(*airports, runways ? &*runways : nullptr,
+                                                runway_ends ? &*runway_ends : nullptr, data, result,
+                                                runway_rows, error);
+                      });
   std::vector<std::future<bool>> reads;
   for (auto& table : tables) {
     progress << "vxnav: reading " << table.file_->name_ << " (NASR, " << table.what_ << ")\n";
-    reads.push_back(std::async(std::launch::async, read_table, std::ref(table)));
+    reads.push_back(std::async(std::launch::async, [&table] {
+      return table.read_(table.data_, table.result_, table.error_);
+    }));
   }
   bool all_read = true;
   for (std::size_t i = 0; i < reads.size(); ++i) {
@@ -113,7 +115,7 @@ bool ReadNasr(const std::filesystem::path& input, std::ostream& progress, Source
       all_read = false;
     }
     if (all_read &&
-        !Record(*nasr, *table.file_, table.name_, table.kind_, table.read_, stats, error)) {
+        !Record(*nasr, *table.file_, table.name_, table.kind_, table.result_, stats, error)) {
       all_read = false;
     }
   }
