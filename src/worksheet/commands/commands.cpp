@@ -12,7 +12,6 @@
 #include "pc/nearest_name.h"
 #include "routefiles/route_file_format.h"
 #include "routefiles/route_string.h"
-#include "worksheet/route_io/gpx_route.h"
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/route_file_rows.h"
 #include "worksheet/route_io/route_string_rows.h"
@@ -168,7 +167,7 @@ CommandOutcome Show(WorksheetRun& run) {
 CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
   std::string problem = NavlogRouteProblem(run.rows());
   if (!problem.empty()) return Failed(problem);
-  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.rows());
+  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.details(), run.rows());
   if (!csv) return {kDone, navlog::NavLogTable(log), ""};
   std::string err;
   for (const std::string& w : navlog::NavLogWarnings(log)) err += "vxrt: " + w + "\n";
@@ -196,7 +195,8 @@ CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFile
   errno = 0;
   std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
   if (!text) return Failed("cannot read " + path + Because());
-  GpxImport imported = ImportRouteFile(*format, run.ws(), run.details(), run.rows(), *text, path);
+  RouteFileImport imported =
+      ImportRouteFile(*format, run.ws(), run.details(), run.rows(), *text, path);
   if (!imported.ok) return Failed(imported.message);
   return Saved(run, {kDone, RowsText(run.rows()), "vxrt: " + imported.message + "\n"});
 }

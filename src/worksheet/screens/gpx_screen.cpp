@@ -73,7 +73,8 @@ GpxScreenResult Import(WorksheetRun& run) {
                                    (count == 1 ? " row" : " rows") + " with the file's (Y/N)? "))
     return {};
   RouteRows::Snapshot before = run.rows().Take();
-  GpxImport imported = ImportRouteFile(*format, run.ws(), run.details(), run.rows(), text, *name);
+  RouteFileImport imported =
+      ImportRouteFile(*format, run.ws(), run.details(), run.rows(), text, *name);
   // An imported route can be taken back with U, like any change of the rows.
   if (imported.ok) run.RememberRows(std::move(before));
   return {imported.message, !imported.ok};

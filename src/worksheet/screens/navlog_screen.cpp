@@ -62,12 +62,12 @@ std::string CurrentValue(const navlog::NavlogSettings& s, const std::string& nam
 }  // namespace
 
 NavlogScreen::NavlogScreen(WorksheetRun& run)
-    : run_(run), airways_(ReadAirwayFiles(run.machine().dos(), run.ws())) {
+    : run_(run), airways_(LibraryAirways(run.machine().dos(), run.ws())) {
   Rebuild();
 }
 
 void NavlogScreen::Rebuild() {
-  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.rows(), airways_);
+  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.details(), run_.rows(), airways_);
 }
 
 void NavlogScreen::Refuse(const std::string& why) {
