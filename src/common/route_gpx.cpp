@@ -3,6 +3,7 @@
 #include "common/basic_format.h"
 #include "common/lat_lon_text.h"
 #include "common/library_lookup.h"
+#include "common/text.h"
 
 namespace common {
 
@@ -14,13 +15,6 @@ constexpr int kNameColumn = 1, kLatitudeColumn = 2, kLongitudeColumn = 3;
 bool IsIntersection(int n) {
   return n > library::kIntersectionBase &&
          n <= library::kIntersectionBase + library::kIntersectionCount;
-}
-
-std::string Trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(" \0", 0, 2);
-  if (first == std::string_view::npos) return "";
-  size_t last = text.find_last_not_of(" \0", std::string_view::npos, 2);
-  return std::string(text.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -52,19 +46,13 @@ std::string GpxPointType(const WorksheetState& ws, int n) {
   }
 }
 
-std::string GpxText(std::string_view text) {
-  std::string out;
-  for (char c : text) out += c >= ' ' && c <= '~' ? c : '?';
-  return out;
-}
-
 gpx::Point RowGpxPoint(const WorksheetState& ws, int r) {
   size_t row = static_cast<size_t>(r);
   WorksheetState::Position pos = RowPosition(ws, r);
   gpx::Point p;
   p.latitude = pos[0];
   p.longitude = -pos[1];
-  p.name = GpxText(Trimmed(ws.RouteText[row][kNameColumn]));
+  p.name = PrintableText(Trimmed(ws.RouteText[row][kNameColumn]));
   p.type = GpxPointType(ws, static_cast<int>(RoundHalfEven(ws.RouteNavaid[row])));
   return p;
 }

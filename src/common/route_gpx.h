@@ -20,7 +20,4 @@ std::string GpxPointType(const WorksheetState& ws, int n);
 // the row shows it, its type. Identifiers are the caller's to add.
 gpx::Point RowGpxPoint(const WorksheetState& ws, int r);
 
-// Text as GPX may carry it: printable ASCII, anything else a "?".
-std::string GpxText(std::string_view text);
-
 }  // namespace common

@@ -16,12 +16,10 @@ struct KindType {
   PointKind kind;
   const char* type;
 };
-constexpr KindType kTypes[] = {{PointKind::kAirport, "airport"},
-                               {PointKind::kVor, "VOR"},
-                               {PointKind::kNdb, "NDB"},
-                               {PointKind::kOther, "other"},
-                               {PointKind::kFix, "intersection"},
-                               {PointKind::kUser, "user waypoint"}};
+constexpr KindType kTypes[] = {
+    {PointKind::kAirport, "airport"},  {PointKind::kVor, "VOR"},
+    {PointKind::kNdb, "NDB"},          {PointKind::kOther, "other"},
+    {PointKind::kFix, "intersection"}, {PointKind::kUser, "user waypoint"}};
 
 std::string Degrees(int d) {
   char text[8];

@@ -8,6 +8,7 @@
 #include "common/lat_lon_text.h"
 #include "common/library_cycle.h"
 #include "common/library_lookup.h"
+#include "common/text.h"
 #include "navlog/navlog_text.h"
 #include "pc/nearest_name.h"
 #include "routefiles/route_file_format.h"
@@ -68,7 +69,7 @@ CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
       std::string list;
       for (int n : found)
         list += "\n  " + common::UsingText("#" + std::to_string(n), 7) +
-                Trimmed(PointDescription(run.ws(), run.details(), n));
+                common::Trimmed(PointDescription(run.ws(), run.details(), n));
       return Failed(id + ": " + std::to_string(found.size()) +
                     " points fit; give the one meant as #N:" + list);
     }
@@ -220,7 +221,7 @@ namespace {
 
 CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& arguments,
                         const HostFiles& files) {
-  std::string command = Upper(arguments.front());
+  std::string command = common::Upper(arguments.front());
   std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "ROUTE") return Route(run, rest);
   if (command == "SET") return Set(run, rest);
@@ -267,7 +268,7 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
 
 bool CommandOnlyReads(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
-  std::string command = Upper(arguments.front());
+  std::string command = common::Upper(arguments.front());
   return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
          command == "ROUTE-STRING";
 }
