@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/route_gpx.h"
 #include "common/text.h"
 #include "gpx/gpx.h"
 
@@ -11,15 +12,6 @@ namespace {
 
 constexpr char kCreator[] = "vxrt";
 constexpr char kNoCourse[] = "---";
-
-struct KindType {
-  PointKind kind;
-  const char* type;
-};
-constexpr KindType kTypes[] = {
-    {PointKind::kAirport, "airport"},  {PointKind::kVor, "VOR"},
-    {PointKind::kNdb, "NDB"},          {PointKind::kOther, "other"},
-    {PointKind::kFix, "intersection"}, {PointKind::kUser, "user waypoint"}};
 
 std::string Degrees(int d) {
   char text[8];
@@ -43,19 +35,6 @@ std::string LegText(const PlanPoint& p) {
 
 }  // namespace
 
-std::string GpxType(PointKind kind) {
-  for (const KindType& k : kTypes)
-    if (k.kind == kind) return k.type;
-  return "";
-}
-
-PointKind KindOfGpxType(std::string_view type) {
-  std::string upper = common::Upper(type);
-  for (const KindType& k : kTypes)
-    if (upper == common::Upper(k.type)) return k.kind;
-  return PointKind::kUser;
-}
-
 std::string WriteGpx(const FlightPlan& plan) {
   gpx::Route route;
   for (const PlanPoint& p : plan.points) {
@@ -65,7 +44,7 @@ std::string WriteGpx(const FlightPlan& plan) {
     g.name = common::PrintableText(p.name);
     g.comment = common::PrintableText(p.ident);
     if (p.leg) g.description = common::PrintableText(LegText(p));
-    g.type = GpxType(p.kind);
+    g.type = common::GpxType(p.kind);
     route.points.push_back(std::move(g));
   }
   if (!route.points.empty()) {
@@ -90,7 +69,7 @@ PlanRead ReadGpx(std::string_view text, size_t most_points) {
     p.ident = g.comment;
     // A point named only in its desc is known by that.
     p.name = g.name.empty() && g.comment.empty() ? g.description : g.name;
-    p.kind = KindOfGpxType(g.type);
+    p.kind = common::KindOfGpxType(g.type);
     p.latitude = g.latitude;
     p.longitude = g.longitude;
     plan.plan.points.push_back(std::move(p));

@@ -6,8 +6,8 @@
 
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
+#include "common/route_gpx.h"
 #include "common/text.h"
-#include "worksheet/route_io/route_of_rows.h"
 #include "worksheet/rows/lat_lon_text.h"
 #include "worksheet/rows/point_search.h"
 
@@ -123,7 +123,7 @@ std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
     const std::string& row_name = row->text[column::kName];
     if (!Shares(labels, LibraryLabels(ws, details, n, row_name))) continue;
     Candidate c{n, 0, distance};
-    if (PointKindOf(ws, n) == point.kind) c.score += 2;
+    if (common::LibraryPointKind(ws, n) == point.kind) c.score += 2;
     if (!name.empty() && common::Upper(row_name) == name) c.score += 1;
     if (!best || c.score > best->score || (c.score == best->score && c.distance < best->distance))
       best = c;

@@ -5,7 +5,6 @@
 #include "common/basic_format.h"
 #include "common/route_gpx.h"
 #include "common/text.h"
-#include "routefiles/gpx_file.h"
 
 namespace worksheet {
 
@@ -47,10 +46,6 @@ std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetai
   return d.full_ident.empty() ? d.ident : d.full_ident;
 }
 
-route::PointKind PointKindOf(const common::WorksheetState& ws, int n) {
-  return routefiles::KindOfGpxType(common::GpxPointType(ws, n));
-}
-
 route::Route RouteOfRows(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                          const RouteRows& rows, const airway_network::AirwayNetwork& airways) {
   route::Route route;
@@ -62,7 +57,7 @@ route::Route RouteOfRows(const common::WorksheetState& ws, const LibraryDetailsT
     route::Point p;
     p.ident = common::PrintableText(PointIdentifier(ws, details, n));
     p.name = common::PrintableText(common::Trimmed(rows.Row(r).text[column::kName]));
-    p.kind = PointKindOf(ws, n);
+    p.kind = common::LibraryPointKind(ws, n);
     p.latitude = pos[0];
     p.longitude = -pos[1];  // the library keeps west positive
     if (r >= 2)

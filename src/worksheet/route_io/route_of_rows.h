@@ -14,12 +14,6 @@ namespace worksheet {
 std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             int n);
 
-// The kind of library number n: VORs and waypoints tagged "/V" are VORs,
-// "/N" NDBs, another tag "other", untagged waypoints airports; airway
-// intersections are fixes; user waypoints and rows of the worksheet's own
-// (no library number) user points.
-route::PointKind PointKindOf(const common::WorksheetState& ws, int n);
-
 // The route of the rows, made once for every file, string and log: each
 // row's identifier, its name as the row shows it, kind and position (texts
 // as route files carry them: printable ASCII), and the airway of each leg as
