@@ -68,7 +68,9 @@ TEST(Workers, WhatAJobThrowsReachesItsWaiter) {
 TEST(Workers, ATaskNotWaitedForRunsBeforeItGoes) {
   Workers workers(0);
   bool ran = false;
-  { auto task = workers.Start([&] { ran = true; }); }
+  {
+    auto task = workers.Start([&] { ran = true; });
+  }
   EXPECT_TRUE(ran);
 }
 
