@@ -72,7 +72,8 @@ TEST_F(SmallImport, NumbersTheRegionsVorsInIdentifierOrderWithTheirDmeFlags) {
   EXPECT_EQ(out.Vor(1).frequency_, "116.30");
   const auto names = library::DecodeVorNameRecord(library::RecordSlice(
       out.File(std::string(library::kVorNameFileName)), library::kVorNameRecordSize, 1));
-  EXPECT_EQ(Trimmed(names.name_), "ALPHA VORTAC");
+  // The kind word is the library's to say (the DME flag), not the name's.
+  EXPECT_EQ(Trimmed(names.name_), "ALPHA");
   EXPECT_EQ(Trimmed(names.city_), "ALPHA");
 }
 
@@ -313,7 +314,9 @@ namespace {
 // awy 1100, apt 1200), with what those formats add: terminal-area and
 // region columns, row codes the importer passes over, a fix of one
 // identifier in two regions and one of a terminal area, one-way segments,
-// metadata rows. None of it changes the library.
+// metadata rows, a TACAN (a row 3 of X-Plane 11 and 12, where the 2013 data
+// had a DME row: a civil VOR receiver cannot use it). None of it changes
+// the library.
 std::filesystem::path Xp12Data() { return std::filesystem::path(VX_TEST_DATA_DIR) / "small-xp12"; }
 
 TEST(ImportFormats, TheSmallDataInTheFormatsOfXPlane12GivesTheSameLibrary) {
