@@ -19,6 +19,9 @@ struct PlanPoint {
 
 struct FlightPlan {
   std::vector<PlanPoint> points;
+  // The AIRAC cycle of the library the plan is made with ("2013.10", as the
+  // data-cycle file has it); empty when unknown.
+  std::string cycle;
 };
 
 struct PlanRead {

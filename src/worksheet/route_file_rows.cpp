@@ -3,6 +3,7 @@
 #include "worksheet/navlog_route.h"
 
 #include "common/basic_format.h"
+#include "common/library_cycle.h"
 #include "common/route_gpx.h"
 #include "worksheet/gpx_match.h"
 #include "worksheet/route_string_rows.h"
@@ -71,7 +72,9 @@ std::string RouteFileText(routefiles::RouteFileFormat format, pc::Machine& machi
                           const RouteRows& rows) {
   if (format == routefiles::RouteFileFormat::kGpx)
     return RouteGpxText(ws, details, rows, RowsNavLog(machine, ws, rows));
-  return routefiles::WritePlan(format, PlanOfRows(machine.dos(), ws, details, rows));
+  routefiles::FlightPlan plan = PlanOfRows(machine.dos(), ws, details, rows);
+  plan.cycle = common::CheckLibraryCycle(machine, ws).cycle;
+  return routefiles::WritePlan(format, plan);
 }
 
 GpxImport ImportRouteFile(routefiles::RouteFileFormat format, const common::WorksheetState& ws,

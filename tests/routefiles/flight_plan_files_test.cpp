@@ -23,7 +23,8 @@ FlightPlan Sample() {
            {"MCKEN", "MCKEN", PointKind::kFix, 46.867667, -122.562667, "V23"},
            {"BTG", "BTG", PointKind::kVor, 45.747833, -122.591500, "V23"},
            {"MY FARM", "MY FARM", PointKind::kUser, -33.5, 151.25, ""},
-           {"KSFO", "SAN FRAN SFO", PointKind::kAirport, 37.618667, -122.375, ""}}};
+           {"KSFO", "SAN FRAN SFO", PointKind::kAirport, 37.618667, -122.375, ""}},
+          ""};
 }
 
 TEST(FlightPlanFiles, XPlaneRowsHaveTheirTypeIdentifierViaAltitudeAndPosition) {
@@ -36,11 +37,11 @@ TEST(FlightPlanFiles, XPlaneRowsHaveTheirTypeIdentifierViaAltitudeAndPosition) {
             "28 MY_FARM DRCT 0.000000 -33.500000 151.250000\n"
             "1 KSFO ADES 0.000000 37.618667 -122.375000\n");
   // A plan that starts or ends at no airport names its points DEP and DES.
-  FlightPlan between{{Sample().points[1], Sample().points[3]}};
+  FlightPlan between{{Sample().points[1], Sample().points[3]}, ""};
   std::string text = routefiles::WriteFms(between);
   EXPECT_NE(text.find("DEP SEA\nDES BTG\nNUMENR 2\n3 SEA DRCT "), std::string::npos) << text;
   // A column never holds a blank or a byte that would end or split it.
-  FlightPlan odd{{{std::string("S\0A", 3), "", PointKind::kVor, 1, 2, "V\x01 23"}}};
+  FlightPlan odd{{{std::string("S\0A", 3), "", PointKind::kVor, 1, 2, "V\x01 23"}}, ""};
   EXPECT_NE(routefiles::WriteFms(odd).find("\n3 S?A V?_23 0.000000 1.000000 2.000000\n"),
             std::string::npos);
 }
@@ -169,8 +170,8 @@ TEST(FlightPlanFiles, ABrokenFileSaysWhatAndWhere) {
   } cases[] = {
       {RouteFileFormat::kFms, "KSEA KSFO\n",
        "not an X-Plane flight plan: it does not begin with a line \"I\"", 1},
-      {RouteFileFormat::kFms, "I\n3 version\n",
-       "version \"3 version\" is not 1100, the X-Plane 11 and 12 plans", 2},
+      {RouteFileFormat::kFms, "I\n900 version\n",
+       "version \"900 version\" is not 1100 or 3, the plans of X-Plane 11 and 12 and before", 2},
       {RouteFileFormat::kFms, "I\n1100 Version\nADEP KSEA\n",
        "the file is cut short: there is no NUMENR line", 3},
       {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 2\n1 KSEA ADEP 0 47.4 -122.3\n",
