@@ -14,6 +14,9 @@ struct PlanPoint {
   double latitude = 0;   // decimal degrees, north positive
   double longitude = 0;  // east positive, as the files have it
   std::string airway;    // the airway that leads to this point ("V23"); empty: direct
+  // The ICAO region ("K1", "FQ") that tells points of one identifier apart;
+  // empty when unknown.
+  std::string region;
   bool operator==(const PlanPoint&) const = default;
 };
 

@@ -63,7 +63,8 @@ CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
     return Failed("the worksheet holds 99 rows at most");
   std::vector<RowContent> points;
   for (const std::string& id : ids) {
-    std::vector<int> found = FindPoints(run.ws(), run.details(), id);
+    std::vector<int> found =
+        ExactIdentifierFirst(run.ws(), run.details(), FindPoints(run.ws(), run.details(), id), id);
     if (found.empty()) return Failed(id + ": not in the library");
     if (found.size() > 1) {
       std::string list;

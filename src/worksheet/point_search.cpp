@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
+#include "worksheet/gpx_route.h"
 #include "worksheet/route_rows.h"
 
 namespace worksheet {
@@ -81,6 +82,16 @@ std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetai
     if (StartsWith(Upper(d.name), text) || StartsWith(short_name, text)) by_name.push_back(n);
   }
   return by_ident.empty() ? by_name : by_ident;
+}
+
+std::vector<int> ExactIdentifierFirst(const common::WorksheetState& ws,
+                                      const LibraryDetailsTable& details,
+                                      const std::vector<int>& found, std::string_view entry) {
+  std::string upper = Upper(Trimmed(entry));
+  std::vector<int> exact;
+  for (int n : found)
+    if (Upper(PointIdentifier(ws, details, n)) == upper) exact.push_back(n);
+  return exact.empty() ? found : exact;
 }
 
 std::string PointKind(const common::WorksheetState& ws, int n) {

@@ -16,6 +16,13 @@ namespace worksheet {
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             std::string_view entry);
 
+// Of the numbers found for an entry, those whose identifier is the entry
+// itself ("PDX" the VOR, not the airport KPDX that only ends in it), or all
+// of them when none is: a pilot who types an identifier means that one.
+std::vector<int> ExactIdentifierFirst(const common::WorksheetState& ws,
+                                      const LibraryDetailsTable& details,
+                                      const std::vector<int>& found, std::string_view entry);
+
 // The library numbers in use (VORs, waypoints, user waypoints), in order.
 std::vector<int> NumbersInUse(const common::WorksheetState& ws);
 

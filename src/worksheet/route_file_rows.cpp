@@ -95,10 +95,13 @@ GpxImport ImportRouteFile(routefiles::RouteFileFormat format, const common::Work
   size_t own = 0;
   for (size_t i = 0; i < points.size(); ++i) {
     const routefiles::PlanPoint& p = points[i];
-    // Matched as a GPX point: the name a row shows where the file has it,
-    // the identifier beside it, the kind.
-    gpx::Point g{p.latitude, p.longitude, p.name.empty() ? p.ident : p.name,
-                 p.ident,    "",          GpxType(p.kind)};
+    // Matched as a GPX point by the identifier, the name the file gives
+    // beside it (a comment: "BRATISLAVA" of LZIB) and the kind. A point the
+    // library lacks keeps its identifier as its name, as the unit shows it;
+    // a user point the name the pilot gave it.
+    bool user = p.kind == PointKind::kUser;
+    gpx::Point g{p.latitude, p.longitude, user && !p.name.empty() ? p.name : p.ident,
+                 p.ident,    p.name,      GpxType(p.kind)};
     std::optional<int> n = MatchLibraryPoint(ws, details, g);
     std::optional<RowContent> row;
     if (n) row = PointRow(ws, details, *n);

@@ -94,12 +94,8 @@ std::vector<int> Candidates(const common::WorksheetState& ws, const LibraryDetai
   for (int i = 1; i <= lib::kIntersectionCount; ++i)
     if (Upper(Trimmed(ws.IntersectionName[static_cast<size_t>(i)])) == upper)
       found.push_back(lib::kIntersectionBase + i);
-  // Those whose identifier is the word itself come first: "SEA" is the VOR
-  // before the airport KSEA.
-  std::vector<int> exact;
-  for (int n : found)
-    if (Upper(PointIdentifier(ws, details, n)) == upper) exact.push_back(n);
-  return exact.empty() ? found : exact;
+  // "SEA" is the VOR before the airport KSEA.
+  return ExactIdentifierFirst(ws, details, found, word);
 }
 
 struct Word {

@@ -5,6 +5,7 @@
 
 #include "gpx/gpx.h"
 #include "routefiles/fms_file.h"
+#include "routefiles/fpl_file.h"
 #include "routefiles/route_file_format.h"
 
 namespace {
@@ -14,8 +15,8 @@ using routefiles::PointKind;
 using routefiles::RouteFileFormat;
 
 FlightPlan TwoPoints(std::string cycle) {
-  FlightPlan plan{{{"KSEA", "SEATTLE", PointKind::kAirport, 47.449886, -122.309303, ""},
-                   {"KPDX", "PORTLAND", PointKind::kAirport, 45.588722, -122.5975, ""}},
+  FlightPlan plan{{{"KSEA", "SEATTLE", PointKind::kAirport, 47.449886, -122.309303, "", ""},
+                   {"KPDX", "PORTLAND", PointKind::kAirport, 45.588722, -122.5975, "", ""}},
                   std::move(cycle)};
   return plan;
 }
@@ -25,8 +26,7 @@ TEST(PlanFileForms, AnXPlanePlanCarriesTheCycleOfTheLibrary) {
       {"2026.06", "CYCLE 2606\n"}, {"2013.10", "CYCLE 1310\n"}, {"", "CYCLE 1310\n"}};
   for (const auto& [cycle, line] : cases) {
     std::string text = routefiles::WriteFms(TwoPoints(cycle));
-    EXPECT_EQ(text.substr(0, text.find("ADEP")), std::string("I\n1100 Version\n") + line)
-        << cycle;
+    EXPECT_EQ(text.substr(0, text.find("ADEP")), std::string("I\n1100 Version\n") + line) << cycle;
   }
 }
 
@@ -61,8 +61,9 @@ TEST(PlanFileForms, XPlanesLegacyVersionIsRead) {
       {"I\n3 version\n1\n", "the file is cut short: it ends before its points"},
       {"I\n3 version\n1\n1\n", "the file holds no points"},
       {"I\n3 version\n1\n1\n3 SEA 0 47.4\n", "a point row needs five columns"},
-      {"I\n4 version\n", "version \"4 version\" is not 1100 or 3, the plans of X-Plane 11 and "
-                         "12 and before"}};
+      {"I\n4 version\n",
+       "version \"4 version\" is not 1100 or 3, the plans of X-Plane 11 and "
+       "12 and before"}};
   for (const auto& [plan, error] : broken) {
     routefiles::PlanRead refused = routefiles::ReadPlan(RouteFileFormat::kFms, plan);
     EXPECT_FALSE(refused.ok) << plan;
@@ -103,6 +104,66 @@ TEST(PlanFileForms, AByteOrderMarkBeforeAnyRouteFileIsPassedOver) {
       "xmlns=\"http://www.topografix.com/GPX/1/1\"><rte><rtept lat=\"47.4\" lon=\"-122.3\">"
       "<name>KSEA</name></rtept></rte></gpx>\n");
   EXPECT_TRUE(gpx.ok) << gpx.error;
+}
+
+// One identifier in two regions, 1,000 miles apart, as real data has it:
+// the table holds each under its country code and the route names which.
+TEST(PlanFileForms, AGarminPlanTellsPointsOfOneIdentifierApartByTheirRegion) {
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+      "<flight-plan xmlns=\"http://www8.garmin.com/xmlschemas/FlightPlan/v1\">\n"
+      "  <created>2026-06-11T10:00:00Z</created>\n"
+      "  <waypoint-table>\n"
+      "    <waypoint>\n      <identifier>ANVIV</identifier>\n      <type>INT</type>\n"
+      "      <country-code>HK</country-code>\n      <lat>-1.512000</lat>\n"
+      "      <lon>38.861000</lon>\n      <comment />\n    </waypoint>\n"
+      "    <waypoint>\n      <identifier>ANVIV</identifier>\n      <type>INT</type>\n"
+      "      <country-code>FQ</country-code>\n      <lat>-15.201000</lat>\n"
+      "      <lon>36.702000</lon>\n      <comment />\n    </waypoint>\n"
+      "  </waypoint-table>\n"
+      "  <route>\n    <route-name>ANVIV ANVIV</route-name>\n"
+      "    <flight-plan-index>1</flight-plan-index>\n"
+      "    <route-point>\n      <waypoint-identifier>ANVIV</waypoint-identifier>\n"
+      "      <waypoint-type>INT</waypoint-type>\n"
+      "      <waypoint-country-code>FQ</waypoint-country-code>\n    </route-point>\n"
+      "    <route-point>\n      <waypoint-identifier>ANVIV</waypoint-identifier>\n"
+      "      <waypoint-type>INT</waypoint-type>\n"
+      "      <waypoint-country-code>HK</waypoint-country-code>\n    </route-point>\n"
+      "  </route>\n</flight-plan>\n";
+  routefiles::PlanRead read = routefiles::ReadFpl(text);
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.plan.points.size(), 2u);
+  EXPECT_DOUBLE_EQ(read.plan.points[0].latitude, -15.201);
+  EXPECT_EQ(read.plan.points[0].region, "FQ");
+  EXPECT_DOUBLE_EQ(read.plan.points[1].latitude, -1.512);
+  EXPECT_EQ(read.plan.points[1].region, "HK");
+
+  // Written back: the same two entries, never a renamed "ANVIV2".
+  std::string written = routefiles::WriteFpl(read.plan);
+  EXPECT_EQ(written.find("ANVIV2"), std::string::npos) << written;
+  EXPECT_NE(written.find("<identifier>ANVIV</identifier>\n      <type>INT</type>\n"
+                         "      <country-code>FQ</country-code>"),
+            std::string::npos)
+      << written;
+  EXPECT_NE(written.find("<waypoint-identifier>ANVIV</waypoint-identifier>\n"
+                         "      <waypoint-type>INT</waypoint-type>\n"
+                         "      <waypoint-country-code>HK</waypoint-country-code>"),
+            std::string::npos)
+      << written;
+  routefiles::PlanRead again = routefiles::ReadFpl(written);
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.plan.points, read.plan.points);
+
+  // Without a region to tell them apart the second is written as the
+  // pilot's own point at its place.
+  FlightPlan unknown = read.plan;
+  for (routefiles::PlanPoint& p : unknown.points) p.region.clear();
+  routefiles::PlanRead without = routefiles::ReadFpl(routefiles::WriteFpl(unknown));
+  ASSERT_TRUE(without.ok) << without.error;
+  EXPECT_EQ(without.plan.points[0].kind, PointKind::kFix);
+  EXPECT_EQ(without.plan.points[1].kind, PointKind::kUser);
+  EXPECT_EQ(without.plan.points[1].ident, "ANVIV");
+  EXPECT_DOUBLE_EQ(without.plan.points[1].latitude, -1.512);
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+// Routes in the forms other tools and pilots give them, on the bundled US
+// library: identifiers on the command line, Garmin plans of points the
+// library lacks or of one identifier in two regions, the cycle an X-Plane
+// plan carries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bundled_library.h"
+#include "support/run_program.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using testing_support::RunProgram;
+using testing_support::TempDir;
+
+class RouteFormsProcess : public ::testing::Test {
+ protected:
+  void SetUp() override { app_testing::UseBundledLibrary(dir_); }
+  testing_support::ProgramResult Vxrt(const std::vector<std::string>& args) {
+    return RunProgram("vxrt", args, dir_.Str());
+  }
+  // Row, library number and name of each row.
+  std::vector<std::string> Rows() {
+    std::vector<std::string> rows;
+    std::string out = Vxrt({"show"}).out;
+    for (size_t at = 0; at < out.size();) {
+      size_t end = out.find('\n', at);
+      std::string line = out.substr(at, end - at);
+      at = end == std::string::npos ? out.size() : end + 1;
+      if (line.starts_with("vxrt:")) continue;
+      size_t third = line.find('\t', line.find('\t', line.find('\t') + 1) + 1);
+      rows.push_back(line.substr(0, third));
+    }
+    return rows;
+  }
+  std::string Path(const std::string& name) { return (files_.path() / name).string(); }
+  TempDir dir_, files_;
+};
+
+std::string GarminPoint(const std::string& ident, const std::string& type,
+                        const std::string& region, const std::string& lat, const std::string& lon,
+                        const std::string& comment) {
+  return "    <waypoint>\n      <identifier>" + ident + "</identifier>\n      <type>" + type +
+         "</type>\n      <country-code>" + region + "</country-code>\n      <lat>" + lat +
+         "</lat>\n      <lon>" + lon + "</lon>\n      <comment>" + comment +
+         "</comment>\n    </waypoint>\n";
+}
+
+std::string GarminRoutePoint(const std::string& ident, const std::string& type,
+                             const std::string& region) {
+  return "    <route-point>\n      <waypoint-identifier>" + ident +
+         "</waypoint-identifier>\n      <waypoint-type>" + type +
+         "</waypoint-type>\n      <waypoint-country-code>" + region +
+         "</waypoint-country-code>\n    </route-point>\n";
+}
+
+std::string GarminPlan(const std::string& table, const std::string& route) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+         "<flight-plan xmlns=\"http://www8.garmin.com/xmlschemas/FlightPlan/v1\">\n"
+         "  <waypoint-table>\n" +
+         table + "  </waypoint-table>\n  <route>\n    <route-name>PLAN</route-name>\n" + route +
+         "  </route>\n</flight-plan>\n";
+}
+
+// PDX is a VOR and the end of the airport KPDX's code: the VOR is meant.
+TEST_F(RouteFormsProcess, AnExactIdentifierOnTheCommandLineIsThePointOfThatIdentifier) {
+  auto routed = Vxrt({"route", "KSEA", "PDX", "EUG", "OED"});
+  ASSERT_EQ(routed.exit_code, 0) << routed.out;
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1\t1573\tSEATTLE SEA", "2\t744\tPDX",
+                                               "3\t310\tEUG", "4\t701\tOED"}));
+  // Where two points have the identifier itself, the pilot is asked.
+  auto asked = Vxrt({"route", "KSEA", "SEATTLE"});
+  EXPECT_EQ(asked.exit_code, 1);
+  EXPECT_NE(asked.out.find("points fit; give the one meant as #N"), std::string::npos)
+      << asked.out;
+}
+
+TEST_F(RouteFormsProcess, AGarminPointTheLibraryLacksKeepsItsIdentifier) {
+  files_.Write("plan.fpl",
+               GarminPlan(GarminPoint("KSEA", "AIRPORT", "K1", "47.449889", "-122.311778",
+                                      "SEATTLE TACOMA INTL") +
+                              GarminPoint("LZIB", "AIRPORT", "LZ", "48.170167", "17.212667",
+                                          "BRATISLAVA"),
+                          GarminRoutePoint("KSEA", "AIRPORT", "K1") +
+                              GarminRoutePoint("LZIB", "AIRPORT", "LZ")));
+  auto imported = Vxrt({"import", Path("plan.fpl")});
+  ASSERT_EQ(imported.exit_code, 0) << imported.out;
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1\t1573\tSEATTLE SEA", "2\t0\tLZIB"}));
+}
+
+TEST_F(RouteFormsProcess, AGarminPlanOfOneIdentifierInTwoRegionsKeepsBothPlaces) {
+  files_.Write("plan.fpl",
+               GarminPlan(GarminPoint("ANVIV", "INT", "HK", "-1.512000", "38.861000", "") +
+                              GarminPoint("ANVIV", "INT", "FQ", "-15.201000", "36.702000", ""),
+                          GarminRoutePoint("ANVIV", "INT", "FQ") +
+                              GarminRoutePoint("ANVIV", "INT", "HK")));
+  auto imported = Vxrt({"import", Path("plan.fpl")});
+  ASSERT_EQ(imported.exit_code, 0) << imported.out;
+  std::string rows = Vxrt({"show"}).out;
+  EXPECT_NE(rows.find("1\t0\tANVIV\t15 12.06S\t36 42.12E"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("2\t0\tANVIV\t01 30.72S\t38 51.66E"), std::string::npos) << rows;
+}
+
+// A library of cycle 2606: the plan says so, not the bundled 1310.
+TEST_F(RouteFormsProcess, AnXPlanePlanCarriesTheCycleOfTheLibrary) {
+  TempDir library;
+  for (const auto& entry : std::filesystem::directory_iterator(VX_DATA_DIR))
+    if (entry.is_regular_file())
+      std::filesystem::copy_file(entry.path(), library.path() / entry.path().filename());
+  std::string cycle = library.Read("vxcycle.txt");
+  size_t at = cycle.find("cycle 2013.10");
+  ASSERT_NE(at, std::string::npos) << cycle;
+  library.Write("vxcycle.txt", cycle.replace(at, 13, "cycle 2026.06"));
+  dir_.Write("vx.ini", "[drives]\nD = " + library.Str() + "\n");
+  ASSERT_EQ(Vxrt({"route", "KSEA", "KPDX"}).exit_code, 0);
+  ASSERT_EQ(Vxrt({"export", Path("plan.fms")}).exit_code, 0);
+  std::string plan = files_.Read("plan.fms");
+  EXPECT_EQ(plan.substr(0, plan.find("ADEP")), "I\n1100 Version\nCYCLE 2606\n");
+}
+
+}  // namespace
