@@ -68,34 +68,32 @@ std::string GarminPlan(const std::string& table, const std::string& route) {
 TEST_F(RouteFormsProcess, AnExactIdentifierOnTheCommandLineIsThePointOfThatIdentifier) {
   auto routed = Vxrt({"route", "KSEA", "PDX", "EUG", "OED"});
   ASSERT_EQ(routed.exit_code, 0) << routed.out;
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"1\t1573\tSEATTLE SEA", "2\t744\tPDX",
-                                               "3\t310\tEUG", "4\t701\tOED"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1\t1573\tSEATTLE SEA", "2\t744\tPDX", "3\t310\tEUG",
+                                              "4\t701\tOED"}));
   // Where two points have the identifier itself, the pilot is asked.
   auto asked = Vxrt({"route", "KSEA", "SEATTLE"});
   EXPECT_EQ(asked.exit_code, 1);
-  EXPECT_NE(asked.out.find("points fit; give the one meant as #N"), std::string::npos)
-      << asked.out;
+  EXPECT_NE(asked.out.find("points fit; give the one meant as #N"), std::string::npos) << asked.out;
 }
 
 TEST_F(RouteFormsProcess, AGarminPointTheLibraryLacksKeepsItsIdentifier) {
-  files_.Write("plan.fpl",
-               GarminPlan(GarminPoint("KSEA", "AIRPORT", "K1", "47.449889", "-122.311778",
-                                      "SEATTLE TACOMA INTL") +
-                              GarminPoint("LZIB", "AIRPORT", "LZ", "48.170167", "17.212667",
-                                          "BRATISLAVA"),
-                          GarminRoutePoint("KSEA", "AIRPORT", "K1") +
-                              GarminRoutePoint("LZIB", "AIRPORT", "LZ")));
+  files_.Write(
+      "plan.fpl",
+      GarminPlan(
+          GarminPoint("KSEA", "AIRPORT", "K1", "47.449889", "-122.311778", "SEATTLE TACOMA INTL") +
+              GarminPoint("LZIB", "AIRPORT", "LZ", "48.170167", "17.212667", "BRATISLAVA"),
+          GarminRoutePoint("KSEA", "AIRPORT", "K1") + GarminRoutePoint("LZIB", "AIRPORT", "LZ")));
   auto imported = Vxrt({"import", Path("plan.fpl")});
   ASSERT_EQ(imported.exit_code, 0) << imported.out;
   EXPECT_EQ(Rows(), (std::vector<std::string>{"1\t1573\tSEATTLE SEA", "2\t0\tLZIB"}));
 }
 
 TEST_F(RouteFormsProcess, AGarminPlanOfOneIdentifierInTwoRegionsKeepsBothPlaces) {
-  files_.Write("plan.fpl",
-               GarminPlan(GarminPoint("ANVIV", "INT", "HK", "-1.512000", "38.861000", "") +
-                              GarminPoint("ANVIV", "INT", "FQ", "-15.201000", "36.702000", ""),
-                          GarminRoutePoint("ANVIV", "INT", "FQ") +
-                              GarminRoutePoint("ANVIV", "INT", "HK")));
+  files_.Write(
+      "plan.fpl",
+      GarminPlan(GarminPoint("ANVIV", "INT", "HK", "-1.512000", "38.861000", "") +
+                     GarminPoint("ANVIV", "INT", "FQ", "-15.201000", "36.702000", ""),
+                 GarminRoutePoint("ANVIV", "INT", "FQ") + GarminRoutePoint("ANVIV", "INT", "HK")));
   auto imported = Vxrt({"import", Path("plan.fpl")});
   ASSERT_EQ(imported.exit_code, 0) << imported.out;
   std::string rows = Vxrt({"show"}).out;
