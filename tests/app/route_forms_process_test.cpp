@@ -118,4 +118,56 @@ TEST_F(RouteFormsProcess, AnXPlanePlanCarriesTheCycleOfTheLibrary) {
   EXPECT_EQ(plan.substr(0, plan.find("ADEP")), "I\n1100 Version\nCYCLE 2606\n");
 }
 
+// Route strings as pilots and flight planning services type them.
+TEST_F(RouteFormsProcess, RouteStringsAsPilotsTypeThem) {
+  struct Case {
+    std::string text;
+    std::string second_row;  // row 2: library number, name, position
+  } cases[] = {
+      {"KSEA N4727W12219 KSFO", "0\tN4727W12219\t47 27.00N\t122 19.00W"},
+      {"KSEA 472730N1221915W KSFO", "0\t4728N12219W\t47 27.50N\t122 19.25W"},
+      {"KSEA 4727N/12219W KSFO", "0\t4727N/12219W\t47 27.00N\t122 19.00W"},
+      // SEA's radial 270 is 285 true with its 15 degrees east.
+      {"KSEA SEA270015 KPDX", "0\tSEA270015\t47 29.92N\t122 40.04W"},
+  };
+  for (const Case& c : cases) {
+    auto routed = Vxrt({"route", c.text});
+    ASSERT_EQ(routed.exit_code, 0) << c.text << ": " << routed.out;
+    std::string rows = Vxrt({"show"}).out;
+    EXPECT_NE(rows.find("\n2\t" + c.second_row + "\t"), std::string::npos) << c.text << "\n"
+                                                                           << rows;
+  }
+  // Coordinates as arguments of their own are a route string too.
+  EXPECT_EQ(Vxrt({"route", "KSEA", "N4727W12219", "KSFO"}).exit_code, 0);
+  EXPECT_EQ(Rows().size(), 3u);
+}
+
+TEST_F(RouteFormsProcess, TheFaaDottedFormRunwaysAndTheSpeedAndLevelGroup) {
+  ASSERT_EQ(Vxrt({"route", "KSEA SEA V23 OED KSFO"}).exit_code, 0);
+  std::vector<std::string> plain = Rows();
+  ASSERT_GT(plain.size(), 10u);
+  auto dotted = Vxrt({"route", "KSEA..SEA.V23.OED..KSFO"});
+  EXPECT_EQ(dotted.exit_code, 0) << dotted.out;
+  EXPECT_EQ(Rows(), plain);
+
+  auto told = Vxrt({"route", "KSEA/16L N0120A080 SEA V23 OED KSFO/28R"});
+  EXPECT_EQ(told.exit_code, 0) << told.out;
+  EXPECT_EQ(Rows(), plain);
+  EXPECT_EQ(told.out,
+            "vxrt: KSEA/16L: the runway is left out, the route takes the airport\n"
+            "vxrt: KSFO/28R: the runway is left out, the route takes the airport\n"
+            "vxrt: N0120A080: true airspeed 120 kt for the navigation log\n"
+            "vxrt: N0120A080: level 8000 ft left out (the navigation log has no cruise level)\n");
+  std::string log = Vxrt({"navlog"}).out;
+  EXPECT_EQ(log.substr(0, 11), "TAS 120 kt,") << log;
+}
+
+TEST_F(RouteFormsProcess, AProcedureIsRefusedByName) {
+  for (const char* text : {"KSEA HAROB6 KSFO", "KSEA SEA V23 OED HAROB6", "HAROB6 SEA KSFO"}) {
+    auto refused = Vxrt({"route", text});
+    EXPECT_EQ(refused.exit_code, 1) << text;
+    EXPECT_EQ(refused.out, "vxrt: HAROB6: procedures are not in the library\n") << text;
+  }
+}
+
 }  // namespace

@@ -53,7 +53,12 @@ CommandOutcome RouteFromString(WorksheetRun& run, const std::vector<std::string>
   RouteRows& rows = run.rows();
   rows.Clear();
   for (const RowContent& row : read.rows) rows.Insert(rows.Count() + 1, row);
-  return Saved(run, {});
+  CommandOutcome outcome;
+  std::vector<std::string> notes = read.extras.notes;
+  for (const std::string& note : TakeSpeedLevel(run.ws(), read.extras.speed_level))
+    notes.push_back(note);
+  for (const std::string& note : notes) outcome.err += "vxrt: " + note + "\n";
+  return Saved(run, outcome);
 }
 
 CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {

@@ -8,6 +8,7 @@
 #include "common/library_lookup.h"
 #include "common/route_gpx.h"
 #include "routefiles/route_string.h"
+#include "routefiles/route_word_forms.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/gpx_match.h"
 #include "worksheet/route_io/gpx_route.h"
@@ -18,7 +19,8 @@ namespace worksheet {
 namespace {
 
 namespace lib = common::library;
-constexpr size_t kTagAt = 10;  // characters 11 and 12 of a waypoint name
+constexpr size_t kTagAt = 10;          // characters 11 and 12 of a waypoint name
+constexpr size_t kOwnNameLength = 14;  // what a row of the worksheet's own shows
 using airway_network::Airway;
 using airway_network::AirwayKind;
 using airway_network::AirwayNetwork;
@@ -108,11 +110,12 @@ struct Word {
 class StringReader {
  public:
   StringReader(pc::Dos& dos, const common::WorksheetState& ws, const LibraryDetailsTable& details)
-      : ws_(ws), details_(details), network_(LibraryAirways(dos, ws)) {}
+      : dos_(dos), ws_(ws), details_(details), network_(LibraryAirways(dos, ws)) {}
 
-  RouteStringRead Read(const std::vector<std::string>& texts) {
+  RouteStringRead Read(const std::vector<std::string>& all_words) {
     std::vector<Word> words;
-    for (const std::string& t : texts) {
+    RouteStringExtras extras;
+    for (const std::string& t : PointAndAirwayWords(all_words, extras)) {
       Word w{t, airway_network::ParseAirwayName(t), Upper(t) == routefiles::kDirect};
       words.push_back(w);
     }
@@ -143,11 +146,16 @@ class StringReader {
     RouteStringRead read;
     read.ok = true;
     read.rows = std::move(rows_);
+    read.extras = std::move(extras);
     return read;
   }
 
  private:
-  static RouteStringRead Refused(std::string error) { return {false, {}, std::move(error)}; }
+  static RouteStringRead Refused(std::string error) {
+    RouteStringRead read;
+    read.error = std::move(error);
+    return read;
+  }
 
   std::string Name(int n) const {
     std::string ident = PointIdentifier(ws_, details_, n);
@@ -163,12 +171,33 @@ class StringReader {
         return airway_network::AirwayName(*along) + " does not reach " + w +
                ": it is no point of the library";
       if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
-      gpx::Point p{c->latitude, -c->longitude_west, w, "", "", ""};
+      // Named as typed where a row has room for it, else in whole minutes.
+      std::string name = w.size() <= kOwnNameLength
+                             ? Upper(w)
+                             : routefiles::CoordinateWord(c->latitude, c->longitude_west);
+      gpx::Point p{c->latitude, -c->longitude_west, name, "", "", ""};
       rows_.push_back(OwnPointRow(p, static_cast<int>(rows_.size() + 1)));
       previous = 0;
       return std::nullopt;
     }
+    if (std::optional<routefiles::RadialDistance> rd = routefiles::ParseRadialDistance(w)) {
+      std::vector<int> stations;
+      for (int n : Candidates(ws_, details_, rd->station))
+        if (n < lib::kFirstWaypoint) stations.push_back(n);
+      if (!stations.empty()) {
+        if (along)
+          return airway_network::AirwayName(*along) + " does not reach " + w +
+                 ": it is no point of the library";
+        if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
+        rows_.push_back(RadialDistanceRow(dos_, ws_, PositionOf(ws_, Nearest(stations, previous)),
+                                          *rd, Upper(w)));
+        previous = 0;
+        return std::nullopt;
+      }
+    }
     std::vector<int> found = Candidates(ws_, details_, w);
+    if (found.empty() && routefiles::HasProcedureForm(w))
+      return Upper(w) + ": procedures are not in the library";
     if (found.empty()) return w + ": not in the library";
     for (const Airway* airway : {along, leaving})
       if (airway && !network_.HasAirways(airway->kind))
@@ -227,6 +256,7 @@ class StringReader {
     return best;
   }
 
+  pc::Dos& dos_;
   const common::WorksheetState& ws_;
   const LibraryDetailsTable& details_;
   AirwayNetwork network_;
@@ -289,8 +319,12 @@ bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTa
   if (texts.size() != 1 || words.size() < 2 ||
       !FindPoints(ws, details, Trimmed(texts.front())).empty())
     return false;
+  // Each word a point: one of the library, coordinates, a radial and
+  // distance, or a procedure's name, which the reader refuses by name.
   for (const std::string& w : words)
-    if (!routefiles::ParseCoordinateWord(w) && Candidates(ws, details, w).empty()) return false;
+    if (!routefiles::ParseCoordinateWord(w) && !routefiles::ParseRadialDistance(w) &&
+        !routefiles::HasProcedureForm(w) && Candidates(ws, details, w).empty())
+      return false;
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "common/worksheet_state.h"
 #include "pc/dos.h"
 #include "worksheet/library/library_details.h"
+#include "worksheet/route_io/route_string_extras.h"
 #include "worksheet/rows/route_rows.h"
 
 namespace worksheet {
@@ -47,7 +48,8 @@ std::vector<int> ExactIdentifierFirst(const common::WorksheetState& ws,
 struct RouteStringRead {
   bool ok = false;
   std::vector<RowContent> rows;
-  std::string error;  // names the word: "V23 does not reach OED from BTG"
+  std::string error;         // names the word: "V23 does not reach OED from BTG"
+  RouteStringExtras extras;  // runways left out, the speed and level group
 };
 
 // The rows of a route string: each airway followed from the point before it
