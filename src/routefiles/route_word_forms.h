@@ -12,9 +12,9 @@ namespace routefiles {
 // N0450F350, K0220S1000 (km/h; tens of metres), M082F350 (Mach), or VFR as
 // the level.
 struct SpeedLevel {
-  std::string text;           // as typed, upper case
-  std::optional<int> knots;   // the true airspeed; none for a Mach number
-  std::optional<int> feet;    // the cruise level; none for VFR
+  std::string text;          // as typed, upper case
+  std::optional<int> knots;  // the true airspeed; none for a Mach number
+  std::optional<int> feet;   // the cruise level; none for VFR
 };
 std::optional<SpeedLevel> ParseSpeedLevel(std::string_view word);
 

@@ -46,9 +46,10 @@ CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
 }
 
 // "KSEA SEA V23 BTG KSFO", in one argument or several.
-CommandOutcome RouteFromString(WorksheetRun& run, const std::vector<std::string>& texts) {
-  RouteStringRead read =
-      ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords(texts));
+CommandOutcome RouteFromString(WorksheetRun& run, const PointIndex& index,
+                               const std::vector<std::string>& texts) {
+  RouteStringRead read = ReadRouteString(run.machine().dos(), run.ws(), run.details(), index,
+                                         routefiles::RouteWords(texts));
   if (!read.ok) return Failed(read.error);
   RouteRows& rows = run.rows();
   rows.Clear();
@@ -63,7 +64,8 @@ CommandOutcome RouteFromString(WorksheetRun& run, const std::vector<std::string>
 
 CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
   if (ids.empty()) return Bad("route needs one or more identifiers, names or #N");
-  if (IsRouteStringEntry(run.ws(), run.details(), ids)) return RouteFromString(run, ids);
+  PointIndex index(run.ws(), run.details());
+  if (IsRouteStringEntry(index, ids)) return RouteFromString(run, index, ids);
   if (static_cast<int>(ids.size()) > RouteRows::kMaxRows)
     return Failed("the worksheet holds 99 rows at most");
   std::vector<RowContent> points;

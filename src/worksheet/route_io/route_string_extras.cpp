@@ -44,8 +44,7 @@ RowContent RadialDistanceRow(pc::Dos& dos, const common::WorksheetState& ws,
       NavlogSettingsOf(ws).date.value_or(navlog::FlightDate{today.year, today.month, today.day});
   double year = navlog::DecimalYear(date.year, date.month, date.day);
   // The library keeps west positive; the model takes east positive.
-  double variation =
-      navlog::MagneticModel::Wmm2025().Field(vor[0], -vor[1], 0, year).declination;
+  double variation = navlog::MagneticModel::Wmm2025().Field(vor[0], -vor[1], 0, year).declination;
   navlog::LatLon at =
       navlog::PointAlong({vor[0], vor[1]}, where.radial + variation, where.distance_nm);
   return OwnPointRow({at.latitude, -at.longitude, word, "", "", ""}, 0);

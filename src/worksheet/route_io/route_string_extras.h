@@ -13,7 +13,7 @@ namespace worksheet {
 // What a route string says beside its points and airways: a runway after
 // an airport, the speed and level group, each told to the pilot.
 struct RouteStringExtras {
-  std::vector<std::string> notes;  // "KSEA/16L: the runway is left out"
+  std::vector<std::string> notes;                     // "KSEA/16L: the runway is left out"
   std::optional<routefiles::SpeedLevel> speed_level;  // the first group of the string
 };
 

@@ -12,6 +12,7 @@
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/gpx_match.h"
 #include "worksheet/route_io/gpx_route.h"
+#include "worksheet/route_io/point_index.h"
 #include "worksheet/rows/point_search.h"
 
 namespace worksheet {
@@ -76,30 +77,6 @@ AirwayKind RouteKind(const AirwayNetwork& network, const std::vector<int>& numbe
   return jet > victor ? AirwayKind::kJet : AirwayKind::kVictor;
 }
 
-// The library numbers a point word may stand for: the points whose
-// identifier (or a fix's whole name) it is, and airway intersections by name.
-std::vector<int> Candidates(const common::WorksheetState& ws, const LibraryDetailsTable& details,
-                            const std::string& word) {
-  std::string upper = Upper(word);
-  // Identifiers only: a name's first letters ("FRAN") name no point here.
-  std::vector<int> found;
-  for (int n : FindPoints(ws, details, word)) {
-    const LibraryDetails& d = details.Get(n);
-    std::string name12 = common::LibraryIdent(ws, n);
-    for (const std::string& ident :
-         {d.ident, d.full_ident, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
-      if (Upper(Trimmed(ident)) == upper || upper.starts_with('#')) {
-        found.push_back(n);
-        break;
-      }
-  }
-  for (int i = 1; i <= lib::kIntersectionCount; ++i)
-    if (Upper(Trimmed(ws.IntersectionName[static_cast<size_t>(i)])) == upper)
-      found.push_back(lib::kIntersectionBase + i);
-  // "SEA" is the VOR before the airport KSEA.
-  return ExactIdentifierFirst(ws, details, found, word);
-}
-
 struct Word {
   std::string text;
   std::optional<Airway> airway;  // an airway word
@@ -109,8 +86,9 @@ struct Word {
 
 class StringReader {
  public:
-  StringReader(pc::Dos& dos, const common::WorksheetState& ws, const LibraryDetailsTable& details)
-      : dos_(dos), ws_(ws), details_(details), network_(LibraryAirways(dos, ws)) {}
+  StringReader(pc::Dos& dos, const common::WorksheetState& ws, const LibraryDetailsTable& details,
+               const PointIndex& index)
+      : dos_(dos), ws_(ws), details_(details), index_(index) {}
 
   RouteStringRead Read(const std::vector<std::string>& all_words) {
     std::vector<Word> words;
@@ -182,7 +160,7 @@ class StringReader {
     }
     if (std::optional<routefiles::RadialDistance> rd = routefiles::ParseRadialDistance(w)) {
       std::vector<int> stations;
-      for (int n : Candidates(ws_, details_, rd->station))
+      for (int n : index_.Candidates(rd->station))
         if (n < lib::kFirstWaypoint) stations.push_back(n);
       if (!stations.empty()) {
         if (along)
@@ -195,19 +173,19 @@ class StringReader {
         return std::nullopt;
       }
     }
-    std::vector<int> found = Candidates(ws_, details_, w);
+    std::vector<int> found = index_.Candidates(w);
     if (found.empty() && routefiles::HasProcedureForm(w))
       return Upper(w) + ": procedures are not in the library";
     if (found.empty()) return w + ": not in the library";
     for (const Airway* airway : {along, leaving})
-      if (airway && !network_.HasAirways(airway->kind))
+      if (airway && !Network().HasAirways(airway->kind))
         return airway_network::AirwayName(*airway) + ": the airway files in " + ws_.DataPath +
                " hold no " +
                (airway->kind == AirwayKind::kVictor ? "Victor airways" : "Jet routes");
     if (leaving) {
       std::vector<int> on;
       for (int n : found)
-        if (network_.Passes(*leaving, n)) on.push_back(n);
+        if (Network().Passes(*leaving, n)) on.push_back(n);
       if (on.empty()) return w + " is not on " + airway_network::AirwayName(*leaving);
       found = on;
     }
@@ -217,7 +195,7 @@ class StringReader {
       if (previous <= 0)
         return airway_network::AirwayName(*along) + " needs a point of the library before it";
       for (int n : found) {
-        std::optional<std::vector<int>> p = network_.Follow(*along, previous, n);
+        std::optional<std::vector<int>> p = Network().Follow(*along, previous, n);
         if (p && (!path || p->size() < path->size())) {
           path = p;
           chosen = n;
@@ -259,7 +237,14 @@ class StringReader {
   pc::Dos& dos_;
   const common::WorksheetState& ws_;
   const LibraryDetailsTable& details_;
-  AirwayNetwork network_;
+  // The airway files, read at the first airway of the string.
+  const AirwayNetwork& Network() {
+    if (!network_) network_ = LibraryAirways(dos_, ws_);
+    return *network_;
+  }
+
+  const PointIndex& index_;
+  std::optional<AirwayNetwork> network_;
   std::vector<RowContent> rows_;
 };
 
@@ -314,16 +299,19 @@ std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
 
 bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                         const std::vector<std::string>& texts) {
+  return IsRouteStringEntry(PointIndex(ws, details), texts);
+}
+
+bool IsRouteStringEntry(const PointIndex& index, const std::vector<std::string>& texts) {
   std::vector<std::string> words = routefiles::RouteWords(texts);
   if (routefiles::IsRouteString(words)) return true;
-  if (texts.size() != 1 || words.size() < 2 ||
-      !FindPoints(ws, details, Trimmed(texts.front())).empty())
-    return false;
+  if (texts.size() != 1 || words.size() < 2) return false;
+  if (index.NamesAPoint(texts.front())) return false;
   // Each word a point: one of the library, coordinates, a radial and
   // distance, or a procedure's name, which the reader refuses by name.
   for (const std::string& w : words)
     if (!routefiles::ParseCoordinateWord(w) && !routefiles::ParseRadialDistance(w) &&
-        !routefiles::HasProcedureForm(w) && Candidates(ws, details, w).empty())
+        !routefiles::HasProcedureForm(w) && index.Candidates(w).empty())
       return false;
   return true;
 }
@@ -331,7 +319,13 @@ bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTa
 RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
                                 const LibraryDetailsTable& details,
                                 const std::vector<std::string>& words) {
-  return StringReader(dos, ws, details).Read(words);
+  return ReadRouteString(dos, ws, details, PointIndex(ws, details), words);
+}
+
+RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
+                                const LibraryDetailsTable& details, const PointIndex& index,
+                                const std::vector<std::string>& words) {
+  return StringReader(dos, ws, details, index).Read(words);
 }
 
 }  // namespace worksheet

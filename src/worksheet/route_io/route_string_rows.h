@@ -6,6 +6,7 @@
 #include "common/worksheet_state.h"
 #include "pc/dos.h"
 #include "worksheet/library/library_details.h"
+#include "worksheet/route_io/point_index.h"
 #include "worksheet/route_io/route_string_extras.h"
 #include "worksheet/rows/route_rows.h"
 
@@ -37,6 +38,8 @@ std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
 // ("KSEA KSFO"; "SAN FRAN SFO" is a name).
 bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                         const std::vector<std::string>& texts);
+// The same through an index that the reading of the string then shares.
+bool IsRouteStringEntry(const PointIndex& index, const std::vector<std::string>& texts);
 
 // Of the numbers found for an entry, those whose identifier is the entry
 // itself ("PDX" the VOR, not the airport KPDX that only ends in it), or all
@@ -58,6 +61,9 @@ struct RouteStringRead {
 // airway goes straight on.
 RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
                                 const LibraryDetailsTable& details,
+                                const std::vector<std::string>& words);
+RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
+                                const LibraryDetailsTable& details, const PointIndex& index,
                                 const std::vector<std::string>& words);
 
 }  // namespace worksheet

@@ -28,8 +28,8 @@ std::optional<int> LibraryNumberEntry(std::string_view entry) {
   return n;
 }
 
-// Upper case, blanks at the ends dropped and runs of them made one: a name
-// typed as the screen shows it, however the blanks were counted.
+}  // namespace
+
 std::string Squeezed(std::string_view text) {
   std::string out;
   for (char c : Upper(Trimmed(text))) {
@@ -38,8 +38,6 @@ std::string Squeezed(std::string_view text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::vector<int> NumbersInUse(const common::WorksheetState& ws) {
   std::vector<int> numbers;
@@ -70,8 +68,8 @@ std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetai
     // A fix's 3-character identifier is only the start of its name ("SEA" of
     // SEARS): no pilot types it to mean the fix, so it does not count.
     bool own_ident3 = is_vor || PointKind(ws, n) != "Other";
-    std::optional<RowContent> row = PointRow(ws, details, n);
-    bool row_name = row && Squeezed(row->text[column::kName]) == Squeezed(text);
+    std::string shown = RowName(ws, details, n);
+    bool row_name = !shown.empty() && Squeezed(shown) == Squeezed(text);
     if ((is_vor && ident == text) || (own_ident3 && Upper(d.ident) == text) ||
         Upper(d.full_ident) == text || row_name) {
       by_ident.push_back(n);

@@ -16,6 +16,10 @@ namespace worksheet {
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             std::string_view entry);
 
+// Upper case, blanks at the ends dropped and runs of them made one: a name
+// typed as the screen shows it, however the blanks were counted.
+std::string Squeezed(std::string_view text);
+
 // The library numbers in use (VORs, waypoints, user waypoints), in order.
 std::vector<int> NumbersInUse(const common::WorksheetState& ws);
 

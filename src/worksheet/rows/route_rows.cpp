@@ -38,6 +38,12 @@ bool IsIntersection(int n) {
 
 }  // namespace
 
+std::string RowName(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n) {
+  std::string ident = common::LibraryIdent(ws, n);
+  if (Trimmed(ident).empty()) return "";
+  return n < lib::kFirstWaypoint ? Trimmed(ident) : WaypointLabel(ident, details.Get(n).ident);
+}
+
 std::optional<RowContent> PointRow(const common::WorksheetState& ws,
                                    const LibraryDetailsTable& details, int n) {
   RowContent row;
@@ -45,8 +51,7 @@ std::optional<RowContent> PointRow(const common::WorksheetState& ws,
   std::string ident = common::LibraryIdent(ws, n);
   if (!Trimmed(ident).empty()) {
     const LibraryDetails& d = details.Get(n);
-    row.text[column::kName] =
-        n < lib::kFirstWaypoint ? Trimmed(ident) : WaypointLabel(ident, d.ident);
+    row.text[column::kName] = RowName(ws, details, n);
     row.text[column::kCity] = d.city;
     row.text[column::kState] = d.state;
     pos = common::LibraryPosition(ws, n);

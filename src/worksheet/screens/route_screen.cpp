@@ -109,8 +109,9 @@ void RouteScreen::AddPoint(int at) {
   std::optional<std::string> entry =
       run_.screen().ReadLine("Point or route string: ", kLongestEntry, true);
   if (!entry || Trimmed(*entry).empty()) return;
-  if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
-    RouteStringInsert added = InsertRouteString(run_, at, *entry);
+  PointIndex index(run_.ws(), run_.details());
+  if (IsRouteStringEntry(index, {*entry})) {
+    RouteStringInsert added = InsertRouteString(run_, at, *entry, index);
     if (added.ok)
       message_ = added.message;
     else

@@ -5,9 +5,10 @@
 
 namespace worksheet {
 
-RouteStringInsert InsertRouteString(WorksheetRun& run, int at, const std::string& text) {
-  RouteStringRead read =
-      ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords({text}));
+RouteStringInsert InsertRouteString(WorksheetRun& run, int at, const std::string& text,
+                                    const PointIndex& index) {
+  RouteStringRead read = ReadRouteString(run.machine().dos(), run.ws(), run.details(), index,
+                                         routefiles::RouteWords({text}));
   if (!read.ok) return {false, read.error};
   RouteRows& rows = run.rows();
   if (rows.Count() + static_cast<int>(read.rows.size()) > RouteRows::kMaxRows)
