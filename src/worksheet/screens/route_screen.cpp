@@ -18,9 +18,8 @@ constexpr int kSummaryRow = 2;
 constexpr int kHeadingRow = 3;
 constexpr int kMarksRow = 22;
 constexpr int kEditKeysRow = 23;
-// As long as the message row leaves room for after the prompt: a route
-// string runs longer than any name.
-constexpr size_t kLongestEntry = 78;
+// A route string as long as a clearance gets; the entry scrolls.
+constexpr size_t kLongestEntry = 200;
 
 const char kTitle[] = "ROUTE WORKSHEET";
 
