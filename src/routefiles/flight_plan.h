@@ -17,6 +17,9 @@ struct PlanPoint {
   // The ICAO region ("K1", "FQ") that tells points of one identifier apart;
   // empty when unknown.
   std::string region;
+  // False for a point a plan names only by identifier, kind and region
+  // (the simulator's own plans): its latitude and longitude are 0 then.
+  bool has_position = true;
   bool operator==(const PlanPoint&) const = default;
 };
 

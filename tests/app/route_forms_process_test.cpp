@@ -170,4 +170,52 @@ TEST_F(RouteFormsProcess, AProcedureIsRefusedByName) {
   }
 }
 
+// As the simulator's EFB saves a plan: airports only in the header, the
+// points by kind, region and identifier with no position.
+std::string EfbPlan(const std::string& middle) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<SimBase.Document Type=\"AceXML\" version=\"1,0\">\n"
+         "  <Descr>AceXML Document</Descr>\n"
+         "  <FlightPlan.FlightPlan>\n"
+         "    <DepartureID>KSEA</DepartureID>\n"
+         "    <DestinationID>KPDX</DestinationID>\n"
+         "    <Title>KSEA - KPDX</Title>\n"
+         "    <Descr>Flight from KSEA to KPDX</Descr>\n"
+         "    <FPType>IFR</FPType>\n"
+         "    <CruisingAlt>9000</CruisingAlt>\n"
+         "    <AppVersion>\n      <AppVersionMajor>12</AppVersionMajor>\n    </AppVersion>\n"
+         "    <DepartureDetails>\n      <RunwayNumberFP>16</RunwayNumberFP>\n"
+         "      <RunwayDesignatorFP>LEFT</RunwayDesignatorFP>\n    </DepartureDetails>\n" +
+         middle +
+         "    <ArrivalDetails>\n      <RunwayNumberFP>10</RunwayNumberFP>\n"
+         "      <RunwayDesignatorFP>RIGHT</RunwayDesignatorFP>\n    </ArrivalDetails>\n"
+         "  </FlightPlan.FlightPlan>\n</SimBase.Document>\n";
+}
+
+std::string EfbPoint(const std::string& type, const std::string& region, const std::string& ident) {
+  return "    <ATCWaypoint>\n      <ATCWaypointType>" + type +
+         "</ATCWaypointType>\n      <ICAO>\n        <ICAORegion>" + region +
+         "</ICAORegion>\n        <ICAOIdent>" + ident + "</ICAOIdent>\n      </ICAO>\n" +
+         "    </ATCWaypoint>\n";
+}
+
+TEST_F(RouteFormsProcess, ASimulatorEfbPlanFindsItsPointsInTheLibrary) {
+  files_.Write("efb.pln",
+               EfbPlan(EfbPoint("VOR", "K1", "SEA") + EfbPoint("Intersection", "K1", "MCKEN") +
+                       EfbPoint("VOR", "K1", "BTG")));
+  auto imported = Vxrt({"import", Path("efb.pln")});
+  ASSERT_EQ(imported.exit_code, 0) << imported.out;
+  EXPECT_EQ(Rows(),
+            (std::vector<std::string>{"1\t1573\tSEATTLE SEA", "2\t865\tSEA", "3\t8864\tMCKEN",
+                                      "4\t105\tBTG", "5\t1622\tPORTLAND PDX"}));
+  // A point the library lacks is refused by name, and the rows stay.
+  files_.Write("lacks.pln", EfbPlan(EfbPoint("Intersection", "K1", "NOPEZ")));
+  auto refused = Vxrt({"import", Path("lacks.pln")});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.out,
+            "vxrt: " + Path("lacks.pln") +
+                ": NOPEZ: not in the library, and the plan gives no position for it\n");
+  EXPECT_EQ(Rows().size(), 5u);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "gpx/gpx.h"
 #include "routefiles/fms_file.h"
 #include "routefiles/fpl_file.h"
+#include "routefiles/pln_file.h"
 #include "routefiles/route_file_format.h"
 
 namespace {
@@ -15,8 +16,8 @@ using routefiles::PointKind;
 using routefiles::RouteFileFormat;
 
 FlightPlan TwoPoints(std::string cycle) {
-  FlightPlan plan{{{"KSEA", "SEATTLE", PointKind::kAirport, 47.449886, -122.309303, "", ""},
-                   {"KPDX", "PORTLAND", PointKind::kAirport, 45.588722, -122.5975, "", ""}},
+  FlightPlan plan{{{"KSEA", "SEATTLE", PointKind::kAirport, 47.449886, -122.309303, "", "", true},
+                   {"KPDX", "PORTLAND", PointKind::kAirport, 45.588722, -122.5975, "", "", true}},
                   std::move(cycle)};
   return plan;
 }
@@ -164,6 +165,21 @@ TEST(PlanFileForms, AGarminPlanTellsPointsOfOneIdentifierApartByTheirRegion) {
   EXPECT_EQ(without.plan.points[1].kind, PointKind::kUser);
   EXPECT_EQ(without.plan.points[1].ident, "ANVIV");
   EXPECT_DOUBLE_EQ(without.plan.points[1].latitude, -1.512);
+}
+
+TEST(PlanFileForms, ASimulatorPlanCarriesTheRegionsItKnows) {
+  FlightPlan plan = TwoPoints("2606");
+  plan.points[0].region = "K1";
+  std::string text = routefiles::WritePln(plan);
+  EXPECT_NE(
+      text.find("<ICAO>\n        <ICAORegion>K1</ICAORegion>\n        <ICAOIdent>KSEA</ICAOIdent>"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find("<ICAO>\n        <ICAOIdent>KPDX</ICAOIdent>"), std::string::npos) << text;
+  routefiles::PlanRead read = routefiles::ReadPln(text);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.plan.points[0].region, "K1");
+  EXPECT_TRUE(read.plan.points[0].has_position);
 }
 
 }  // namespace

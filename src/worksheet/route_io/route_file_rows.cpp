@@ -6,6 +6,7 @@
 #include "common/library_cycle.h"
 #include "common/route_gpx.h"
 #include "worksheet/route_io/gpx_match.h"
+#include "worksheet/route_io/point_index.h"
 #include "worksheet/route_io/route_string_rows.h"
 
 namespace worksheet {
@@ -61,6 +62,15 @@ routefiles::FlightPlan PlanOfRows(pc::Dos& dos, const common::WorksheetState& ws
   return plan;
 }
 
+// A point a plan names only by identifier and kind: the library's point of
+// both (the region the library does not keep yet).
+std::optional<int> ByIdentifierAndKind(const common::WorksheetState& ws, const PointIndex& index,
+                                       const routefiles::PlanPoint& p) {
+  for (int n : index.Candidates(p.ident))
+    if (KindOf(common::GpxPointType(ws, n)) == p.kind) return n;
+  return std::nullopt;
+}
+
 std::string Plural(size_t count, const std::string& one, const std::string& more) {
   return std::to_string(count) + " " + (count == 1 ? one : more);
 }
@@ -93,8 +103,17 @@ GpxImport ImportRouteFile(routefiles::RouteFileFormat format, const common::Work
                        " rows at most"};
   std::vector<RowContent> imported;
   size_t own = 0;
+  PointIndex index(ws, details);
   for (size_t i = 0; i < points.size(); ++i) {
     const routefiles::PlanPoint& p = points[i];
+    if (!p.has_position) {
+      std::optional<int> n = ByIdentifierAndKind(ws, index, p);
+      if (!n)
+        return {false, file_label + ": " + p.ident +
+                           ": not in the library, and the plan gives no position for it"};
+      imported.push_back(*PointRow(ws, details, *n));
+      continue;
+    }
     // Matched as a GPX point by the identifier, the name the file gives
     // beside it (a comment: "BRATISLAVA" of LZIB) and the kind. A point the
     // library lacks keeps its identifier as its name, as the unit shows it;
