@@ -73,6 +73,7 @@ struct SourceAirport {
   double longitude_ = 0.0;
   double longest_runway_nm_ = 0.0;
   int runway_count_ = 0;
+  std::string region_;  // "1302 region_code" of apt 1100 and 1200; else empty
 };
 
 struct SourceData {
