@@ -214,6 +214,14 @@ TEST_F(RouteScreenTest, TheEntryScrollsForALongRouteString) {
   EXPECT_EQ(Row(*machine_, 24), "Point or route string:<" + string.substr(199 - 54) + "X");
 }
 
+// What the string says beside its points is told on the message row.
+TEST_F(RouteScreenTest, ARunwayInTheEntryIsLeftOutAndSaidSo) {
+  RunScreens("AKSEA/16L BTG{Enter}");
+  EXPECT_EQ(ws_->RouteCount, 2);
+  EXPECT_EQ(Row(*machine_, 24),
+            "2 points added; KSEA/16L: the runway is left out, the route takes the airport");
+}
+
 TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {
   RunScreens("AXYZ{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Not in the library: XYZ");
