@@ -20,7 +20,6 @@ namespace worksheet {
 namespace {
 
 namespace lib = common::library;
-constexpr size_t kTagAt = 10;          // characters 11 and 12 of a waypoint name
 constexpr size_t kOwnNameLength = 14;  // what a row of the worksheet's own shows
 using airway_network::Airway;
 using airway_network::AirwayKind;
