@@ -16,8 +16,8 @@
 #include "support/test_machine.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/library/library_loader.h"
-#include "worksheet/route_io/gpx_route.h"
 #include "worksheet/route_io/point_index.h"
+#include "worksheet/route_io/route_of_rows.h"
 #include "worksheet/route_io/route_string_rows.h"
 
 namespace {

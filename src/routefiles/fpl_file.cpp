@@ -21,11 +21,10 @@ struct KindName {
   PointKind kind;
   const char* type;
 };
-constexpr KindName kTypes[] = {{PointKind::kAirport, "AIRPORT"},
-                               {PointKind::kVor, "VOR"},
-                               {PointKind::kNdb, "NDB"},
-                               {PointKind::kFix, "INT"},
-                               {PointKind::kUser, kUserType}};
+constexpr KindName kTypes[] = {
+    {PointKind::kAirport, "AIRPORT"}, {PointKind::kVor, "VOR"},
+    {PointKind::kNdb, "NDB"},         {PointKind::kOther, "INT"},  // read back as a fix
+    {PointKind::kFix, "INT"},         {PointKind::kUser, kUserType}};
 
 const char* TypeName(PointKind kind) {
   for (const KindName& k : kTypes)
@@ -134,7 +133,9 @@ PlanRead ReadFpl(std::string_view text) {
     p.kind = PointKind::kUser;
     for (const KindName& k : kTypes)
       if (type == k.type) p.kind = k.kind;
-    p.name = ChildText(w, "comment");
+    // A unit shows a database point by its identifier, the comment beside
+    // it ("BRATISLAVA" of LZIB); a user point's comment is the pilot's name.
+    if (p.kind == PointKind::kUser) p.name = ChildText(w, "comment");
     p.region = ChildText(w, "country-code");
     std::string problem = CoordinateProblem("lat", ChildText(w, "lat"), 90, p.latitude);
     if (problem.empty()) problem = CoordinateProblem("lon", ChildText(w, "lon"), 180, p.longitude);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/text.h"
+
 namespace routefiles {
 
 namespace {
@@ -14,12 +16,6 @@ constexpr int kMetresPerStep = 10;  // S and M levels count tens of metres
 constexpr int kDegreesAround = 360;
 constexpr size_t kShortestStation = 2, kLongestStation = 5;
 constexpr size_t kRadialDistanceDigits = 6;
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool Digits(std::string_view text) {
   for (char c : text)
@@ -74,7 +70,7 @@ bool IsRunway(std::string_view text) {
 }  // namespace
 
 std::optional<SpeedLevel> ParseSpeedLevel(std::string_view word) {
-  std::string w = Upper(word);
+  std::string w = common::Upper(word);
   auto speed = ReadSpeed(w);
   if (!speed) return std::nullopt;
   auto level = ReadLevel(speed->second);
@@ -85,8 +81,8 @@ std::optional<SpeedLevel> ParseSpeedLevel(std::string_view word) {
 std::optional<PointSuffix> SplitPointSuffix(std::string_view word) {
   size_t slash = word.find('/');
   if (slash == std::string_view::npos || slash == 0) return std::nullopt;
-  std::string point = Upper(word.substr(0, slash));
-  std::string suffix = Upper(word.substr(slash + 1));
+  std::string point = common::Upper(word.substr(0, slash));
+  std::string suffix = common::Upper(word.substr(slash + 1));
   if (IsRunway(suffix)) return PointSuffix{point, suffix, std::nullopt};
   if (std::optional<SpeedLevel> group = ParseSpeedLevel(suffix))
     return PointSuffix{point, "", group};
@@ -94,7 +90,7 @@ std::optional<PointSuffix> SplitPointSuffix(std::string_view word) {
 }
 
 std::optional<RadialDistance> ParseRadialDistance(std::string_view word) {
-  std::string w = Upper(word);
+  std::string w = common::Upper(word);
   if (w.size() < kShortestStation + kRadialDistanceDigits ||
       w.size() > kLongestStation + kRadialDistanceDigits)
     return std::nullopt;
@@ -108,7 +104,7 @@ std::optional<RadialDistance> ParseRadialDistance(std::string_view word) {
 }
 
 bool HasProcedureForm(std::string_view word) {
-  std::string w = Upper(word);
+  std::string w = common::Upper(word);
   size_t letters = 0;
   while (letters < w.size() && std::isalpha(static_cast<unsigned char>(w[letters]))) ++letters;
   if (letters < 3 || letters > 6 || letters >= w.size()) return false;

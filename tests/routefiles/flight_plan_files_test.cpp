@@ -18,13 +18,12 @@ using routefiles::RouteFileFormat;
 // Seattle, the VOR, along V23 to an intersection and BTG, a farm of the
 // pilot's own, San Francisco.
 FlightPlan Sample() {
-  return {{{"KSEA", "SEATTLE SEA", PointKind::kAirport, 47.449886, -122.309303, "", "", true},
-           {"SEA", "SEA", PointKind::kVor, 47.435333, -122.309667, "", "", true},
-           {"MCKEN", "MCKEN", PointKind::kFix, 46.867667, -122.562667, "V23", "", true},
-           {"BTG", "BTG", PointKind::kVor, 45.747833, -122.591500, "V23", "", true},
-           {"MY FARM", "MY FARM", PointKind::kUser, -33.5, 151.25, "", "", true},
-           {"KSFO", "SAN FRAN SFO", PointKind::kAirport, 37.618667, -122.375, "", "", true}},
-          ""};
+  return {{{"KSEA", "SEATTLE SEA", PointKind::kAirport, 47.449886, -122.309303, ""},
+           {"SEA", "SEA", PointKind::kVor, 47.435333, -122.309667, ""},
+           {"MCKEN", "MCKEN", PointKind::kFix, 46.867667, -122.562667, "V23"},
+           {"BTG", "BTG", PointKind::kVor, 45.747833, -122.591500, "V23"},
+           {"MY FARM", "MY FARM", PointKind::kUser, -33.5, 151.25, ""},
+           {"KSFO", "SAN FRAN SFO", PointKind::kAirport, 37.618667, -122.375, ""}}};
 }
 
 TEST(FlightPlanFiles, XPlaneRowsHaveTheirTypeIdentifierViaAltitudeAndPosition) {
@@ -37,11 +36,11 @@ TEST(FlightPlanFiles, XPlaneRowsHaveTheirTypeIdentifierViaAltitudeAndPosition) {
             "28 MY_FARM DRCT 0.000000 -33.500000 151.250000\n"
             "1 KSFO ADES 0.000000 37.618667 -122.375000\n");
   // A plan that starts or ends at no airport names its points DEP and DES.
-  FlightPlan between{{Sample().points[1], Sample().points[3]}, ""};
+  FlightPlan between{{Sample().points[1], Sample().points[3]}};
   std::string text = routefiles::WriteFms(between);
   EXPECT_NE(text.find("DEP SEA\nDES BTG\nNUMENR 2\n3 SEA DRCT "), std::string::npos) << text;
   // A column never holds a blank or a byte that would end or split it.
-  FlightPlan odd{{{std::string("S\0A", 3), "", PointKind::kVor, 1, 2, "V\x01 23", "", true}}, ""};
+  FlightPlan odd{{{std::string("S\0A", 3), "", PointKind::kVor, 1, 2, "V\x01 23"}}};
   EXPECT_NE(routefiles::WriteFms(odd).find("\n3 S?A V?_23 0.000000 1.000000 2.000000\n"),
             std::string::npos);
 }
@@ -139,7 +138,8 @@ TEST(FlightPlanFiles, EachFormatReadsBackWhatItWrote) {
     bool airways;
   } cases[] = {{RouteFileFormat::kFms, "MY_FARM", true},
                {RouteFileFormat::kFpl, "MYFARM", false},
-               {RouteFileFormat::kPln, "MY FARM", true}};
+               {RouteFileFormat::kPln, "MY FARM", true},
+               {RouteFileFormat::kGpx, "MY FARM", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(routefiles::FormatName(c.format));
     routefiles::PlanRead read =

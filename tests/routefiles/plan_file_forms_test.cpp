@@ -15,10 +15,21 @@ using routefiles::FlightPlan;
 using routefiles::PointKind;
 using routefiles::RouteFileFormat;
 
+routefiles::PlanPoint Airport(const char* ident, const char* name, double lat, double lon) {
+  routefiles::PlanPoint p;
+  p.ident = ident;
+  p.name = name;
+  p.kind = PointKind::kAirport;
+  p.latitude = lat;
+  p.longitude = lon;
+  return p;
+}
+
 FlightPlan TwoPoints(std::string cycle) {
-  FlightPlan plan{{{"KSEA", "SEATTLE", PointKind::kAirport, 47.449886, -122.309303, "", "", true},
-                   {"KPDX", "PORTLAND", PointKind::kAirport, 45.588722, -122.5975, "", "", true}},
-                  std::move(cycle)};
+  FlightPlan plan;
+  plan.points = {Airport("KSEA", "SEATTLE", 47.449886, -122.309303),
+                 Airport("KPDX", "PORTLAND", 45.588722, -122.5975)};
+  plan.cycle = std::move(cycle);
   return plan;
 }
 

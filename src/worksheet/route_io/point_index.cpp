@@ -1,5 +1,7 @@
 #include "worksheet/route_io/point_index.h"
 
+#include "common/text.h"
+
 #include <algorithm>
 
 #include "common/library_lookup.h"
@@ -47,19 +49,22 @@ void PointIndex::Build() const {
     // A fix's 3-character identifier is only the start of its name: the
     // search does not take it as naming the fix.
     bool own_ident3 = is_vor || PointKind(ws, n) != "Other";
-    if (is_vor) AddOnce(named_, Upper(Trimmed(name12)), n);
-    if (own_ident3) AddOnce(named_, Upper(d.ident), n);
-    AddOnce(named_, Upper(d.full_ident), n);
+    if (is_vor) AddOnce(named_, common::Upper(common::Trimmed(name12)), n);
+    if (own_ident3) AddOnce(named_, common::Upper(d.ident), n);
+    AddOnce(named_, common::Upper(d.full_ident), n);
     AddOnce(named_, Squeezed(RowName(ws, details, n)), n);
-    beginnings_.push_back(Upper(d.name));
-    if (!is_vor) beginnings_.push_back(Upper(Trimmed(Upper(Trimmed(name12)).substr(0, kTagAt))));
+    beginnings_.push_back(common::Upper(d.name));
+    if (!is_vor)
+      beginnings_.push_back(
+          common::Upper(common::Trimmed(common::Upper(common::Trimmed(name12)).substr(0, kTagAt))));
     for (const std::string& ident :
          {d.ident, d.full_ident, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
-      AddOnce(idents_, Upper(Trimmed(ident)), n);
+      AddOnce(idents_, common::Upper(common::Trimmed(ident)), n);
   }
   std::sort(beginnings_.begin(), beginnings_.end());
   for (int i = 1; i <= lib::kIntersectionCount; ++i)
-    AddOnce(intersections_, Upper(Trimmed(ws.IntersectionName[static_cast<size_t>(i)])),
+    AddOnce(intersections_,
+            common::Upper(common::Trimmed(ws.IntersectionName[static_cast<size_t>(i)])),
             lib::kIntersectionBase + i);
 }
 
@@ -72,7 +77,7 @@ const PointIndex::Numbers& PointIndex::Find(const std::unordered_map<std::string
 
 bool PointIndex::NamesAPoint(std::string_view entry) const {
   Build();
-  std::string text = Upper(Trimmed(entry));
+  std::string text = common::Upper(common::Trimmed(entry));
   if (text.empty()) return false;
   if (text.starts_with('#')) return !FindPoints(ws_, details_, text).empty();
   if (!Find(named_, Squeezed(text)).empty()) return true;
@@ -82,7 +87,7 @@ bool PointIndex::NamesAPoint(std::string_view entry) const {
 
 std::vector<int> PointIndex::Candidates(const std::string& word) const {
   Build();
-  std::string upper = Upper(Trimmed(word));
+  std::string upper = common::Upper(common::Trimmed(word));
   if (upper.empty()) return {};
   std::vector<int> found;
   if (upper.starts_with('#')) {
@@ -98,10 +103,10 @@ std::vector<int> PointIndex::Candidates(const std::string& word) const {
     } else {
       // Else those whose name begins with the word, as the search has it.
       for (int n : idents) {
-        std::string name12 = Upper(Trimmed(common::LibraryIdent(ws_, n)));
+        std::string name12 = common::Upper(common::Trimmed(common::LibraryIdent(ws_, n)));
         std::string short_name =
-            n < lib::kFirstWaypoint ? "" : Upper(Trimmed(name12.substr(0, kTagAt)));
-        if (StartsWith(Upper(details_.Get(n).name), upper) || StartsWith(short_name, upper))
+            n < lib::kFirstWaypoint ? "" : common::Upper(common::Trimmed(name12.substr(0, kTagAt)));
+        if (StartsWith(common::Upper(details_.Get(n).name), upper) || StartsWith(short_name, upper))
           found.push_back(n);
       }
     }

@@ -2,8 +2,8 @@
 
 #include "navlog/course.h"
 #include "navlog/magnetic_model.h"
-#include "worksheet/route_io/gpx_match.h"
 #include "worksheet/route_io/navlog_route.h"
+#include "worksheet/route_io/route_match.h"
 
 namespace worksheet {
 
@@ -47,7 +47,11 @@ RowContent RadialDistanceRow(pc::Dos& dos, const common::WorksheetState& ws,
   double variation = navlog::MagneticModel::Wmm2025().Field(vor[0], -vor[1], 0, year).declination;
   navlog::LatLon at =
       navlog::PointAlong({vor[0], vor[1]}, where.radial + variation, where.distance_nm);
-  return OwnPointRow({at.latitude, -at.longitude, word, "", "", ""}, 0);
+  route::Point point;
+  point.name = word;
+  point.latitude = at.latitude;
+  point.longitude = -at.longitude;
+  return OwnPointRow(point, 0);
 }
 
 std::vector<std::string> TakeSpeedLevel(common::WorksheetState& ws,

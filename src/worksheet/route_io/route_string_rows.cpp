@@ -6,13 +6,13 @@
 #include "airway_network/airway_network.h"
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
-#include "common/route_gpx.h"
+#include "common/text.h"
 #include "routefiles/route_string.h"
 #include "routefiles/route_word_forms.h"
 #include "worksheet/library/airway_files.h"
-#include "worksheet/route_io/gpx_match.h"
-#include "worksheet/route_io/gpx_route.h"
 #include "worksheet/route_io/point_index.h"
+#include "worksheet/route_io/route_match.h"
+#include "worksheet/route_io/route_of_rows.h"
 #include "worksheet/rows/point_search.h"
 
 namespace worksheet {
@@ -25,55 +25,10 @@ using airway_network::Airway;
 using airway_network::AirwayKind;
 using airway_network::AirwayNetwork;
 
-int Number(const RowContent& row) { return static_cast<int>(common::RoundHalfEven(row.navaid)); }
-
 common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, int n) {
   if (n > lib::kIntersectionBase)
     return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
   return common::LibraryPosition(ws, n);
-}
-
-// A word for a point: its identifier, or where it is when it has none a
-// route string can carry.
-std::string PointWord(const common::WorksheetState& ws, const LibraryDetailsTable& details,
-                      const RouteRows& rows, int r) {
-  std::string ident = PointIdentifier(ws, details, Number(rows.Row(r)));
-  if (!ident.empty() && ident.find(' ') == std::string::npos && !routefiles::IsAirwayWord(ident))
-    return ident;
-  common::WorksheetState::Position pos = rows.Position(r);
-  return routefiles::CoordinateWord(pos[0], pos[1]);
-}
-
-// How far from row `from` the airway takes the route the way the rows go:
-// the last row of the run, or from itself when it does not. A run is only as
-// long as reading it back gives the same rows.
-int RunEnd(const AirwayNetwork& network, const Airway& airway, const std::vector<int>& numbers,
-           int from) {
-  int end = from;
-  while (end + 1 < static_cast<int>(numbers.size())) {
-    std::vector<Airway> on = network.AirwaysOfLeg(numbers[static_cast<size_t>(end)],
-                                                  numbers[static_cast<size_t>(end) + 1]);
-    if (std::find(on.begin(), on.end(), airway) == on.end()) break;
-    ++end;
-  }
-  for (; end > from; --end) {
-    std::optional<std::vector<int>> path = network.Follow(
-        airway, numbers[static_cast<size_t>(from)], numbers[static_cast<size_t>(end)]);
-    if (path && std::equal(path->begin(), path->end(), numbers.begin() + from + 1,
-                           numbers.begin() + end + 1))
-      break;
-  }
-  return end;
-}
-
-// Victor or Jet, whichever more of the legs follow: the tie-break between a
-// Victor and a Jet airway on the same legs.
-AirwayKind RouteKind(const AirwayNetwork& network, const std::vector<int>& numbers) {
-  int victor = 0, jet = 0;
-  for (size_t i = 0; i + 1 < numbers.size(); ++i)
-    for (const Airway& a : network.AirwaysOfLeg(numbers[i], numbers[i + 1]))
-      ++(a.kind == AirwayKind::kVictor ? victor : jet);
-  return jet > victor ? AirwayKind::kJet : AirwayKind::kVictor;
 }
 
 struct Word {
@@ -93,7 +48,7 @@ class StringReader {
     std::vector<Word> words;
     RouteStringExtras extras;
     for (const std::string& t : PointAndAirwayWords(all_words, extras)) {
-      Word w{t, airway_network::ParseAirwayName(t), Upper(t) == routefiles::kDirect};
+      Word w{t, airway_network::ParseAirwayName(t), common::Upper(t) == routefiles::kDirect};
       words.push_back(w);
     }
     if (words.empty()) return Refused("the route string is empty");
@@ -149,10 +104,12 @@ class StringReader {
                ": it is no point of the library";
       if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
       // Named as typed where a row has room for it, else in whole minutes.
-      std::string name = w.size() <= kOwnNameLength
-                             ? Upper(w)
-                             : routefiles::CoordinateWord(c->latitude, c->longitude_west);
-      gpx::Point p{c->latitude, -c->longitude_west, name, "", "", ""};
+      route::Point p;
+      p.name = w.size() <= kOwnNameLength
+                   ? common::Upper(w)
+                   : routefiles::CoordinateWord(c->latitude, c->longitude_west);
+      p.latitude = c->latitude;
+      p.longitude = -c->longitude_west;
       rows_.push_back(OwnPointRow(p, static_cast<int>(rows_.size() + 1)));
       previous = 0;
       return std::nullopt;
@@ -167,14 +124,14 @@ class StringReader {
                  ": it is no point of the library";
         if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
         rows_.push_back(RadialDistanceRow(dos_, ws_, PositionOf(ws_, Nearest(stations, previous)),
-                                          *rd, Upper(w)));
+                                          *rd, common::Upper(w)));
         previous = 0;
         return std::nullopt;
       }
     }
     std::vector<int> found = index_.Candidates(w);
     if (found.empty() && routefiles::HasProcedureForm(w))
-      return Upper(w) + ": procedures are not in the library";
+      return common::Upper(w) + ": procedures are not in the library";
     if (found.empty()) return w + ": not in the library";
     for (const Airway* airway : {along, leaving})
       if (airway && !Network().HasAirways(airway->kind))
@@ -252,48 +209,16 @@ class StringReader {
 std::vector<int> ExactIdentifierFirst(const common::WorksheetState& ws,
                                       const LibraryDetailsTable& details,
                                       const std::vector<int>& found, std::string_view entry) {
-  std::string upper = Upper(Trimmed(entry));
+  std::string upper = common::Upper(common::Trimmed(entry));
   std::vector<int> exact;
   for (int n : found)
-    if (Upper(PointIdentifier(ws, details, n)) == upper) exact.push_back(n);
+    if (common::Upper(PointIdentifier(ws, details, n)) == upper) exact.push_back(n);
   return exact.empty() ? found : exact;
-}
-
-std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws,
-                                  const RouteRows& rows) {
-  std::vector<AirwayRun> runs;
-  if (rows.Count() == 0) return runs;
-  AirwayNetwork network = LibraryAirways(dos, ws);
-  std::vector<int> numbers;
-  for (int r = 1; r <= rows.Count(); ++r) numbers.push_back(Number(rows.Row(r)));
-  AirwayKind kind = RouteKind(network, numbers);
-  for (int i = 0; i + 1 < static_cast<int>(numbers.size());) {
-    std::optional<Airway> best;
-    int best_end = i;
-    for (const Airway& airway : network.AirwaysOfLeg(numbers[static_cast<size_t>(i)],
-                                                     numbers[static_cast<size_t>(i) + 1])) {
-      int end = RunEnd(network, airway, numbers, i);
-      if (end > best_end ||
-          (end == best_end && best && best->kind != kind && airway.kind == kind)) {
-        best = airway;
-        best_end = end;
-      }
-    }
-    i = best ? best_end : i + 1;
-    runs.push_back({i + 1, best ? airway_network::AirwayName(*best) : ""});
-  }
-  return runs;
 }
 
 std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
                               const LibraryDetailsTable& details, const RouteRows& rows) {
-  if (rows.Count() == 0) return "";
-  std::string text = PointWord(ws, details, rows, 1);
-  for (const AirwayRun& run : AirwayRuns(dos, ws, rows)) {
-    if (!run.airway.empty()) text += " " + run.airway;
-    text += " " + PointWord(ws, details, rows, run.last_row);
-  }
-  return text;
+  return routefiles::WriteRouteString(RouteOfRows(ws, details, rows, LibraryAirways(dos, ws)));
 }
 
 bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTable& details,
