@@ -95,13 +95,18 @@ std::string RowText(std::string_view text) {
   return out;
 }
 
-// A point a plan names only by identifier and kind: the library's point of
-// both (a fix may be an intersection or an other point of the library).
-std::optional<int> ByIdentifierAndKind(const common::WorksheetState& ws, const PointIndex& index,
-                                       const route::Point& p) {
+// A point a plan names only by identifier, kind and region: the library's
+// point of all three (a fix may be an intersection or an other point of the
+// library; the region counts where both know one).
+std::optional<int> ByIdentifierKindAndRegion(const common::WorksheetState& ws,
+                                             const LibraryDetailsTable& details,
+                                             const PointIndex& index, const route::Point& p) {
   for (int n : index.Candidates(p.ident)) {
     route::PointKind kind = common::LibraryPointKind(ws, n);
-    if (kind == p.kind || (p.kind == route::PointKind::kFix && kind == route::PointKind::kOther))
+    const std::string& region = details.Region(n);
+    if ((kind == p.kind ||
+         (p.kind == route::PointKind::kFix && kind == route::PointKind::kOther)) &&
+        (p.region.empty() || region.empty() || region == p.region))
       return n;
   }
   return std::nullopt;
@@ -164,7 +169,7 @@ MatchedRows MatchRoute(const common::WorksheetState& ws, const LibraryDetailsTab
   for (size_t i = 0; i < route.points.size(); ++i) {
     const route::Point& p = route.points[i];
     if (!p.has_position) {
-      std::optional<int> n = ByIdentifierAndKind(ws, index, p);
+      std::optional<int> n = ByIdentifierKindAndRegion(ws, details, index, p);
       if (!n) {
         matched.error = p.ident + ": not in the library, and the plan gives no position for it";
         return matched;
