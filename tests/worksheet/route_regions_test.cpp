@@ -73,7 +73,8 @@ TEST_F(RouteRegionsTest, APointByIdentifierIsThatOfItsRegion) {
       worksheet::ImportRouteFile(routefiles::RouteFileFormat::kPln, *ws_, run_.details(),
                                  run_.rows(), EfbPlan("K7"), "EFB.PLN");
   EXPECT_FALSE(other.ok);
-  EXPECT_EQ(other.message, "EFB.PLN: SEA: not in the library, and the plan gives no position for it");
+  EXPECT_EQ(other.message,
+            "EFB.PLN: SEA: not in the library, and the plan gives no position for it");
 }
 
 }  // namespace
