@@ -19,11 +19,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
     std::string v;
     if (arg == "--help" || arg == "-h") {
       cl.help = true;
+    } else if (arg == "--version") {
+      cl.version = true;
     } else if (arg == "--config") {
       if (!value(cl.config)) return std::nullopt;
       cl.config_given = true;
     } else if (arg == "--block") {
       if (!value(cl.block)) return std::nullopt;
+      cl.block_given = true;
     } else if (arg == "--display") {
       if (!value(v)) return std::nullopt;
       if (v != "terminal" && v != "window" && v != "headless") {
@@ -81,8 +84,9 @@ std::string Usage(const std::string& program, const std::string& summary,
   return "Usage: " + program + " [options]" + (arguments_help.empty() ? "" : " [command]") + "\n" +
          summary +
          "\n\nOptions:\n"
-         "  --config FILE       settings file (default vx.ini in the working folder)\n"
-         "  --block FILE        worksheet block file (default worksheet.blk)\n"
+         "  --config FILE       settings file (default: see Files below)\n"
+         "  --block FILE        worksheet block file (default worksheet.blk in the\n"
+         "                      pilot's folder)\n"
          "  --display terminal|window|headless\n"
          "                      where the screen goes (default terminal); F12\n"
          "                      saves the screen as screen-DATE-TIME.png\n"
@@ -102,8 +106,23 @@ std::string Usage(const std::string& program, const std::string& summary,
          "                      print the program's name and exit\n"
          "  --set SECTION.KEY=VALUE\n"
          "                      override one setting of the settings file\n"
-         "  --help              this text\n" +
+         "  --help              this text\n"
+         "  --version           the program's version and the commit it was built from\n" +
          arguments_help +
+         "\nFiles:\n"
+         "  Settings come from the first of: --config FILE; vx.ini in the working\n"
+         "  folder; $XDG_CONFIG_HOME/flightplanner/vx.ini (~/.config/flightplanner/\n"
+         "  vx.ini); else built-in settings, in which drive C: is the pilot's folder\n"
+         "  and D: the library installed with the programs (PREFIX/share/\n"
+         "  flightplanner/data beside PREFIX/bin). A working folder with vx.ini is a\n"
+         "  planning folder and the pilot's folder: everything is there as named.\n"
+         "  Elsewhere the pilot's folder is $XDG_DATA_HOME/flightplanner\n"
+         "  (~/.local/share/flightplanner), made on first use. It holds the block\n"
+         "  worksheet.blk, the user waypoints vxurnd.dat, the LORAN route sets\n"
+         "  vxazl.dat and options vxazctrl.dat, and the copy of the library's\n"
+         "  vxvrnd.dat (renewed when the library's differs); relative drive folders\n"
+         "  of the settings start there. In vx.ini, ~ and $HOME stand for the home\n"
+         "  folder in drive folders and in file:, device: and pty: targets.\n"
          "\nExit codes: 0 done, 1 failure, 2 bad command line, 3 the key script ran\n"
          "out while the program waited for a key (headless only).\n";
 }

@@ -269,7 +269,7 @@ bool CommandOnlyReads(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
   std::string command = Upper(arguments.front());
   return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
-         command == "ROUTE-STRING";
+         command == "ROUTE-STRING" || command == "WHERE";
 }
 
 std::string CommandHelp() {
@@ -309,6 +309,9 @@ std::string CommandHelp() {
          "                      point of its identifier or name within 0.5 nm, else a\n"
          "                      point of the worksheet's own; prints the rows as show;\n"
          "                      .fms, .fpl and .pln plans are read the same way\n"
+         "  where               every file and folder in use (settings, the pilot's\n"
+         "                      folder, the block, drives, library and LORAN files,\n"
+         "                      the printer) and the rule that chose each\n"
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
          "\nOn the screens: A, Ins, Del/D, F7/F8, S, E, R edit the route, U undoes the last\n"
          "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"

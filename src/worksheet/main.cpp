@@ -7,6 +7,7 @@
 #include "pc/host/host_file.h"
 #include "worksheet/commands.h"
 #include "worksheet/sibling_module.h"
+#include "worksheet/where_command.h"
 #include "worksheet/worksheet_run.h"
 
 namespace {
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
                                       }};
         worksheet::WorksheetRun run(session.machine, session.block, host);
         if (session.command_line.arguments.empty()) return run.RunScreens();
+        if (worksheet::IsWhereCommand(session.command_line.arguments)) {
+          std::cout << worksheet::WhereText(session);
+          return 0;
+        }
         worksheet::HostFiles files{[](const std::string& path) -> std::optional<std::string> {
                                      if (pc::host::IsDirectory(path)) {
                                        errno = EISDIR;
