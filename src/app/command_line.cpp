@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/known_settings.h"
+
 namespace app {
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -99,7 +101,8 @@ std::string Usage(const std::string& program, const std::string& summary,
          "  --virtual-clock     time passes only while the program waits (tests)\n"
          "  --dump-screen FILE  at exit, write the screen: 25 text rows, a blank\n"
          "                      line, 25 rows of attributes in hex\n"
-         "  --dump-picture FILE at exit, save the screen as a PNG picture: a\n"
+         "  --dump-picture FILE\n"
+         "                      at exit, save the screen as a PNG picture: a\n"
          "                      graphics screen at its own resolution, a text\n"
          "                      screen drawn with the 8 x 16 font\n"
          "  --no-chain          do not start the next program: save the block,\n"
@@ -108,7 +111,7 @@ std::string Usage(const std::string& program, const std::string& summary,
          "                      override one setting of the settings file\n"
          "  --help              this text\n"
          "  --version           the program's version and the commit it was built from\n" +
-         arguments_help +
+         arguments_help + SettingsHelp() +
          "\nFiles:\n"
          "  Settings come from the first of: --config FILE; vx.ini in the working\n"
          "  folder; $XDG_CONFIG_HOME/flightplanner/vx.ini (~/.config/flightplanner/\n"

@@ -82,7 +82,8 @@ pc::host::Chosen DriveChoice(const FilePlaces& places, const pc::Settings& setti
 
 bool MakePilotFolder(const FilePlaces& places, std::string& error) {
   if (!places.per_user || pc::host::MakeFolders(places.pilot_folder.path)) return true;
-  error = "cannot make the pilot's folder " + places.pilot_folder.path + ": " + std::strerror(errno);
+  error =
+      "cannot make the pilot's folder " + places.pilot_folder.path + ": " + std::strerror(errno);
   return false;
 }
 

@@ -14,12 +14,12 @@ namespace app {
 // waypoints, the LORAN route sets, the worksheet's copies of library files)
 // live in the per-user folder, never in whatever folder the shell is in.
 struct FilePlaces {
-  pc::host::Chosen config;        // empty path: no file, the built-in settings
-  bool config_required = false;   // --config: a file that cannot be read ends the run
-  bool per_user = false;          // the per-user folder is the pilot's folder
+  pc::host::Chosen config;       // empty path: no file, the built-in settings
+  bool config_required = false;  // --config: a file that cannot be read ends the run
+  bool per_user = false;         // the per-user folder is the pilot's folder
   pc::host::Chosen pilot_folder{".", "the working folder"};  // C: and the DOS current folder
   pc::host::Chosen block{"worksheet.blk", "the working folder"};
-  pc::host::Chosen library;       // drive D: when the settings map it to nothing
+  pc::host::Chosen library;  // drive D: when the settings map it to nothing
 };
 
 // The places for a command line, looked for in the working folder and the

@@ -55,7 +55,8 @@ std::string WhereText(app::Session& session) {
   for (std::string_view name : {vx::library::kVictorIndexFileName, vx::library::kVictorDataFileName,
                                 vx::library::kJetIndexFileName, vx::library::kJetDataFileName})
     files.push_back({"airways", data + std::string(name), on_data});
-  for (std::string_view name : {vx::library::kVorNameFileName, vx::library::kIntersectionFileName}) {
+  for (std::string_view name :
+       {vx::library::kVorNameFileName, vx::library::kIntersectionFileName}) {
     // Beside the VOR file when there, else on the data path.
     std::string own(name);
     bool beside = dos.FileExists(own);

@@ -47,15 +47,16 @@ TEST(PerUserFolder, WithoutVxIniTheInstalledLibraryIsUsedAndNothingLandsInTheWor
   auto where = RunProgram("vxrt", {"where"}, dir.Str());
   ASSERT_EQ(where.exit_code, 0) << where.out;
   const std::string pilot = PilotFolder(dir).string();
-  for (const std::string& expected : std::vector<std::string>{"settings      -\n              none found", "folder        " + pilot + "\n",
-        "$XDG_DATA_HOME/flightplanner (no vx.ini in the working folder)",
-        "block         " + pilot + "/worksheet.blk\n",
-        "drive D:      " +
-            (fs::path(testing_support::BinFolder()).parent_path() / "share/flightplanner/data")
-                .string() +
-            "\n",
-        "VOR file      " + pilot + "/vxvrnd.dat\n",
-        "LORAN routes  " + pilot + "/vxazl.dat (not there yet)\n"})
+  for (const std::string& expected : std::vector<std::string>{
+           "settings      -\n              none found", "folder        " + pilot + "\n",
+           "$XDG_DATA_HOME/flightplanner (no vx.ini in the working folder)",
+           "block         " + pilot + "/worksheet.blk\n",
+           "drive D:      " +
+               (fs::path(testing_support::BinFolder()).parent_path() / "share/flightplanner/data")
+                   .string() +
+               "\n",
+           "VOR file      " + pilot + "/vxvrnd.dat\n",
+           "LORAN routes  " + pilot + "/vxazl.dat (not there yet)\n"})
     EXPECT_NE(where.out.find(expected), std::string::npos) << expected << "\n" << where.out;
 }
 
@@ -71,10 +72,12 @@ TEST(PerUserFolder, ASettingsFileInTheConfigHomeIsReadAndItsPathsUnderstandHome)
   auto where = RunProgram("vxrt", {"where"}, dir.Str());
   ASSERT_EQ(where.exit_code, 0) << where.out;
   const std::string home = std::getenv("HOME");
-  for (const std::string& expected : std::vector<std::string>{"settings      " + UserConfig(dir).string() + "\n              $XDG_CONFIG_HOME",
-        "drive D:      " + library.Str() + "\n              drives.D in " + UserConfig(dir).string(),
-        "drive E:      " + PilotFolder(dir).string() + "/mine\n", "drive F:      " + home + "/maps\n",
-        "printer       file:$HOME/out.prn\n"})
+  for (const std::string& expected : std::vector<std::string>{
+           "settings      " + UserConfig(dir).string() + "\n              $XDG_CONFIG_HOME",
+           "drive D:      " + library.Str() + "\n              drives.D in " +
+               UserConfig(dir).string(),
+           "drive E:      " + PilotFolder(dir).string() + "/mine\n",
+           "drive F:      " + home + "/maps\n", "printer       file:$HOME/out.prn\n"})
     EXPECT_NE(where.out.find(expected), std::string::npos) << expected << "\n" << where.out;
 
   // The VOR file follows the library; the user waypoints are the pilot's.
@@ -96,8 +99,9 @@ TEST(PlanningFolder, AFolderWithVxIniKeepsEverythingAndWinsOverTheConfigHome) {
   EXPECT_TRUE(fs::exists(dir.path() / "worksheet.blk"));
   EXPECT_FALSE(fs::exists(PilotFolder(dir)));
   auto where = RunProgram("vxrt", {"where"}, dir.Str());
-  for (const std::string& expected : std::vector<std::string>{"settings      " + dir.Str() + "/vx.ini\n              vx.ini in the working folder",
-        "folder        " + dir.Str() + "\n", "block         " + dir.Str() + "/worksheet.blk\n"})
+  for (const std::string& expected : std::vector<std::string>{
+           "settings      " + dir.Str() + "/vx.ini\n              vx.ini in the working folder",
+           "folder        " + dir.Str() + "\n", "block         " + dir.Str() + "/worksheet.blk\n"})
     EXPECT_NE(where.out.find(expected), std::string::npos) << expected << "\n" << where.out;
 }
 
@@ -141,8 +145,8 @@ TEST(Version, EveryProgramNamesItsVersionAndExitsZero) {
     auto run = RunProgram(program, {"--version"}, dir.Str());
     EXPECT_EQ(run.exit_code, 0) << program;
     std::string first = run.out.substr(0, run.out.find('\n'));
-    EXPECT_TRUE(std::regex_match(first, std::regex(std::string(program) +
-                                                   R"( \(flightplanner\) \d+\.\d+\.\d+)")))
+    EXPECT_TRUE(std::regex_match(
+        first, std::regex(std::string(program) + R"( \(flightplanner\) \d+\.\d+\.\d+)")))
         << run.out;
   }
   EXPECT_EQ(NamesBesidePerUserFolders(dir), std::vector<std::string>{});

@@ -56,7 +56,8 @@ std::string ExpandHome(const std::string& path) {
   for (const char* prefix : {"~", "${HOME}", "$HOME"}) {
     std::string p = prefix;
     if (path.compare(0, p.size(), p) != 0) continue;
-    if (path.size() == p.size() || path[p.size()] == '/') return HomeFolder() + path.substr(p.size());
+    if (path.size() == p.size() || path[p.size()] == '/')
+      return HomeFolder() + path.substr(p.size());
   }
   return path;
 }
