@@ -112,22 +112,23 @@ std::string Usage(const std::string& program, const std::string& summary,
          "  --help              this text\n"
          "  --version           the program's version and the commit it was built from\n" +
          arguments_help + SettingsHelp() +
+         "\nExit status:\n"
+         "  0 done, 1 failure, 2 bad command line, 3 the key script ran out while the\n"
+         "  program waited for a key (headless only).\n"
          "\nFiles:\n"
          "  Settings come from the first of: --config FILE; vx.ini in the working\n"
-         "  folder; $XDG_CONFIG_HOME/flightplanner/vx.ini (~/.config/flightplanner/\n"
-         "  vx.ini); else built-in settings, in which drive C: is the pilot's folder\n"
-         "  and D: the library installed with the programs (PREFIX/share/\n"
-         "  flightplanner/data beside PREFIX/bin). A working folder with vx.ini is a\n"
-         "  planning folder and the pilot's folder: everything is there as named.\n"
-         "  Elsewhere the pilot's folder is $XDG_DATA_HOME/flightplanner\n"
-         "  (~/.local/share/flightplanner), made on first use. It holds the block\n"
-         "  worksheet.blk, the user waypoints vxurnd.dat, the LORAN route sets\n"
-         "  vxazl.dat and options vxazctrl.dat, and the copy of the library's\n"
+         "  folder; $XDG_CONFIG_HOME/flightplanner/vx.ini (by default\n"
+         "  ~/.config/flightplanner/vx.ini); else built-in settings, in which drive\n"
+         "  C: is the pilot's folder and D: the library installed with the programs\n"
+         "  (PREFIX/share/flightplanner/data for PREFIX/bin). A working folder with\n"
+         "  vx.ini is a planning folder and the pilot's folder: everything is there\n"
+         "  as named. Elsewhere the pilot's folder is $XDG_DATA_HOME/flightplanner\n"
+         "  (by default ~/.local/share/flightplanner), made on first use. It holds\n"
+         "  the block worksheet.blk, the user waypoints vxurnd.dat, the LORAN route\n"
+         "  sets vxazl.dat and options vxazctrl.dat, and the copy of the library's\n"
          "  vxvrnd.dat (renewed when the library's differs); relative drive folders\n"
          "  of the settings start there. In vx.ini, ~ and $HOME stand for the home\n"
-         "  folder in drive folders and in file:, device: and pty: targets.\n"
-         "\nExit codes: 0 done, 1 failure, 2 bad command line, 3 the key script ran\n"
-         "out while the program waited for a key (headless only).\n";
+         "  folder in drive folders and in file:, device: and pty: targets.\n";
 }
 
 }  // namespace app

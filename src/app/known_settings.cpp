@@ -29,7 +29,7 @@ const std::vector<KnownSetting>& Known() {
        Takes::kOneOf,
        {"none", "file:", "device:", "command:"},
        "none, file:PATH, device:PATH or command:COMMAND",
-       "LPT1: the printer's bytes go to a file, device or command"},
+       "where LPT1's bytes go: a file, a device or a command"},
       {"display.backend",
        Takes::kOneOf,
        {"terminal", "window", "headless"},
@@ -128,14 +128,14 @@ std::string SettingsHelp() {
   };
   std::string text =
       "\nSettings (vx.ini: [section] then key = value; or --set section.key=value):\n";
-  text += row("drives.A..drives.Z", "the host folder of a DOS drive letter (C: the");
-  text += row("", "pilot's folder, D: the installed library unless set)");
+  text += row("drives.A..drives.Z", "the host folder of a DOS drive letter;");
+  text += row("", "unset: C: the pilot's folder, D: the installed library");
   for (const KnownSetting& setting : Known()) {
     std::string values = setting.takes == Takes::kSwitch      ? "yes|no"
                          : setting.takes == Takes::kKeyScript ? "a key script"
                                                               : ChoicesOf(setting.described);
-    text += row(setting.key, values);
-    text += row("", setting.help);
+    text += row(setting.key, setting.help + ";");
+    text += row("", "takes " + values);
   }
   return text;
 }

@@ -57,7 +57,6 @@ std::optional<int> ParseCount(std::string_view name, std::string_view text, std:
 
 std::string UsageText() {
   return "Usage: vxnav --input FOLDER --output FOLDER (--preset us | --box S,N,W,E)\n"
-         "             [--max-airports N] [--max-ndbs N]\n"
          "\n"
          "Builds the navigation library and airway files from X-Plane data in\n"
          "FOLDER: an X-Plane 11 or 12 folder (Custom Data/ before Resources/default\n"
@@ -70,7 +69,12 @@ std::string UsageText() {
          "  --box S,N,W,E     degrees, latitude north positive, longitude WEST\n"
          "                    positive (the preset is --box 24,50,125,66)\n"
          "  --max-airports N  waypoint room airports take first (default 2000)\n"
-         "  --max-ndbs N      waypoint room NDBs take next (default 700)\n";
+         "  --max-ndbs N      waypoint room NDBs take next (default 700)\n"
+         "  --help            this text\n"
+         "  --version         the version and the commit it was built from\n"
+         "\nExit status:\n"
+         "  0 the library was written, 1 the input was refused (nothing is written\n"
+         "  then), 2 a bad command line.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
