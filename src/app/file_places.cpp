@@ -95,15 +95,18 @@ bool RefreshLibraryCopies(const FilePlaces& places, const std::string& library_f
          CopyIntoFolder(library_folder, folder, kUserWaypointCopy, /*only_missing=*/true, error);
 }
 
+std::string FullPath(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  std::string cwd = pc::host::WorkingFolder();
+  if (path.empty() || path == ".") return cwd;
+  return cwd + "/" + (path.rfind("./", 0) == 0 ? path.substr(2) : path);
+}
+
 std::vector<PlaceLine> PlaceLines(const FilePlaces& places, const pc::Settings& settings) {
   auto line = [](const std::string& what, const std::string& path, const std::string& rule) {
     return PlaceLine{what, path.empty() ? "-" : path, rule};
   };
-  auto full = [](const std::string& path) {
-    if (path.empty() || path[0] == '/') return path;
-    std::string cwd = pc::host::WorkingFolder();
-    return path == "." ? cwd : cwd + "/" + path;
-  };
+  auto full = [](const std::string& path) { return path.empty() ? path : FullPath(path); };
   std::vector<PlaceLine> lines{
       line("settings", full(places.config.path), places.config.rule),
       line("folder", full(places.pilot_folder.path), places.pilot_folder.rule),

@@ -44,6 +44,9 @@ bool MakePilotFolder(const FilePlaces& places, std::string& error);
 bool RefreshLibraryCopies(const FilePlaces& places, const std::string& library_folder,
                           std::string& error);
 
+// A host path in full: a relative one from the process's working folder.
+std::string FullPath(const std::string& path);
+
 // For "vxrt where": the settings file, the pilot's folder, the block and
 // each mapped drive, with full paths ("-" for none) and their rules.
 struct PlaceLine {
