@@ -5,6 +5,8 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "common/printer_type.h"
+#include "common/text.h"
 #include "navlog/navlog_text.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/navlog_route.h"
@@ -18,7 +20,6 @@ constexpr int kHeadingRow = 3;
 constexpr int kTotalsRow = 21;
 constexpr int kLastNoteRow = 23;
 constexpr int kPrinter = 1;
-constexpr int kNoPrinter = 10;
 constexpr int kLinesPerPage = 60;
 constexpr char kFormFeed = '\f';
 
@@ -62,12 +63,12 @@ std::string CurrentValue(const navlog::NavlogSettings& s, const std::string& nam
 }  // namespace
 
 NavlogScreen::NavlogScreen(WorksheetRun& run)
-    : run_(run), airways_(ReadAirwayFiles(run.machine().dos(), run.ws())) {
+    : run_(run), airways_(LibraryAirways(run.machine().dos(), run.ws())) {
   Rebuild();
 }
 
 void NavlogScreen::Rebuild() {
-  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.rows(), airways_);
+  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.details(), run_.rows(), airways_);
 }
 
 void NavlogScreen::Refuse(const std::string& why) {
@@ -133,7 +134,7 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
         run_.screen().ReadLine(prompt, k.longest, true, CurrentValue(settings, k.name, cursor_),
                                WorksheetScreen::Initial::kReplace);
     if (!typed) return true;
-    std::string value = Trimmed(*typed);
+    std::string value = common::Trimmed(*typed);
     if (value.empty() && name.starts_with("wind.")) value = "route";
     if (value.empty() && name == "date") value = "today";
     std::string error;
@@ -149,8 +150,8 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
 }
 
 void NavlogScreen::Print() {
-  if (run_.ws().WsParam[common::param::kPrinterType] == kNoPrinter) {
-    Refuse("No printer is set: choose one on the options screen (O)");
+  if (common::PrinterIs(run_.ws(), common::PrinterType::kNone)) {
+    Refuse(common::kNoPrinterMessage);
     return;
   }
   std::string title = log_.legs.front().from + " - " + log_.legs.back().to;
