@@ -225,6 +225,7 @@ void WholeProgram(benchmark::State& bench) {
   ws->WorksheetMark = "VX";
   ws->WsParam[common::param::kRequest] = common::request::kRecallLoranSet;
   ws->WsParam[common::param::kLoranSetPosition] = 1;
+  dir.Write("vx.ini", "");  // a planning folder: the block below is the one in use
   dir.Write("worksheet.blk", common::EncodeWorksheetBlock(*ws));
   dir.Write("vxazl.dat", loran::BuildRouteSetRecord({}, state.RouteTable, "Bench"));
   double wall_seconds = 0;
