@@ -1,6 +1,7 @@
 #include "worksheet/commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -42,6 +43,7 @@ std::string Because() { return errno ? std::string(": ") + std::strerror(errno) 
 CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
   errno = 0;
   if (!run.SaveBlock()) return Failed("cannot save the worksheet block" + Because());
+  if (!run.dropped_legs_note().empty()) outcome.err += "vxrt: " + run.dropped_legs_note() + "\n";
   return outcome;
 }
 
@@ -87,22 +89,38 @@ std::string UnknownSetting(const std::string& name) {
   return pc::NoSuchSetting(name, names, "vxrt --help");
 }
 
-// "set" alone, or with names: the settings with their values and ranges.
+std::string SettingLine(const std::string& name, const std::string& value,
+                        const std::string& help) {
+  return common::UsingText(name, 13) +
+         common::UsingText(value, std::max<size_t>(value.size() + 2, 24)) + help + "\n";
+}
+
+// "set" alone, or with names: the settings with their values and ranges,
+// the navigation log's among them.
 CommandOutcome ShowSettings(WorksheetRun& run, const std::vector<std::string>& names) {
-  std::vector<const Option*> shown;
-  for (const Option& o : WorksheetOptions())
-    if (names.empty()) shown.push_back(&o);
+  std::string out;
+  std::vector<navlog::RoutePoint> points = NavlogPoints(run.ws(), run.details());
+  navlog::NavlogSettings log_settings = NavlogSettingsOf(run.ws());
+  if (names.empty()) {
+    for (const Option& o : WorksheetOptions())
+      out += SettingLine(o.name, OptionValueText(run.ws(), o), OptionValueHelp(o));
+    for (const navlog::NavlogSettingLine& l : navlog::NavlogSettingLines(log_settings, points))
+      out += SettingLine(l.name, l.value, l.help);
+  }
   for (const std::string& name : names) {
+    if (navlog::IsNavlogSetting(name)) {
+      std::string error;
+      std::optional<std::string> value =
+          navlog::NavlogSettingValue(log_settings, name, points, error);
+      if (!value) return Bad(error);
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      out += SettingLine(lower, *value, "");
+      continue;
+    }
     const Option* option = FindOption(name);
     if (!option) return Bad(UnknownSetting(name));
-    shown.push_back(option);
-  }
-  std::string out;
-  for (const Option* o : shown) {
-    std::string value = OptionValueText(run.ws(), *o);
-    out += common::UsingText(o->name, 13) +
-           common::UsingText(value, std::max<size_t>(value.size() + 2, 24)) + OptionValueHelp(*o) +
-           "\n";
+    out += SettingLine(option->name, OptionValueText(run.ws(), *option), OptionValueHelp(*option));
   }
   return {kDone, out, ""};
 }
@@ -116,12 +134,13 @@ CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) 
   // All or nothing: a bad setting leaves the block as it was.
   common::WorksheetState changed = ws;
   navlog::NavlogSettings log_settings = NavlogSettingsOf(ws);
+  std::vector<navlog::RoutePoint> points = NavlogPoints(ws, run.details());
   for (const std::string& s : settings) {
     size_t eq = s.find('=');
     if (eq == std::string::npos) return Bad("set takes NAME=VALUE..., or names alone to show them");
     std::string error;
     if (navlog::IsNavlogSetting(s.substr(0, eq))) {
-      if (!navlog::SetNavlogSetting(log_settings, s.substr(0, eq), s.substr(eq + 1), error))
+      if (!navlog::SetNavlogSetting(log_settings, s.substr(0, eq), s.substr(eq + 1), points, error))
         return Bad(error);
       continue;
     }
@@ -168,7 +187,7 @@ CommandOutcome Show(WorksheetRun& run) {
 CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
   std::string problem = NavlogRouteProblem(run.rows());
   if (!problem.empty()) return Failed(problem);
-  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.rows());
+  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.details());
   if (!csv) return {kDone, navlog::NavLogTable(log), ""};
   std::string err;
   for (const std::string& w : navlog::NavLogWarnings(log)) err += "vxrt: " + w + "\n";

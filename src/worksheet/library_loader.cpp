@@ -53,6 +53,7 @@ int LoadVors(pc::Machine& machine, common::WorksheetState& ws, LibraryDetailsTab
     LibraryDetails& d = details.At(n);
     if (n > count) continue;
     d.ident = Trimmed(vor.ident_);
+    d.frequency = Trimmed(vor.frequency_);
     if (have_names) {
       vx::library::VorNameRecord more = vx::library::DecodeVorNameRecord(
           vx::library::RecordSlice(names, vx::library::kVorNameRecordSize, n));
@@ -83,6 +84,7 @@ int LoadWaypoints(pc::Machine& machine, const std::string& path, int capacity, i
     LibraryDetails& d = details.At(first_number + i - 1);
     d.ident = Trimmed(wpt.ident_);
     d.full_ident = Trimmed(wpt.full_ident_);
+    d.frequency = Trimmed(wpt.frequency_);
     d.name = Trimmed(wpt.long_name_);
     d.city = Trimmed(wpt.city_);
     d.state = Trimmed(wpt.state_);

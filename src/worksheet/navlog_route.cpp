@@ -1,7 +1,9 @@
 #include "worksheet/navlog_route.h"
 
 #include "common/basic_format.h"
+#include "common/route_gpx.h"
 #include "worksheet/airway_files.h"
+#include "worksheet/gpx_route.h"
 #include "worksheet/worksheet_own.h"
 
 namespace worksheet {
@@ -10,38 +12,62 @@ namespace {
 
 constexpr char kSectionTag[] = "NAVL";
 
+std::string Frequency(const LibraryDetailsTable& details, int n) {
+  return n >= 1 && n <= common::library::kLastUserWaypoint ? details.Get(n).frequency : "";
+}
+
+// Without details, the points as the settings know them: name and number.
+std::vector<navlog::RoutePoint> Points(const common::WorksheetState& ws,
+                                       const LibraryDetailsTable* details) {
+  std::vector<navlog::RoutePoint> points;
+  for (int r = 1; r <= ws.RouteCount && r <= common::WorksheetState::kRouteRows; ++r) {
+    common::WorksheetState::Position pos = common::RowPosition(ws, r);
+    int navaid = static_cast<int>(common::RoundHalfEven(ws.RouteNavaid[static_cast<size_t>(r)]));
+    std::string name = Trimmed(ws.RouteText[static_cast<size_t>(r)][column::kName]);
+    std::string ident = details ? PointIdentifier(ws, *details, navaid) : "";
+    points.push_back({name, pos[0], pos[1], navaid, ident.empty() ? name : ident,
+                      details ? Frequency(*details, navaid) : ""});
+  }
+  return points;
+}
+
 }  // namespace
 
+std::vector<navlog::RoutePoint> NavlogPoints(const common::WorksheetState& ws,
+                                             const LibraryDetailsTable& details) {
+  return Points(ws, &details);
+}
+
 navlog::NavlogSettings NavlogSettingsOf(const common::WorksheetState& ws) {
-  return navlog::DecodeNavlogSettings(OwnSection(ws.WorksheetOwn, kSectionTag));
+  return navlog::DecodeNavlogSettings(OwnSection(ws.WorksheetOwn, kSectionTag),
+                                      Points(ws, nullptr));
 }
 
 void StoreNavlogSettings(common::WorksheetState& ws, const navlog::NavlogSettings& settings) {
   PutOwnSection(ws.WorksheetOwn, kSectionTag, navlog::EncodeNavlogSettings(settings));
 }
 
-std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows) {
-  std::vector<navlog::RoutePoint> points;
-  for (int r = 1; r <= rows.Count(); ++r) {
-    RowContent row = rows.Row(r);
-    common::WorksheetState::Position pos = rows.Position(r);
-    points.push_back({Trimmed(row.text[column::kName]), pos[0], pos[1],
-                      static_cast<int>(common::RoundHalfEven(row.navaid))});
-  }
-  return points;
+std::string DropStaleLegSettings(common::WorksheetState& ws, const LibraryDetailsTable& details) {
+  navlog::NavlogSettings settings = NavlogSettingsOf(ws);
+  std::vector<navlog::RoutePoint> points = NavlogPoints(ws, details);
+  std::vector<navlog::LegSetting> stale = navlog::StaleLegSettings(settings, points);
+  navlog::NavlogSettings kept = navlog::WithoutStaleLegSettings(settings, points);
+  if (kept != settings) StoreNavlogSettings(ws, kept);
+  return navlog::DroppedLegsNote(stale);
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows, const airway_network::AirwayNetwork& airways) {
+                          const LibraryDetailsTable& details,
+                          const airway_network::AirwayNetwork& airways) {
   pc::DosDate today = machine.dos().Today();
-  return navlog::BuildNavLog(NavlogPoints(rows), NavlogSettingsOf(ws), airways,
+  return navlog::BuildNavLog(NavlogPoints(ws, details), NavlogSettingsOf(ws), airways,
                              navlog::MagneticModel::Wmm2025(),
                              navlog::FlightDate{today.year, today.month, today.day});
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows) {
-  return RowsNavLog(machine, ws, rows,
+                          const LibraryDetailsTable& details) {
+  return RowsNavLog(machine, ws, details,
                     airway_network::AirwayNetwork(ReadAirwayFiles(machine.dos(), ws)));
 }
 

@@ -70,7 +70,7 @@ std::string RouteFileText(routefiles::RouteFileFormat format, pc::Machine& machi
                           const common::WorksheetState& ws, const LibraryDetailsTable& details,
                           const RouteRows& rows) {
   if (format == routefiles::RouteFileFormat::kGpx)
-    return RouteGpxText(ws, details, rows, RowsNavLog(machine, ws, rows));
+    return RouteGpxText(ws, details, rows, RowsNavLog(machine, ws, details));
   return routefiles::WritePlan(format, PlanOfRows(machine.dos(), ws, details, rows));
 }
 

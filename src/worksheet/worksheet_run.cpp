@@ -1,6 +1,7 @@
 #include "worksheet/worksheet_run.h"
 
 #include "common/chain.h"
+#include "worksheet/navlog_route.h"
 #include "worksheet/route_screen.h"
 #include "worksheet/worksheet_options.h"
 
@@ -30,6 +31,11 @@ int WorksheetRun::RunScreens() {
   // The LORAN programmer asked for its route set back and waits for it.
   if (result.kind == ModuleReturn::kRouteSetRecall) Chain(ModuleRequest::kLoranRecall);
   std::string message = result.message;
+  if (!dropped_legs_note_.empty())
+    message =
+        message.empty() || message.size() + 2 + dropped_legs_note_.size() > WorksheetScreen::kWidth
+            ? dropped_legs_note_
+            : message + "; " + dropped_legs_note_;
   if (!cycle_.whole) message = common::MixedLibraryMessage(ws_);
   const std::string kUndoHint = "; U undoes it";
   if (undo_ && message.size() + kUndoHint.size() <= WorksheetScreen::kWidth) message += kUndoHint;
@@ -44,7 +50,10 @@ bool WorksheetRun::UndoRows() {
   return true;
 }
 
-bool WorksheetRun::SaveBlock() { return host_.save_block ? host_.save_block() : false; }
+bool WorksheetRun::SaveBlock() {
+  dropped_legs_note_ = DropStaleLegSettings(ws_, details_);
+  return host_.save_block ? host_.save_block() : false;
+}
 
 void WorksheetRun::Chain(ModuleRequest request) {
   std::string program = PrepareChain(ws_, rows_, request);
