@@ -8,8 +8,8 @@
 #include "common/chain.h"
 #include "common/worksheet_state.h"
 #include "library_fixture.h"
-#include "worksheet/navlog_route.h"
-#include "worksheet/worksheet_run.h"
+#include "worksheet/route_io/navlog_route.h"
+#include "worksheet/run/worksheet_run.h"
 
 namespace worksheet_testing {
 

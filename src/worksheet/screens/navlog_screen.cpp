@@ -1,0 +1,235 @@
+#include "worksheet/screens/navlog_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/basic_format.h"
+#include "common/machine_routines.h"
+#include "navlog/navlog_text.h"
+#include "worksheet/library/airway_files.h"
+#include "worksheet/route_io/navlog_route.h"
+
+namespace worksheet {
+
+namespace {
+
+constexpr int kSettingsRow = 2;
+constexpr int kCruiseRow = 3;
+constexpr int kHeadingRow = 4;
+constexpr int kTotalsRow = 20;
+constexpr int kLastNoteRow = 22;
+constexpr int kMoreKeysRow = 23;
+constexpr int kPrinter = 1;
+constexpr int kNoPrinter = 10;
+constexpr int kLinesPerPage = 60;
+constexpr char kFormFeed = '\f';
+
+const char kTitle[] = "NAVIGATION LOG";
+const char kKeys[] =
+    "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc";
+const char kMoreKeys[] = "A Altitude  H Leg altitude  V VFR/IFR  C Departure";
+
+struct SettingKey {
+  const char* key;
+  const char* name;  // as vxrt set has it
+  const char* prompt;
+  size_t longest;
+};
+
+constexpr SettingKey kSettingKeys[] = {
+    {"T", "tas", "True airspeed, knots (0: none): ", 3},
+    {"W", "wind", "Wind for the route, DIR/SPEED as 270/25: ", 7},
+    {"L", "wind.", "", 7},
+    {"A", "alt", "Cruise altitude, feet or FL085 (empty: none): ", 5},
+    {"H", "alt.", "", 5},
+    {"C", "dep", "Departure time UTC, 1430Z or 14:30 (empty: none): ", 6},
+    {"F", "fuel", "Fuel burn an hour: ", 7},
+    {"O", "onboard", "Fuel on board: ", 8},
+    {"R", "reserve", "Reserve to keep, minutes: ", 3},
+    {"D", "date", "Date of the flight, YYYY-MM-DD (empty: today): ", 10},
+};
+
+// The value to start the entry with: "" where the setting takes its
+// default from elsewhere.
+std::string CurrentValue(const navlog::NavlogSettings& s, const std::string& name,
+                         const std::vector<navlog::RoutePoint>& points) {
+  std::string error;
+  std::string value = navlog::NavlogSettingValue(s, name, points, error).value_or("");
+  return value == "route" || value == "none" || value == "today" ? "" : value;
+}
+
+// Whatever the pilot leaves empty means the default.
+std::string EmptyMeans(const std::string& name) {
+  if (name.starts_with("wind.") || name.starts_with("alt.")) return "route";
+  if (name == "date") return "today";
+  return "none";
+}
+
+}  // namespace
+
+NavlogScreen::NavlogScreen(WorksheetRun& run)
+    : run_(run), airways_(ReadAirwayFiles(run.machine().dos(), run.ws())) {
+  Rebuild();
+}
+
+void NavlogScreen::Rebuild() {
+  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.details(), airways_);
+}
+
+void NavlogScreen::Refuse(const std::string& why) {
+  message_ = why;
+  run_.screen().Beep();
+}
+
+void NavlogScreen::Draw() {
+  WorksheetScreen& screen = run_.screen();
+  int legs = static_cast<int>(log_.legs.size());
+  cursor_ = std::clamp(cursor_, 1, std::max(1, legs));
+  if (cursor_ < top_) top_ = cursor_;
+  if (cursor_ >= top_ + kLegsOnPage) top_ = cursor_ - kLegsOnPage + 1;
+  top_ = std::max(1, top_);
+
+  screen.Begin(kTitle);
+  screen.PrintAt(kSettingsRow, 1, navlog::NavLogSettingsLine(log_));
+  screen.PrintAt(kCruiseRow, 1, navlog::NavLogCruiseLine(log_));
+  std::vector<std::string> heading = navlog::NavLogHeadingLines();
+  for (size_t i = 0; i < heading.size(); ++i)
+    screen.PrintAt(kHeadingRow + static_cast<int>(i), 1, heading[i]);
+  for (int i = 0; i < kLegsOnPage && top_ + i <= legs; ++i) {
+    const navlog::NavLogLeg& leg = log_.legs[static_cast<size_t>(top_ + i - 1)];
+    if (leg.number == cursor_)
+      screen.BarColours();
+    else
+      screen.ValueColours();
+    std::vector<std::string> lines = navlog::NavLogLegLines(leg);
+    for (size_t l = 0; l < lines.size(); ++l)
+      screen.PrintAt(kFirstLegRow + 2 * i + static_cast<int>(l), 1,
+                     common::UsingText(lines[l], WorksheetScreen::kWidth));
+  }
+  screen.TextColours();
+  std::vector<std::string> totals = navlog::NavLogTotalLines(log_);
+  std::string pages = "Legs " + std::to_string(top_) + "-" +
+                      std::to_string(std::min(legs, top_ + kLegsOnPage - 1)) + " of " +
+                      std::to_string(legs);
+  if (legs > kLegsOnPage) pages += ", PgUp/PgDn";
+  screen.PrintAt(kTotalsRow, 1, common::UsingText(totals[0], WorksheetScreen::kWidth));
+  // The fuel line and the warnings, as many as the rows below hold; the
+  // last of them counts the rest, which the printed log has in full.
+  std::vector<std::string> below(totals.begin() + 1, totals.end());
+  std::vector<std::string> warnings = navlog::NavLogWarnings(log_);
+  below.insert(below.end(), warnings.begin(), warnings.end());
+  constexpr size_t kNoteRows = kLastNoteRow - kTotalsRow;
+  if (below.size() > kNoteRows) {
+    size_t more = below.size() - kNoteRows + 1;
+    bool none_shown = below.size() - warnings.size() == kNoteRows - 1;
+    below.resize(kNoteRows - 1);
+    below.push_back((none_shown ? "" : "and ") + std::to_string(more) +
+                    (none_shown ? " warnings" : " more warnings") +
+                    ": ! marks their legs, P prints them all");
+  }
+  for (size_t i = 0; i < below.size(); ++i)
+    screen.PrintAt(kTotalsRow + 1 + static_cast<int>(i), 1,
+                   common::UsingText(below[i], WorksheetScreen::kWidth));
+  screen.PrintAt(kMoreKeysRow, 1,
+                 common::UsingText(kMoreKeys, WorksheetScreen::kWidth - pages.size()) + pages);
+  screen.Message(message_);
+  screen.DrawBar(WorksheetScreen::kKeyBarRow, kKeys);
+  message_.clear();
+}
+
+bool NavlogScreen::ChangeSetting(const std::string& key) {
+  for (const SettingKey& k : kSettingKeys) {
+    if (key != k.key) continue;
+    std::string name = k.name;
+    std::string prompt = k.prompt;
+    std::string leg = std::to_string(cursor_);
+    if (name == "wind.") prompt = "Wind of leg " + leg + ", DIR/SPEED (empty: the route's): ";
+    if (name == "alt.")
+      prompt = "Altitude of leg " + leg + ", feet or FL085 (empty: the route's): ";
+    if (name.ends_with(".")) name += leg;
+    navlog::NavlogSettings settings = NavlogSettingsOf(run_.ws());
+    std::vector<navlog::RoutePoint> points = NavlogPoints(run_.ws(), run_.details());
+    std::optional<std::string> typed =
+        run_.screen().ReadLine(prompt, k.longest, true, CurrentValue(settings, name, points),
+                               WorksheetScreen::Initial::kReplace);
+    if (!typed) return true;
+    std::string value = Trimmed(*typed);
+    if (value.empty()) value = EmptyMeans(name);
+    std::string error;
+    if (!navlog::SetNavlogSetting(settings, name, value, points, error)) {
+      Refuse(error);
+      return true;
+    }
+    StoreNavlogSettings(run_.ws(), settings);
+    Rebuild();
+    return true;
+  }
+  return false;
+}
+
+void NavlogScreen::ToggleRules() {
+  navlog::NavlogSettings settings = NavlogSettingsOf(run_.ws());
+  settings.rules = settings.rules == navlog::FlightRules::kVfr ? navlog::FlightRules::kIfr
+                                                               : navlog::FlightRules::kVfr;
+  StoreNavlogSettings(run_.ws(), settings);
+  Rebuild();
+}
+
+void NavlogScreen::Print() {
+  if (run_.ws().WsParam[common::param::kPrinterType] == kNoPrinter) {
+    Refuse("No printer is set: choose one on the options screen (O)");
+    return;
+  }
+  std::string title = log_.legs.front().from + " - " + log_.legs.back().to;
+  std::vector<std::vector<std::string>> pages =
+      navlog::NavLogPages(log_, std::string(kTitle) + "  " + title, kLinesPerPage);
+  for (const std::vector<std::string>& page : pages) {
+    std::string text;
+    for (const std::string& line : page) text += line + "\r\n";
+    text += kFormFeed;
+    int sent = 0, status = 0;
+    common::PrintString(run_.machine(), kPrinter, text, sent, status);
+    if (status != 0) {
+      Refuse("The printer is not ready: nothing more was printed");
+      return;
+    }
+  }
+  message_ = "The navigation log is printed (" + std::to_string(pages.size()) +
+             (pages.size() == 1 ? " page)" : " pages)");
+}
+
+void NavlogScreen::Run() {
+  const std::string kEsc(1, static_cast<char>(pc::key::kEscape));
+  const std::string kAltQ = ExtendedKey(pc::key::kAltQ);
+  for (;;) {
+    Draw();
+    std::string key = run_.screen().ReadKey();
+    if (key == kEsc || key == kAltQ) return;
+    if (key == ExtendedKey(pc::key::kUp))
+      --cursor_;
+    else if (key == ExtendedKey(pc::key::kDown))
+      ++cursor_;
+    else if (key == ExtendedKey(pc::key::kPgUp))
+      cursor_ -= kLegsOnPage, top_ -= kLegsOnPage;
+    else if (key == ExtendedKey(pc::key::kPgDn))
+      cursor_ += kLegsOnPage, top_ += kLegsOnPage;
+    else if (key == ExtendedKey(pc::key::kHome))
+      cursor_ = 1;
+    else if (key == ExtendedKey(pc::key::kEnd))
+      cursor_ = static_cast<int>(log_.legs.size());
+    else if (key == "P")
+      Print();
+    else if (key == "V")
+      ToggleRules();
+    else if (!ChangeSetting(key))
+      run_.screen().Beep();
+  }
+}
+
+std::string ShowNavlog(WorksheetRun& run) {
+  std::string problem = NavlogRouteProblem(run.rows());
+  if (problem.empty()) NavlogScreen(run).Run();
+  return problem;
+}
+
+}  // namespace worksheet

@@ -1,0 +1,24 @@
+// The worksheet's run starts its screens here, so that the run (below the
+// screens) needs none of them.
+#include "worksheet/run/worksheet_run.h"
+#include "worksheet/screens/route_screen.h"
+
+namespace worksheet {
+
+int WorksheetRun::RunScreens() {
+  ModuleResult result = Start();
+  // The LORAN programmer asked for its route set back and waits for it.
+  if (result.kind == ModuleReturn::kRouteSetRecall) Chain(ModuleRequest::kLoranRecall);
+  std::string message = result.message;
+  if (!dropped_legs_note_.empty())
+    message =
+        message.empty() || message.size() + 2 + dropped_legs_note_.size() > WorksheetScreen::kWidth
+            ? dropped_legs_note_
+            : message + "; " + dropped_legs_note_;
+  if (!cycle_.whole) message = common::MixedLibraryMessage(ws_);
+  const std::string kUndoHint = "; U undoes it";
+  if (undo_ && message.size() + kUndoHint.size() <= WorksheetScreen::kWidth) message += kUndoHint;
+  return RouteScreen(*this, message).Run();
+}
+
+}  // namespace worksheet
