@@ -120,6 +120,25 @@ TEST_F(NavlogScreenTest, AltitudeRulesAndDepartureChangeHereToo) {
   EXPECT_TRUE(Settings().legs.empty());
 }
 
+TEST_F(NavlogScreenTest, ALegsWindFollowsTheEditsOfItsRows) {
+  Route({"KSEA", "BTG", "KSFO"});
+  RunScreens("N{Down}L300/40{Enter}");
+  // Turned round and back, BTG-KSFO is leg 2 again with its wind.
+  RunScreens("RN{Esc}RN");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          300/40 ");
+  EXPECT_EQ(Row(*machine_, 22), "");
+  // Turned round, it is no leg: the log says so, and keeps the wind while
+  // the pilot may still turn the route back.
+  RunScreens("RN");
+  EXPECT_EQ(Row(*machine_, 22), "leg winds dropped: 2 BTG-KSFO (the route changed)");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          270/25 ");
+  EXPECT_EQ(Settings().legs.size(), 1u);
+  // Once the worksheet goes on from there, it is gone for good.
+  RunScreens("");
+  EXPECT_EQ(Row(*machine_, 24), "leg winds dropped: 2 BTG-KSFO (the route changed)");
+  EXPECT_TRUE(Settings().legs.empty());
+}
+
 TEST_F(NavlogScreenTest, WarningsStandUnderTheTotals) {
   Route({"KSEA", "BTG", "KSFO"});
   navlog::NavlogSettings s = Settings();

@@ -40,10 +40,13 @@ CommandOutcome Failed(const std::string& message) {
 // before it), or nothing when it gave none.
 std::string Because() { return errno ? std::string(": ") + std::strerror(errno) : ""; }
 
+// Every change is saved here: a leg the pilot gave a wind or altitude of its
+// own that the rows no longer have loses them, and the command says so.
 CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
+  std::string dropped = DropStaleLegSettings(run.ws(), run.details());
   errno = 0;
   if (!run.SaveBlock()) return Failed("cannot save the worksheet block" + Because());
-  if (!run.dropped_legs_note().empty()) outcome.err += "vxrt: " + run.dropped_legs_note() + "\n";
+  if (!dropped.empty()) outcome.err += "vxrt: " + dropped + "\n";
   return outcome;
 }
 

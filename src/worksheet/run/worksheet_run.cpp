@@ -1,7 +1,6 @@
 #include "worksheet/run/worksheet_run.h"
 
 #include "common/chain.h"
-#include "worksheet/route_io/navlog_route.h"
 #include "worksheet/run/worksheet_options.h"
 
 namespace worksheet {
@@ -33,10 +32,7 @@ bool WorksheetRun::UndoRows() {
   return true;
 }
 
-bool WorksheetRun::SaveBlock() {
-  dropped_legs_note_ = DropStaleLegSettings(ws_, details_);
-  return host_.save_block ? host_.save_block() : false;
-}
+bool WorksheetRun::SaveBlock() { return host_.save_block ? host_.save_block() : false; }
 
 void WorksheetRun::Chain(ModuleRequest request) {
   std::string program = PrepareChain(ws_, rows_, request);

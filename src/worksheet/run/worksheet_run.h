@@ -47,10 +47,7 @@ class WorksheetRun {
   // Runs a module as a child (vxrt plan) and takes back what it left.
   bool RunModuleHere(ModuleRequest request, ModuleResult& result, std::string& error);
 
-  // Drops the legs' own navigation log settings that the rows no longer
-  // have (dropped_legs_note says which) and writes the block.
   bool SaveBlock();
-  const std::string& dropped_legs_note() const { return dropped_legs_note_; }
 
   // One level of undo for the route rows: after a change, remember the rows
   // as they were before it (the start does so for a route a module hands
@@ -84,7 +81,6 @@ class WorksheetRun {
   std::string cycle_text_;
   WorksheetScreen screen_;
   std::optional<RouteRows::Snapshot> undo_;
-  std::string dropped_legs_note_;
 };
 
 }  // namespace worksheet
