@@ -179,6 +179,11 @@ bool SetNavlogSetting(NavlogSettings& settings, std::string_view name, std::stri
   return true;
 }
 
+bool SetNavlogSetting(NavlogSettings& settings, std::string_view name, std::string_view value,
+                      std::string& error) {
+  return SetNavlogSetting(settings, name, value, {}, error);
+}
+
 std::optional<std::string> NavlogSettingValue(const NavlogSettings& s, std::string_view name,
                                               const std::vector<RoutePoint>& route,
                                               std::string& error) {

@@ -57,6 +57,9 @@ bool IsNavlogSetting(std::string_view name);
 // route does not have.
 bool SetNavlogSetting(NavlogSettings& settings, std::string_view name, std::string_view value,
                       const std::vector<RoutePoint>& route, std::string& error);
+// The same for the settings of the whole route (a leg's are refused).
+bool SetNavlogSetting(NavlogSettings& settings, std::string_view name, std::string_view value,
+                      std::string& error);
 // The value as "set" takes it ("120", "300/40", "route"); nullopt with a
 // message for a name that is none, or a leg the route does not have.
 std::optional<std::string> NavlogSettingValue(const NavlogSettings& settings, std::string_view name,

@@ -106,6 +106,8 @@ TEST(NavlogSettings, RefusesValuesNoSettingHoldsAndChangesNothing) {
   EXPECT_EQ(error, "wind.7: the route has 1 leg");
   EXPECT_FALSE(navlog::SetNavlogSetting(s, "alt.1", "6500", Route("A"), error));
   EXPECT_EQ(error, "alt.1: the route has no legs");
+  EXPECT_TRUE(navlog::SetNavlogSetting(s, "alt", "FL085", error));  // no route needed
+  EXPECT_FALSE(navlog::SetNavlogSetting(s, "wind.1", "200/10", error));
   EXPECT_TRUE(navlog::IsNavlogSetting("wind.12"));
   EXPECT_TRUE(navlog::IsNavlogSetting("ALT.3"));
   EXPECT_FALSE(navlog::IsNavlogSetting("wind."));
