@@ -28,9 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::vector<uint8_t> bytes(data, data + size);
   // Three points for the leg winds an older block keeps by number.
-  std::vector<navlog::RoutePoint> route = {{"A", 47, 122, 1, "A", ""},
-                                           {"B", 48, 122, 6001, "B", ""},
-                                           {"C", 48, 121, 0, "C", ""}};
+  std::vector<navlog::RoutePoint> route(3);
+  route[0].name = "A", route[1].name = "B", route[2].name = "C";
   navlog::NavlogSettings read = navlog::DecodeNavlogSettings(bytes, route);
   // Whatever is read is what a save writes and reads back.
   if (navlog::DecodeNavlogSettings(navlog::EncodeNavlogSettings(read), route) != read)

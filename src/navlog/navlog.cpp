@@ -48,9 +48,9 @@ int NormalisedDegrees(int degrees) {
   return d <= 0 ? d + 360 : d;
 }
 
-NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
-                   const airway_network::AirwayNetwork& airways, const MagneticModel& model,
-                   FlightDate today) {
+NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
+                   const MagneticModel& model, FlightDate today) {
+  const std::vector<route::Point>& points = route.points;
   NavLog log;
   log.settings = settings;
   log.date = settings.date.value_or(today);
@@ -65,17 +65,19 @@ NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& 
     leg.number = static_cast<int>(i);
     leg.from = a.name;
     leg.to = b.name;
-    leg.from_ident = a.ident;
-    leg.to_ident = b.ident;
+    leg.from_ident = LabelOf(a);
+    leg.to_ident = LabelOf(b);
     leg.frequency = b.frequency;
-    leg.airway = airway_network::LegAirway(airways, a.navaid, b.navaid);
-    LatLon from{a.latitude, a.longitude}, to{b.latitude, b.longitude};
+    if (!b.airway.empty()) leg.airway = airway_network::AirwayOfLeg{b.airway, b.airway_mea_ft};
+    // The courses take longitudes west positive, as the library keeps them;
+    // the route has them east positive.
+    LatLon from{a.latitude, -a.longitude}, to{b.latitude, -b.longitude};
     leg.distance = GreatCircleMiles(from, to);
     log.total_distance += leg.distance;
     leg.so_far = log.total_distance;
     if (leg.distance > 0) {
       LatLon mid = Midpoint(from, to);
-      // The model takes east longitudes; the library keeps west positive.
+      // The model takes east longitudes.
       leg.variation = model.Field(mid.latitude, -mid.longitude, 0, log.year).declination;
       leg.whole_variation = Whole(leg.variation);
       leg.exact_course = InitialCourse(from, to);
@@ -110,6 +112,15 @@ NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& 
     log.reserve_kept = *log.fuel_at_destination >= log.reserve_fuel;
   }
   return log;
+}
+
+void PutLegFigures(const NavLog& log, route::Route& route) {
+  for (const NavLogLeg& leg : log.legs) {
+    size_t at = static_cast<size_t>(leg.number);
+    if (at < route.points.size())
+      route.points[at].leg =
+          route::LegFigures{leg.distance, leg.true_course, leg.magnetic_course, leg.altitude_ft};
+  }
 }
 
 }  // namespace navlog

@@ -8,6 +8,7 @@
 #include "navlog/navlog_settings.h"
 #include "navlog/route_point.h"
 #include "navlog/wind_triangle.h"
+#include "route/route.h"
 
 namespace navlog {
 
@@ -61,11 +62,14 @@ struct NavLog {
   std::vector<LegSetting> dropped;
 };
 
-// The log of a route: a leg for each pair of consecutive points. today is the
-// date used when the settings name none.
-NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
-                   const airway_network::AirwayNetwork& airways, const MagneticModel& model,
-                   FlightDate today);
+// The log of a route: a leg for each pair of consecutive points, each with
+// the airway the route has for it. today is the date used when the settings
+// name none.
+NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
+                   const MagneticModel& model, FlightDate today);
+
+// The log's figures of each leg put into the route, at the point it ends at.
+void PutLegFigures(const NavLog& log, route::Route& route);
 
 // A course or heading brought into 001..360 after adding or subtracting.
 int NormalisedDegrees(int degrees);

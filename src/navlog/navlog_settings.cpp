@@ -45,7 +45,7 @@ LegSetting& LegSettingOf(NavlogSettings& s, const std::vector<RoutePoint>& route
   for (LegSetting& l : s.legs)
     if (l.from == EndOf(from) && l.to == EndOf(to)) return l;
   s.legs.push_back(
-      {EndOf(from), EndOf(to), leg, from.ident + "-" + to.ident, std::nullopt, std::nullopt});
+      {EndOf(from), EndOf(to), leg, LabelOf(from) + "-" + LabelOf(to), std::nullopt, std::nullopt});
   return s.legs.back();
 }
 

@@ -1,27 +1,27 @@
 #pragma once
 #include <string>
 
+#include "route/route.h"
+
 namespace navlog {
 
-// A point of the route as the worksheet's rows give it.
-struct RoutePoint {
-  std::string name;
-  double latitude = 0;    // north positive
-  double longitude = 0;   // west positive, as the library keeps it
-  int navaid = 0;         // library number (VOR, intersection 6001..9999), 0 for none
-  std::string ident;      // "KSEA", "SEA", "MCKEN"; the name when it has none
-  std::string frequency;  // "116.80" (VOR, MHz), "396" (NDB, kHz); empty for none
-};
+// A point of the route the log is made for.
+using RoutePoint = route::Point;
 
-// A point as a leg's own settings remember it: by library number and the
-// name the row shows, so that a leg keeps its settings while its two points
+// A point as a leg's own settings remember it: by the name the row shows
+// and its position, so that a leg keeps its settings while its two points
 // stay in the route, whatever its number becomes.
 struct LegEnd {
-  int navaid = 0;
   std::string name;
+  float latitude = 0, longitude = 0;  // as the library keeps positions: singles
   bool operator==(const LegEnd&) const = default;
 };
 
-inline LegEnd EndOf(const RoutePoint& p) { return {p.navaid, p.name}; }
+inline LegEnd EndOf(const RoutePoint& p) {
+  return {p.name, static_cast<float>(p.latitude), static_cast<float>(p.longitude)};
+}
+
+// "SEA", a point's identifier, or its name when it has none.
+inline std::string LabelOf(const RoutePoint& p) { return p.ident.empty() ? p.name : p.ident; }
 
 }  // namespace navlog

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/text.h"
+
 namespace navlog {
 
 // How the settings read what the pilot typed.
@@ -16,11 +18,7 @@ inline std::string Lower(std::string_view text) {
   return out;
 }
 
-inline std::string Trim(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+inline std::string Trim(std::string_view text) { return common::Trimmed(text); }
 
 inline std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;

@@ -65,14 +65,16 @@ class Reader {
 };
 
 void WriteEnd(Writer& w, const LegEnd& end) {
-  w.U16(end.navaid);
   w.Text(end.name);
+  w.F32(end.latitude);
+  w.F32(end.longitude);
 }
 
 LegEnd ReadEnd(Reader& r) {
   LegEnd end;
-  end.navaid = r.U16();
   end.name = r.Text();
+  end.latitude = r.F32();
+  end.longitude = r.F32();
   return end;
 }
 
@@ -101,7 +103,8 @@ void Repair(NavlogSettings& s) {
 // fuel on board (singles), reserve minutes u16, date year u16 (0: today),
 // month and day u8, altitude u16 (0: none), rules u8 (0 VFR, 1 IFR),
 // departure minutes u16 (FFFFh: none), then the number of legs' own
-// settings u8 and for each: from and to point (library number u16, name),
+// settings u8 and for each: from and to point (name, latitude and
+// longitude singles),
 // leg number u8, label, flags u8 (1 wind, 2 altitude), wind direction and
 // speed u16, altitude u16. Texts are a length u8 and bytes. All
 // little-endian. Version 1 ended after the date with the leg winds by
@@ -157,7 +160,7 @@ NavlogSettings DecodeNavlogSettings(const std::vector<uint8_t>& bytes,
       const RoutePoint& from = route[static_cast<size_t>(leg - 1)];
       const RoutePoint& to = route[static_cast<size_t>(leg)];
       s.legs.push_back(
-          {EndOf(from), EndOf(to), leg, from.ident + "-" + to.ident, wind, std::nullopt});
+          {EndOf(from), EndOf(to), leg, LabelOf(from) + "-" + LabelOf(to), wind, std::nullopt});
     }
   } else {
     int altitude = r.U16();

@@ -10,7 +10,13 @@ using navlog::RoutePoint;
 // Five points, four legs: A-B-C-D-E.
 std::vector<RoutePoint> Route(const std::string& names = "ABCDE") {
   std::vector<RoutePoint> route;
-  for (char c : names) route.push_back({std::string(1, c), 47, 122, 0, std::string(1, c), ""});
+  for (char c : names) {
+    RoutePoint p;
+    p.name = p.ident = std::string(1, c);
+    p.latitude = 47 + (c - 'A') * 0.1;  // each letter a place of its own
+    p.longitude = -122;
+    route.push_back(p);
+  }
   return route;
 }
 

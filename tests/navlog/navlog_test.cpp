@@ -13,26 +13,35 @@ namespace {
 using navlog::BuildNavLog;
 using navlog::NavLog;
 using navlog::NavlogSettings;
-using navlog::RoutePoint;
 using Outcome = navlog::WindSolution::Outcome;
 
 constexpr navlog::FlightDate kToday{2026, 12, 25};
 
-// North one degree (60 nm), a leg of no length, then east one degree.
-RoutePoint Point(const std::string& name, double latitude, double longitude) {
-  return {name, latitude, longitude, 0, name, ""};
+// A point by its name and position, west longitudes positive as the library
+// keeps them.
+route::Point P(const char* name, double latitude, double longitude_west) {
+  route::Point p;
+  p.name = name;
+  p.latitude = latitude;
+  p.longitude = -longitude_west;
+  return p;
 }
 
-std::vector<RoutePoint> Route() {
-  return {Point("A", 47, 122), Point("B", 48, 122), Point("B2", 48, 122), Point("C", 48, 121)};
+// North one degree (60 nm), a leg of no length, then east one degree.
+std::vector<route::Point> Route() {
+  return {P("A", 47, 122), P("B", 48, 122), P("B2", 48, 122), P("C", 48, 121)};
+}
+
+route::Point Point(const std::string& name, double latitude, double longitude_west) {
+  return P(name.c_str(), latitude, longitude_west);
 }
 
 // Leg n's own wind or altitude.
 void OwnLeg(NavlogSettings& s, int n, std::optional<navlog::Wind> wind,
             std::optional<int> altitude = std::nullopt,
-            const std::vector<RoutePoint>& route = Route()) {
-  const RoutePoint& from = route[static_cast<size_t>(n - 1)];
-  const RoutePoint& to = route[static_cast<size_t>(n)];
+            const std::vector<route::Point>& route = Route()) {
+  const route::Point& from = route[static_cast<size_t>(n - 1)];
+  const route::Point& to = route[static_cast<size_t>(n)];
   s.legs.push_back({navlog::EndOf(from), navlog::EndOf(to), n, "", wind, altitude});
 }
 
@@ -46,9 +55,8 @@ NavlogSettings Settings() {
   return s;
 }
 
-NavLog Log(const NavlogSettings& s, const std::vector<RoutePoint>& route = Route()) {
-  return BuildNavLog(route, s, airway_network::AirwayNetwork{}, navlog::MagneticModel::Wmm2025(),
-                     kToday);
+NavLog Log(const NavlogSettings& s, const std::vector<route::Point>& points = Route()) {
+  return BuildNavLog(route::Route{points}, s, navlog::MagneticModel::Wmm2025(), kToday);
 }
 
 TEST(NavLog, CoursesHeadingsTimesAndFuelFollowFromEachOther) {
@@ -158,7 +166,7 @@ TEST(NavLog, CsvHasExactlyTheColumnsAndBlanksWhereTheLogHasNone) {
   OwnLeg(s, 3, navlog::Wind{90, 150});
   s.altitude_ft = 4500;
   s.departure = 23 * 60 + 30;
-  std::vector<RoutePoint> route = Route();
+  std::vector<route::Point> route = Route();
   route[0].name = "A, north";
   route[1].frequency = "116.80";
   NavLog log = Log(s, route);
@@ -193,7 +201,7 @@ TEST(NavLog, AShortLegHasItsDistanceAndCourse) {
 
 TEST(NavLog, TheWindTriangleIsSolvedAtTheExactCourse) {
   // About 090.4 true: shown as 090, flown as it is.
-  std::vector<RoutePoint> route = {Point("A", 40, 100), Point("B", 40.0 - 0.0075, 99)};
+  std::vector<route::Point> route = {Point("A", 40, 100), Point("B", 40.0 - 0.0075, 99)};
   NavlogSettings s = Settings();
   s.wind = {180, 90};
   NavLog log = Log(s, route);
@@ -246,16 +254,19 @@ TEST(NavLog, EachLegsAltitudeIsCheckedAndMarked) {
   std::string first = navlog::NavLogLegLines(log.legs[0])[0];
   EXPECT_EQ(first.substr(46, 8), "  5500! ") << first;
   EXPECT_EQ(navlog::NavLogLegLines(log.legs[1])[0].substr(46, 11), "  5500  ---");
-  EXPECT_EQ(navlog::LegDescription(log.legs[0]).substr(0, 3), "TC ");
-  EXPECT_TRUE(navlog::LegDescription(log.legs[0]).ends_with(" 60.0 nm alt 5500"));
+  // The route's files take each leg's altitude from its figures.
+  route::Route route{Route()};
+  navlog::PutLegFigures(log, route);
+  EXPECT_EQ(route.points[1].leg->altitude_ft, 5500);
+  EXPECT_EQ(route.points[3].leg->altitude_ft, 4500);
 }
 
 TEST(NavLog, TheLinesFitEightyColumnsOnScreenAndOnPaper) {
   NavlogSettings s = Settings();
   s.departure = 600;
   s.altitude_ft = 10500;
-  std::vector<RoutePoint> route = {Point("SEATTLE-TACOMA", 47, 122),
-                                   Point("PORTLAND INTL", 46, 123)};
+  std::vector<route::Point> route = {Point("SEATTLE-TACOMA", 47, 122),
+                                     Point("PORTLAND INTL", 46, 123)};
   route[1].frequency = "116.80";
   NavLog log = Log(s, route);
   for (bool paper : {false, true}) {

@@ -2,8 +2,9 @@
 
 #include "common/basic_format.h"
 #include "common/route_gpx.h"
+#include "common/text.h"
 #include "worksheet/library/airway_files.h"
-#include "worksheet/route_io/gpx_route.h"
+#include "worksheet/route_io/route_of_rows.h"
 #include "worksheet/rows/worksheet_own.h"
 
 namespace worksheet {
@@ -12,31 +13,25 @@ namespace {
 
 constexpr char kSectionTag[] = "NAVL";
 
-std::string Frequency(const LibraryDetailsTable& details, int n) {
-  return n >= 1 && n <= common::library::kLastUserWaypoint ? details.Get(n).frequency : "";
-}
-
-// Without details, the points as the settings know them: name and number.
+// Without details, the points as the settings know them: name and position.
 std::vector<navlog::RoutePoint> Points(const common::WorksheetState& ws,
                                        const LibraryDetailsTable* details) {
   std::vector<navlog::RoutePoint> points;
   for (int r = 1; r <= ws.RouteCount && r <= common::WorksheetState::kRouteRows; ++r) {
     common::WorksheetState::Position pos = common::RowPosition(ws, r);
-    int navaid = static_cast<int>(common::RoundHalfEven(ws.RouteNavaid[static_cast<size_t>(r)]));
-    std::string name = Trimmed(ws.RouteText[static_cast<size_t>(r)][column::kName]);
-    std::string ident = details ? PointIdentifier(ws, *details, navaid) : "";
-    points.push_back({name, pos[0], pos[1], navaid, ident.empty() ? name : ident,
-                      details ? Frequency(*details, navaid) : ""});
+    int n = static_cast<int>(common::RoundHalfEven(ws.RouteNavaid[static_cast<size_t>(r)]));
+    navlog::RoutePoint p;
+    p.name =
+        common::PrintableText(common::Trimmed(ws.RouteText[static_cast<size_t>(r)][column::kName]));
+    p.latitude = pos[0];
+    p.longitude = -pos[1];  // the library keeps west positive
+    if (details) p.ident = common::PrintableText(PointIdentifier(ws, *details, n));
+    points.push_back(std::move(p));
   }
   return points;
 }
 
 }  // namespace
-
-std::vector<navlog::RoutePoint> NavlogPoints(const common::WorksheetState& ws,
-                                             const LibraryDetailsTable& details) {
-  return Points(ws, &details);
-}
 
 navlog::NavlogSettings NavlogSettingsOf(const common::WorksheetState& ws) {
   return navlog::DecodeNavlogSettings(OwnSection(ws.WorksheetOwn, kSectionTag),
@@ -45,6 +40,11 @@ navlog::NavlogSettings NavlogSettingsOf(const common::WorksheetState& ws) {
 
 void StoreNavlogSettings(common::WorksheetState& ws, const navlog::NavlogSettings& settings) {
   PutOwnSection(ws.WorksheetOwn, kSectionTag, navlog::EncodeNavlogSettings(settings));
+}
+
+std::vector<navlog::RoutePoint> NavlogPoints(const common::WorksheetState& ws,
+                                             const LibraryDetailsTable& details) {
+  return Points(ws, &details);
 }
 
 std::string DropStaleLegSettings(common::WorksheetState& ws, const LibraryDetailsTable& details) {
@@ -56,19 +56,22 @@ std::string DropStaleLegSettings(common::WorksheetState& ws, const LibraryDetail
   return navlog::DroppedLegsNote(stale);
 }
 
-navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const LibraryDetailsTable& details,
-                          const airway_network::AirwayNetwork& airways) {
+navlog::NavLog RouteNavLog(pc::Machine& machine, const common::WorksheetState& ws,
+                           const route::Route& route) {
   pc::DosDate today = machine.dos().Today();
-  return navlog::BuildNavLog(NavlogPoints(ws, details), NavlogSettingsOf(ws), airways,
-                             navlog::MagneticModel::Wmm2025(),
+  return navlog::BuildNavLog(route, NavlogSettingsOf(ws), navlog::MagneticModel::Wmm2025(),
                              navlog::FlightDate{today.year, today.month, today.day});
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const LibraryDetailsTable& details) {
-  return RowsNavLog(machine, ws, details,
-                    airway_network::AirwayNetwork(ReadAirwayFiles(machine.dos(), ws)));
+                          const LibraryDetailsTable& details, const RouteRows& rows,
+                          const airway_network::AirwayNetwork& airways) {
+  return RouteNavLog(machine, ws, RouteOfRows(ws, details, rows, airways));
+}
+
+navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
+                          const LibraryDetailsTable& details, const RouteRows& rows) {
+  return RowsNavLog(machine, ws, details, rows, LibraryAirways(machine.dos(), ws));
 }
 
 std::string NavlogRouteProblem(const RouteRows& rows) {

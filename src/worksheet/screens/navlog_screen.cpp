@@ -5,6 +5,8 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "common/printer_type.h"
+#include "common/text.h"
 #include "navlog/navlog_text.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/navlog_route.h"
@@ -20,7 +22,6 @@ constexpr int kTotalsRow = 20;
 constexpr int kLastNoteRow = 22;
 constexpr int kMoreKeysRow = 23;
 constexpr int kPrinter = 1;
-constexpr int kNoPrinter = 10;
 constexpr int kLinesPerPage = 60;
 constexpr char kFormFeed = '\f';
 
@@ -68,12 +69,12 @@ std::string EmptyMeans(const std::string& name) {
 }  // namespace
 
 NavlogScreen::NavlogScreen(WorksheetRun& run)
-    : run_(run), airways_(ReadAirwayFiles(run.machine().dos(), run.ws())) {
+    : run_(run), airways_(LibraryAirways(run.machine().dos(), run.ws())) {
   Rebuild();
 }
 
 void NavlogScreen::Rebuild() {
-  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.details(), airways_);
+  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.details(), run_.rows(), airways_);
 }
 
 void NavlogScreen::Refuse(const std::string& why) {
@@ -153,7 +154,7 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
         run_.screen().ReadLine(prompt, k.longest, true, CurrentValue(settings, name, points),
                                WorksheetScreen::Initial::kReplace);
     if (!typed) return true;
-    std::string value = Trimmed(*typed);
+    std::string value = common::Trimmed(*typed);
     if (value.empty()) value = EmptyMeans(name);
     std::string error;
     if (!navlog::SetNavlogSetting(settings, name, value, points, error)) {
@@ -176,8 +177,8 @@ void NavlogScreen::ToggleRules() {
 }
 
 void NavlogScreen::Print() {
-  if (run_.ws().WsParam[common::param::kPrinterType] == kNoPrinter) {
-    Refuse("No printer is set: choose one on the options screen (O)");
+  if (common::PrinterIs(run_.ws(), common::PrinterType::kNone)) {
+    Refuse(common::kNoPrinterMessage);
     return;
   }
   std::string title = log_.legs.front().from + " - " + log_.legs.back().to;
