@@ -6,7 +6,9 @@ namespace routefiles {
 
 namespace {
 
-int LegAltitude(const PlanPoint& p) { return p.leg && p.leg->altitude_ft ? *p.leg->altitude_ft : 0; }
+int LegAltitude(const PlanPoint& p) {
+  return p.leg && p.leg->altitude_ft ? *p.leg->altitude_ft : 0;
+}
 
 }  // namespace
 
