@@ -235,7 +235,7 @@ std::string NavlogSettingsHelp() {
   for (const Described& d : kSettings) {
     std::string name = d.name;
     out +=
-        "    " + name + std::string(name.size() < 13 ? 13 - name.size() : 1, ' ') + d.help + "\n";
+        "    " + name + std::string(name.size() < 14 ? 14 - name.size() : 1, ' ') + d.help + "\n";
   }
   return out;
 }
