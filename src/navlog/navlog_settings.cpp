@@ -75,7 +75,7 @@ constexpr Described kSettings[] = {
     {"wind.N", "the wind of leg N (rows N to N+1), or route for the route's"},
     {"alt", "cruise altitude, feet (6500) or FL085, or none"},
     {"alt.N", "the cruise altitude of leg N, or route for the route's"},
-    {"rules", "vfr or ifr: the cruising altitudes the log checks"},
+    {"rules", "cruising altitude rules (VFR 91.159, IFR 91.179), or vfr|ifr"},
     {"dep", "departure time UTC, 1430Z or 14:30, or none"},
     {"fuel", "fuel burn an hour (any unit: gallons, litres, pounds)"},
     {"onboard", "fuel on board at departure, in the same unit"},
