@@ -28,7 +28,7 @@ int Number(std::string_view digits) {
   return value;
 }
 
-std::string PointWord(const PlanPoint& p) {
+std::string PointWord(const route::Point& p) {
   if (!p.ident.empty() && p.ident.find(' ') == std::string::npos && !IsAirwayWord(p.ident))
     return p.ident;
   return CoordinateWord(p.latitude, -p.longitude);
@@ -130,12 +130,12 @@ std::optional<Coordinates> ParseCoordinateWord(std::string_view word) {
   return c;
 }
 
-std::string WriteRouteString(const FlightPlan& plan) {
-  const std::vector<PlanPoint>& points = plan.points;
+std::string WriteRouteString(const route::Route& plan) {
+  const std::vector<route::Point>& points = plan.points;
   if (points.empty()) return "";
   std::string text = PointWord(points.front());
   for (size_t i = 1; i < points.size(); ++i) {
-    const PlanPoint& p = points[i];
+    const route::Point& p = points[i];
     if (p.airway_passes && i + 1 < points.size()) continue;
     if (!p.airway.empty()) text += " " + p.airway;
     text += " " + PointWord(p);

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "routefiles/flight_plan.h"
+#include "route/route.h"
 
 namespace routefiles {
 
@@ -40,6 +40,6 @@ std::optional<Coordinates> ParseCoordinateWord(std::string_view word);
 // ("SEA V23 BTG"), else the next point, up to the last. A point by its
 // identifier; one of no identifier a route string can carry by its
 // position ("4727N12218W").
-std::string WriteRouteString(const FlightPlan& plan);
+std::string WriteRouteString(const route::Route& plan);
 
 }  // namespace routefiles
