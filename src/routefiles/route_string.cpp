@@ -72,6 +72,35 @@ bool IsRouteString(const std::vector<std::string>& words) {
   return false;
 }
 
+std::vector<std::string> PointAndAirwayWords(const std::vector<std::string>& words,
+                                             RouteStringExtras& extras) {
+  std::vector<std::string> kept;
+  auto take = [&extras](const SpeedLevel& group) {
+    if (!extras.speed_level)
+      extras.speed_level = group;
+    else
+      extras.notes.push_back(group.text + ": a change of speed or level on the way is left out");
+  };
+  for (const std::string& word : words) {
+    if (std::optional<SpeedLevel> group = ParseSpeedLevel(word)) {
+      take(*group);
+      continue;
+    }
+    std::optional<PointSuffix> suffix = SplitPointSuffix(word);
+    if (!suffix) {
+      kept.push_back(word);
+      continue;
+    }
+    if (suffix->speed_level)
+      take(*suffix->speed_level);
+    else
+      extras.notes.push_back(suffix->point + "/" + suffix->runway +
+                             ": the runway is left out, the route takes the airport");
+    kept.push_back(suffix->point);
+  }
+  return kept;
+}
+
 std::string CoordinateWord(double latitude, double longitude_west) {
   auto minutes = [](double degrees) {
     return static_cast<int>(std::lround(std::min(std::fabs(degrees), 180.0) * kMinutesPerDegree));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "route/route.h"
+#include "routefiles/route_word_forms.h"
 
 namespace routefiles {
 
@@ -22,6 +23,18 @@ bool IsAirwayWord(std::string_view word);
 // Whether the words are a route string and not a list of points: one of them
 // is an airway word.
 bool IsRouteString(const std::vector<std::string>& words);
+
+// What a route string says beside its points and airways: a runway after
+// an airport, the speed and level group, each for the pilot to be told.
+struct RouteStringExtras {
+  std::vector<std::string> notes;         // "KSEA/16L: the runway is left out"
+  std::optional<SpeedLevel> speed_level;  // the first group of the string
+};
+
+// The words with those taken out into extras: the point of "KSEA/16L" or
+// "SEA/N0120A080" stays, a group standing alone goes.
+std::vector<std::string> PointAndAirwayWords(const std::vector<std::string>& words,
+                                             RouteStringExtras& extras);
 
 // A point of no library entry as route strings write one: whole minutes,
 // "4727N12218W" (the latitude and longitude of the library, west positive).

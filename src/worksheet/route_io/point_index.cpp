@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/library_lookup.h"
-#include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/route_io/route_string_read.h"
 #include "worksheet/rows/point_search.h"
 #include "worksheet/rows/route_rows.h"
 

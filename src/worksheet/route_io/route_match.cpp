@@ -77,12 +77,6 @@ std::vector<int> NumbersToTry(const common::WorksheetState& ws) {
   return numbers;
 }
 
-common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, int n) {
-  if (n > lib::kIntersectionBase)
-    return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
-  return common::LibraryPosition(ws, n);
-}
-
 // Printable ASCII as the rows hold it; a character of any other kind (one
 // UTF-8 sequence) becomes one "?".
 std::string RowText(std::string_view text) {
@@ -114,6 +108,12 @@ std::optional<int> ByIdentifierKindAndRegion(const common::WorksheetState& ws,
 
 }  // namespace
 
+common::WorksheetState::Position LibraryPointPosition(const common::WorksheetState& ws, int n) {
+  if (n > lib::kIntersectionBase)
+    return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
+  return common::LibraryPosition(ws, n);
+}
+
 double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
   constexpr double kRadians = std::numbers::pi / 180;
   double a = std::pow(std::sin((lat2 - lat1) * kRadians / 2), 2) +
@@ -131,7 +131,7 @@ std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
   std::string name = common::Upper(PointName(point));
   std::optional<Candidate> best;
   for (int n : NumbersToTry(ws)) {
-    common::WorksheetState::Position pos = PositionOf(ws, n);
+    common::WorksheetState::Position pos = LibraryPointPosition(ws, n);
     if (std::fabs(pos[0] - point.latitude) > kNearDegrees) continue;
     // The library keeps west positive.
     double distance = DistanceNm(point.latitude, point.longitude, pos[0], -pos[1]);
