@@ -16,18 +16,6 @@ namespace {
 
 constexpr int kMinutesPerDegree = 60;
 
-bool Digits(std::string_view text) {
-  for (char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return !text.empty();
-}
-
-int Number(std::string_view digits) {
-  int value = 0;
-  for (char c : digits) value = value * 10 + (c - '0');
-  return value;
-}
-
 std::string PointWord(const route::Point& p) {
   if (!p.ident.empty() && p.ident.find(' ') == std::string::npos && !IsAirwayWord(p.ident))
     return p.ident;
@@ -137,14 +125,14 @@ std::optional<Coordinates> ParseCoordinateWord(std::string_view word) {
   }
   if (east_west != 'E' && east_west != 'W') return std::nullopt;
   // Whole degrees, degrees and minutes, or degrees, minutes and seconds.
-  if (!Digits(lat) || !Digits(lon) || lon.size() != lat.size() + 1 ||
+  if (!IsDigits(lat) || !IsDigits(lon) || lon.size() != lat.size() + 1 ||
       (lat.size() != 2 && lat.size() != 4 && lat.size() != 6))
     return std::nullopt;
   auto degrees = [](std::string_view digits, size_t whole) -> std::optional<double> {
-    double value = Number(digits.substr(0, whole));
+    double value = DigitsValue(digits.substr(0, whole));
     double unit = 1;
     for (size_t at = whole; at < digits.size(); at += 2) {
-      int part = Number(digits.substr(at, 2));
+      int part = DigitsValue(digits.substr(at, 2));
       if (part >= kMinutesPerDegree) return std::nullopt;
       unit *= kMinutesPerDegree;
       value += part / unit;

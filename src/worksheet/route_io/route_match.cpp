@@ -20,7 +20,6 @@ namespace lib = common::library;
 
 constexpr double kNmPerDegree = 60;
 constexpr size_t kNameLength = 14;  // as much of column 1 as the modules show
-constexpr size_t kTagAt = 10;       // characters 11 and 12 of a waypoint name
 // Latitude a point may differ by and still be near: a little over the radius.
 constexpr double kNearDegrees = 2 * kMatchRadiusNm / kNmPerDegree;
 
@@ -53,12 +52,9 @@ std::vector<std::string> LibraryLabels(const common::WorksheetState& ws,
         common::Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])));
     return labels;
   }
-  const LibraryDetails& d = details.Get(n);
-  std::string name12 = common::LibraryIdent(ws, n);
-  for (const std::string& text :
-       {d.ident, d.full_ident, d.name, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
-    if (std::string label = common::Upper(common::Trimmed(text)); !label.empty())
-      labels.push_back(label);
+  if (std::string name = common::Upper(common::Trimmed(details.Get(n).name)); !name.empty())
+    labels.push_back(name);
+  for (std::string& ident : LibraryIdentifiers(ws, details, n)) labels.push_back(std::move(ident));
   return labels;
 }
 

@@ -89,15 +89,22 @@ class StringReader {
     return ident.empty() ? "#" + std::to_string(n) : ident;
   }
 
+  // A point of its own is on no airway: refused where one leads to it or on.
+  static std::optional<std::string> OffTheAirways(const std::string& w, const Airway* along,
+                                                  const Airway* leaving) {
+    if (along)
+      return airway_network::AirwayName(*along) + " does not reach " + w +
+             ": it is no point of the library";
+    if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
+    return std::nullopt;
+  }
+
   // The point word w, reached along `along` from the point before (when an
   // airway leads to it) and where `leaving` starts (when one leads on).
   std::optional<std::string> AddPoint(const std::string& w, const Airway* along,
                                       const Airway* leaving, int& previous) {
     if (std::optional<routefiles::Coordinates> c = routefiles::ParseCoordinateWord(w)) {
-      if (along)
-        return airway_network::AirwayName(*along) + " does not reach " + w +
-               ": it is no point of the library";
-      if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
+      if (std::optional<std::string> error = OffTheAirways(w, along, leaving)) return error;
       // Named as typed where a row has room for it, else in whole minutes.
       route::Point p;
       p.name = w.size() <= kOwnNameLength
@@ -114,10 +121,7 @@ class StringReader {
       for (int n : index_.Candidates(rd->station))
         if (n < lib::kFirstWaypoint) stations.push_back(n);
       if (!stations.empty()) {
-        if (along)
-          return airway_network::AirwayName(*along) + " does not reach " + w +
-                 ": it is no point of the library";
-        if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
+        if (std::optional<std::string> error = OffTheAirways(w, along, leaving)) return error;
         route_.points.push_back(
             RadialDistancePoint(dos_, ws_, LibraryPointPosition(ws_, Nearest(stations, previous)),
                                 *rd, common::Upper(w)));
