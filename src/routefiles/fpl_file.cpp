@@ -17,22 +17,12 @@ constexpr size_t kLongestComment = 25;
 constexpr size_t kLongestCountryCode = 2;
 constexpr char kUserType[] = "USER WAYPOINT";
 
-struct KindName {
-  route::PointKind kind;
-  const char* type;
-};
 constexpr KindName kTypes[] = {{route::PointKind::kAirport, "AIRPORT"},
                                {route::PointKind::kVor, "VOR"},
                                {route::PointKind::kNdb, "NDB"},
                                {route::PointKind::kOther, "INT"},  // read back as a fix
                                {route::PointKind::kFix, "INT"},
                                {route::PointKind::kUser, kUserType}};
-
-const char* TypeName(route::PointKind kind) {
-  for (const KindName& k : kTypes)
-    if (k.kind == kind) return k.type;
-  return kUserType;
-}
 
 // Identifiers are upper-case letters and digits, 12 at most.
 std::string Ident(std::string_view text) {
@@ -83,7 +73,7 @@ std::string WriteFpl(const route::Route& plan) {
   std::map<Key, std::pair<double, double>> listed;
   for (const route::Point& p : plan.points) {
     bool user = p.kind == route::PointKind::kUser;
-    std::string type = TypeName(p.kind);
+    std::string type = TypeNameOf(kTypes, p.kind);
     std::string region = user ? "" : CountryCode(p.region);
     std::string ident = Ident(user && !p.name.empty() ? p.name : p.ident);
     if (ident.empty()) ident = "WPT";
@@ -132,9 +122,7 @@ PlanRead ReadFpl(std::string_view text) {
     route::Point p;
     p.ident = ChildText(w, "identifier");
     std::string type = ChildText(w, "type");
-    p.kind = route::PointKind::kUser;
-    for (const KindName& k : kTypes)
-      if (type == k.type) p.kind = k.kind;
+    p.kind = KindOfTypeName(kTypes, type);
     // A unit shows a database point by its identifier, the comment beside
     // it ("BRATISLAVA" of LZIB); a user point's comment is the pilot's name.
     if (p.kind == route::PointKind::kUser) p.name = ChildText(w, "comment");

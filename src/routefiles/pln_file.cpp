@@ -16,22 +16,12 @@ namespace {
 constexpr double kSecondsPerDegree = 3600;
 constexpr double kSecondsPerMinute = 60;
 
-struct KindName {
-  route::PointKind kind;
-  const char* type;
-};
 constexpr KindName kTypes[] = {{route::PointKind::kAirport, "Airport"},
                                {route::PointKind::kVor, "VOR"},
                                {route::PointKind::kNdb, "NDB"},
                                {route::PointKind::kOther, "Intersection"},  // read back as a fix
                                {route::PointKind::kFix, "Intersection"},
                                {route::PointKind::kUser, "User"}};
-
-const char* TypeName(route::PointKind kind) {
-  for (const KindName& k : kTypes)
-    if (k.kind == kind) return k.type;
-  return "User";
-}
 
 // One angle as the format writes it: N47° 26' 59.60".
 std::string Angle(double degrees, char positive, char negative, int width) {
@@ -144,7 +134,7 @@ std::string WritePln(const route::Route& plan) {
     pugi::xml_node w = fp.append_child("ATCWaypoint");
     bool user = p.kind == route::PointKind::kUser;
     w.append_attribute("id").set_value((user && !p.name.empty() ? p.name : p.ident).c_str());
-    Add(w, "ATCWaypointType", TypeName(p.kind));
+    Add(w, "ATCWaypointType", TypeNameOf(kTypes, p.kind));
     Add(w, "WorldPosition", Position(p, PointAltitude(plan, i)));
     if (!p.airway.empty()) Add(w, "ATCAirway", p.airway);
     if (!user) {
@@ -171,8 +161,7 @@ PlanRead ReadPln(std::string_view text) {
   for (pugi::xml_node w : fp.children("ATCWaypoint")) {
     route::Point p;
     std::string type = ChildText(w, "ATCWaypointType");
-    for (const KindName& k : kTypes)
-      if (type == k.type) p.kind = k.kind;
+    p.kind = KindOfTypeName(kTypes, type);
     std::string id = w.attribute("id").value();
     p.ident = ChildText(w.child("ICAO"), "ICAOIdent");
     p.region = ChildText(w.child("ICAO"), "ICAORegion");
