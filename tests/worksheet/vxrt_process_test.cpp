@@ -263,3 +263,32 @@ TEST_F(VxrtProcess, ADamagedBlockIsSetAsideForAFreshWorksheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script that runs out ends the worksheet as any other way out does: the
+// rows kept, exit 3 telling the caller the script ended first.
+TEST_F(VxrtProcess, AKeyScriptThatRunsOutKeepsTheRows) {
+  auto run = RunProgram(
+      "vxrt", {"--display", "headless", "--virtual-clock", "--keys", "AKSEA{Enter}AKSFO{Enter}"},
+      dir_.Str());
+  EXPECT_EQ(run.exit_code, 3) << run.out;
+  auto show = RunProgram("vxrt", {"show"}, dir_.Str());
+  EXPECT_NE(show.out.find("1\t1501\t"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("2\t1502\t"), std::string::npos) << show.out;
+}
+
+// The lock that keeps a second program out goes with the last program of the
+// chain: nothing is left in the folder once every program has ended.
+TEST_F(VxrtProcess, NoLockFileStaysAfterTheProgramsEnd) {
+  std::string vxrt = WithModuleDouble();
+  ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram(vxrt, {"plan"}, dir_.Str()).exit_code, 0);
+  ASSERT_EQ(
+      RunProgram(vxrt, {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}"}, dir_.Str())
+          .exit_code,
+      0);
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "worksheet.blk.lock"));
+}
+
+}  // namespace

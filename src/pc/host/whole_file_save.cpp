@@ -30,21 +30,6 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A symbolic link is saved through: the file it names gets the new bytes,
-// and the link stays a link.
-std::string ThroughLinks(std::string path) {
-  for (int i = 0; i < kLongestLinkChain; ++i) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string target(static_cast<size_t>(st.st_size) + 256, '\0');
-    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0) return path;
-    target.resize(static_cast<size_t>(n));
-    path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
-  }
-  return path;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -108,6 +93,22 @@ bool SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string ThroughLinks(std::string path) {
+  for (int i = 0; i < kLongestLinkChain; ++i) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<size_t>(st.st_size) + 256, '\0');
+    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0) return path;
+    target.resize(static_cast<size_t>(n));
+    size_t slash = path.rfind('/');
+    if (target.front() != '/' && slash != std::string::npos)
+      target = path.substr(0, slash + 1) + target;
+    path = target;
+  }
+  return path;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   std::string target = ThroughLinks(path);
