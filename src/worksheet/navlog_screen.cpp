@@ -163,7 +163,8 @@ void NavlogScreen::Print() {
     int sent = 0, status = 0;
     common::PrintString(run_.machine(), kPrinter, text, sent, status);
     if (status != 0) {
-      Refuse("The printer is not ready: nothing more was printed");
+      std::string why = run_.machine().printer().TakeComplaint();
+      Refuse("The printer is not ready: " + (why.empty() ? "nothing more was printed" : why));
       return;
     }
   }
