@@ -116,6 +116,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
       bad_setting = true;
     }
   if (bad_setting) return kExitUsage;
+  if (info.before_lock) info.before_lock(cl->arguments);
   std::unique_ptr<pc::host::BlockLock> block_lock;
   if (!(info.only_reads && info.only_reads(cl->arguments))) {
     auto wait = cl->arguments.empty() ? std::chrono::milliseconds(0) : kCommandLockWait;

@@ -22,9 +22,26 @@ std::vector<std::string> WithCommandDisplay(int argc, char** argv) {
   return args;
 }
 
+std::optional<std::string> ReadFile(const std::string& path) {
+  if (pc::host::IsDirectory(path)) {
+    errno = EISDIR;
+    return std::nullopt;
+  }
+  return pc::host::ReadWholeFile(path);
+}
+
+// A pipe or a device an import reads, read before the block's lock: its
+// writer may take its time, and the block stays free for others meanwhile.
+struct ReadAhead {
+  std::optional<std::string> path;
+  std::optional<std::string> bytes;
+  int error = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReadAhead ahead;
   app::ProgramInfo info{
       "vxrt",
       "The worksheet: loads the navigation library, keeps the pilot's route and\n"
@@ -33,25 +50,34 @@ int main(int argc, char** argv) {
       worksheet::CommandHelp(),
       /*saves_block_on_quit=*/true,
       /*offers_fresh_block=*/true,
-      worksheet::CommandOnlyReads};
+      worksheet::CommandOnlyReads,
+      [&ahead](const std::vector<std::string>& arguments) {
+        ahead.path = worksheet::ImportedFile(arguments);
+        // A plain file is read in its turn, after its size is checked.
+        if (!ahead.path || pc::host::SpecialFileKind(*ahead.path).empty()) {
+          ahead.path.reset();
+          return;
+        }
+        errno = 0;
+        ahead.bytes = ReadFile(*ahead.path);
+        ahead.error = errno;
+      }};
   std::vector<std::string> args = WithCommandDisplay(argc, argv);
   std::vector<char*> arg_pointers;
   for (std::string& a : args) arg_pointers.push_back(a.data());
   arg_pointers.push_back(nullptr);
   return app::RunProgram(
-      static_cast<int>(args.size()), arg_pointers.data(), info, [](app::Session& session) {
+      static_cast<int>(args.size()), arg_pointers.data(), info, [&ahead](app::Session& session) {
         worksheet::WorksheetHost host{session.save_block,
                                       [&session](const std::string& program, std::string& error) {
                                         return worksheet::RunSiblingModule(session, program, error);
                                       }};
         worksheet::WorksheetRun run(session.machine, session.block, host);
         if (session.command_line.arguments.empty()) return run.RunScreens();
-        worksheet::HostFiles files{[](const std::string& path) -> std::optional<std::string> {
-                                     if (pc::host::IsDirectory(path)) {
-                                       errno = EISDIR;
-                                       return std::nullopt;
-                                     }
-                                     return pc::host::ReadWholeFile(path);
+        worksheet::HostFiles files{[&ahead](const std::string& path) -> std::optional<std::string> {
+                                     if (ahead.path != path) return ReadFile(path);
+                                     errno = ahead.error;
+                                     return ahead.bytes;
                                    },
                                    [](const std::string& path, std::string_view bytes) {
                                      return pc::host::WriteFileAtomically(path, bytes);

@@ -198,3 +198,39 @@ TEST_F(SpecialBlock, ThroughALinkTheFileItNamesIsSetAsideAndTheLinkKept) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::BinFolder;
+
+class PipeRoute : public BlockOwner {};
+
+// An export into a pipe that nobody reads says so at once; an import from a
+// pipe waits for its writer without keeping the block from other programs.
+TEST_F(PipeRoute, AnExportNobodyReadsIsToldAndAnImportWaitsOutsideTheLock) {
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"export", "saved.gpx"}, dir_.Str()).exit_code, 0);
+  const std::string gpx = dir_.Read("saved.gpx");
+  const std::string pipe = (dir_.path() / "pipe.gpx").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+  // The timeout only keeps a broken build from hanging.
+  ProgramResult nobody = RunProgram(
+      "/usr/bin/timeout", {"20", BinFolder() + "/vxrt", "export", "pipe.gpx"}, dir_.Str());
+  EXPECT_EQ(nobody.exit_code, 1);
+  EXPECT_EQ(nobody.out, "vxrt: nobody is reading pipe.gpx\n");
+
+  auto import = Start({"import", "pipe.gpx"});
+  // Until the writer comes the import reads; the block is free meanwhile.
+  usleep(300000);
+  ProgramResult set = RunProgram("vxrt", {"route", "KSFO"}, dir_.Str());
+  int fd = ::open(pipe.c_str(), O_WRONLY);
+  (void)!::write(fd, gpx.data(), gpx.size());
+  ::close(fd);
+  ProgramResult imported = import.get();
+  EXPECT_EQ(set.exit_code, 0) << set.out;
+  EXPECT_EQ(imported.exit_code, 0) << imported.out;
+  EXPECT_NE(Rows().find("2\t1502"), std::string::npos) << Rows();
+}
+
+}  // namespace

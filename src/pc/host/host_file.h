@@ -56,7 +56,8 @@ std::string SpecialFileKind(const std::string& path);
 // renamed over it, and the folder synced: a reader sees the old content or
 // the new, never a mix, and a save that reports success survives a power
 // loss. A symbolic link is saved through (the file it names is replaced);
-// a named pipe or a device is written into, never replaced. Temporary files
+// a named pipe or a device is written into, never replaced (a pipe nobody
+// reads fails at once with ENXIO). Temporary files
 // that a killed save of the same file left behind are removed. On failure
 // errno tells why and the old file is untouched.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -42,10 +42,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // A named pipe, a terminal or a printer device takes the bytes as they
-// come; replacing it with a plain file would lose the next reader.
+// come; replacing it with a plain file would lose the next reader. A pipe
+// that nobody reads is not waited for: the open fails with ENXIO.
 bool WriteIntoSpecialFile(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
+  // Once open, a slow reader is waited for.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   bool ok = WriteAll(fd, bytes);
   int cause = errno;
   if (::close(fd) != 0 && ok) return false;
