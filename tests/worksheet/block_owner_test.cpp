@@ -119,7 +119,13 @@ TEST_F(BlockOwner, ABlockBehindALinkIsTheOneSavedAndAPipeGetsTheExport) {
   std::string pipe = (dir_.path() / "pipe.gpx").string();
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   auto reader = std::async(std::launch::async, [&] { return dir_.Read("pipe.gpx"); });
-  ProgramResult exported = RunProgram("vxrt", {"--block", "link.blk", "export", pipe}, dir_.Str());
+  // Until the reader has opened its end, nobody reads the pipe.
+  ProgramResult exported;
+  for (int i = 0; i < 100; ++i) {
+    exported = RunProgram("vxrt", {"--block", "link.blk", "export", pipe}, dir_.Str());
+    if (exported.out.find("nobody is reading") == std::string::npos) break;
+    usleep(20000);
+  }
   // An export that never opened the pipe must not leave the reader waiting.
   if (exported.exit_code != 0) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
   EXPECT_EQ(exported.exit_code, 0) << exported.out;
