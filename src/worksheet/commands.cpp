@@ -151,6 +151,7 @@ CommandOutcome Plan(WorksheetRun& run) {
   std::string error;
   if (!run.RunModuleHere(ModuleRequest::kAutomaticSelection, result, error)) return Failed(error);
   if (result.kind != ModuleReturn::kRoute) return Failed("vxaws handed no route back");
+  if (result.failed) return Failed(result.message);
   CommandOutcome outcome{kDone, RowsText(run.rows()), ""};
   // The rows are the result; what went wrong alone goes to the messages.
   if (result.trouble) outcome.err = "vxrt: " + result.message + "\n";
