@@ -2,6 +2,7 @@
 
 #include "common/library_lookup.h"
 #include "library/intersection_record.h"
+#include "library/library_files.h"
 #include "library/record_slice.h"
 #include "library/vor_name_record.h"
 #include "library/vor_record.h"
@@ -42,6 +43,9 @@ int LoadVors(pc::Machine& machine, common::WorksheetState& ws, LibraryDetailsTab
     summary.Missing(std::string(common::kVorFile), {std::string(common::kVorFile)});
   bool have_names = ReadOwnRecords(machine, ws, kVorNameFile, vx::library::kVorNameRecordSize,
                                    lib::kVorCount, names);
+  if (!have_names)
+    summary.Missing(std::string(kVorNameFile),
+                    {std::string(kVorNameFile), ws.DataPath + std::string(kVorNameFile)});
   int count = WholeRecords(bytes, vx::library::kVorRecordSize, lib::kVorCount);
   for (int n = 1; n <= lib::kVorCount; ++n) {
     vx::library::VorRecord vor;
@@ -108,6 +112,17 @@ int LoadIntersections(pc::Machine& machine, common::WorksheetState& ws, LoadSumm
   return count;
 }
 
+// The airway files are read where a leg's airway is wanted; here they are
+// only looked for, so that a missing one is named with the others.
+void LookForAirwayFiles(pc::Machine& machine, const common::WorksheetState& ws,
+                        LoadSummary& summary) {
+  for (std::string_view name : {vx::library::kVictorIndexFileName, vx::library::kVictorDataFileName,
+                                vx::library::kJetIndexFileName, vx::library::kJetDataFileName}) {
+    std::string path = ws.DataPath + std::string(name);
+    if (!machine.dos().FileExists(path)) summary.Missing(path, {path});
+  }
+}
+
 }  // namespace
 
 LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
@@ -122,6 +137,7 @@ LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
       machine, common::UserWaypointFilePath(ws), lib::kUserWaypointCount, lib::kFirstUserWaypoint,
       ws.UserWptName.data(), ws.UserWptPos.data(), details, summary);
   summary.intersections = LoadIntersections(machine, ws, summary);
+  LookForAirwayFiles(machine, ws, summary);
   ws.LibraryCount[1] = static_cast<float>(summary.vors);
   ws.LibraryCount[2] = static_cast<float>(summary.waypoints);
   ws.LibraryCount[3] = static_cast<float>(summary.user_waypoints);

@@ -143,12 +143,15 @@ TEST_F(VxrtProcess, MissingLibraryFilesAreToldAndPlanDoesNotAskForTheDisk) {
   dir_.Write("vx.ini", "[drives]\nD = nowhere\n");
   auto route = RunProgram("vxrt", {"route", "#1", "#3"}, dir_.Str());
   ASSERT_EQ(route.exit_code, 0);
-  const std::string kMissing =
-      "vxrt: library files missing: D:vxwrnd.dat (looked for as D:vxwrnd.dat in nowhere)\n";
-  EXPECT_EQ(route.out, kMissing);
+  std::string missing =
+      "vxrt: library files missing: D:vxwrnd.dat (looked for as D:vxwrnd.dat in nowhere)";
+  for (const char* airways : {"vxvarl.dat", "vxva.dat", "vxjarl.dat", "vxja.dat"})
+    missing += std::string(", D:") + airways + " (looked for as D:" + airways + " in nowhere)";
+  missing += "\n";
+  EXPECT_EQ(route.out, missing);
   auto plan = RunProgram("vxrt", {"plan"}, dir_.Str());
   EXPECT_EQ(plan.exit_code, 1);
-  EXPECT_EQ(plan.out, kMissing +
+  EXPECT_EQ(plan.out, missing +
                           "vxrt: cannot plan without data disk #2: D:vxwrnd.dat is not there "
                           "(vxrt set datapath=D: names the drive that holds it)\n");
   auto set = RunProgram("vxrt", {"set", "datapath=Q:"}, dir_.Str());
