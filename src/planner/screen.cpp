@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "common/printer_type.h"
 #include "pc/video_state.h"
 
 namespace planner {
@@ -44,7 +45,7 @@ void Screen::Beep() { common::PlayTone(machine_, kBeepFrequency, kBeepTicks); }
 
 void Screen::ShowHelp(const common::HelpPage& page) { common::ShowHelpPage(machine_, ws_, page); }
 
-void Screen::RefuseWithoutPrinter() { RefusePrint("No printer set up: O Options"); }
+void Screen::RefuseWithoutPrinter() { RefusePrint(common::kNoPrinterMessage); }
 
 void Screen::RefusePrint(const std::string& why) {
   Beep();

@@ -1,13 +1,11 @@
 #include <cerrno>
-#include <filesystem>
 #include <iostream>
 #include <vector>
 
+#include "app/host_edge.h"
 #include "app/program_runner.h"
-#include "pc/host/host_file.h"
-#include "worksheet/commands.h"
-#include "worksheet/sibling_module.h"
-#include "worksheet/worksheet_run.h"
+#include "worksheet/commands/commands.h"
+#include "worksheet/run/worksheet_run.h"
 
 namespace {
 
@@ -20,14 +18,6 @@ std::vector<std::string> WithCommandDisplay(int argc, char** argv) {
   if (cl && !cl->arguments.empty() && !cl->display && !cl->help)
     args.insert(args.begin() + 1, {"--display", "headless"});
   return args;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  if (pc::host::IsDirectory(path)) {
-    errno = EISDIR;
-    return std::nullopt;
-  }
-  return pc::host::ReadWholeFile(path);
 }
 
 // A pipe or a device an import reads, read before the block's lock: its
@@ -54,12 +44,12 @@ int main(int argc, char** argv) {
       [&ahead](const std::vector<std::string>& arguments) {
         ahead.path = worksheet::ImportedFile(arguments);
         // A plain file is read in its turn, after its size is checked.
-        if (!ahead.path || pc::host::SpecialFileKind(*ahead.path).empty()) {
+        if (!ahead.path || !app::IsStreamHostFile(*ahead.path)) {
           ahead.path.reset();
           return;
         }
         errno = 0;
-        ahead.bytes = ReadFile(*ahead.path);
+        ahead.bytes = app::ReadHostFile(*ahead.path);
         ahead.error = errno;
       }};
   std::vector<std::string> args = WithCommandDisplay(argc, argv);
@@ -70,24 +60,16 @@ int main(int argc, char** argv) {
       static_cast<int>(args.size()), arg_pointers.data(), info, [&ahead](app::Session& session) {
         worksheet::WorksheetHost host{session.save_block,
                                       [&session](const std::string& program, std::string& error) {
-                                        return worksheet::RunSiblingModule(session, program, error);
+                                        return app::RunSiblingModule(session, program, error);
                                       }};
         worksheet::WorksheetRun run(session.machine, session.block, host);
         if (session.command_line.arguments.empty()) return run.RunScreens();
         worksheet::HostFiles files{[&ahead](const std::string& path) -> std::optional<std::string> {
-                                     if (ahead.path != path) return ReadFile(path);
+                                     if (ahead.path != path) return app::ReadHostFile(path);
                                      errno = ahead.error;
                                      return ahead.bytes;
                                    },
-                                   [](const std::string& path, std::string_view bytes) {
-                                     return pc::host::WriteFileAtomically(path, bytes);
-                                   },
-                                   [](const std::string& path) -> std::optional<uint64_t> {
-                                     std::error_code error;
-                                     uint64_t size = std::filesystem::file_size(path, error);
-                                     if (error) return std::nullopt;
-                                     return size;
-                                   }};
+                                   app::WriteHostFile, app::HostFileSize};
         worksheet::CommandOutcome outcome =
             worksheet::RunCommand(run, session.command_line.arguments, files);
         std::cout << outcome.out << std::flush;
