@@ -53,7 +53,9 @@ TEST_F(VxrtProcess, SettingsWithTypingErrorsAreToldNotTakenSilently) {
   EXPECT_EQ(ReadBlock()->RouteCount, 1);
 
   dir_.Write("vx.ini", "[drives]\nD = data\n");
-  for (const char* set : {"printer.targte=file:x", "nosection=1", "clock.virtual=maybe"}) {
+  // A kind of target without its path is as mistyped as an unknown one.
+  for (const char* set : {"printer.targte=file:x", "nosection=1", "clock.virtual=maybe",
+                          "serial.com1=device:", "printer.target=file:"}) {
     auto bad = RunProgram("vxrt", {"--set", set, "route", "KSFO"}, dir_.Str());
     EXPECT_EQ(bad.exit_code, 2) << set;
     EXPECT_EQ(bad.out.rfind("vxrt: --set ", 0), 0u) << bad.out;
