@@ -32,8 +32,8 @@ std::string TerminalOutput(const TempDir& dir, const std::string& pictures,
     const std::string vxaws = BinFolder() + "/vxaws";
     const std::string set = "display.pictures=" + pictures;
     // On the real clock: a picture held back is sent when its interval is over.
-    ::execl(vxaws.c_str(), vxaws.c_str(), "--set", set.c_str(), "--keys",
-            keys.c_str(), "--no-chain", static_cast<char*>(nullptr));
+    ::execl(vxaws.c_str(), vxaws.c_str(), "--set", set.c_str(), "--keys", keys.c_str(),
+            "--no-chain", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   std::string out;
@@ -59,10 +59,9 @@ TEST(PictureResend, RDrawingTheSameChartAgainSendsNoPictureAgain) {
   ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=1"}, dir.Str()).exit_code, 0);
   // The worksheet's I before each run: a run hands the block back changed.
   auto from_worksheet = [&dir] {
-    EXPECT_EQ(
-        RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
-            .exit_code,
-        0);
+    EXPECT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
+                  .exit_code,
+              0);
   };
   // A sixel image starts with DCS ... q, a kitty one with APC G.
   for (auto [mode, start] : {std::pair{"sixel", "\x1bP"}, std::pair{"kitty", "\x1b_G"}}) {

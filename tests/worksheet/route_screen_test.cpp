@@ -322,3 +322,17 @@ TEST_F(RouteScreenTest, TheTitleRowShowsTheDataCycleAndAMixedLibraryIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Longitudes line up on their right, whatever their degrees; one row is one
+// row.
+TEST_F(RouteScreenTest, LongitudesAlignRightAndOneRowIsOneRow) {
+  RunScreens("AKSEA{Enter}");
+  ws_->RouteText[1][3] = "71 00.42";
+  RunScreens("");
+  EXPECT_EQ(List(1)[0].substr(0, 47), " 1 DEP SEATTLE-T SEA  47 26.94N  71 00.42W SEAT");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 1, 1 row");
+}
+
+}  // namespace
