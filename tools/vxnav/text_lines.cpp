@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <fstream>
-#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "fields.h"
 #include "input_limits.h"
@@ -56,9 +59,65 @@ bool ReadWentWell(gzFile file, int got, const std::filesystem::path& path, std::
   return true;
 }
 
+// The second thread of a read, one for the whole file: it inflates the
+// next chunk while the first splits this one, so that reading takes about
+// as long as the slower of the two.
+class Inflater {
+ public:
+  explicit Inflater(gzFile file) : file_(file), thread_([this] { Run(); }) {}
+  ~Inflater() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();  // after the read in progress, if any
+  }
+  Inflater(const Inflater&) = delete;
+  Inflater& operator=(const Inflater&) = delete;
+
+  void Start(std::vector<char>& into) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      into_ = &into;
+      done_ = false;
+    }
+    wake_.notify_all();
+  }
+  int Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait(lock, [this] { return done_; });
+    return got_;
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || into_ != nullptr; });
+      if (stop_) return;
+      std::vector<char>* into = std::exchange(into_, nullptr);
+      lock.unlock();
+      int got = gzread(file_, into->data(), static_cast<unsigned>(into->size()));
+      lock.lock();
+      got_ = got;
+      done_ = true;
+      wake_.notify_all();
+    }
+  }
+  gzFile file_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<char>* into_ = nullptr;
+  int got_ = 0;
+  bool done_ = true;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
 // The taker asked to stop: the chunk being inflated is waited for.
-bool Stopped(std::future<int>& next) {
-  next.wait();
+bool Stopped(Inflater& next) {
+  next.Wait();
   return true;
 }
 
@@ -102,23 +161,20 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
   }
   // Lines are handed out of the chunk where they lie; only a line that runs
   // over the end of a chunk is gathered in `partial`, and never more than a
-  // row can be long. The next chunk is inflated on a second thread while
-  // this one is split, so that reading takes about as long as the slower of
-  // the two.
+  // row can be long.
   std::vector<char> chunk(kChunkSize);
   std::vector<char> next_chunk(kChunkSize);
-  const auto read_into = [&](std::vector<char>& into) {
-    return gzread(file.get(), into.data(), static_cast<unsigned>(into.size()));
-  };
+  int first = gzread(file.get(), chunk.data(), static_cast<unsigned>(chunk.size()));
+  Inflater next(file.get());
   std::string partial;
   bool partial_too_long = false;
   bool in_partial = false;
   std::uintmax_t partial_length = 0;  // of the line in `partial`, all of it
   long lines = 0;
-  for (int got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
+  for (int got = first; got != 0; std::swap(chunk, next_chunk)) {
     if (!ReadWentWell(file.get(), got, path, error)) return false;
     const long read_so_far = gzoffset(file.get());
-    auto next = std::async(std::launch::async, read_into, std::ref(next_chunk));
+    next.Start(next_chunk);
     if (progress) progress(read_so_far);
     std::string_view text(chunk.data(), static_cast<std::size_t>(got));
     for (;;) {
@@ -148,7 +204,7 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
         return false;
       }
     }
-    got = next.get();
+    got = next.Wait();
   }
   if (!ReadWentWell(file.get(), 0, path, error)) return false;
   if (in_partial) TakeLine(partial, partial_too_long, take);
