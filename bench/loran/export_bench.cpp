@@ -16,6 +16,8 @@
 // 100 us, then the exchange's beep and the message's, four ticks each), and
 // to the end of the export after the three-second message.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,8 +167,10 @@ void ExportToTheSimulator(benchmark::State& bench) {
 }
 
 // Runs a program of the build in a folder with its output thrown away; the
-// wall seconds to its end, or -1 when it failed.
-double RunProgramTimed(const std::string& folder, const std::vector<std::string>& args) {
+// wall seconds to its end, or -1 when it failed, and the CPU seconds (user
+// and system) it took.
+double RunProgramTimed(const std::string& folder, const std::vector<std::string>& args,
+                       double& cpu_seconds) {
   std::string program = std::string(std::getenv("VX_BIN")) + "/" + args[0];
   auto start = std::chrono::steady_clock::now();
   pid_t pid = ::fork();
@@ -180,8 +184,13 @@ double RunProgramTimed(const std::string& folder, const std::vector<std::string>
     ::_exit(127);
   }
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  auto as_seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  };
+  cpu_seconds = as_seconds(usage.ru_utime) + as_seconds(usage.ru_stime);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
@@ -198,7 +207,7 @@ void WholeProgram(benchmark::State& bench) {
   ws->WsParam[common::param::kLoranSetPosition] = 1;
   dir.Write("worksheet.blk", common::EncodeWorksheetBlock(*ws));
   dir.Write("vxazl.dat", loran::BuildRouteSetRecord({}, state.RouteTable, "Bench"));
-  double wall_seconds = 0;
+  double wall_seconds = 0, cpu_seconds = 0;
   for (auto _ : bench) {
     testing_support::SimulatorProcess rxsim(
         {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"});
@@ -206,9 +215,10 @@ void WholeProgram(benchmark::State& bench) {
       bench.SkipWithError("rxsim did not start");
       return;
     }
-    wall_seconds =
-        RunProgramTimed(dir.Str(), {"vxazl", "--display", "headless", "--no-chain", "--keys",
-                                    "XN{AltQ}", "--set", "serial.com1=device:" + rxsim.path()});
+    wall_seconds = RunProgramTimed(dir.Str(),
+                                   {"vxazl", "--display", "headless", "--no-chain", "--keys",
+                                    "XN{AltQ}", "--set", "serial.com1=device:" + rxsim.path()},
+                                   cpu_seconds);
     if (wall_seconds < 0) {
       bench.SkipWithError("vxazl failed");
       return;
@@ -216,6 +226,8 @@ void WholeProgram(benchmark::State& bench) {
     bench.SetIterationTime(wall_seconds);
   }
   ReportAgainstTheWire(bench, wall_seconds, dir.Read("commands"));
+  // The share of one core the program took over the whole export.
+  bench.counters["cpu_share"] = wall_seconds > 0 ? cpu_seconds / wall_seconds : 0;
 }
 
 void AttentionNeverAnswered(benchmark::State& bench) {

@@ -2,8 +2,7 @@
 
 namespace loran {
 
-void WaitOneTry(pc::Machine& machine) {
-  int64_t until = machine.clock().NowMicros() + kTryMicros;
+void WaitForCharacter(pc::Machine& machine, int64_t until) {
   int64_t received = machine.serial().ReceivedCharacters();
   do machine.PollUntil(until);
   while (machine.clock().NowMicros() < until && machine.serial().ReceivedCharacters() == received);

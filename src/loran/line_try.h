@@ -15,6 +15,11 @@ namespace loran {
 // loses no time on the line.
 inline constexpr int64_t kTryMicros = 100;
 
-void WaitOneTry(pc::Machine& machine);
+// The tries of a wait are counted by the time they take: the line is waited
+// on (the host's poll on its descriptor) until a character arrives or the
+// machine's clock reaches until, the end of the last try left. It wakes for
+// what the machine has due on the way (the timer tick), not 10,000 times a
+// second.
+void WaitForCharacter(pc::Machine& machine, int64_t until);
 
 }  // namespace loran
