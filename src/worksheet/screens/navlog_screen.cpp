@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/basic_format.h"
+#include "common/key_help.h"
 #include "common/machine_routines.h"
 #include "common/printer_type.h"
 #include "common/text.h"
@@ -43,6 +44,25 @@ constexpr SettingKey kSettingKeys[] = {
     {"R", "reserve", "Reserve to keep, minutes: ", 3},
     {"D", "date", "Date of the flight, YYYY-MM-DD (empty: today): ", 10},
 };
+
+common::HelpPage NavlogHelp() {
+  return {"NAVIGATION LOG HELP",
+          {{"Up, Down", "the leg before, the leg after"},
+           {"PgUp, PgDn", "the legs a page before, after"},
+           {"Home, End", "the first leg, the last"},
+           {"T", "true airspeed, knots"},
+           {"W", "the wind for the route, as 270/25"},
+           {"L", "a wind of the cursor leg's own"},
+           {"F", "fuel burn an hour"},
+           {"O", "fuel on board"},
+           {"R", "the reserve to keep, minutes"},
+           {"D", "the date of the flight (the magnetic variation is for that day)"},
+           {"P", "print the log"},
+           {"F1, H, ?", "this help"},
+           {"Esc, Alt-Q", "back to the route"}},
+          {},
+          "Any key goes back to the log"};
+}
 
 std::string Number(float value) {
   char text[32];
@@ -194,6 +214,8 @@ void NavlogScreen::Run() {
       cursor_ = static_cast<int>(log_.legs.size());
     else if (key == "P")
       Print();
+    else if (key == ExtendedKey(pc::key::kF1) || key == "H" || key == "?")
+      common::ShowHelpPage(run_.machine(), run_.ws(), NavlogHelp());
     else if (!ChangeSetting(key))
       run_.screen().Beep();
   }
