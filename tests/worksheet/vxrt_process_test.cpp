@@ -297,3 +297,23 @@ TEST_F(VxrtProcess, NoLockFileStaysAfterTheProgramsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A plan that cannot save the block for its module says why, as the other
+// commands do.
+TEST_F(VxrtProcess, APlanOnAFullDiskSaysWhy) {
+  std::string vxrt = WithModuleDouble();
+  ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  testing_support::ProgramResult plan;
+  {
+    testing_support::FileSizeLimit full_disk(64 * 1024);
+    plan = RunProgram(vxrt, {"plan"}, dir_.Str());
+  }
+  EXPECT_EQ(plan.exit_code, 1);
+  EXPECT_NE(plan.out.find("cannot save the worksheet block worksheet.blk: File too large"),
+            std::string::npos)
+      << plan.out;
+}
+
+}  // namespace
