@@ -5,6 +5,7 @@
 #include "app/host_edge.h"
 #include "app/program_runner.h"
 #include "worksheet/commands/commands.h"
+#include "worksheet/commands/where_command.h"
 #include "worksheet/run/worksheet_run.h"
 
 namespace {
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
                                       }};
         worksheet::WorksheetRun run(session.machine, session.block, host);
         if (session.command_line.arguments.empty()) return run.RunScreens();
+        if (worksheet::IsWhereCommand(session.command_line.arguments)) {
+          std::cout << worksheet::WhereText(session);
+          return 0;
+        }
         worksheet::HostFiles files{[&ahead](const std::string& path) -> std::optional<std::string> {
                                      if (ahead.path != path) return app::ReadHostFile(path);
                                      errno = ahead.error;

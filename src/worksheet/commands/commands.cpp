@@ -46,24 +46,32 @@ CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
 }
 
 // "KSEA SEA V23 BTG KSFO", in one argument or several.
-CommandOutcome RouteFromString(WorksheetRun& run, const std::vector<std::string>& texts) {
-  RouteStringRead read =
-      ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords(texts));
+CommandOutcome RouteFromString(WorksheetRun& run, const PointIndex& index,
+                               const std::vector<std::string>& texts) {
+  RouteStringRead read = ReadRouteString(run.machine().dos(), run.ws(), run.details(), index,
+                                         routefiles::RouteWords(texts));
   if (!read.ok) return Failed(read.error);
   RouteRows& rows = run.rows();
   rows.Clear();
   for (const RowContent& row : read.rows) rows.Insert(rows.Count() + 1, row);
-  return Saved(run, {});
+  CommandOutcome outcome;
+  std::vector<std::string> notes = read.extras.notes;
+  for (const std::string& note : TakeSpeedLevel(run.ws(), read.extras.speed_level))
+    notes.push_back(note);
+  for (const std::string& note : notes) outcome.err += "vxrt: " + note + "\n";
+  return Saved(run, outcome);
 }
 
 CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
   if (ids.empty()) return Bad("route needs one or more identifiers, names or #N");
-  if (IsRouteStringEntry(run.ws(), run.details(), ids)) return RouteFromString(run, ids);
+  PointIndex index(run.ws(), run.details());
+  if (IsRouteStringEntry(index, ids)) return RouteFromString(run, index, ids);
   if (static_cast<int>(ids.size()) > RouteRows::kMaxRows)
     return Failed("the worksheet holds 99 rows at most");
   std::vector<RowContent> points;
   for (const std::string& id : ids) {
-    std::vector<int> found = FindPoints(run.ws(), run.details(), id);
+    std::vector<int> found =
+        ExactIdentifierFirst(run.ws(), run.details(), FindPoints(run.ws(), run.details(), id), id);
     if (found.empty()) return Failed(id + ": not in the library");
     if (found.size() > 1) {
       std::string list;
@@ -243,6 +251,14 @@ CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& argum
               ""};
     return Plan(run);
   }
+  if (command == "IDENTIFIERS") {
+    if (rest.size() > 1) return Bad("identifiers takes one prefix at most");
+    std::string out;
+    for (const std::string& ident :
+         IdentifiersStartingWith(run.ws(), run.details(), rest.empty() ? "" : rest.front()))
+      out += ident + "\n";
+    return {kDone, out, ""};
+  }
   if (command == "NAVLOG") {
     if (rest.size() > 1 || (rest.size() == 1 && rest.front() != "--csv"))
       return Bad("navlog takes only --csv");
@@ -280,13 +296,13 @@ bool CommandOnlyReads(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
   std::string command = common::Upper(arguments.front());
   return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
-         command == "ROUTE-STRING";
+         command == "ROUTE-STRING" || command == "WHERE" || command == "IDENTIFIERS";
 }
 
 std::string CommandHelp() {
   std::string values;
   for (const Option& o : WorksheetOptions())
-    values += "    " + common::UsingText(o.name, 13) + OptionValueHelp(o) + "\n";
+    values += "    " + common::UsingText(o.name, 14) + OptionValueHelp(o) + "\n";
   return "\nCommands (without one, the worksheet's screens start):\n"
          "  route ID...         make the route of these points, in order: identifiers\n"
          "                      (SEA, KSEA), names as on the screen, or #N for library\n"
@@ -311,8 +327,8 @@ std::string CommandHelp() {
          "                      departure and the destination; prints the rows as show\n"
          "  navlog [--csv]      the navigation log of the rows: airway, true and magnetic\n"
          "                      course, headings, distances, times and fuel of each leg\n"
-         "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"
-         "                      in cmt, kind in type) for other navigation tools;\n"
+         "  export FILE.gpx     writes the rows as one GPX route (name as shown,\n"
+         "                      identifier in cmt, kind in type) for other tools;\n"
          "                      FILE.fms an X-Plane 11/12 plan, FILE.fpl a Garmin one,\n"
          "                      FILE.pln a flight simulator one, with their airways\n"
          "  import FILE.gpx     the file's first route (else its first track, else its\n"
@@ -320,6 +336,11 @@ std::string CommandHelp() {
          "                      point of its identifier or name within 0.5 nm, else a\n"
          "                      point of the worksheet's own; prints the rows as show;\n"
          "                      .fms, .fpl and .pln plans are read the same way\n"
+         "  identifiers [PREFIX] the library's identifiers that begin with PREFIX, one\n"
+         "                      a line (what shell completion offers after route)\n"
+         "  where               every file and folder in use (settings, the pilot's\n"
+         "                      folder, the block, drives, library and LORAN files,\n"
+         "                      the printer) and the rule that chose each\n"
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
          "\nOn the screens: A, Ins, Del/D, F7/F8, S, E, R edit the route, U undoes the last\n"
          "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"

@@ -1,6 +1,7 @@
 #include "worksheet/rows/point_search.h"
 
 #include <cctype>
+#include <set>
 
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
@@ -29,8 +30,8 @@ std::optional<int> LibraryNumberEntry(std::string_view entry) {
   return n;
 }
 
-// Upper case, blanks at the ends dropped and runs of them made one: a name
-// typed as the screen shows it, however the blanks were counted.
+}  // namespace
+
 std::string Squeezed(std::string_view text) {
   std::string out;
   for (char c : common::Upper(common::Trimmed(text))) {
@@ -39,8 +40,6 @@ std::string Squeezed(std::string_view text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::vector<int> NumbersInUse(const common::WorksheetState& ws) {
   std::vector<int> numbers;
@@ -52,6 +51,22 @@ std::vector<int> NumbersInUse(const common::WorksheetState& ws) {
   add_range(common::library::kFirstWaypoint, 2);
   add_range(common::library::kFirstUserWaypoint, 3);
   return numbers;
+}
+
+std::vector<std::string> IdentifiersStartingWith(const common::WorksheetState& ws,
+                                                 const LibraryDetailsTable& details,
+                                                 std::string_view prefix) {
+  const std::string start = common::Upper(prefix);
+  std::set<std::string> found;
+  for (int n : NumbersInUse(ws)) {
+    const LibraryDetails& d = details.Get(n);
+    std::string ident = n < lib::kFirstWaypoint ? common::LibraryIdent(ws, n)
+                        : !d.full_ident.empty() ? d.full_ident
+                                                : d.ident;
+    ident = common::Upper(common::Trimmed(ident));
+    if (!ident.empty() && ident.compare(0, start.size(), start) == 0) found.insert(ident);
+  }
+  return {found.begin(), found.end()};
 }
 
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
@@ -71,8 +86,8 @@ std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetai
     // A fix's 3-character identifier is only the start of its name ("SEA" of
     // SEARS): no pilot types it to mean the fix, so it does not count.
     bool own_ident3 = is_vor || PointKind(ws, n) != "Other";
-    std::optional<RowContent> row = PointRow(ws, details, n);
-    bool row_name = row && Squeezed(row->text[column::kName]) == Squeezed(text);
+    std::string shown = RowName(ws, details, n);
+    bool row_name = !shown.empty() && Squeezed(shown) == Squeezed(text);
     if ((is_vor && ident == text) || (own_ident3 && common::Upper(d.ident) == text) ||
         common::Upper(d.full_ident) == text || row_name) {
       by_ident.push_back(n);
