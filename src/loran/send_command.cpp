@@ -59,19 +59,15 @@ std::string LongRangerLink::SendCommand(int port, const std::string& command) {
 }
 
 bool LongRangerLink::WaitForBytes(int port, int wanted, int& count, int& tries) {
-  if (tries > kTryLimit) return false;
-  const int64_t start = machine_.clock().NowMicros();
-  const int first = tries;
-  // The end of the last try left: a wait that fails takes all of their time.
-  const int64_t until = start + int64_t{kTryLimit - first + 1} * kTryMicros;
   for (;;) {
-    WaitForCharacter(machine_, until);
+    if (tries > kTryLimit) return false;
+    // The tries left are waited at once; a character ends the wait early.
+    const int took = WaitTries(machine_, kTryLimit + 1 - tries);
     int status = 0;
     count = 0;
     driver_.GetRxCount(port, count, status);
     if (count >= wanted) return true;
-    tries = first + static_cast<int>((machine_.clock().NowMicros() - start) / kTryMicros);
-    if (tries > kTryLimit) return false;
+    tries += took;
   }
 }
 

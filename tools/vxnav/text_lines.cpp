@@ -4,12 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
 #include <fstream>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <utility>
 
 #include "fields.h"
 #include "input_limits.h"
@@ -59,67 +55,24 @@ bool ReadWentWell(gzFile file, int got, const std::filesystem::path& path, std::
   return true;
 }
 
-// The second thread of a read, one for the whole file: it inflates the
-// next chunk while the first splits this one, so that reading takes about
-// as long as the slower of the two.
-class Inflater {
+// The next chunk, inflated by one of the workers while this one is split,
+// or without workers after it.
+class NextChunk {
  public:
-  explicit Inflater(gzFile file) : file_(file), thread_([this] { Run(); }) {}
-  ~Inflater() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();  // after the read in progress, if any
+  NextChunk(Workers* workers, std::function<int()> read) : read_(std::move(read)) {
+    if (workers) task_.emplace(workers->Start([this] { got_ = read_(); }));
   }
-  Inflater(const Inflater&) = delete;
-  Inflater& operator=(const Inflater&) = delete;
-
-  void Start(std::vector<char>& into) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      into_ = &into;
-      done_ = false;
-    }
-    wake_.notify_all();
-  }
-  int Wait() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    wake_.wait(lock, [this] { return done_; });
+  int Get() {
+    if (!task_) return read_();
+    task_->Wait();
     return got_;
   }
 
  private:
-  void Run() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [this] { return stop_ || into_ != nullptr; });
-      if (stop_) return;
-      std::vector<char>* into = std::exchange(into_, nullptr);
-      lock.unlock();
-      int got = gzread(file_, into->data(), static_cast<unsigned>(into->size()));
-      lock.lock();
-      got_ = got;
-      done_ = true;
-      wake_.notify_all();
-    }
-  }
-  gzFile file_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::vector<char>* into_ = nullptr;
+  std::function<int()> read_;
   int got_ = 0;
-  bool done_ = true;
-  bool stop_ = false;
-  std::thread thread_;
+  std::optional<Workers::Task> task_;  // declared last: waited for first
 };
-
-// The taker asked to stop: the chunk being inflated is waited for.
-bool Stopped(Inflater& next) {
-  next.Wait();
-  return true;
-}
 
 }  // namespace
 
@@ -152,7 +105,7 @@ std::uintmax_t TextSize(const std::filesystem::path& path) {
 }
 
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
-                 const ReadProgress& progress) {
+                 const ReadProgress& progress, Workers* workers) {
   // gzopen reads plain files as they are, so one reader serves both.
   GzHandle file(gzopen(path.c_str(), "rb"));
   if (!file) {
@@ -161,20 +114,23 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
   }
   // Lines are handed out of the chunk where they lie; only a line that runs
   // over the end of a chunk is gathered in `partial`, and never more than a
-  // row can be long.
+  // row can be long. The next chunk is inflated by one of the workers while
+  // this one is split, so that reading takes about as long as the slower of
+  // the two; a chunk being inflated when the taker stops is waited for.
   std::vector<char> chunk(kChunkSize);
   std::vector<char> next_chunk(kChunkSize);
-  int first = gzread(file.get(), chunk.data(), static_cast<unsigned>(chunk.size()));
-  Inflater next(file.get());
+  const auto read_into = [&](std::vector<char>& into) {
+    return gzread(file.get(), into.data(), static_cast<unsigned>(into.size()));
+  };
   std::string partial;
   bool partial_too_long = false;
   bool in_partial = false;
   std::uintmax_t partial_length = 0;  // of the line in `partial`, all of it
   long lines = 0;
-  for (int got = first; got != 0; std::swap(chunk, next_chunk)) {
+  for (int got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
     if (!ReadWentWell(file.get(), got, path, error)) return false;
     const long read_so_far = gzoffset(file.get());
-    next.Start(next_chunk);
+    NextChunk next(workers, [&] { return read_into(next_chunk); });
     if (progress) progress(read_so_far);
     std::string_view text(chunk.data(), static_cast<std::size_t>(got));
     for (;;) {
@@ -182,10 +138,10 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
       if (end == std::string_view::npos) break;
       ++lines;
       if (!in_partial) {
-        if (!TakeLine(text.substr(0, end), false, take)) return Stopped(next);
+        if (!TakeLine(text.substr(0, end), false, take)) return true;
       } else {
         Gather(partial, partial_too_long, text.substr(0, end));
-        if (!TakeLine(partial, partial_too_long, take)) return Stopped(next);
+        if (!TakeLine(partial, partial_too_long, take)) return true;
         partial.clear();
         partial_too_long = false;
         in_partial = false;
@@ -200,11 +156,10 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
       if (partial_length > kLongestText) {
         error = path.string() + ": line " + std::to_string(lines + 1) + " runs past " +
                 std::to_string(kLongestText >> 20) + " MB without an end: not an X-Plane text file";
-        Stopped(next);
         return false;
       }
     }
-    got = next.Wait();
+    got = next.Get();
   }
   if (!ReadWentWell(file.get(), 0, path, error)) return false;
   if (in_partial) TakeLine(partial, partial_too_long, take);
@@ -263,7 +218,8 @@ FileHeader ReadFileHeader(const std::filesystem::path& path) {
 
 bool ForEachDataRow(const std::filesystem::path& path,
                     const std::function<void(const std::vector<std::string_view>&)>& take,
-                    RowTally& tally, std::string& error, const ReadProgress& progress) {
+                    RowTally& tally, std::string& error, const ReadProgress& progress,
+                    Workers* workers) {
   bool after_origin = false;             // the row after "I" or "A" gives the version
   std::vector<std::string_view> fields;  // one list for all rows: no allocation per row
   tally.line_ = 0;
@@ -284,7 +240,7 @@ bool ForEachDataRow(const std::filesystem::path& path,
         return !tally.stop_ &&
                !(tally.unreadable_ >= kUnreadableRowsToGiveUp && tally.unreadable_ > tally.used_);
       },
-      error, progress);
+      error, progress, workers);
 }
 
 }  // namespace vx::nav
