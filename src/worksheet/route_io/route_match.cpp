@@ -64,13 +64,21 @@ bool Shares(const std::vector<std::string>& a, const std::vector<std::string>& b
   return false;
 }
 
-// The library's points and the airway intersections.
-std::vector<int> NumbersToTry(const common::WorksheetState& ws) {
+// The library's points and the airway intersections with their positions,
+// found once for all the points of a route.
+struct Place {
+  int number = 0;
+  common::WorksheetState::Position position{};
+};
+std::vector<Place> PlacesToTry(const common::WorksheetState& ws) {
   std::vector<int> numbers = NumbersInUse(ws);
   for (int i = 1; i <= lib::kIntersectionCount; ++i)
     if (!common::Trimmed(ws.IntersectionName[static_cast<size_t>(i)]).empty())
       numbers.push_back(lib::kIntersectionBase + i);
-  return numbers;
+  std::vector<Place> places;
+  places.reserve(numbers.size());
+  for (int n : numbers) places.push_back({n, LibraryPointPosition(ws, n)});
+  return places;
 }
 
 // Printable ASCII as the rows hold it; a character of any other kind (one
@@ -119,15 +127,16 @@ double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
   return angle / kRadians * kNmPerDegree;
 }
 
-std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
-                                     const LibraryDetailsTable& details,
-                                     const route::Point& point) {
+namespace {
+
+// MatchLibraryPoint among the places of the library.
+std::optional<int> MatchAmong(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                              const std::vector<Place>& places, const route::Point& point) {
   std::vector<std::string> labels = PointLabels(point);
   if (labels.empty()) return std::nullopt;
   std::string name = common::Upper(PointName(point));
   std::optional<Candidate> best;
-  for (int n : NumbersToTry(ws)) {
-    common::WorksheetState::Position pos = LibraryPointPosition(ws, n);
+  for (const auto& [n, pos] : places) {
     if (std::fabs(pos[0] - point.latitude) > kNearDegrees) continue;
     // The library keeps west positive.
     double distance = DistanceNm(point.latitude, point.longitude, pos[0], -pos[1]);
@@ -146,6 +155,14 @@ std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
   return best->number;
 }
 
+}  // namespace
+
+std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
+                                     const LibraryDetailsTable& details,
+                                     const route::Point& point) {
+  return MatchAmong(ws, details, PlacesToTry(ws), point);
+}
+
 RowContent OwnPointRow(const route::Point& point, int n) {
   std::string name;
   for (const std::string* text : {&point.name, &point.ident})
@@ -162,6 +179,7 @@ MatchedRows MatchRoute(const common::WorksheetState& ws, const LibraryDetailsTab
                        const route::Route& route) {
   MatchedRows matched;
   PointIndex index(ws, details);
+  std::vector<Place> places = PlacesToTry(ws);
   for (size_t i = 0; i < route.points.size(); ++i) {
     const route::Point& p = route.points[i];
     if (!p.has_position) {
@@ -173,7 +191,7 @@ MatchedRows MatchRoute(const common::WorksheetState& ws, const LibraryDetailsTab
       matched.rows.push_back(*PointRow(ws, details, *n));
       continue;
     }
-    std::optional<int> n = MatchLibraryPoint(ws, details, p);
+    std::optional<int> n = MatchAmong(ws, details, places, p);
     std::optional<RowContent> row;
     if (n) row = PointRow(ws, details, *n);
     if (!row) ++matched.own;
