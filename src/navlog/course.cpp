@@ -1,5 +1,6 @@
 #include "navlog/course.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +32,15 @@ LatLon Midpoint(LatLon from, LatLon to) {
   double lat = std::atan2(std::sin(lat1) + std::sin(lat2), std::hypot(std::cos(lat1) + bx, by));
   double lon = lon1 + std::atan2(by, std::cos(lat1) + bx);
   return {lat / kRadiansPerDegree, -lon / kRadiansPerDegree};
+}
+
+double ArcDistance(LatLon from, LatLon to) {
+  constexpr double kMilesPerRadian = 60 / kRadiansPerDegree;
+  double lat1 = Radians(from.latitude), lat2 = Radians(to.latitude);
+  double dlat = lat2 - lat1, dlon = EastRadians(to.longitude) - EastRadians(from.longitude);
+  double h = std::pow(std::sin(dlat / 2), 2) +
+             std::cos(lat1) * std::cos(lat2) * std::pow(std::sin(dlon / 2), 2);
+  return 2 * std::asin(std::sqrt(std::min(1.0, h))) * kMilesPerRadian;
 }
 
 int WholeCourse(double degrees) {

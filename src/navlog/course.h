@@ -16,6 +16,10 @@ double InitialCourse(LatLon from, LatLon to);
 // The point halfway along the great circle between two points.
 LatLon Midpoint(LatLon from, LatLon to);
 
+// The great-circle distance in nautical miles (a minute of arc each), in
+// double precision all the way down to a mile.
+double ArcDistance(LatLon from, LatLon to);
+
 // A course as a log shows it: whole degrees 001..360 (north is 360).
 int WholeCourse(double degrees);
 

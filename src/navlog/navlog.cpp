@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "navlog/course.h"
+#include "navlog/planned_flight.h"
 #include "planner/distance.h"
+#include "winds/bulletin_read.h"
+#include "winds/for_use.h"
 
 namespace navlog {
 
@@ -39,6 +42,47 @@ void FlyLeg(NavLogLeg& leg, const NavlogSettings& s) {
   if (s.fuel_per_hour > 0) leg.fuel = *leg.minutes / kMinutesPerHour * s.fuel_per_hour;
 }
 
+// The leg's wind: its own, else the forecast's at its midpoint and
+// altitude, else the route's.
+void TakeWind(NavLogLeg& leg, LatLon mid, const NavlogSettings& s, const LogForecast* forecast,
+              LogForecastUse* use) {
+  leg.wind = s.WindOfLeg(leg.number);
+  leg.wind_source = s.leg_winds.contains(leg.number) ? WindSource::kLeg : WindSource::kRoute;
+  if (!forecast) return;
+  leg.altitude_ft = LegCruiseAltitude(s, leg.number);
+  if (!leg.altitude_ft) {
+    use->legs_without_altitude = true;
+    return;
+  }
+  std::optional<ForecastAtPoint> at = ForecastAt(forecast->stations, mid, *leg.altitude_ft);
+  if (!at) {
+    leg.no_forecast_near = true;
+    return;
+  }
+  leg.oat_c = at->temperature_c;
+  if (leg.wind_source == WindSource::kLeg) return;
+  leg.wind = at->wind;
+  leg.wind_source = WindSource::kForecast;
+}
+
+LogForecastUse ForecastUse(const LogForecast& forecast, const NavlogSettings& s, FlightDate date) {
+  LogForecastUse use;
+  winds::Forecast headers{forecast.bulletins, {}};
+  use.validity = winds::ValidityText(headers);
+  if (!forecast.bulletins.empty()) use.based_on = forecast.bulletins.front().based_on;
+  use.stations = static_cast<int>(forecast.stations.size());
+  use.departure_minute = DepartureMinuteUtc(s);
+  if (use.departure_minute && !forecast.bulletins.empty()) {
+    int before_month = date.month == 1 ? 12 : date.month - 1;
+    int before_year = date.month == 1 ? date.year - 1 : date.year;
+    use.departure_in_use =
+        winds::InForUsePeriod(forecast.bulletins.front(),
+                              {date.day, *use.departure_minute, DaysInMonth(date.year, date.month),
+                               DaysInMonth(before_year, before_month)});
+  }
+  return use;
+}
+
 }  // namespace
 
 int NormalisedDegrees(int degrees) {
@@ -48,12 +92,13 @@ int NormalisedDegrees(int degrees) {
 
 NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
                    const airway_network::AirwayNetwork& airways, const MagneticModel& model,
-                   FlightDate today) {
+                   FlightDate today, const LogForecast* forecast) {
   NavLog log;
   log.settings = settings;
   log.date = settings.date.value_or(today);
   log.year = DecimalYear(log.date.year, log.date.month, log.date.day);
   log.date_outside_model = !model.IsValidAt(log.year);
+  if (forecast) log.forecast = ForecastUse(*forecast, settings, log.date);
 
   for (size_t i = 1; i < points.size(); ++i) {
     const RoutePoint& a = points[i - 1];
@@ -66,16 +111,16 @@ NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& 
     leg.distance = LegDistance(a, b);
     log.total_distance += leg.distance;
     leg.so_far = log.total_distance;
+    LatLon from{a.latitude, a.longitude}, to{b.latitude, b.longitude};
+    LatLon mid = leg.distance > 0 ? Midpoint(from, to) : from;
     if (leg.distance > 0) {
-      LatLon from{a.latitude, a.longitude}, to{b.latitude, b.longitude};
-      LatLon mid = Midpoint(from, to);
       // The model takes east longitudes; the library keeps west positive.
       leg.variation = model.Field(mid.latitude, -mid.longitude, 0, log.year).declination;
       leg.whole_variation = Whole(leg.variation);
       leg.true_course = WholeCourse(InitialCourse(from, to));
       leg.magnetic_course = NormalisedDegrees(*leg.true_course - leg.whole_variation);
     }
-    leg.wind = settings.WindOfLeg(leg.number);
+    TakeWind(leg, mid, settings, forecast, log.forecast ? &*log.forecast : nullptr);
     FlyLeg(leg, settings);
     log.legs.push_back(std::move(leg));
   }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "airway_network/airway_network.h"
+#include "navlog/forecast_wind.h"
 #include "navlog/magnetic_model.h"
 #include "navlog/navlog_settings.h"
 #include "navlog/wind_triangle.h"
+#include "winds/forecast.h"
 
 namespace navlog {
 
@@ -17,6 +19,17 @@ struct RoutePoint {
   double longitude = 0;  // west positive, as the library keeps it
   int navaid = 0;        // library number (VOR, intersection 6001..9999), 0 for none
 };
+
+// The winds aloft forecast the log takes its winds from: the stations the
+// library placed, and the bulletins' headers.
+struct LogForecast {
+  std::vector<PlacedStation> stations;
+  std::vector<winds::BulletinHeader> bulletins;
+};
+
+// Where a leg's wind comes from: the leg's own wind wins over the
+// forecast, and the route's wind is what is left.
+enum class WindSource { kRoute, kLeg, kForecast };
 
 // One leg of the log. Courses and headings are whole degrees 001..360 and
 // variation whole degrees east positive, so that every column follows from
@@ -33,6 +46,10 @@ struct NavLogLeg {
   int whole_variation = 0;
   std::optional<int> magnetic_course;
   Wind wind;
+  WindSource wind_source = WindSource::kRoute;
+  std::optional<int> altitude_ft;  // cruise
+  std::optional<int> oat_c;        // outside air temperature, from the forecast
+  bool no_forecast_near = false;   // a forecast, but no station within reach
   // Only with a true airspeed and a course:
   std::optional<WindSolution::Outcome> outcome;
   std::optional<int> correction, true_heading, magnetic_heading;
@@ -40,6 +57,15 @@ struct NavLogLeg {
   // Time in minutes and fuel; blank when the leg cannot be flown, and from
   // there on for the totals so far.
   std::optional<double> minutes, minutes_so_far, fuel, fuel_so_far;
+};
+
+struct LogForecastUse {
+  std::string validity;  // "FD1US1 VALID 310600Z FOR USE 0200-0900Z"
+  std::string based_on;
+  int stations = 0;
+  bool legs_without_altitude = false;
+  std::optional<int> departure_minute;  // UTC
+  std::optional<bool> departure_in_use;
 };
 
 struct NavLog {
@@ -54,13 +80,17 @@ struct NavLog {
   std::optional<double> fuel_at_destination;
   double reserve_fuel = 0;  // the reserve minutes at the burn an hour
   std::optional<bool> reserve_kept;
+  // With a forecast: its valid period and stations, and whether it was
+  // used (not without a cruise altitude) and the departure lies in it.
+  std::optional<LogForecastUse> forecast;
 };
 
 // The log of a route: a leg for each pair of consecutive points. today is the
-// date used when the settings name none.
+// date used when the settings name none; with a forecast, each leg without
+// a wind of its own takes the forecast's at its midpoint and cruise altitude.
 NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
                    const airway_network::AirwayNetwork& airways, const MagneticModel& model,
-                   FlightDate today);
+                   FlightDate today, const LogForecast* forecast = nullptr);
 
 // A course or heading brought into 001..360 after adding or subtracting.
 int NormalisedDegrees(int degrees);

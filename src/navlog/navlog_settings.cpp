@@ -56,11 +56,6 @@ std::optional<int> LegOfWindName(std::string_view name) {
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 class Writer {
  public:
   void U8(int v) { out_.push_back(static_cast<uint8_t>(v)); }
@@ -207,6 +202,11 @@ std::optional<FlightDate> ParseFlightDate(std::string_view text) {
       !InRange(*month, 1, 12) || !InRange(*day, 1, DaysInMonth(*year, *month)))
     return std::nullopt;
   return FlightDate{*year, *month, *day};
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 std::string FlightDateText(FlightDate date) {

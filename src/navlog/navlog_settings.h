@@ -48,6 +48,7 @@ std::string WindText(Wind wind);
 // "2026-12-25", a real calendar day of the years 1900..2099.
 std::optional<FlightDate> ParseFlightDate(std::string_view text);
 std::string FlightDateText(FlightDate date);
+int DaysInMonth(int year, int month);
 
 // The bytes kept in the worksheet's own area of the block; Decode gives the
 // defaults for bytes it does not know.

@@ -69,10 +69,10 @@ std::string FirstLine(const std::string& leg, const std::string& from, const std
          Right(th, 5) + Right(mh, 5);
 }
 
-std::string SecondLine(const std::string& wind, const std::string& gs, const std::string& dist,
-                       const std::string& so_far, const std::string& remaining,
-                       const std::string& rest) {
-  return "    " + Left(wind, 7) + Right(gs, 5) + Right(dist, 7) + Right(so_far, 8) +
+std::string SecondLine(const std::string& wind, const std::string& oat, const std::string& gs,
+                       const std::string& dist, const std::string& so_far,
+                       const std::string& remaining, const std::string& rest) {
+  return "    " + Left(wind, 7) + Right(oat, 4) + Right(gs, 5) + Right(dist, 7) + Right(so_far, 8) +
          Right(remaining, 8) + rest;
 }
 
@@ -105,7 +105,7 @@ std::string LegDescription(const NavLogLeg& leg) {
 
 std::vector<std::string> NavLogHeadingLines() {
   return {FirstLine("Leg", "From", "To", "Airway", "MEA", "TC", "Var", "MC", "WCA", "TH", "MH"),
-          TrimRight(SecondLine("Wind", "GS", "Dist", "So far", "Remain",
+          TrimRight(SecondLine("Wind", "OAT", "GS", "Dist", "So far", "Remain",
                                TimesAndFuel("ETE", "So far", "Fuel", "So far")))};
 }
 
@@ -125,8 +125,8 @@ std::vector<std::string> NavLogLegLines(const NavLogLeg& leg) {
     rest = TimesAndFuel(Or(leg.minutes, OneDecimal), Or(leg.minutes_so_far, OneDecimal),
                         Or(leg.fuel, OneDecimal), Or(leg.fuel_so_far, OneDecimal));
   std::string second =
-      SecondLine(WindText(leg.wind), Or(leg.ground_speed, Whole), OneDecimal(leg.distance),
-                 OneDecimal(leg.so_far), OneDecimal(leg.remaining), rest);
+      SecondLine(WindText(leg.wind), Or(leg.oat_c, Signed), Or(leg.ground_speed, Whole),
+                 OneDecimal(leg.distance), OneDecimal(leg.so_far), OneDecimal(leg.remaining), rest);
   return {TrimRight(first), TrimRight(second)};
 }
 
@@ -136,6 +136,12 @@ std::string NavLogSettingsLine(const NavLog& log) {
   return "TAS " + tas + ", wind " + WindText(s.wind) + ", burn " + OneDecimal(s.fuel_per_hour) +
          "/h, on board " + OneDecimal(s.fuel_on_board) + ", reserve " +
          std::to_string(s.reserve_minutes) + " min, " + FlightDateText(log.date);
+}
+
+std::string NavLogForecastLine(const NavLog& log) {
+  if (!log.forecast) return "";
+  return "Winds aloft " + log.forecast->validity + ", " + std::to_string(log.forecast->stations) +
+         (log.forecast->stations == 1 ? " station" : " stations");
 }
 
 std::vector<std::string> NavLogTotalLines(const NavLog& log) {
@@ -161,6 +167,19 @@ std::vector<std::string> NavLogWarnings(const NavLog& log) {
                     " is outside WMM2025, 2025.0 to 2030.0: variation extrapolated");
   if (log.settings.true_airspeed <= 0 && !log.legs.empty())
     lines.push_back("No true airspeed: set it (tas) for headings, times and fuel");
+  if (log.forecast && log.forecast->legs_without_altitude)
+    lines.push_back("No cruise altitude: the route's wind, not the winds aloft forecast");
+  if (log.forecast && log.forecast->departure_in_use == false) {
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d%02dZ", *log.forecast->departure_minute / 60,
+                  *log.forecast->departure_minute % 60);
+    lines.push_back(std::string("Warning: departure ") + time +
+                    " is outside the winds aloft forecast's " + log.forecast->validity);
+  }
+  for (const NavLogLeg& leg : log.legs)
+    if (leg.no_forecast_near)
+      lines.push_back("Leg " + std::to_string(leg.number) +
+                      ": no winds aloft station within 400 nm: the route's wind");
   for (const NavLogLeg& leg : log.legs)
     if (leg.outcome && *leg.outcome != WindSolution::Outcome::kFlown)
       lines.push_back("Leg " + std::to_string(leg.number) + ": " + OutcomeText(*leg.outcome) +
@@ -169,7 +188,9 @@ std::vector<std::string> NavLogWarnings(const NavLog& log) {
 }
 
 std::string NavLogTable(const NavLog& log) {
-  std::string out = NavLogSettingsLine(log) + "\n\n";
+  std::string out = NavLogSettingsLine(log) + "\n";
+  if (log.forecast) out += NavLogForecastLine(log) + "\n";
+  out += "\n";
   for (const std::string& line : NavLogHeadingLines()) out += line + "\n";
   for (const NavLogLeg& leg : log.legs)
     for (const std::string& line : NavLogLegLines(leg)) out += line + "\n";
@@ -189,7 +210,9 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
     std::string number = "page " + std::to_string(pages.size() + 1);
     size_t used = std::min(kPageWidth - 2, title.size() + number.size());
     pages.push_back(
-        {title + std::string(kPageWidth - used, ' ') + number, "", NavLogSettingsLine(log), ""});
+        {title + std::string(kPageWidth - used, ' ') + number, "", NavLogSettingsLine(log)});
+    if (log.forecast) pages.back().push_back(NavLogForecastLine(log));
+    pages.back().push_back("");
     for (const std::string& line : NavLogHeadingLines()) pages.back().push_back(line);
   };
   new_page();
@@ -208,7 +231,7 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
 std::string NavLogCsv(const NavLog& log) {
   std::string out =
       "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,"
-      "cum_fuel\n";
+      "cum_fuel,oat_c\n";
   auto whole = [](int d) { return std::to_string(d); };
   for (const NavLogLeg& leg : log.legs) {
     std::vector<std::string> fields = {
@@ -230,6 +253,7 @@ std::string NavLogCsv(const NavLog& log) {
         Or(leg.minutes_so_far, OneDecimal),
         Or(leg.fuel, OneDecimal),
         Or(leg.fuel_so_far, OneDecimal),
+        Or(leg.oat_c, whole),
     };
     for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + CsvField(fields[i]);
     out += "\n";

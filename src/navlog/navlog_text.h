@@ -12,10 +12,15 @@ std::vector<std::string> NavLogHeadingLines();
 std::vector<std::string> NavLogLegLines(const NavLogLeg& leg);
 // The settings the log was made with, on one line.
 std::string NavLogSettingsLine(const NavLog& log);
+// "Winds aloft FD1US1 VALID 310600Z FOR USE 0200-0900Z, 12 stations"; ""
+// without a forecast.
+std::string NavLogForecastLine(const NavLog& log);
 // Totals, fuel at the destination and the reserve.
 std::vector<std::string> NavLogTotalLines(const NavLog& log);
 // What the pilot must know before trusting the log: a date outside the
-// magnetic model's years, no airspeed, legs the wind does not let him fly.
+// magnetic model's years, no airspeed, a forecast without a cruise altitude
+// or a departure outside its period, legs without a forecast station near,
+// legs the wind does not let him fly.
 std::vector<std::string> NavLogWarnings(const NavLog& log);
 
 // Heading, legs, totals and warnings, each line ending in a new line.
@@ -28,8 +33,8 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
                                                   int lines_per_page);
 
 // CSV with the columns from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,
-// cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,cum_fuel: distances, minutes and
-// fuel to one decimal, degrees and knots whole, var east positive, empty
+// cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,cum_fuel,oat_c: distances, minutes and
+// fuel to one decimal, degrees, knots and degrees Celsius whole, var east positive, empty
 // where the log has a blank.
 std::string NavLogCsv(const NavLog& log);
 

@@ -148,8 +148,8 @@ void Reader::LevelsLine(const std::vector<Word>& words) {
   for (const BulletinHeader& b : result_.forecast.bulletins) {
     if (!b.valid.empty() && !pending_.valid.empty() && b.valid != pending_.valid &&
         result_.error.empty())
-      result_.error = "the file holds forecasts valid at " + b.valid + " and at " +
-                      pending_.valid + ": give one forecast time a file";
+      result_.error = "the file holds forecasts valid at " + b.valid + " and at " + pending_.valid +
+                      ": give one forecast time a file";
   }
   result_.forecast.bulletins.push_back(pending_);
   columns_ = std::move(columns);

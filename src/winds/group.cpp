@@ -21,7 +21,9 @@ bool Digits(std::string_view text) {
   return !text.empty();
 }
 
-int TwoDigits(std::string_view text, size_t at) { return (text[at] - '0') * 10 + text[at + 1] - '0'; }
+int TwoDigits(std::string_view text, size_t at) {
+  return (text[at] - '0') * 10 + text[at + 1] - '0';
+}
 
 }  // namespace
 
@@ -65,8 +67,8 @@ std::optional<LevelForecast> DecodeGroup(std::string_view group, int altitude_ft
     level.temperature_c = -TwoDigits(temperature, 0);
     return level;
   }
-  return refuse("not a temperature (+TT, -TT, or TT above " +
-                std::to_string(temps_negative_above) + " ft)");
+  return refuse("not a temperature (+TT, -TT, or TT above " + std::to_string(temps_negative_above) +
+                " ft)");
 }
 
 }  // namespace winds

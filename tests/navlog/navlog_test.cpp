@@ -151,14 +151,14 @@ TEST(NavLog, CsvHasExactlyTheColumnsAndBlanksWhereTheLogHasNone) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
             "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,"
-            "fuel,cum_fuel");
+            "fuel,cum_fuel,oat_c");
   int var = log.legs[0].whole_variation;
   std::string mc = std::to_string(360 - var);
   EXPECT_EQ(lines[1], "\"A, north\",B,,,360," + std::to_string(var) + "," + mc + ",0,360," + mc +
-                          ",60.0,60.0,40.1,100,36.0,36.0,6.0,6.0");
-  EXPECT_EQ(lines[2], "B,B2,,,,,,,,,0.0,60.0,40.1,,0.0,36.0,0.0,6.0");
+                          ",60.0,60.0,40.1,100,36.0,36.0,6.0,6.0,");
+  EXPECT_EQ(lines[2], "B,B2,,,,,,,,,0.0,60.0,40.1,,0.0,36.0,0.0,6.0,");
   EXPECT_EQ(lines[3].substr(0, 9), "B2,C,,,90");
-  EXPECT_TRUE(lines[3].ends_with(",,,,40.1,100.1,0.0,,,,,")) << lines[3];
+  EXPECT_TRUE(lines[3].ends_with(",,,,40.1,100.1,0.0,,,,,,")) << lines[3];
 }
 
 }  // namespace

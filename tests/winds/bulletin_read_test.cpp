@@ -104,18 +104,20 @@ TEST(Bulletin, LowAndHighLevelBulletinsOneAfterTheOtherAreMergedByStation) {
 TEST(Bulletin, ALineItCannotDecodeIsNamedByItsNumberAndLeftOut) {
   std::string text = kLow;
   text += "PDX 2314 2420+04 2528-0X 2634-06 2650-18 2663-30 257645 258554 269061\n";  // line 12
-  text += "OTH 2314  2420+04 2528-01\n";                                                // shifted
-  text += "RBL 2314 3714+04\n";                                                         // no 37
+  text += "OTH 2314  2420+04 2528-01\n";                                              // shifted
+  text += "RBL 2314 3714+04\n";                                                       // no 37
   text += "SFO 2314 2420+04 2528-01 2634-06 2650-18 2663-30 257645 258554 269061 2314\n";
   text += "SFO\n";
   ForecastRead read = ReadForecast(text);
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.forecast.stations.size(), 4u);  // the four good ones
   ASSERT_EQ(read.problems.size(), 5u);
-  EXPECT_EQ(read.problems[0], "line 12: PDX: 2528-0X at 9000: not a temperature (+TT, -TT, or TT "
-                              "above 24000 ft)");
+  EXPECT_EQ(read.problems[0],
+            "line 12: PDX: 2528-0X at 9000: not a temperature (+TT, -TT, or TT "
+            "above 24000 ft)");
   EXPECT_EQ(read.problems[1], "line 13: OTH: 2420+04 is not under a level of the FT line");
-  EXPECT_EQ(read.problems[2], "line 14: RBL: 3714+04 at 6000: no direction 37 (01-36, 51-86 or 99)");
+  EXPECT_EQ(read.problems[2],
+            "line 14: RBL: 3714+04 at 6000: no direction 37 (01-36, 51-86 or 99)");
   EXPECT_EQ(read.problems[3], "line 15: SFO: 2314 is not under a level of the FT line");
   EXPECT_EQ(read.problems[4], "line 16: SFO: no groups");
 }
