@@ -193,9 +193,13 @@ void Reader::StationLine(const std::vector<Word>& words) {
   auto [it, fresh] = station_index_.try_emplace(id, result_.forecast.stations.size());
   if (fresh) result_.forecast.stations.push_back({id, {}});
   StationForecast& station = result_.forecast.stations[it->second];
-  for (const auto& [altitude, level] : levels) {
-    if (!station.levels.emplace(altitude, level).second)
-      Problem(id + " at " + std::to_string(altitude) + " is given again; the first is kept");
+  std::vector<int> again;
+  for (const auto& [altitude, level] : levels)
+    if (!station.levels.emplace(altitude, level).second) again.push_back(altitude);
+  if (!again.empty()) {
+    std::string feet = std::to_string(again.front());
+    if (again.size() > 1) feet += " to " + std::to_string(again.back());
+    Problem(id + " at " + feet + " ft given before");
   }
 }
 

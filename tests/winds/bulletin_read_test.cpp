@@ -98,6 +98,11 @@ TEST(Bulletin, LowAndHighLevelBulletinsOneAfterTheOtherAreMergedByStation) {
   EXPECT_EQ(sea.levels.at(45000), (LevelForecast{280, 84, false, -54}));
   EXPECT_EQ(sea.levels.at(53000), (LevelForecast{270, 54, false, -66}));
   ASSERT_EQ(read.forecast.stations.size(), 5u);  // YXC only in the high one
+
+  // The same levels twice: the first kept, the line named.
+  ForecastRead twice = ReadForecast(std::string(kLow) + kLow);
+  ASSERT_EQ(twice.problems.size(), 4u);
+  EXPECT_EQ(twice.problems[0], "line 19: ABI at 6000 to 39000 ft given before");
   EXPECT_EQ(Altitudes(*Find(read.forecast, "YXC")), (std::vector<int>{45000, 53000}));
 }
 

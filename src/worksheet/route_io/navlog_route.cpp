@@ -32,17 +32,18 @@ std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows) {
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows, const airway_network::AirwayNetwork& airways) {
+                          const RouteRows& rows, const airway_network::AirwayNetwork& airways,
+                          const navlog::LogForecast* forecast) {
   pc::DosDate today = machine.dos().Today();
   return navlog::BuildNavLog(NavlogPoints(rows), NavlogSettingsOf(ws), airways,
                              navlog::MagneticModel::Wmm2025(),
-                             navlog::FlightDate{today.year, today.month, today.day});
+                             navlog::FlightDate{today.year, today.month, today.day}, forecast);
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows) {
+                          const RouteRows& rows, const navlog::LogForecast* forecast) {
   return RowsNavLog(machine, ws, rows,
-                    airway_network::AirwayNetwork(ReadAirwayFiles(machine.dos(), ws)));
+                    airway_network::AirwayNetwork(ReadAirwayFiles(machine.dos(), ws)), forecast);
 }
 
 std::string NavlogRouteProblem(const RouteRows& rows) {

@@ -19,13 +19,14 @@ void StoreNavlogSettings(common::WorksheetState& ws, const navlog::NavlogSetting
 std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows);
 
 // The log of the rows as they stand, for the flight date of the settings or
-// else the stand-in's today.
+// else the stand-in's today; with a winds aloft forecast, its winds.
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows, const airway_network::AirwayNetwork& airways);
+                          const RouteRows& rows, const airway_network::AirwayNetwork& airways,
+                          const navlog::LogForecast* forecast = nullptr);
 
 // The same with the airway files read from DataPath now.
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows);
+                          const RouteRows& rows, const navlog::LogForecast* forecast = nullptr);
 
 // "The navigation log needs two rows or more", or "" when it has them.
 std::string NavlogRouteProblem(const RouteRows& rows);

@@ -8,6 +8,7 @@
 #include "navlog/navlog_text.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/navlog_route.h"
+#include "worksheet/route_io/winds_aloft.h"
 
 namespace worksheet {
 
@@ -24,7 +25,8 @@ constexpr char kFormFeed = '\f';
 
 const char kTitle[] = "NAVIGATION LOG";
 const char kKeys[] =
-    "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc";
+    "T TAS  W Wind  L Leg  A Aloft  F Burn  O Fuel  R Reserve  D Date  P Print  Esc";
+constexpr size_t kLongestFileName = 60;
 
 struct SettingKey {
   const char* key;
@@ -67,7 +69,46 @@ NavlogScreen::NavlogScreen(WorksheetRun& run)
 }
 
 void NavlogScreen::Rebuild() {
-  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.rows(), airways_);
+  std::optional<navlog::LogForecast> forecast = LogForecastOf(run_.ws(), run_.details());
+  log_ =
+      RowsNavLog(run_.machine(), run_.ws(), run_.rows(), airways_, forecast ? &*forecast : nullptr);
+}
+
+// A: a winds aloft bulletin read by its DOS name, or none (an empty entry)
+// for the route's wind again.
+void NavlogScreen::ReadWindsAloft() {
+  std::optional<StoredBulletin> stored = StoredBulletinOf(run_.ws());
+  std::optional<std::string> typed =
+      run_.screen().ReadLine("Winds aloft file (empty: none): ", kLongestFileName, true,
+                             stored ? stored->file_name : "", WorksheetScreen::Initial::kReplace);
+  if (!typed) return;
+  std::string name = Trimmed(*typed);
+  if (name.empty()) {
+    if (stored) message_ = "No winds aloft: the route's wind for every leg without its own";
+    StoreBulletin(run_.ws(), std::nullopt);
+    Rebuild();
+    return;
+  }
+  pc::Dos& dos = run_.machine().dos();
+  int error = 0;
+  std::optional<pc::DosFile> file;
+  if (dos.FileExists(name)) file = dos.Open(name, pc::Dos::OpenMode::kRead, error);
+  if (!file) return Refuse("Cannot read " + name + ": the winds stay as they were");
+  if (file->Size() > kLargestBulletinFile)
+    return Refuse(TooLargeBulletinMessage(name, file->Size()));
+  std::string text = file->Read(static_cast<size_t>(file->Size()));
+  file.reset();
+  BulletinTaken taken = TakeBulletin(run_.ws(), run_.details(), name, text);
+  if (!taken.ok) return Refuse(taken.message);
+  auto count = [](size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  message_ = name + " read: " + count(taken.stations_placed, "station", "stations") + " placed";
+  if (taken.stations_not_placed > 0)
+    message_ += ", " + std::to_string(taken.stations_not_placed) + " not in the library";
+  if (taken.lines_left_out > 0)
+    message_ += ", " + count(taken.lines_left_out, "line", "lines") + " left out";
+  Rebuild();
 }
 
 void NavlogScreen::Refuse(const std::string& why) {
@@ -107,8 +148,11 @@ void NavlogScreen::Draw() {
   if (legs > kLegsOnPage) pages += ", PgUp/PgDn";
   screen.PrintAt(kTotalsRow, 1,
                  common::UsingText(totals[0], WorksheetScreen::kWidth - pages.size()) + pages);
-  // The fuel line and the warnings, as many as the two rows below hold.
-  std::vector<std::string> below(totals.begin() + 1, totals.end());
+  // The forecast's period, the fuel line and the warnings, as many as the
+  // two rows below hold.
+  std::vector<std::string> below;
+  if (log_.forecast) below.push_back(navlog::NavLogForecastLine(log_));
+  below.insert(below.end(), totals.begin() + 1, totals.end());
   for (const std::string& w : navlog::NavLogWarnings(log_)) below.push_back(w);
   for (int row = kTotalsRow + 1; row <= kLastNoteRow && !below.empty(); ++row) {
     screen.PrintAt(row, 1, below.front());
@@ -192,6 +236,8 @@ void NavlogScreen::Run() {
       cursor_ = static_cast<int>(log_.legs.size());
     else if (key == "P")
       Print();
+    else if (key == "A")
+      ReadWindsAloft();
     else if (!ChangeSetting(key))
       run_.screen().Beep();
   }

@@ -23,6 +23,7 @@ class NavlogScreen {
   // Asks for a new value of a setting; true when a key was one of them.
   bool ChangeSetting(const std::string& key);
   void Print();
+  void ReadWindsAloft();
   void Refuse(const std::string& why);
 
   WorksheetRun& run_;
