@@ -133,8 +133,7 @@ TEST_F(WindsAloftTest, StationsArePlacedAtAVorFirstThenAtTheAirport) {
   winds::ForecastRead read = winds::ReadForecast(kBulletin);
   worksheet::WorksheetRun run(*machine_, *ws_, Host());
   run.Start();
-  worksheet::PlacedForecast placed =
-      worksheet::PlaceStations(*ws_, run.details(), read.forecast);
+  worksheet::PlacedForecast placed = worksheet::PlaceStations(*ws_, run.details(), read.forecast);
   ASSERT_EQ(placed.log.stations.size(), 3u);
   EXPECT_EQ(placed.log.stations[0].forecast.id, "PDX");
   EXPECT_NEAR(placed.log.stations[0].position.latitude, 45.5887, 1e-4);  // KPDX
@@ -149,7 +148,8 @@ TEST_F(WindsAloftTest, OnTheLogScreenAReadsABulletinByItsDosName) {
   EXPECT_EQ(Row(*machine_, 24),
             "WINDS.TXT read: 3 stations placed, 1 not in the library, 1 line left out");
   EXPECT_EQ(Row(*machine_, 22), "Winds aloft FD1US1 VALID 041800Z FOR USE 1400-2100Z, 3 stations");
-  EXPECT_EQ(Row(*machine_, 23), "No cruise altitude: the route's wind, not the winds aloft forecast");
+  EXPECT_EQ(Row(*machine_, 23),
+            "No cruise altitude: the route's wind, not the winds aloft forecast");
   EXPECT_EQ(worksheet::StoredBulletinOf(*ws_)->file_name, "WINDS.TXT");
 
   // A file it cannot read leaves the bulletin; an empty entry gives it up.

@@ -83,7 +83,8 @@ std::vector<std::string> BulletinLines(const winds::BulletinHeader& b) {
   std::string times;
   if (!b.based_on.empty()) times += "DATA BASED ON " + b.based_on;
   if (!b.valid.empty()) times += (times.empty() ? "" : "  ") + std::string("VALID ") + b.valid;
-  if (!b.for_use.empty()) times += (times.empty() ? "" : "  ") + std::string("FOR USE ") + b.for_use;
+  if (!b.for_use.empty())
+    times += (times.empty() ? "" : "  ") + std::string("FOR USE ") + b.for_use;
   return {line, times};
 }
 
@@ -94,7 +95,8 @@ std::optional<StoredBulletin> StoredBulletinOf(const common::WorksheetState& ws)
 }
 
 void StoreBulletin(common::WorksheetState& ws, const std::optional<StoredBulletin>& bulletin) {
-  PutOwnSection(ws.WorksheetOwn, kSectionTag, bulletin ? Encode(*bulletin) : std::vector<uint8_t>{});
+  PutOwnSection(ws.WorksheetOwn, kSectionTag,
+                bulletin ? Encode(*bulletin) : std::vector<uint8_t>{});
 }
 
 PlacedForecast PlaceStations(const common::WorksheetState& ws, const LibraryDetailsTable& details,
@@ -177,8 +179,8 @@ std::vector<std::string> BulletinSummary(const common::WorksheetState& ws,
     lines.push_back("  " + about[0]);
     if (!about[1].empty()) lines.push_back("    " + about[1]);
   }
-  lines.push_back(StationsLine(PlaceStations(ws, details, read.forecast),
-                               read.forecast.stations.size()));
+  lines.push_back(
+      StationsLine(PlaceStations(ws, details, read.forecast), read.forecast.stations.size()));
   return lines;
 }
 
