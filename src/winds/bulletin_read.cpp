@@ -74,6 +74,15 @@ std::string WordAfter(std::string_view line, std::string_view key) {
   return std::string(word);
 }
 
+// A word in a shape of the header: '9' a digit, any other character itself.
+bool Fits(std::string_view word, std::string_view shape) {
+  if (word.size() != shape.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (shape[i] == '9' ? !std::isdigit(static_cast<unsigned char>(word[i])) : word[i] != shape[i])
+      return false;
+  return true;
+}
+
 struct Column {
   int altitude = 0;
   size_t last = 0;  // where its number ends in the FT line, and its groups
@@ -88,7 +97,11 @@ class Reader {
   bool HeaderLine(std::string_view line, const std::vector<Word>& words);
   void LevelsLine(const std::vector<Word>& words);
   void StationLine(const std::vector<Word>& words);
-  void Problem(const std::string& why) {
+  // What the file holds is quoted with its control bytes as '?', so that a
+  // message cannot drive the terminal it is shown on.
+  void Problem(std::string why) {
+    for (char& c : why)
+      if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) >= 0x7F) c = '?';
     result_.problems.push_back("line " + std::to_string(line_number_) + ": " + why);
   }
 
@@ -102,9 +115,11 @@ class Reader {
 
 bool Reader::HeaderLine(std::string_view line, const std::vector<Word>& words) {
   bool header = true;
+  std::string_view inner = line;
   if (line.starts_with(kExtracted) && line.ends_with(')')) {
-    std::string_view inner = line.substr(kExtracted.size());
-    inner.remove_suffix(1);
+    inner = line.substr(kExtracted.size(), line.size() - kExtracted.size() - 1);
+  }
+  if (inner != line && IsHeading(Words(inner))) {
     pending_ = {};
     pending_.heading = std::string(inner);
   } else if (IsHeading(words)) {
@@ -118,10 +133,25 @@ bool Reader::HeaderLine(std::string_view line, const std::vector<Word>& words) {
                 for_use = WordAfter(line, "FOR USE "), negative = WordAfter(line, "TEMPS NEG ABV ");
     header = !based.empty() || !valid.empty() || !for_use.empty() || !negative.empty();
     if (header && in_table_) pending_ = {};
-    if (!based.empty()) pending_.based_on = based;
-    if (!valid.empty()) pending_.valid = valid;
-    if (!for_use.empty()) pending_.for_use = for_use;
-    if (std::optional<int> feet = Number(negative)) pending_.temps_negative_above = *feet;
+    // Only the product's own shapes, so that nothing else of the file is
+    // shown as a time.
+    auto take = [&](const std::string& word, std::string_view shape, std::string& into) {
+      if (word.empty()) return;
+      if (Fits(word, shape))
+        into = word;
+      else
+        Problem(word + " is not a time of the shape " + std::string(shape));
+    };
+    take(based, "999999Z", pending_.based_on);
+    take(valid, "999999Z", pending_.valid);
+    take(for_use, "9999-9999Z", pending_.for_use);
+    if (!negative.empty()) {
+      std::optional<int> feet = Number(negative);
+      if (feet && *feet > 0)
+        pending_.temps_negative_above = *feet;
+      else
+        Problem(negative + " is not a level of feet");
+    }
   }
   if (header) in_table_ = false;
   return header;

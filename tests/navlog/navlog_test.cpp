@@ -162,3 +162,34 @@ TEST(NavLog, CsvHasExactlyTheColumnsAndBlanksWhereTheLogHasNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NavLog, AForecastWithoutACruiseAltitudeLeavesTheRoutesWindAndSaysSo) {
+  navlog::LogForecast forecast;
+  winds::BulletinHeader header;
+  header.product = "FD1US1";
+  header.valid = "041800Z";
+  header.for_use = "1400-2100Z";
+  forecast.bulletins = {header};
+  forecast.stations = {{{47.5, 122}, {"SEA", {{9000, {300, 40, false, -10}}}}}};
+  NavLog log = BuildNavLog(Route(), Settings(), airway_network::AirwayNetwork{},
+                           navlog::MagneticModel::Wmm2025(), kToday, &forecast);
+  ASSERT_TRUE(log.forecast);
+  EXPECT_EQ(log.legs[0].wind, (navlog::Wind{360, 20}));
+  EXPECT_EQ(log.legs[0].wind_source, navlog::WindSource::kRoute);
+  EXPECT_FALSE(log.legs[0].oat_c);
+  EXPECT_EQ(navlog::NavLogForecastLine(log),
+            "Winds aloft FD1US1 VALID 041800Z FOR USE 1400-2100Z, 1 station");
+  std::vector<std::string> warnings = navlog::NavLogWarnings(log);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], "No cruise altitude: the route's wind, not the winds aloft forecast");
+  std::string table = navlog::NavLogTable(log);
+  EXPECT_EQ(table.substr(table.find('\n') + 1,
+                         table.find('\n', table.find('\n') + 1) - table.find('\n') - 1),
+            "Winds aloft FD1US1 VALID 041800Z FOR USE 1400-2100Z, 1 station");
+  // Without a forecast, none of it.
+  EXPECT_EQ(navlog::NavLogForecastLine(Log(Settings())), "");
+}
+
+}  // namespace

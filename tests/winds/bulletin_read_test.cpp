@@ -144,6 +144,20 @@ TEST(Bulletin, AFileWithoutAStationOrWithTwoForecastTimesIsRefused) {
             "file");
 }
 
+TEST(Bulletin, HeaderTimesOnlyInTheProductsShapes) {
+  std::string text = kLow;
+  text.replace(text.find("VALID 310600Z"), 13, "VALID 31\x1b[2J");
+  text.replace(text.find("FBUS31 KWNO 310158"), 18, "(Extracted from FBUS31 \x1b]0;x)");
+  ForecastRead read = ReadForecast(text);
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.forecast.bulletins[0].valid, "");
+  EXPECT_EQ(read.forecast.bulletins[0].heading, "");
+  EXPECT_EQ(read.forecast.bulletins[0].for_use, "0200-0900Z");
+  ASSERT_EQ(read.problems.size(), 2u);
+  EXPECT_EQ(read.problems[0], "line 2: not a line of a bulletin's header");
+  EXPECT_EQ(read.problems[1], "line 5: 31?[2J is not a time of the shape 999999Z");
+}
+
 TEST(Bulletin, TheOlderOneLineHeaderAndWindowsLineEndsAreRead) {
   std::string text =
       "FBUS31 KWNO 190440\r\n"
