@@ -8,17 +8,10 @@
 #include "navlog/magnetic_model.h"
 #include "navlog/navlog_settings.h"
 #include "navlog/wind_triangle.h"
+#include "route/route.h"
 #include "winds/forecast.h"
 
 namespace navlog {
-
-// A point of the route as the worksheet's rows give it.
-struct RoutePoint {
-  std::string name;
-  double latitude = 0;   // north positive
-  double longitude = 0;  // west positive, as the library keeps it
-  int navaid = 0;        // library number (VOR, intersection 6001..9999), 0 for none
-};
 
 // The winds aloft forecast the log takes its winds from: the stations the
 // library placed, and the bulletins' headers.
@@ -85,12 +78,16 @@ struct NavLog {
   std::optional<LogForecastUse> forecast;
 };
 
-// The log of a route: a leg for each pair of consecutive points. today is the
-// date used when the settings name none; with a forecast, each leg without
-// a wind of its own takes the forecast's at its midpoint and cruise altitude.
-NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
-                   const airway_network::AirwayNetwork& airways, const MagneticModel& model,
-                   FlightDate today, const LogForecast* forecast = nullptr);
+// The log of a route: a leg for each pair of consecutive points, each with
+// the airway the route has for it. today is the date used when the settings
+// name none; with a forecast, each leg without a wind of its own takes the
+// forecast's at its midpoint and cruise altitude.
+NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
+                   const MagneticModel& model, FlightDate today,
+                   const LogForecast* forecast = nullptr);
+
+// The log's figures of each leg put into the route, at the point it ends at.
+void PutLegFigures(const NavLog& log, route::Route& route);
 
 // A course or heading brought into 001..360 after adding or subtracting.
 int NormalisedDegrees(int degrees);

@@ -33,8 +33,4 @@ class LibraryDetailsTable {
   LibraryDetails none_;
 };
 
-// Text without the blanks and zero bytes that pad a fixed-width field.
-std::string Trimmed(std::string_view text);
-std::string Upper(std::string_view text);
-
 }  // namespace worksheet

@@ -1,7 +1,8 @@
 #include "worksheet/route_io/navlog_route.h"
 
-#include "common/basic_format.h"
 #include "worksheet/library/airway_files.h"
+#include "worksheet/route_io/route_of_rows.h"
+#include "worksheet/route_io/winds_aloft.h"
 #include "worksheet/rows/worksheet_own.h"
 
 namespace worksheet {
@@ -20,30 +21,24 @@ void StoreNavlogSettings(common::WorksheetState& ws, const navlog::NavlogSetting
   PutOwnSection(ws.WorksheetOwn, kSectionTag, navlog::EncodeNavlogSettings(settings));
 }
 
-std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows) {
-  std::vector<navlog::RoutePoint> points;
-  for (int r = 1; r <= rows.Count(); ++r) {
-    RowContent row = rows.Row(r);
-    common::WorksheetState::Position pos = rows.Position(r);
-    points.push_back({Trimmed(row.text[column::kName]), pos[0], pos[1],
-                      static_cast<int>(common::RoundHalfEven(row.navaid))});
-  }
-  return points;
-}
-
-navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows, const airway_network::AirwayNetwork& airways,
-                          const navlog::LogForecast* forecast) {
+navlog::NavLog RouteNavLog(pc::Machine& machine, const common::WorksheetState& ws,
+                           const route::Route& route, const navlog::LogForecast* forecast) {
   pc::DosDate today = machine.dos().Today();
-  return navlog::BuildNavLog(NavlogPoints(rows), NavlogSettingsOf(ws), airways,
-                             navlog::MagneticModel::Wmm2025(),
+  return navlog::BuildNavLog(route, NavlogSettingsOf(ws), navlog::MagneticModel::Wmm2025(),
                              navlog::FlightDate{today.year, today.month, today.day}, forecast);
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows, const navlog::LogForecast* forecast) {
-  return RowsNavLog(machine, ws, rows,
-                    airway_network::AirwayNetwork(ReadAirwayFiles(machine.dos(), ws)), forecast);
+                          const LibraryDetailsTable& details, const RouteRows& rows,
+                          const airway_network::AirwayNetwork& airways) {
+  std::optional<navlog::LogForecast> forecast = LogForecastOf(ws, details);
+  return RouteNavLog(machine, ws, RouteOfRows(ws, details, rows, airways),
+                     forecast ? &*forecast : nullptr);
+}
+
+navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
+                          const LibraryDetailsTable& details, const RouteRows& rows) {
+  return RowsNavLog(machine, ws, details, rows, LibraryAirways(machine.dos(), ws));
 }
 
 std::string NavlogRouteProblem(const RouteRows& rows) {

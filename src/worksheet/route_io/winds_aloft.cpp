@@ -4,6 +4,8 @@
 #include <map>
 
 #include "common/library_lookup.h"
+#include "common/route_gpx.h"
+#include "common/text.h"
 #include "worksheet/rows/point_search.h"
 #include "worksheet/rows/worksheet_own.h"
 
@@ -106,11 +108,16 @@ PlacedForecast PlaceStations(const common::WorksheetState& ws, const LibraryDeta
   for (int n : NumbersInUse(ws)) {
     common::WorksheetState::Position p = common::LibraryPosition(ws, n);
     navlog::LatLon at{p[0], p[1]};
-    std::string kind = PointKind(ws, n);
-    if (kind == "VOR")
-      vors.try_emplace(Upper(Trimmed(common::LibraryIdent(ws, n))), at);
-    else if (kind == "Airport" && !details.Get(n).full_ident.empty())
-      airports.try_emplace(Upper(details.Get(n).full_ident), at);
+    route::PointKind kind = common::LibraryPointKind(ws, n);
+    // A VOR of the VOR file by its identifier, one of the waypoint file
+    // (a VOR waypoint) by its three letters.
+    bool in_vor_file = n < common::library::kFirstWaypoint;
+    if (kind == route::PointKind::kVor)
+      vors.try_emplace(common::Upper(common::Trimmed(in_vor_file ? common::LibraryIdent(ws, n)
+                                                                 : details.Get(n).ident)),
+                       at);
+    else if (kind == route::PointKind::kAirport && !details.Get(n).full_ident.empty())
+      airports.try_emplace(common::Upper(details.Get(n).full_ident), at);
   }
   PlacedForecast placed;
   placed.log.bulletins = forecast.bulletins;

@@ -5,6 +5,8 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "common/printer_type.h"
+#include "common/text.h"
 #include "navlog/navlog_text.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/navlog_route.h"
@@ -19,7 +21,6 @@ constexpr int kHeadingRow = 3;
 constexpr int kTotalsRow = 21;
 constexpr int kLastNoteRow = 23;
 constexpr int kPrinter = 1;
-constexpr int kNoPrinter = 10;
 constexpr int kLinesPerPage = 60;
 constexpr char kFormFeed = '\f';
 
@@ -64,14 +65,12 @@ std::string CurrentValue(const navlog::NavlogSettings& s, const std::string& nam
 }  // namespace
 
 NavlogScreen::NavlogScreen(WorksheetRun& run)
-    : run_(run), airways_(ReadAirwayFiles(run.machine().dos(), run.ws())) {
+    : run_(run), airways_(LibraryAirways(run.machine().dos(), run.ws())) {
   Rebuild();
 }
 
 void NavlogScreen::Rebuild() {
-  std::optional<navlog::LogForecast> forecast = LogForecastOf(run_.ws(), run_.details());
-  log_ =
-      RowsNavLog(run_.machine(), run_.ws(), run_.rows(), airways_, forecast ? &*forecast : nullptr);
+  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.details(), run_.rows(), airways_);
 }
 
 // A: a winds aloft bulletin read by its DOS name, or none (an empty entry)
@@ -82,7 +81,7 @@ void NavlogScreen::ReadWindsAloft() {
       run_.screen().ReadLine("Winds aloft file (empty: none): ", kLongestFileName, true,
                              stored ? stored->file_name : "", WorksheetScreen::Initial::kReplace);
   if (!typed) return;
-  std::string name = Trimmed(*typed);
+  std::string name = common::Trimmed(*typed);
   if (name.empty()) {
     if (stored) message_ = "No winds aloft: the route's wind for every leg without its own";
     StoreBulletin(run_.ws(), std::nullopt);
@@ -177,7 +176,7 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
         run_.screen().ReadLine(prompt, k.longest, true, CurrentValue(settings, k.name, cursor_),
                                WorksheetScreen::Initial::kReplace);
     if (!typed) return true;
-    std::string value = Trimmed(*typed);
+    std::string value = common::Trimmed(*typed);
     if (value.empty() && name.starts_with("wind.")) value = "route";
     if (value.empty() && name == "date") value = "today";
     std::string error;
@@ -193,8 +192,8 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
 }
 
 void NavlogScreen::Print() {
-  if (run_.ws().WsParam[common::param::kPrinterType] == kNoPrinter) {
-    Refuse("No printer is set: choose one on the options screen (O)");
+  if (common::PrinterIs(run_.ws(), common::PrinterType::kNone)) {
+    Refuse(common::kNoPrinterMessage);
     return;
   }
   std::string title = log_.legs.front().from + " - " + log_.legs.back().to;
