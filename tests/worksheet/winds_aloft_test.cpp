@@ -151,6 +151,12 @@ TEST_F(WindsAloftTest, OnTheLogScreenAReadsABulletinByItsDosName) {
   EXPECT_EQ(Row(*machine_, 23),
             "No cruise altitude: the route's wind, not the winds aloft forecast");
   EXPECT_EQ(worksheet::StoredBulletinOf(*ws_)->file_name, "WINDS.TXT");
+  // With the fuel line as well, the note goes on the message row while it is free.
+  ASSERT_EQ(Command({"set", "fuel=9", "onboard=40"}).exit_code, 0);
+  RunScreens("N");
+  EXPECT_EQ(Row(*machine_, 23).substr(0, 14), "Fuel on board ");
+  EXPECT_EQ(Row(*machine_, 24),
+            "No cruise altitude: the route's wind, not the winds aloft forecast");
 
   // A file it cannot read leaves the bulletin; an empty entry gives it up.
   RunScreens("NANONE.TXT{Enter}");

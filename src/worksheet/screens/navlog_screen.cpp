@@ -148,16 +148,17 @@ void NavlogScreen::Draw() {
   screen.PrintAt(kTotalsRow, 1,
                  common::UsingText(totals[0], WorksheetScreen::kWidth - pages.size()) + pages);
   // The forecast's period, the fuel line and the warnings, as many as the
-  // two rows below hold.
+  // two rows below hold, and the message row while it has no message.
   std::vector<std::string> below;
   if (log_.forecast) below.push_back(navlog::NavLogForecastLine(log_));
   below.insert(below.end(), totals.begin() + 1, totals.end());
   for (const std::string& w : navlog::NavLogWarnings(log_)) below.push_back(w);
-  for (int row = kTotalsRow + 1; row <= kLastNoteRow && !below.empty(); ++row) {
+  screen.Message(message_);
+  int last_row = message_.empty() ? WorksheetScreen::kMessageRow : kLastNoteRow;
+  for (int row = kTotalsRow + 1; row <= last_row && !below.empty(); ++row) {
     screen.PrintAt(row, 1, below.front());
     below.erase(below.begin());
   }
-  screen.Message(message_);
   screen.DrawBar(WorksheetScreen::kKeyBarRow, kKeys);
   message_.clear();
 }
