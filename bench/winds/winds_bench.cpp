@@ -45,8 +45,9 @@ void ForecastAtALegsMidpoint(benchmark::State& state) {
   winds::ForecastRead read = winds::ReadForecast(UsBulletin());
   std::vector<navlog::PlacedStation> stations;
   for (size_t i = 0; i < read.forecast.stations.size(); ++i)
-    stations.push_back({{25 + static_cast<double>(i % 12) * 2, 70 + static_cast<double>(i / 12) * 4},
-                        read.forecast.stations[i]});
+    stations.push_back(
+        {{25 + static_cast<double>(i % 12) * 2, 70 + static_cast<double>(i / 12) * 4},
+         read.forecast.stations[i]});
   for (auto _ : state) benchmark::DoNotOptimize(navlog::ForecastAt(stations, {40, 100}, 8500));
 }
 BENCHMARK(ForecastAtALegsMidpoint)->Unit(benchmark::kMicrosecond);

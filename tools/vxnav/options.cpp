@@ -76,7 +76,12 @@ std::string UsageText() {
          "  --box S,N,W,E     degrees, latitude north positive, longitude WEST\n"
          "                    positive (the preset is --box 24,50,125,66)\n"
          "  --max-airports N  waypoint room airports take first (default 2000)\n"
-         "  --max-ndbs N      waypoint room NDBs take next (default 700)\n";
+         "  --max-ndbs N      waypoint room NDBs take next (default 700)\n"
+         "  --help            this text\n"
+         "  --version         the version and the commit it was built from\n"
+         "\nExit status:\n"
+         "  0 the library was written, 1 the input was refused (nothing is written\n"
+         "  then), 2 a bad command line.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
