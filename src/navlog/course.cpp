@@ -8,6 +8,7 @@ namespace navlog {
 
 namespace {
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+constexpr double kNmPerRadian = 60 / kRadiansPerDegree;  // a minute of arc is a mile
 
 double Radians(double degrees) { return degrees * kRadiansPerDegree; }
 // West-positive longitude in degrees to east-positive radians.
@@ -35,12 +36,21 @@ LatLon Midpoint(LatLon from, LatLon to) {
 }
 
 double ArcDistance(LatLon from, LatLon to) {
-  constexpr double kMilesPerRadian = 60 / kRadiansPerDegree;
   double lat1 = Radians(from.latitude), lat2 = Radians(to.latitude);
   double dlat = lat2 - lat1, dlon = EastRadians(to.longitude) - EastRadians(from.longitude);
   double h = std::pow(std::sin(dlat / 2), 2) +
              std::cos(lat1) * std::cos(lat2) * std::pow(std::sin(dlon / 2), 2);
-  return 2 * std::asin(std::sqrt(std::min(1.0, h))) * kMilesPerRadian;
+  return 2 * std::asin(std::sqrt(std::min(1.0, h))) * kNmPerRadian;
+}
+
+LatLon PointAlong(LatLon from, double true_course, double distance_nm) {
+  double lat1 = Radians(from.latitude), lon1 = EastRadians(from.longitude);
+  double course = Radians(true_course), angle = distance_nm / kNmPerRadian;
+  double lat = std::asin(std::sin(lat1) * std::cos(angle) +
+                         std::cos(lat1) * std::sin(angle) * std::cos(course));
+  double lon = lon1 + std::atan2(std::sin(course) * std::sin(angle) * std::cos(lat1),
+                                 std::cos(angle) - std::sin(lat1) * std::sin(lat));
+  return {lat / kRadiansPerDegree, -lon / kRadiansPerDegree};
 }
 
 int WholeCourse(double degrees) {
