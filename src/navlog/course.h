@@ -13,12 +13,12 @@ struct LatLon {
 // in [0, 360).
 double InitialCourse(LatLon from, LatLon to);
 
+// The great-circle distance between two points, nautical miles (60 to a
+// degree of arc), in double precision down to the shortest leg.
+double GreatCircleMiles(LatLon from, LatLon to);
+
 // The point halfway along the great circle between two points.
 LatLon Midpoint(LatLon from, LatLon to);
-
-// The great-circle distance in nautical miles (a minute of arc each), in
-// double precision all the way down to a mile.
-double ArcDistance(LatLon from, LatLon to);
 
 // The point a distance in nautical miles from a point along a great circle
 // that starts on the true course given.

@@ -74,7 +74,7 @@ std::optional<ForecastAtPoint> ForecastAt(const std::vector<PlacedStation>& stat
   std::vector<Near> near;
   const Near* nearest = nullptr;
   for (const PlacedStation& s : stations) {
-    double d = ArcDistance(point, s.position);
+    double d = GreatCircleMiles(point, s.position);
     if (d <= kForecastReachNm && !s.forecast.levels.empty()) near.push_back({&s, d, 1 / (d * d)});
   }
   if (near.empty()) return std::nullopt;

@@ -4,54 +4,25 @@
 #include <cmath>
 #include <cstdio>
 
+#include "navlog/log_format.h"
+#include "navlog/navlog_columns.h"
+
 namespace navlog {
 
 namespace {
 
-constexpr char kNoCourse[] = "---";
 constexpr size_t kPageWidth = 80;
+// Between the last column before a note and the note.
+constexpr size_t kNoteGap = 2;
+constexpr bool kOnPaper = true;
 
-std::string Left(const std::string& text, size_t width) {
-  std::string t = text.substr(0, width);
-  return t + std::string(width - t.size(), ' ');
-}
-
-std::string Right(const std::string& text, size_t width) {
-  std::string t = text.substr(0, width);
-  return std::string(width - t.size(), ' ') + t;
-}
-
-std::string OneDecimal(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
-}
-
-std::string Whole(double v) { return std::to_string(static_cast<long>(std::nearbyint(v))); }
-
-std::string Degrees(int d) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%03d", d);
-  return text;
-}
-
-std::string Signed(int d) { return d > 0 ? "+" + std::to_string(d) : std::to_string(d); }
-
-template <typename T, typename F>
-std::string Or(const std::optional<T>& v, F format, const std::string& blank = "") {
-  return v ? format(*v) : blank;
-}
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
-
-std::string OutcomeText(WindSolution::Outcome outcome) {
-  return outcome == WindSolution::Outcome::kWindExceedsAirspeed ? "wind exceeds airspeed"
-                                                                : "wind equals airspeed";
+// Names are cut to their column; a number wider than its column is shown
+// whole and pushes the rest of the line along.
+std::string Aligned(const std::string& text, size_t width, NavLogColumn::Align align) {
+  std::string t = align == NavLogColumn::Align::kLeft ? text.substr(0, width) : text;
+  width = std::max(width, t.size());
+  std::string pad(width - t.size(), ' ');
+  return align == NavLogColumn::Align::kLeft ? t + pad : pad + t;
 }
 
 std::string HoursMinutes(double minutes) {
@@ -59,31 +30,31 @@ std::string HoursMinutes(double minutes) {
   return std::to_string(whole / 60) + " h " + std::to_string(whole % 60) + " min";
 }
 
-// Columns of the two lines of a leg.
-std::string FirstLine(const std::string& leg, const std::string& from, const std::string& to,
-                      const std::string& airway, const std::string& mea, const std::string& tc,
-                      const std::string& var, const std::string& mc, const std::string& wca,
-                      const std::string& th, const std::string& mh) {
-  return Right(leg, 3) + " " + Left(from, 14) + " " + Left(to, 14) + " " + Left(airway, 6) + " " +
-         Right(mea, 5) + Right(tc, 5) + Right(var, 5) + Right(mc, 5) + Right(wca, 5) +
-         Right(th, 5) + Right(mh, 5);
-}
-
-std::string SecondLine(const std::string& wind, const std::string& oat, const std::string& gs,
-                       const std::string& dist, const std::string& so_far,
-                       const std::string& remaining, const std::string& rest) {
-  return "    " + Left(wind, 7) + Right(oat, 4) + Right(gs, 5) + Right(dist, 7) + Right(so_far, 8) +
-         Right(remaining, 8) + rest;
-}
-
-std::string TimesAndFuel(const std::string& ete, const std::string& minutes_so_far,
-                         const std::string& fuel, const std::string& fuel_so_far) {
-  return Right(ete, 7) + Right(minutes_so_far, 8) + Right(fuel, 7) + Right(fuel_so_far, 8);
-}
-
 std::string TrimRight(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
+}
+
+// The text lines of one leg (or of the heading, with the headings as the
+// cells and no note), column by column as the description places them.
+std::vector<std::string> ColumnLines(const std::vector<std::string>& cells, const std::string& note,
+                                     bool paper) {
+  const std::vector<NavLogColumn>& columns = NavLogColumns();
+  std::vector<std::string> lines(kNavLogLinesPerLeg);
+  std::vector<bool> noted(kNavLogLinesPerLeg, false);
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const NavLogColumn& c = columns[i];
+    std::string& line = lines[static_cast<size_t>(c.line)];
+    if (noted[static_cast<size_t>(c.line)] || (c.paper_only && !paper)) continue;
+    if (c.yields_to_note && !note.empty()) {
+      line += std::string(kNoteGap, ' ') + note;
+      noted[static_cast<size_t>(c.line)] = true;
+      continue;
+    }
+    line += std::string(c.gap, ' ') + Aligned(cells[i], c.width, c.align);
+  }
+  for (std::string& line : lines) line = TrimRight(line);
+  return lines;
 }
 
 }  // namespace
@@ -93,31 +64,14 @@ std::string VariationText(int east_degrees) {
   return std::to_string(std::abs(east_degrees)) + (east_degrees > 0 ? "E" : "W");
 }
 
-std::vector<std::string> NavLogHeadingLines() {
-  return {FirstLine("Leg", "From", "To", "Airway", "MEA", "TC", "Var", "MC", "WCA", "TH", "MH"),
-          TrimRight(SecondLine("Wind", "OAT", "GS", "Dist", "So far", "Remain",
-                               TimesAndFuel("ETE", "So far", "Fuel", "So far")))};
+std::vector<std::string> NavLogHeadingLines(bool paper) {
+  std::vector<std::string> headings;
+  for (const NavLogColumn& column : NavLogColumns()) headings.push_back(column.heading);
+  return ColumnLines(headings, "", paper);
 }
 
-std::vector<std::string> NavLogLegLines(const NavLogLeg& leg) {
-  auto degrees = [](int d) { return Degrees(d); };
-  std::string course = Or(leg.true_course, degrees, kNoCourse);
-  std::string first =
-      FirstLine(std::to_string(leg.number), leg.from, leg.to, leg.airway ? leg.airway->name : "",
-                leg.airway && leg.airway->mea_ft > 0 ? std::to_string(leg.airway->mea_ft) : "",
-                course, leg.true_course ? VariationText(leg.whole_variation) : "",
-                Or(leg.magnetic_course, degrees, kNoCourse), Or(leg.correction, Signed),
-                Or(leg.true_heading, degrees), Or(leg.magnetic_heading, degrees));
-  std::string rest;
-  if (leg.outcome && *leg.outcome != WindSolution::Outcome::kFlown)
-    rest = "  " + OutcomeText(*leg.outcome);
-  else
-    rest = TimesAndFuel(Or(leg.minutes, OneDecimal), Or(leg.minutes_so_far, OneDecimal),
-                        Or(leg.fuel, OneDecimal), Or(leg.fuel_so_far, OneDecimal));
-  std::string second =
-      SecondLine(WindText(leg.wind), Or(leg.oat_c, Signed), Or(leg.ground_speed, Whole),
-                 OneDecimal(leg.distance), OneDecimal(leg.so_far), OneDecimal(leg.remaining), rest);
-  return {TrimRight(first), TrimRight(second)};
+std::vector<std::string> NavLogLegLines(const NavLogLeg& leg, bool paper) {
+  return ColumnLines(NavLogCells(leg), LegNote(leg), paper);
 }
 
 std::string NavLogSettingsLine(const NavLog& log) {
@@ -134,13 +88,29 @@ std::string NavLogForecastLine(const NavLog& log) {
          (log.forecast->stations == 1 ? " station" : " stations");
 }
 
+std::string NavLogCruiseLine(const NavLog& log) {
+  const NavlogSettings& s = log.settings;
+  std::string altitude = s.altitude_ft ? AltitudeText(*s.altitude_ft) + " ft" : "none";
+  if (s.altitude_ft && *s.altitude_ft >= kFlightLevelsFrom) altitude = AltitudeText(*s.altitude_ft);
+  std::string departure = s.departure ? ClockText(*s.departure) + "Z" : "none";
+  return "Cruise " + altitude + " " + FlightRulesText(s.rules) + ", departure " + departure;
+}
+
+std::string ArrivalText(int eta) {
+  std::string text = ClockText(eta) + "Z";
+  int days = eta / kMinutesPerDay;
+  if (days > 0) text += " +" + std::to_string(days);
+  return text;
+}
+
 std::vector<std::string> NavLogTotalLines(const NavLog& log) {
   std::string time = log.total_minutes ? HoursMinutes(*log.total_minutes) + " (" +
                                              OneDecimal(*log.total_minutes) + " min)"
                                        : "time ---";
   std::string fuel = log.total_fuel ? "fuel " + OneDecimal(*log.total_fuel) : "fuel ---";
-  std::vector<std::string> lines = {"Total " + OneDecimal(log.total_distance) + " nm, " + time +
-                                    ", " + fuel};
+  std::string total = "Total " + OneDecimal(log.total_distance) + " nm, " + time + ", " + fuel;
+  if (log.arrival) total += ", arrival " + ArrivalText(*log.arrival);
+  std::vector<std::string> lines = {total};
   if (log.fuel_at_destination) {
     lines.push_back("Fuel on board " + OneDecimal(log.settings.fuel_on_board) +
                     ", at the destination " + OneDecimal(*log.fuel_at_destination) + "; reserve " +
@@ -172,13 +142,23 @@ std::vector<std::string> NavLogWarnings(const NavLog& log) {
                       ": no winds aloft station within 400 nm: the route's wind");
   for (const NavLogLeg& leg : log.legs)
     if (leg.outcome && *leg.outcome != WindSolution::Outcome::kFlown)
-      lines.push_back("Leg " + std::to_string(leg.number) + ": " + OutcomeText(*leg.outcome) +
+      lines.push_back("Leg " + std::to_string(leg.number) + ": " + LegNote(leg) +
                       "; no time or fuel from there on");
+  for (const NavLogLeg& leg : log.legs) {
+    std::string number = "leg " + std::to_string(leg.number);
+    if (leg.below_mea)
+      lines.push_back(number + " " + leg.from_ident + "-" + leg.to_ident + ": " +
+                      AltitudeText(*leg.altitude_ft) + " below MEA " +
+                      std::to_string(leg.airway->mea_ft));
+    if (!leg.altitude_problem.empty()) lines.push_back(number + ": " + leg.altitude_problem);
+  }
+  std::string dropped = DroppedLegsNote(log.dropped);
+  if (!dropped.empty()) lines.push_back(dropped);
   return lines;
 }
 
 std::string NavLogTable(const NavLog& log) {
-  std::string out = NavLogSettingsLine(log) + "\n";
+  std::string out = NavLogSettingsLine(log) + "\n" + NavLogCruiseLine(log) + "\n";
   if (log.forecast) out += NavLogForecastLine(log) + "\n";
   out += "\n";
   for (const std::string& line : NavLogHeadingLines()) out += line + "\n";
@@ -199,11 +179,11 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
   auto new_page = [&] {
     std::string number = "page " + std::to_string(pages.size() + 1);
     size_t used = std::min(kPageWidth - 2, title.size() + number.size());
-    pages.push_back(
-        {title + std::string(kPageWidth - used, ' ') + number, "", NavLogSettingsLine(log)});
+    pages.push_back({title + std::string(kPageWidth - used, ' ') + number, "",
+                     NavLogSettingsLine(log), NavLogCruiseLine(log)});
     if (log.forecast) pages.back().push_back(NavLogForecastLine(log));
     pages.back().push_back("");
-    for (const std::string& line : NavLogHeadingLines()) pages.back().push_back(line);
+    for (const std::string& line : NavLogHeadingLines(kOnPaper)) pages.back().push_back(line);
   };
   new_page();
   auto room = [&](size_t lines) {
@@ -211,44 +191,11 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
   };
   for (const NavLogLeg& leg : log.legs) {
     room(2);  // a leg's two lines stay together
-    for (const std::string& line : NavLogLegLines(leg)) pages.back().push_back(line);
+    for (const std::string& line : NavLogLegLines(leg, kOnPaper)) pages.back().push_back(line);
   }
   room(end.size());
   for (const std::string& line : end) pages.back().push_back(line);
   return pages;
-}
-
-std::string NavLogCsv(const NavLog& log) {
-  std::string out =
-      "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,"
-      "cum_fuel,oat_c\n";
-  auto whole = [](int d) { return std::to_string(d); };
-  for (const NavLogLeg& leg : log.legs) {
-    std::vector<std::string> fields = {
-        leg.from,
-        leg.to,
-        leg.airway ? leg.airway->name : "",
-        leg.airway && leg.airway->mea_ft > 0 ? std::to_string(leg.airway->mea_ft) : "",
-        Or(leg.true_course, whole),
-        leg.true_course ? std::to_string(leg.whole_variation) : "",
-        Or(leg.magnetic_course, whole),
-        Or(leg.correction, whole),
-        Or(leg.true_heading, whole),
-        Or(leg.magnetic_heading, whole),
-        OneDecimal(leg.distance),
-        OneDecimal(leg.so_far),
-        OneDecimal(leg.remaining),
-        Or(leg.ground_speed, Whole),
-        Or(leg.minutes, OneDecimal),
-        Or(leg.minutes_so_far, OneDecimal),
-        Or(leg.fuel, OneDecimal),
-        Or(leg.fuel_so_far, OneDecimal),
-        Or(leg.oat_c, whole),
-    };
-    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + CsvField(fields[i]);
-    out += "\n";
-  }
-  return out;
 }
 
 }  // namespace navlog

@@ -91,7 +91,7 @@ TEST_F(WindsAloftTest, ABulletinReadIsKeptWithTheRouteAndShown) {
   EXPECT_NE(log.out.find("\nNo cruise altitude: the route's wind, not the winds aloft forecast\n"),
             std::string::npos)
       << log.out;
-  EXPECT_NE(log.out.find("\n    270/25 "), std::string::npos) << log.out;
+  EXPECT_NE(log.out.find("\n       270/25 "), std::string::npos) << log.out;
 
   auto off = Command({"winds", "--off"});
   EXPECT_EQ(off.exit_code, 0);
@@ -142,30 +142,25 @@ TEST_F(WindsAloftTest, StationsArePlacedAtAVorFirstThenAtTheAirport) {
   EXPECT_EQ(placed.not_placed, (std::vector<std::string>{"OTH"}));
 }
 
-TEST_F(WindsAloftTest, OnTheLogScreenAReadsABulletinByItsDosName) {
+TEST_F(WindsAloftTest, OnTheLogScreenBReadsABulletinByItsDosName) {
   dir_.Write("WINDS.TXT", kBulletin);
-  RunScreens("NAWINDS.TXT{Enter}");
+  RunScreens("NBWINDS.TXT{Enter}");
   EXPECT_EQ(Row(*machine_, 24),
             "WINDS.TXT read: 3 stations placed, 1 not in the library, 1 line left out");
-  EXPECT_EQ(Row(*machine_, 22), "Winds aloft FD1US1 VALID 041800Z FOR USE 1400-2100Z, 3 stations");
-  EXPECT_EQ(Row(*machine_, 23),
+  EXPECT_EQ(Row(*machine_, 3),
+            "Cruise none VFR, departure none  FB VALID 041800Z FOR USE 1400-2100Z");
+  EXPECT_EQ(Row(*machine_, 21),
             "No cruise altitude: the route's wind, not the winds aloft forecast");
   EXPECT_EQ(worksheet::StoredBulletinOf(*ws_)->file_name, "WINDS.TXT");
-  // With the fuel line as well, the note goes on the message row while it is free.
-  ASSERT_EQ(Command({"set", "fuel=9", "onboard=40"}).exit_code, 0);
-  RunScreens("N");
-  EXPECT_EQ(Row(*machine_, 23).substr(0, 14), "Fuel on board ");
-  EXPECT_EQ(Row(*machine_, 24),
-            "No cruise altitude: the route's wind, not the winds aloft forecast");
 
   // A file it cannot read leaves the bulletin; an empty entry gives it up.
-  RunScreens("NANONE.TXT{Enter}");
+  RunScreens("NBNONE.TXT{Enter}");
   EXPECT_EQ(Row(*machine_, 24).substr(0, 21), "Cannot read NONE.TXT:");
   EXPECT_EQ(worksheet::StoredBulletinOf(*ws_)->file_name, "WINDS.TXT");
-  RunScreens("NA{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Enter}");
+  RunScreens("NB{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Enter}");
   EXPECT_FALSE(worksheet::StoredBulletinOf(*ws_));
   EXPECT_EQ(Row(*machine_, 24).substr(0, 12), "No winds alo");
-  EXPECT_NE(Row(*machine_, 22).substr(0, 11), "Winds aloft");
+  EXPECT_EQ(Row(*machine_, 3), "Cruise none VFR, departure none");
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ int LoadVors(pc::Machine& machine, common::WorksheetState& ws, LibraryDetailsTab
     LibraryDetails& d = details.At(n);
     if (n > count) continue;
     d.ident = common::Trimmed(vor.ident_);
+    d.frequency = common::Trimmed(vor.frequency_);
     if (have_names) {
       vx::library::VorNameRecord more = vx::library::DecodeVorNameRecord(
           vx::library::RecordSlice(names, vx::library::kVorNameRecordSize, n));
@@ -86,6 +87,7 @@ int LoadWaypoints(pc::Machine& machine, const std::string& path, int capacity, i
     LibraryDetails& d = details.At(first_number + i - 1);
     d.ident = common::Trimmed(wpt.ident_);
     d.full_ident = common::Trimmed(wpt.full_ident_);
+    d.frequency = common::Trimmed(wpt.frequency_);
     d.name = common::Trimmed(wpt.long_name_);
     d.city = common::Trimmed(wpt.city_);
     d.state = common::Trimmed(wpt.state_);

@@ -10,8 +10,8 @@ namespace worksheet {
 // with paging; the settings are changed here in place, and P prints the log.
 class NavlogScreen {
  public:
-  static constexpr int kFirstLegRow = 5;
-  static constexpr int kLegsOnPage = 8;
+  static constexpr int kFirstLegRow = 6;
+  static constexpr int kLegsOnPage = 7;
 
   explicit NavlogScreen(WorksheetRun& run);
   // Until Esc.
@@ -22,6 +22,7 @@ class NavlogScreen {
   void Draw();
   // Asks for a new value of a setting; true when a key was one of them.
   bool ChangeSetting(const std::string& key);
+  void ToggleRules();
   void Print();
   void ReadWindsAloft();
   void Refuse(const std::string& why);
