@@ -52,6 +52,16 @@ TEST(WindsAloftProcess, ABulletinReadIsKeptAndARefusedOneChangesNothing) {
             std::string::npos)
       << log.out;
 
+  // At 8500 ft the leg takes the forecast's wind and temperature at its
+  // midpoint (about 42.5N): 112 kt over the ground, -6 degrees; the
+  // route's 270/25 gave 117.
+  ASSERT_EQ(RunProgram("vxrt", {"set", "alt=8500"}, dir.Str()).exit_code, 0);
+  auto csv = RunProgram("vxrt", {"navlog", "--csv"}, dir.Str());
+  EXPECT_NE(csv.out.find("\nSEATTLE SEA,SAN FRAN SFO,,,180,14,166,14,194,180,589.9,589.9,0.0,112,"),
+            std::string::npos)
+      << csv.out;
+  EXPECT_NE(csv.out.find(",8500,,,-6\n"), std::string::npos) << csv.out;
+
   ASSERT_EQ(RunProgram("vxrt", {"winds", "--off"}, dir.Str()).exit_code, 0);
   EXPECT_EQ(RunProgram("vxrt", {"navlog"}, dir.Str()).out.find("Winds aloft"), std::string::npos);
 }
