@@ -266,7 +266,7 @@ TEST(FlightPlanFiles, TheExtensionChoosesTheFormat) {
 // not its name: the header's destination is the id the point is written
 // with, so reading it back adds no airport of that identifier.
 TEST(FlightPlanFiles, ASimulatorPlanEndingAtAPointOfThePilotsOwnReadsBackWhole) {
-  FlightPlan plan = Sample();
+  Route plan = Sample();
   plan.points.pop_back();
   plan.points.back().ident = "FARM1";
   routefiles::PlanRead read = routefiles::ReadPln(routefiles::WritePln(plan));
