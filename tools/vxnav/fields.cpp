@@ -30,28 +30,31 @@ constexpr int kExactDigits = 15;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// Digits accumulate unsigned, so that a field too long to be exact wraps
+// harmlessly before it is refused.
 std::optional<double> ParsePlainDecimal(std::string_view field) {
-  std::size_t at = 0;
-  const bool negative = !field.empty() && field[0] == '-';
+  const char* at = field.data();
+  const char* const end = at + field.size();
+  const bool negative = at != end && *at == '-';
   if (negative) ++at;
-  std::int64_t digits = 0;
-  int count = 0;
-  int decimals = 0;
-  bool point = false;
-  for (; at < field.size(); ++at) {
-    const char c = field[at];
-    if (c >= '0' && c <= '9') {
-      if (++count > kExactDigits) return std::nullopt;
-      digits = digits * 10 + (c - '0');
-      if (point) ++decimals;
-    } else if (c == '.' && !point && count > 0) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
+  std::uint64_t digits = 0;
+  const char* const whole = at;
+  for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
+  const auto whole_digits = at - whole;
+  if (whole_digits == 0) return std::nullopt;
+  std::ptrdiff_t decimals = 0;
+  if (at != end) {
+    if (*at != '.') return std::nullopt;
+    const char* const fraction = ++at;
+    for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
+    decimals = at - fraction;
+    if (decimals == 0 || at != end) return std::nullopt;
   }
-  if (count == 0 || (point && decimals == 0)) return std::nullopt;
-  const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+  if (whole_digits + decimals > kExactDigits) return std::nullopt;
+  const double value =
+      static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(decimals)];
   return negative ? -value : value;
 }
 

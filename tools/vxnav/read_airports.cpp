@@ -222,11 +222,14 @@ bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData
   };
   if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
   data.airports_ = builder.TakeAll();
-  const auto key = [](const SourceAirport& a) {
-    return std::tie(a.ident_, a.latitude_, a.longitude_, a.name_);
-  };
+  // By identifier, position and name; each identifier compared once.
   std::sort(data.airports_.begin(), data.airports_.end(),
-            [&](const auto& a, const auto& b) { return key(a) < key(b); });
+            [](const SourceAirport& a, const SourceAirport& b) {
+              if (const int ident = a.ident_.compare(b.ident_); ident != 0) return ident < 0;
+              if (a.latitude_ != b.latitude_) return a.latitude_ < b.latitude_;
+              if (a.longitude_ != b.longitude_) return a.longitude_ < b.longitude_;
+              return a.name_ < b.name_;
+            });
   return true;
 }
 
