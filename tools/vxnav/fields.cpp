@@ -23,6 +23,20 @@ constexpr std::array<bool, 256> kSpaces = [] {
 }();
 bool IsSeparator(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
 
+// What the screen shows for each byte: capitals for small letters, the
+// printable ASCII as it is, a stand-in for the rest.
+constexpr std::array<char, 256> kScreenChars = [] {
+  std::array<char, 256> chars{};
+  for (int c = 0; c < 256; ++c) {
+    const char byte = static_cast<char>(c);
+    chars[static_cast<std::size_t>(c)] =
+        byte >= 'a' && byte <= 'z'                          ? static_cast<char>(byte - 'a' + 'A')
+        : byte >= kFirstPrintable && byte <= kLastPrintable ? byte
+                                                            : kUnprintable;
+  }
+  return chars;
+}();
+
 // Numbers of this form, -?digits(.digits)?, with at most this many digits,
 // are digits / 10^decimals with both exact in a double, and a division of
 // exact values is rounded once: the same double as from_chars gives.
@@ -109,17 +123,9 @@ std::string JoinFields(const std::vector<std::string_view>& fields, std::size_t 
 }
 
 std::string ScreenText(std::string_view text) {
-  std::string screen;
-  screen.reserve(text.size());
-  for (char c : text) {
-    if (c >= 'a' && c <= 'z') {
-      screen += static_cast<char>(c - 'a' + 'A');
-    } else if (c >= kFirstPrintable && c <= kLastPrintable) {
-      screen += c;
-    } else {
-      screen += kUnprintable;
-    }
-  }
+  std::string screen(text.size(), kUnprintable);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    screen[i] = kScreenChars[static_cast<unsigned char>(text[i])];
   return screen;
 }
 

@@ -65,8 +65,13 @@ std::string NameWithoutTags(const std::vector<std::string_view>& fields, bool& c
 
 // Collects the airports, adding each runway row's end points to the airport
 // above it.
+// Fewer text bytes than an airport's row has (they run to 40 and more).
+constexpr std::uintmax_t kRowBytesAtLeast = 30;
+
 class AirportBuilder {
  public:
+  explicit AirportBuilder(std::size_t room) { done_.reserve(room); }
+
   void Start(SourceAirport airport) {
     Finish();
     airport_ = std::move(airport);
@@ -180,7 +185,10 @@ bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData
                   const ReadProgress& progress) {
   // Versions 1000, 1100 and 1200 lay out the rows read here alike; the
   // datum rows come with the later ones.
-  AirportBuilder builder;
+  // Room for an airport in every row, so that the list is never moved as it
+  // grows; room not used is never touched.
+  AirportBuilder builder(static_cast<std::size_t>(
+      std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostAirports)));
   std::size_t airports = 0;
   const auto take = [&](const std::vector<std::string_view>& fields) {
     const auto code = ParseInt(fields[0]);
