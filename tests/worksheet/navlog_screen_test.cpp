@@ -199,3 +199,20 @@ TEST_F(NavlogScreenTest, OneRowIsNoLog) {
 }
 
 }  // namespace
+
+namespace {
+
+// F1 and ? show the log's keys, as on the other screens (H is the leg's
+// altitude here); any key goes back to the log as it was.
+TEST_F(NavlogScreenTest, F1AndQuestionMarkShowItsHelp) {
+  Route({"KSEA", "BTG", "KSFO"});
+  for (const char* key : {"{F1}", "?"}) {
+    RunScreens(std::string("N") + key);
+    EXPECT_EQ(Row(*machine_, 1), std::string(21, ' ') + "N A V I G A T I O N   L O G   H E L P")
+        << key;
+    RunScreens(std::string("N") + key + "x");
+    EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "N A V I G A T I O N   L O G") << key;
+  }
+}
+
+}  // namespace

@@ -181,6 +181,7 @@ CommandOutcome Plan(WorksheetRun& run) {
   std::string error;
   if (!run.RunModuleHere(ModuleRequest::kAutomaticSelection, result, error)) return Failed(error);
   if (result.kind != ModuleReturn::kRoute) return Failed("vxaws handed no route back");
+  if (result.failed) return Failed(result.message);
   CommandOutcome outcome{kDone, RowsText(run.rows()), ""};
   // The rows are the result; what went wrong alone goes to the messages.
   if (result.trouble) outcome.err = "vxrt: " + result.message + "\n";
@@ -212,7 +213,11 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
   if (!format) return Failed(routefiles::UnknownFormatMessage(path));
   std::string text = RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows());
   errno = 0;
-  if (!files.write(path, text)) return Failed("cannot write " + path + Because());
+  if (!files.write(path, text)) {
+    // A named pipe without a reader.
+    if (errno == ENXIO) return Failed("nobody is reading " + path);
+    return Failed("cannot write " + path + Because());
+  }
   int count = run.rows().Count();
   return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n",
           ""};
@@ -302,6 +307,11 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   if (!missing.empty())
     outcome.err = "vxrt: library files missing: " + missing + "\n" + outcome.err;
   return outcome;
+}
+
+std::optional<std::string> ImportedFile(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 2 || common::Upper(arguments.front()) != "IMPORT") return std::nullopt;
+  return arguments.back();
 }
 
 bool CommandOnlyReads(const std::vector<std::string>& arguments) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/basic_format.h"
+#include "common/key_help.h"
 #include "common/machine_routines.h"
 #include "common/printer_type.h"
 #include "common/text.h"
@@ -49,6 +50,29 @@ constexpr SettingKey kSettingKeys[] = {
     {"R", "reserve", "Reserve to keep, minutes: ", 3},
     {"D", "date", "Date of the flight, YYYY-MM-DD (empty: today): ", 10},
 };
+
+common::HelpPage NavlogHelp() {
+  return {"NAVIGATION LOG HELP",
+          {{"Up, Down", "the leg before, the leg after"},
+           {"PgUp, PgDn", "the legs a page before, after"},
+           {"Home, End", "the first leg, the last"},
+           {"T", "true airspeed, knots"},
+           {"W", "the wind for the route, as 270/25"},
+           {"L", "a wind of the cursor leg's own"},
+           {"A", "the cruise altitude, feet or FL085"},
+           {"H", "an altitude of the cursor leg's own"},
+           {"V", "VFR or IFR cruising altitudes"},
+           {"C", "the departure time UTC"},
+           {"F", "fuel burn an hour"},
+           {"O", "fuel on board"},
+           {"R", "the reserve to keep, minutes"},
+           {"D", "the date of the flight (the magnetic variation is for that day)"},
+           {"P", "print the log"},
+           {"F1, ?", "this help"},
+           {"Esc, Alt-Q", "back to the route"}},
+          {},
+          "Any key goes back to the log"};
+}
 
 // The value to start the entry with: "" where the setting takes its
 // default from elsewhere.
@@ -191,7 +215,8 @@ void NavlogScreen::Print() {
     int sent = 0, status = 0;
     common::PrintString(run_.machine(), kPrinter, text, sent, status);
     if (status != 0) {
-      Refuse("The printer is not ready: nothing more was printed");
+      std::string why = run_.machine().printer().TakeComplaint();
+      Refuse("The printer is not ready: " + (why.empty() ? "nothing more was printed" : why));
       return;
     }
   }
@@ -222,6 +247,8 @@ void NavlogScreen::Run() {
       Print();
     else if (key == "V")
       ToggleRules();
+    else if (key == ExtendedKey(pc::key::kF1) || key == "?")
+      common::ShowHelpPage(run_.machine(), run_.ws(), NavlogHelp());
     else if (!ChangeSetting(key))
       run_.screen().Beep();
   }
