@@ -1,4 +1,5 @@
 #include <bit>
+#include <cmath>
 
 #include "navlog/navlog_settings.h"
 #include "navlog/setting_text.h"
@@ -17,6 +18,7 @@ constexpr double kMostFuelPerHour = 9999;
 constexpr double kMostFuel = 99999;
 constexpr int kMostReserve = 600;
 constexpr size_t kLongestText = 255;
+constexpr double kMostLatitude = 90, kMostLongitude = 180;
 
 class Writer {
  public:
@@ -94,7 +96,15 @@ void Repair(NavlogSettings& s) {
     if (l.wind && !IsValidWind(*l.wind)) l.wind.reset();
     if (l.altitude_ft && !IsValidAltitude(*l.altitude_ft)) l.altitude_ft.reset();
   }
-  std::erase_if(s.legs, [](const LegSetting& l) { return !l.wind && !l.altitude_ft; });
+  // A leg end that is no position is no leg of any route, and a NaN in it
+  // would never compare equal to itself again.
+  auto is_position = [](const LegEnd& e) {
+    return std::isfinite(e.latitude) && std::isfinite(e.longitude) &&
+           std::fabs(e.latitude) <= kMostLatitude && std::fabs(e.longitude) <= kMostLongitude;
+  };
+  std::erase_if(s.legs, [&](const LegSetting& l) {
+    return (!l.wind && !l.altitude_ft) || !is_position(l.from) || !is_position(l.to);
+  });
 }
 
 }  // namespace

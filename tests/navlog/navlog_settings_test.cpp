@@ -200,6 +200,17 @@ TEST(NavlogSettings, BytesRoundTripAndDamagedBytesGiveTheDefaults) {
   NavlogSettings read = navlog::DecodeNavlogSettings(bad_day, Route());
   EXPECT_FALSE(read.date);
   EXPECT_EQ(read.true_airspeed, 135);
+
+  // A leg whose end is no position (here its latitude not a number) is no
+  // leg of any route: it goes, and what is read writes and reads back the same.
+  std::vector<uint8_t> lost_end = bytes;
+  const size_t first_latitude = 27 + 2;  // the fixed part, then the first end's name "A"
+  const uint8_t not_a_number[] = {0x00, 0x00, 0xC0, 0x7F};
+  std::copy(std::begin(not_a_number), std::end(not_a_number), lost_end.begin() + first_latitude);
+  read = navlog::DecodeNavlogSettings(lost_end, Route());
+  ASSERT_EQ(read.legs.size(), s.legs.size() - 1);
+  EXPECT_EQ(read.legs[0], s.legs[1]);
+  EXPECT_EQ(navlog::DecodeNavlogSettings(navlog::EncodeNavlogSettings(read), Route()), read);
 }
 
 TEST(NavlogSettings, AnOlderBlocksLegWindsGoOnTheLegsOfTheRoute) {
