@@ -53,18 +53,18 @@ TEST_F(NavlogScreenTest, NShowsTheLegsWithTheCursorLegHighlighted) {
   EXPECT_EQ(Row(*machine_, 4),
             "Leg From           To             Airway   MEA   Alt   TC Var  MC WCA  TH  MH");
   EXPECT_EQ(Row(*machine_, 5),
-            "   Freq   Wind     GS   Dist So far Remain   ETE So far   ETA  Fuel So far");
+            "Freq   Wind   OAT  GS   Dist So far Remain   ETE So far   ETA  Fuel So far");
   EXPECT_EQ(Row(*machine_, 6).substr(0, 33), "  1 SEATTLE-T SEA  BATTLE GRO BTG");
-  EXPECT_EQ(Row(*machine_, 7).substr(0, 17), "   116.60 270/25 ");  // BTG's frequency
+  EXPECT_EQ(Row(*machine_, 7).substr(0, 17), "116.60 270/25    ");  // BTG's frequency
   EXPECT_EQ(Row(*machine_, 8).substr(0, 33), "  2 BATTLE GRO BTG SAN FRANC SFO ");
-  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          270/25 ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "       270/25    ");
   EXPECT_EQ(Row(*machine_, 10), "");
   EXPECT_EQ(Row(*machine_, 20).substr(0, 6), "Total ");
   EXPECT_EQ(Row(*machine_, 21).substr(0, 14), "Fuel on board ");
   EXPECT_EQ(Row(*machine_, 23), "A Altitude  H Leg altitude  V VFR/IFR  C Departure" +
                                     std::string(17, ' ') + "Legs 1-2 of 2");
   EXPECT_EQ(Row(*machine_, 25),
-            "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc");
+            " T TAS  W Wind  L Leg  B Aloft  F Burn  O Fuel  R Reserve  D Date  P Print  Esc");
   // Both lines of the cursor leg in the bar colours, the next leg's not.
   EXPECT_EQ(machine_->video().Attr(5, 0), pc::TextVideo::Attribute(0, 3));
   EXPECT_EQ(machine_->video().Attr(6, 0), pc::TextVideo::Attribute(0, 3));
@@ -79,7 +79,7 @@ TEST_F(NavlogScreenTest, SettingsChangeInPlaceAndABadOneIsRefused) {
   EXPECT_EQ(LegWind(1), (navlog::Wind{270, 25}));
   EXPECT_FALSE(Settings().date);  // empty: today
   EXPECT_EQ(Row(*machine_, 2).substr(0, 11), "TAS 150 kt,");
-  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          300/40 ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "       300/40    ");
 
   RunScreens("NW" + Rubout(6) + "270{Enter}");
   EXPECT_EQ(Row(*machine_, 24),
@@ -126,13 +126,13 @@ TEST_F(NavlogScreenTest, ALegsWindFollowsTheEditsOfItsRows) {
   RunScreens("N{Down}L300/40{Enter}");
   // Turned round and back, BTG-KSFO is leg 2 again with its wind.
   RunScreens("RN{Esc}RN");
-  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          300/40 ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "       300/40    ");
   EXPECT_EQ(Row(*machine_, 22), "");
   // Turned round, it is no leg: the log says so, and keeps the wind while
   // the pilot may still turn the route back.
   RunScreens("RN");
   EXPECT_EQ(Row(*machine_, 22), "leg winds dropped: 2 BTG-KSFO (the route changed)");
-  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          270/25 ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "       270/25    ");
   EXPECT_EQ(Settings().legs.size(), 1u);
   // Once the worksheet goes on from there, it is gone for good.
   RunScreens("");

@@ -17,6 +17,7 @@
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/route_file_rows.h"
 #include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/route_io/winds_aloft.h"
 #include "worksheet/rows/point_search.h"
 #include "worksheet/rows/route_reverse.h"
 #include "worksheet/run/worksheet_options.h"
@@ -206,6 +207,38 @@ CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
   return {kDone, navlog::NavLogCsv(log), err};
 }
 
+std::string Lines(const std::vector<std::string>& lines, const std::string& prefix = "") {
+  std::string out;
+  for (const std::string& line : lines) out += prefix + line + "\n";
+  return out;
+}
+
+// "winds FILE": the bulletin read and kept with the route; a file refused
+// leaves the block as it was.
+CommandOutcome WindsRead(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  std::optional<uint64_t> size = files.size ? files.size(path) : std::nullopt;
+  if (size && *size > kLargestBulletinFile) return Failed(TooLargeBulletinMessage(path, *size));
+  errno = 0;
+  std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
+  if (!text)
+    return Failed("cannot read " + path + Because() + "; the log's winds stay as they were");
+  if (text->size() > kLargestBulletinFile)
+    return Failed(TooLargeBulletinMessage(path, text->size()));
+  BulletinTaken taken = TakeBulletin(run.ws(), run.details(), path, *text);
+  std::string notes = Lines(taken.notes, "vxrt: " + path + ", ");
+  if (!taken.ok) return {kFailed, "", notes + "vxrt: " + taken.message + "\n"};
+  return Saved(run, {kDone, Lines(BulletinSummary(run.ws(), run.details())), notes});
+}
+
+CommandOutcome Winds(WorksheetRun& run, const std::vector<std::string>& rest,
+                     const HostFiles& files) {
+  if (rest.empty()) return {kDone, Lines(BulletinSummary(run.ws(), run.details())), ""};
+  if (rest.size() != 1) return Bad("winds takes one file, --off, or nothing");
+  if (rest.front() != "--off") return WindsRead(run, rest.front(), files);
+  StoreBulletin(run.ws(), std::nullopt);
+  return Saved(run, {kDone, "The log takes the route's wind again\n", ""});
+}
+
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
   if (run.rows().Count() == 0) return Failed("no rows to export");
   if (!files.write) return Failed("cannot write files from here");
@@ -286,6 +319,7 @@ CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& argum
       return Bad("navlog takes only --csv");
     return NavlogCommand(run, !rest.empty());
   }
+  if (command == "WINDS") return Winds(run, rest, files);
   if (command == "EXPORT" || command == "IMPORT") {
     if (rest.size() != 1) return Bad(arguments.front() + " needs one file name");
     return command == "EXPORT" ? Export(run, rest.front(), files)
@@ -318,7 +352,8 @@ bool CommandOnlyReads(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
   std::string command = common::Upper(arguments.front());
   return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
-         command == "ROUTE-STRING" || command == "WHERE" || command == "IDENTIFIERS";
+         command == "ROUTE-STRING" || command == "WHERE" || command == "IDENTIFIERS" ||
+         (command == "WINDS" && arguments.size() == 1);
 }
 
 std::string CommandHelp() {
@@ -351,6 +386,13 @@ std::string CommandHelp() {
          "                      magnetic course, headings, frequency, distances, times,\n"
          "                      clock times and fuel of each leg, the altitudes checked\n"
          "                      against the MEA and the cruising altitudes (rules)\n"
+         "  winds FILE          reads the NWS winds and temperatures aloft forecast (the\n"
+         "                      FB text bulletin, low level and high level one after the\n"
+         "                      other) and keeps it with the route: each leg takes its\n"
+         "                      wind and temperature at its midpoint and cruise altitude\n"
+         "  winds               the bulletin in use: issued, DATA BASED ON, VALID ... FOR\n"
+         "                      USE ..., its stations\n"
+         "  winds --off         back to the route's wind\n"
          "  export FILE.gpx     writes the rows as one GPX route (name as shown,\n"
          "                      identifier in cmt, kind in type) for other tools;\n"
          "                      FILE.fms an X-Plane 11/12 plan, FILE.fpl a Garmin one,\n"

@@ -11,6 +11,7 @@
 #include "navlog/navlog_text.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/navlog_route.h"
+#include "worksheet/route_io/winds_aloft.h"
 
 namespace worksheet {
 
@@ -28,8 +29,9 @@ constexpr char kFormFeed = '\f';
 
 const char kTitle[] = "NAVIGATION LOG";
 const char kKeys[] =
-    "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc";
+    "T TAS  W Wind  L Leg  B Aloft  F Burn  O Fuel  R Reserve  D Date  P Print  Esc";
 const char kMoreKeys[] = "A Altitude  H Leg altitude  V VFR/IFR  C Departure";
+constexpr size_t kLongestFileName = 60;
 
 struct SettingKey {
   const char* key;
@@ -63,6 +65,7 @@ common::HelpPage NavlogHelp() {
            {"H", "an altitude of the cursor leg's own"},
            {"V", "VFR or IFR cruising altitudes"},
            {"C", "the departure time UTC"},
+           {"B", "a winds aloft bulletin file (empty: none)"},
            {"F", "fuel burn an hour"},
            {"O", "fuel on board"},
            {"R", "the reserve to keep, minutes"},
@@ -101,6 +104,43 @@ void NavlogScreen::Rebuild() {
   log_ = RowsNavLog(run_.machine(), run_.ws(), run_.details(), run_.rows(), airways_);
 }
 
+// A: a winds aloft bulletin read by its DOS name, or none (an empty entry)
+// for the route's wind again.
+void NavlogScreen::ReadWindsAloft() {
+  std::optional<StoredBulletin> stored = StoredBulletinOf(run_.ws());
+  std::optional<std::string> typed =
+      run_.screen().ReadLine("Winds aloft file (empty: none): ", kLongestFileName, true,
+                             stored ? stored->file_name : "", WorksheetScreen::Initial::kReplace);
+  if (!typed) return;
+  std::string name = common::Trimmed(*typed);
+  if (name.empty()) {
+    if (stored) message_ = "No winds aloft: the route's wind for every leg without its own";
+    StoreBulletin(run_.ws(), std::nullopt);
+    Rebuild();
+    return;
+  }
+  pc::Dos& dos = run_.machine().dos();
+  int error = 0;
+  std::optional<pc::DosFile> file;
+  if (dos.FileExists(name)) file = dos.Open(name, pc::Dos::OpenMode::kRead, error);
+  if (!file) return Refuse("Cannot read " + name + ": the winds stay as they were");
+  if (file->Size() > kLargestBulletinFile)
+    return Refuse(TooLargeBulletinMessage(name, file->Size()));
+  std::string text = file->Read(static_cast<size_t>(file->Size()));
+  file.reset();
+  BulletinTaken taken = TakeBulletin(run_.ws(), run_.details(), name, text);
+  if (!taken.ok) return Refuse(taken.message);
+  auto count = [](size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  message_ = name + " read: " + count(taken.stations_placed, "station", "stations") + " placed";
+  if (taken.stations_not_placed > 0)
+    message_ += ", " + std::to_string(taken.stations_not_placed) + " not in the library";
+  if (taken.lines_left_out > 0)
+    message_ += ", " + count(taken.lines_left_out, "line", "lines") + " left out";
+  Rebuild();
+}
+
 void NavlogScreen::Refuse(const std::string& why) {
   message_ = why;
   run_.screen().Beep();
@@ -116,7 +156,15 @@ void NavlogScreen::Draw() {
 
   screen.Begin(kTitle);
   screen.PrintAt(kSettingsRow, 1, navlog::NavLogSettingsLine(log_));
-  screen.PrintAt(kCruiseRow, 1, navlog::NavLogCruiseLine(log_));
+  // The winds aloft forecast's period beside the cruise, where the notes
+  // below keep their rows for the fuel and the warnings.
+  std::string cruise = navlog::NavLogCruiseLine(log_);
+  if (log_.forecast) {
+    const std::string& validity = log_.forecast->validity;
+    size_t valid = validity.find("VALID");
+    cruise += "  FB " + (valid == std::string::npos ? validity : validity.substr(valid));
+  }
+  screen.PrintAt(kCruiseRow, 1, common::UsingText(cruise, WorksheetScreen::kWidth));
   std::vector<std::string> heading = navlog::NavLogHeadingLines();
   for (size_t i = 0; i < heading.size(); ++i)
     screen.PrintAt(kHeadingRow + static_cast<int>(i), 1, heading[i]);
@@ -247,6 +295,8 @@ void NavlogScreen::Run() {
       Print();
     else if (key == "V")
       ToggleRules();
+    else if (key == "B")
+      ReadWindsAloft();
     else if (key == ExtendedKey(pc::key::kF1) || key == "?")
       common::ShowHelpPage(run_.machine(), run_.ws(), NavlogHelp());
     else if (!ChangeSetting(key))

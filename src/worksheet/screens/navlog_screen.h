@@ -24,6 +24,7 @@ class NavlogScreen {
   bool ChangeSetting(const std::string& key);
   void ToggleRules();
   void Print();
+  void ReadWindsAloft();
   void Refuse(const std::string& why);
 
   WorksheetRun& run_;
