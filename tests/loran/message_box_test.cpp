@@ -57,11 +57,15 @@ TEST_F(MessageBoxTest, ALongProblemWrapsInsideTheFrame) {
     std::vector<std::string> rows;
     for (int row = 8; row <= 11; ++row) rows.push_back(BoxRow(row));
     EXPECT_EQ(rows, c.rows) << c.what;
-    EXPECT_EQ(BoxRow(7), "┌" + [] {
-      std::string line;
-      for (int i = 0; i < 69; ++i) line += "─";
-      return line;
-    }() + "┐") << c.what;
+    EXPECT_EQ(
+        BoxRow(7), "┌" +
+                       [] {
+                         std::string line;
+                         for (int i = 0; i < 69; ++i) line += "─";
+                         return line;
+                       }() +
+                       "┐")
+        << c.what;
   }
 }
 
