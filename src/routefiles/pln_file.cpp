@@ -100,6 +100,16 @@ void AddEnd(pugi::xml_node fp, const char* id_name, const char* position_name, b
   points.insert(first ? points.begin() : points.end(), airport);
 }
 
+// The id a waypoint is written with, and so the one the header names for
+// the departure and destination: a reader finds the ends by it, so the two
+// must agree or a read adds the airport again. A point of the pilot's own
+// goes by its name; a point of no library entry has no identifier, and its
+// name stands in.
+std::string WaypointId(const PlanPoint& p) {
+  if (p.kind == PointKind::kUser && !p.name.empty()) return p.name;
+  return p.ident.empty() ? p.name : p.ident;
+}
+
 }  // namespace
 
 std::string WritePln(const FlightPlan& plan) {
@@ -115,10 +125,8 @@ std::string WritePln(const FlightPlan& plan) {
     airways = airways || !p.airway.empty();
     high = high || (!p.airway.empty() && p.airway.front() == 'J');
   }
-  // A point of no library entry has no identifier: its name stands in.
-  auto label = [](const PlanPoint& p) { return p.ident.empty() ? p.name : p.ident; };
-  std::string from = points.empty() ? "" : label(points.front()),
-              to = points.empty() ? "" : label(points.back());
+  std::string from = points.empty() ? "" : WaypointId(points.front()),
+              to = points.empty() ? "" : WaypointId(points.back());
   Add(fp, "Title", from + " to " + to);
   Add(fp, "FPType", "IFR");
   Add(fp, "RouteType", high ? "HighAlt" : airways ? "LowAlt" : "Direct");
@@ -141,7 +149,7 @@ std::string WritePln(const FlightPlan& plan) {
     const PlanPoint& p = points[i];
     pugi::xml_node w = fp.append_child("ATCWaypoint");
     bool user = p.kind == PointKind::kUser;
-    w.append_attribute("id").set_value((user && !p.name.empty() ? p.name : p.ident).c_str());
+    w.append_attribute("id").set_value(WaypointId(p).c_str());
     Add(w, "ATCWaypointType", TypeName(p.kind));
     Add(w, "WorldPosition", Position(p, PointAltitude(plan, i)));
     if (!p.airway.empty()) Add(w, "ATCAirway", p.airway);

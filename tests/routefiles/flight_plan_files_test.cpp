@@ -262,4 +262,18 @@ TEST(FlightPlanFiles, TheExtensionChoosesTheFormat) {
             "r.kml: not a route file this program knows (.gpx .fms .fpl .pln)");
 }
 
+// A simulator plan ending at a point of the pilot's own whose identifier is
+// not its name: the header's destination is the id the point is written
+// with, so reading it back adds no airport of that identifier.
+TEST(FlightPlanFiles, ASimulatorPlanEndingAtAPointOfThePilotsOwnReadsBackWhole) {
+  FlightPlan plan = Sample();
+  plan.points.pop_back();
+  plan.points.back().ident = "FARM1";
+  routefiles::PlanRead read = routefiles::ReadPln(routefiles::WritePln(plan));
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.plan.points.size(), plan.points.size());
+  EXPECT_EQ(read.plan.points.back().kind, PointKind::kUser);
+  EXPECT_EQ(read.plan.points.back().name, "MY FARM");
+}
+
 }  // namespace
