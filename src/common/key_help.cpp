@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "common/text.h"
 #include "pc/video_state.h"
 
 namespace common {
@@ -21,20 +22,6 @@ constexpr size_t kWidestKeys = 20;
 constexpr size_t kGap = 2;
 
 int Colour(float value) { return static_cast<int>(RoundHalfEven(value)); }
-
-// Text cut into lines of at most width characters at blanks.
-std::vector<std::string> Wrapped(const std::string& text, size_t width) {
-  std::vector<std::string> lines;
-  std::string rest = text;
-  while (rest.size() > width) {
-    size_t cut = rest.rfind(' ', width);
-    if (cut == std::string::npos || cut == 0) cut = width;
-    lines.push_back(rest.substr(0, cut));
-    rest = rest.substr(rest[cut] == ' ' ? cut + 1 : cut);
-  }
-  lines.push_back(rest);
-  return lines;
-}
 
 void Bar(pc::Machine& machine, const WorksheetState& ws, int row, const std::string& text) {
   pc::Console& console = machine.console();
@@ -57,14 +44,14 @@ std::vector<std::string> HelpLines(const HelpPage& page) {
   for (const KeyHelp& entry : page.keys) {
     std::string first = std::string(kLeftMargin, ' ') + entry.keys;
     first.resize(std::max(first.size() + 1, indent), ' ');
-    std::vector<std::string> parts = Wrapped(entry.does, kWidth - first.size());
+    std::vector<std::string> parts = WrappedLines(entry.does, kWidth - first.size());
     lines.push_back(first + parts.front());
     for (size_t i = 1; i < parts.size(); ++i)
       lines.push_back(std::string(first.size(), ' ') + parts[i]);
   }
   if (!page.keys.empty() && !page.notes.empty()) lines.emplace_back();
   for (const std::string& note : page.notes)
-    for (const std::string& part : Wrapped(note, kWidth - kLeftMargin))
+    for (const std::string& part : WrappedLines(note, kWidth - kLeftMargin))
       lines.push_back(std::string(kLeftMargin, ' ') + part);
   return lines;
 }

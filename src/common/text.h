@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -14,5 +15,9 @@ std::string Upper(std::string_view text);
 
 // Printable ASCII as route files carry it: any other byte a "?".
 std::string PrintableText(std::string_view text);
+
+// Text cut into lines of at most width characters at blanks; a word longer
+// than a line is cut where the line ends.
+std::vector<std::string> WrappedLines(const std::string& text, size_t width);
 
 }  // namespace common

@@ -17,6 +17,10 @@
 
 namespace loran {
 
+// True when the programming screen's grid shows at least one point: a
+// name in one of its cells.
+bool HasRoutePoints(const common::WorksheetState& ws);
+
 // One run of the LORAN programmer, from start-up to the chain back to the
 // worksheet. Owns the module-wide state, so nothing outlives the run.
 class LoranRun {

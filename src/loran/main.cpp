@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
       "goes back.",
       ""};
   return app::RunProgram(argc, argv, info, [](app::Session& session) -> int {
-    if (!session.from_worksheet)
+    // Started by hand on a block with no points (none made yet, or the
+    // worksheet's commands made none): say where the points come from.
+    if (!session.from_worksheet && !loran::HasRoutePoints(session.block))
       session.notice(
           "the LORAN programmer, started by the worksheet (vxrt, then L); "
           "no points here");

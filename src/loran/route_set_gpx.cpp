@@ -12,6 +12,8 @@ namespace {
 constexpr char kCreator[] = "vxazl";
 }  // namespace
 
+bool TakenIntoGpx(int entry) { return entry > 0 && entry <= common::WorksheetState::kRouteRows; }
+
 std::string RouteSetGpxText(const common::WorksheetState& ws, const RouteTableType& routes) {
   ExportOrderTable order;
   BuildExportOrder(ws, order);
@@ -21,7 +23,7 @@ std::string RouteSetGpxText(const common::WorksheetState& ws, const RouteTableTy
     gpx::Route route{"LORAN route " + std::to_string(r), r, {}};
     for (int p = 1; p <= kPositions; ++p) {
       int entry = routes[static_cast<size_t>(r)][static_cast<size_t>(p)];
-      if (entry <= 0 || entry > common::WorksheetState::kRouteRows) continue;
+      if (!TakenIntoGpx(entry)) continue;
       gpx::Point point = common::RowGpxPoint(ws, entry);
       char number[8];
       std::snprintf(number, sizeof number, "%02d", LoranNumber(order, count, entry));

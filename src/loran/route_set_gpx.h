@@ -13,4 +13,7 @@ namespace loran {
 // type. An unused route is an empty one.
 std::string RouteSetGpxText(const common::WorksheetState& ws, const RouteTableType& routes);
 
+// True for a route table entry that goes into the file as a point.
+bool TakenIntoGpx(int entry);
+
 }  // namespace loran

@@ -8,8 +8,9 @@ namespace loran {
 namespace {
 
 constexpr std::string_view kTitle = "L O N G   R A N G E R   P R O G R A M M I N G";
+// Every command of the screen, the gaps narrowed to keep the bar in 80 columns.
 constexpr std::string_view kKeyBar =
-    "F1-F9   1-9   SPACE   Save   Recall   Delete   Xport   Options   ESCape";
+    "F1-F9  1-9  SPACE  Save  Recall  Delete  Xport  Gpx  Options  Help  ESCape";
 constexpr uint8_t kVerticalLine = 179;
 constexpr int kLineColumns[] = {1, 17, 33, 49, 65, 80};
 constexpr int kLastGridRow = kFirstGridRow + kGridRows - 1;  // screen row 22
@@ -21,7 +22,17 @@ constexpr size_t kNoteWidth = 80;
 
 bool OnGrid(int point) { return point >= 1 && point <= kUnusedCell; }
 
+bool ShowsName(const common::WorksheetState& ws, int point) {
+  return point != kUnusedCell && !ws.RouteText[static_cast<size_t>(point)][1].empty();
+}
+
 }  // namespace
+
+bool HasRoutePoints(const common::WorksheetState& ws) {
+  for (int point = 1; point < kUnusedCell; ++point)
+    if (ShowsName(ws, point)) return true;
+  return false;
+}
 
 int LoranRun::CellWaypoint() const {
   return kGridRows * (state_.CursorColumn - 1) + state_.CursorRow;
@@ -75,7 +86,7 @@ void LoranRun::DrawWholeScreen() {
   for (int column = 1; column <= kGridColumns; ++column)
     for (int row = 1; row <= kGridRows; ++row) {
       int point = kGridRows * (column - 1) + row;
-      if (point == kUnusedCell || ws_.RouteText[static_cast<size_t>(point)][1].empty()) continue;
+      if (!ShowsName(ws_, point)) continue;
       screen_.PrintAt(row + kFirstGridRow - 1, GridScreenColumn(column), CellText(point));
     }
   MarkCurrentRoute();

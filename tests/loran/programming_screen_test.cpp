@@ -34,8 +34,9 @@ TEST_F(ProgrammingScreenTest, FirstScreenOfAThreePointWorksheet) {
   expected[4] = GridRow({"  PDZ"});
   for (int r = 6; r <= 22; ++r) expected[static_cast<size_t>(r - 1)] = GridRow({});
   expected[23] = std::string(29, ' ') + "Current Loran Route: 1";
-  expected[24] = std::string(4, ' ') +
-                 "F1-F9   1-9   SPACE   Save   Recall   Delete   Xport   Options   ESCape";
+  // Every key of the screen, the GPX file and the help too.
+  expected[24] = std::string(3, ' ') +
+                 "F1-F9  1-9  SPACE  Save  Recall  Delete  Xport  Gpx  Options  Help  ESCape";
   EXPECT_EQ(rows, expected);
 
   EXPECT_EQ(Attr(1, 1), kBarAttr);

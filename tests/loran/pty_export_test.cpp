@@ -117,11 +117,17 @@ TEST_F(VirtualClockPtyExport, AMissingDeviceFailsWithAHintAndIsTakenOnceItIsTher
   Export("N");
   EXPECT_EQ(BoxText(9), At(20, "Communications error - Attn Char ( 1 )"));
   std::string hint = "COM1: cannot open " + In("longranger") + ": No such file or directory";
-  // Under the message where it fits, else as far left as it must, cut
-  // short of the frame.
-  std::string shown = hint.substr(0, 67);
-  shown.erase(shown.find_last_not_of(' ') + 1);
-  EXPECT_EQ(BoxText(10), At(std::clamp(74 - static_cast<int>(hint.size()), 7, 20), shown));
+  // Under the message where it fits, else as far left as it must; one too
+  // long for a row goes on below it, nothing of it lost.
+  if (hint.size() <= 67) {
+    EXPECT_EQ(BoxText(10), At(std::clamp(74 - static_cast<int>(hint.size()), 7, 20), hint));
+  } else {
+    std::string first = BoxText(10), second = BoxText(11);
+    EXPECT_EQ(first, At(7, hint.substr(0, first.size() - 1)));
+    EXPECT_EQ(first.substr(1) + " " + second.substr(std::min<size_t>(1, second.size())), hint);
+  }
+  EXPECT_EQ(machine_->video().Char(9, 74), 179);  // the frame stays whole
+  EXPECT_EQ(machine_->video().Char(10, 74), 179);
 
   SimulatorProcess rxsim({"--log", In("commands"), "--link", In("longranger")});
   ASSERT_FALSE(rxsim.path().empty());

@@ -51,7 +51,13 @@ TEST(RouteSetGpx, NineRoutesWithTheReceiverWaypointNumbers) {
   EXPECT_NE(text.find("<name>02</name>\n      <cmt>SEATTLE-T SEA</cmt>"), std::string::npos);
 }
 
-class RouteSetGpxScreen : public loran_testing::LoranSession {};
+class RouteSetGpxScreen : public loran_testing::LoranSession {
+ protected:
+  // A note as the message row shows it, centred on 80 columns.
+  static std::string Centred(const std::string& text) {
+    return std::string((80 - text.size()) / 2, ' ') + text;
+  }
+};
 
 TEST_F(RouteSetGpxScreen, GWritesTheRoutesOrSaysItCannot) {
   ThreePoints(*ws_);
@@ -63,21 +69,53 @@ TEST_F(RouteSetGpxScreen, GWritesTheRoutesOrSaysItCannot) {
   ASSERT_EQ(read.points.size(), 1u);
   EXPECT_EQ(read.points[0].name, "03");
   EXPECT_FALSE(HasFile("routes.gpx.new"));
+  // What it wrote stays on the message row until the next key.
+  EXPECT_EQ(Row(23), Centred("ROUTES.GPX written: 9 LORAN routes, 1 with points, 1 point in all"));
+  Run("1{F3}{Home}123GROUTES.GPX{Enter}Y");
+  EXPECT_EQ(Row(23), Centred("ROUTES.GPX written: 9 LORAN routes, 2 with points, 4 points in all"));
 
-  // A folder that is not there: the problem box and its beep, no file.
+  // A folder that is not there: the problem box and its beep, no file, and
+  // the reason stays on the screen.
   Run("GNOWHERE\\ROUTES.GPX{Enter}");
   EXPECT_EQ(Beeps(), 1u);
   EXPECT_FALSE(HasFile("nowhere"));
+  EXPECT_EQ(Row(23), Centred("Cannot write NOWHERE\\ROUTES.GPX: its folder is not there"));
+  Run("GNOWHERE\\ROUTES.GPX{Enter}{Right}");
+  EXPECT_EQ(Row(23), "");
+  EXPECT_EQ(Beeps(), 2u);
   // Names DOS refuses: the problem box, no host file.
   Run("GE*?.GPX{Enter}");
-  EXPECT_EQ(Beeps(), 2u);
+  EXPECT_EQ(Beeps(), 3u);
   EXPECT_FALSE(HasFile("e*?.gpx"));
   Run("GCON{Enter}");
-  EXPECT_EQ(Beeps(), 3u);
+  EXPECT_EQ(Beeps(), 4u);
   EXPECT_FALSE(HasFile("con"));
   Run("G{Esc}");
-  EXPECT_EQ(Beeps(), 3u);
+  EXPECT_EQ(Beeps(), 4u);
   EXPECT_NE(Row(1).find("L O N G"), std::string::npos) << Row(1);
+}
+
+// The longest name the field takes is typed inside the box.
+TEST_F(RouteSetGpxScreen, TheLongestNameStaysInsideTheBox) {
+  ThreePoints(*ws_);
+  const std::string name = "D:\\NOWHERE\\A-LONG-FOLDER-NAME\\ROUTES.GPX";
+  ASSERT_EQ(name.size(), 40u);
+  Run("G" + name);
+  // Columns 5 to 75 as code page 437 bytes: the frame and what is inside.
+  auto box_row = [this](int row) {
+    std::string cells;
+    for (int column = 5; column <= 75; ++column)
+      cells.push_back(static_cast<char>(machine_->video().Char(row - 1, column - 1)));
+    return cells;
+  };
+  auto inside = [](const std::string& text) {
+    std::string inner = "    " + text;
+    inner.resize(69, ' ');
+    return "\xB3" + inner + "\xB3";
+  };
+  EXPECT_EQ(box_row(9), inside("GPX file for the nine LORAN routes:"));
+  EXPECT_EQ(box_row(10), inside(name + "_"));
+  EXPECT_EQ(Row(11).find(name), std::string::npos);  // nothing ran onto the next row
 }
 
 // An existing file is replaced only when the pilot says so.

@@ -16,9 +16,10 @@ class VxazlProcess : public ::testing::Test {
  protected:
   // A planning folder: the block and the LORAN files are the folder's own.
   VxazlProcess() { dir_.Write("vx.ini", ""); }
-  void WriteBlock(float request, float position) {
+  // A mark of "" is a block the worksheet's screens have not written.
+  void WriteBlock(float request, float position, const std::string& mark = "VX") {
     common::WorksheetState ws;
-    ws.WorksheetMark = "VX";
+    ws.WorksheetMark = mark;
     ws.RouteCount = 2;
     ws.RouteText[1][1] = "KSEA";
     ws.RouteText[2][1] = "KPDX";
@@ -52,6 +53,15 @@ TEST_F(VxazlProcess, StartedByHandItSaysWhatItIsAndStillWorks) {
             "vxrt\n");
   WriteBlock(0, 0);
   EXPECT_EQ(Run("{AltQ}").out, "vxrt\n");  // from the worksheet: nothing to say
+
+  // A block the worksheet's commands made ("vxrt route ...") carries no
+  // mark of the screens, but its points are on the grid: nothing untrue is
+  // said of them.
+  WriteBlock(0, 0, "");
+  result = Run("{AltQ}");
+  EXPECT_EQ(result.out, "vxrt\n");
+  std::string screen = dir_.Read("screen.txt");
+  EXPECT_NE(screen.find("│  KSEA"), std::string::npos) << screen;
 }
 
 TEST_F(VxazlProcess, ARecallGoesToTheWorksheetAndTheNextStartBringsTheRoutesBack) {
