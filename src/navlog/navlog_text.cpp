@@ -4,42 +4,22 @@
 #include <cmath>
 #include <cstdio>
 
+#include "navlog/log_format.h"
+#include "navlog/navlog_columns.h"
+
 namespace navlog {
 
 namespace {
 
 constexpr char kNoCourse[] = "---";
 constexpr size_t kPageWidth = 80;
+// Between the last column before a note and the note.
+constexpr size_t kNoteGap = 2;
 
-std::string Left(const std::string& text, size_t width) {
+std::string Aligned(const std::string& text, size_t width, NavLogColumn::Align align) {
   std::string t = text.substr(0, width);
-  return t + std::string(width - t.size(), ' ');
-}
-
-std::string Right(const std::string& text, size_t width) {
-  std::string t = text.substr(0, width);
-  return std::string(width - t.size(), ' ') + t;
-}
-
-std::string OneDecimal(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
-}
-
-std::string Whole(double v) { return std::to_string(static_cast<long>(std::nearbyint(v))); }
-
-std::string Degrees(int d) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%03d", d);
-  return text;
-}
-
-std::string Signed(int d) { return d > 0 ? "+" + std::to_string(d) : std::to_string(d); }
-
-template <typename T, typename F>
-std::string Or(const std::optional<T>& v, F format, const std::string& blank = "") {
-  return v ? format(*v) : blank;
+  std::string pad(width - t.size(), ' ');
+  return align == NavLogColumn::Align::kLeft ? t + pad : pad + t;
 }
 
 std::string CsvField(const std::string& text) {
@@ -49,41 +29,36 @@ std::string CsvField(const std::string& text) {
   return out + "\"";
 }
 
-std::string OutcomeText(WindSolution::Outcome outcome) {
-  return outcome == WindSolution::Outcome::kWindExceedsAirspeed ? "wind exceeds airspeed"
-                                                                : "wind equals airspeed";
-}
-
 std::string HoursMinutes(double minutes) {
   long whole = std::lround(minutes);
   return std::to_string(whole / 60) + " h " + std::to_string(whole % 60) + " min";
 }
 
-// Columns of the two lines of a leg.
-std::string FirstLine(const std::string& leg, const std::string& from, const std::string& to,
-                      const std::string& airway, const std::string& mea, const std::string& tc,
-                      const std::string& var, const std::string& mc, const std::string& wca,
-                      const std::string& th, const std::string& mh) {
-  return Right(leg, 3) + " " + Left(from, 14) + " " + Left(to, 14) + " " + Left(airway, 6) + " " +
-         Right(mea, 5) + Right(tc, 5) + Right(var, 5) + Right(mc, 5) + Right(wca, 5) +
-         Right(th, 5) + Right(mh, 5);
-}
-
-std::string SecondLine(const std::string& wind, const std::string& gs, const std::string& dist,
-                       const std::string& so_far, const std::string& remaining,
-                       const std::string& rest) {
-  return "    " + Left(wind, 7) + Right(gs, 5) + Right(dist, 7) + Right(so_far, 8) +
-         Right(remaining, 8) + rest;
-}
-
-std::string TimesAndFuel(const std::string& ete, const std::string& minutes_so_far,
-                         const std::string& fuel, const std::string& fuel_so_far) {
-  return Right(ete, 7) + Right(minutes_so_far, 8) + Right(fuel, 7) + Right(fuel_so_far, 8);
-}
-
 std::string TrimRight(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
+}
+
+// The text lines of one leg (or of the heading, with the headings as the
+// cells and no note), column by column as the description places them.
+std::vector<std::string> ColumnLines(const std::vector<std::string>& cells,
+                                     const std::string& note) {
+  const std::vector<NavLogColumn>& columns = NavLogColumns();
+  std::vector<std::string> lines(kNavLogLinesPerLeg);
+  std::vector<bool> noted(kNavLogLinesPerLeg, false);
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const NavLogColumn& c = columns[i];
+    std::string& line = lines[static_cast<size_t>(c.line)];
+    if (noted[static_cast<size_t>(c.line)]) continue;
+    if (c.yields_to_note && !note.empty()) {
+      line += std::string(kNoteGap, ' ') + note;
+      noted[static_cast<size_t>(c.line)] = true;
+      continue;
+    }
+    line += std::string(c.gap, ' ') + Aligned(cells[i], c.width, c.align);
+  }
+  for (std::string& line : lines) line = TrimRight(line);
+  return lines;
 }
 
 }  // namespace
@@ -104,30 +79,13 @@ std::string LegDescription(const NavLogLeg& leg) {
 }
 
 std::vector<std::string> NavLogHeadingLines() {
-  return {FirstLine("Leg", "From", "To", "Airway", "MEA", "TC", "Var", "MC", "WCA", "TH", "MH"),
-          TrimRight(SecondLine("Wind", "GS", "Dist", "So far", "Remain",
-                               TimesAndFuel("ETE", "So far", "Fuel", "So far")))};
+  std::vector<std::string> headings;
+  for (const NavLogColumn& column : NavLogColumns()) headings.push_back(column.heading);
+  return ColumnLines(headings, "");
 }
 
 std::vector<std::string> NavLogLegLines(const NavLogLeg& leg) {
-  auto degrees = [](int d) { return Degrees(d); };
-  std::string course = Or(leg.true_course, degrees, kNoCourse);
-  std::string first =
-      FirstLine(std::to_string(leg.number), leg.from, leg.to, leg.airway ? leg.airway->name : "",
-                leg.airway && leg.airway->mea_ft > 0 ? std::to_string(leg.airway->mea_ft) : "",
-                course, leg.true_course ? VariationText(leg.whole_variation) : "",
-                Or(leg.magnetic_course, degrees, kNoCourse), Or(leg.correction, Signed),
-                Or(leg.true_heading, degrees), Or(leg.magnetic_heading, degrees));
-  std::string rest;
-  if (leg.outcome && *leg.outcome != WindSolution::Outcome::kFlown)
-    rest = "  " + OutcomeText(*leg.outcome);
-  else
-    rest = TimesAndFuel(Or(leg.minutes, OneDecimal), Or(leg.minutes_so_far, OneDecimal),
-                        Or(leg.fuel, OneDecimal), Or(leg.fuel_so_far, OneDecimal));
-  std::string second =
-      SecondLine(WindText(leg.wind), Or(leg.ground_speed, Whole), OneDecimal(leg.distance),
-                 OneDecimal(leg.so_far), OneDecimal(leg.remaining), rest);
-  return {TrimRight(first), TrimRight(second)};
+  return ColumnLines(NavLogCells(leg), LegNote(leg));
 }
 
 std::string NavLogSettingsLine(const NavLog& log) {
@@ -163,7 +121,7 @@ std::vector<std::string> NavLogWarnings(const NavLog& log) {
     lines.push_back("No true airspeed: set it (tas) for headings, times and fuel");
   for (const NavLogLeg& leg : log.legs)
     if (leg.outcome && *leg.outcome != WindSolution::Outcome::kFlown)
-      lines.push_back("Leg " + std::to_string(leg.number) + ": " + OutcomeText(*leg.outcome) +
+      lines.push_back("Leg " + std::to_string(leg.number) + ": " + LegNote(leg) +
                       "; no time or fuel from there on");
   return lines;
 }
