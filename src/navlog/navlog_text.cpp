@@ -112,6 +112,21 @@ std::vector<std::string> NavLogTotalLines(const NavLog& log) {
   return lines;
 }
 
+std::string NavLogWindsLine(const NavLog& log) {
+  const NavlogSettings& s = log.settings;
+  std::string line = s.wind.speed == 0
+                         ? "Winds: calm for the route (none set)"
+                         : "Winds: " + WindText(s.wind) + " for the route, as the pilot set it";
+  std::vector<int> own;
+  for (const NavLogLeg& leg : log.legs)
+    if (s.leg_winds.contains(leg.number)) own.push_back(leg.number);
+  if (own.empty()) return line;
+  line += own.size() == 1 ? "; leg " : "; legs ";
+  for (size_t i = 0; i < own.size(); ++i)
+    line += (i == 0 ? "" : i + 1 == own.size() ? " and " : ", ") + std::to_string(own[i]);
+  return line + (own.size() == 1 ? " its own" : " their own");
+}
+
 std::vector<std::string> NavLogWarnings(const NavLog& log) {
   std::vector<std::string> lines;
   if (log.date_outside_model)

@@ -14,6 +14,9 @@ std::vector<std::string> NavLogLegLines(const NavLogLeg& leg);
 std::string NavLogSettingsLine(const NavLog& log);
 // Totals, fuel at the destination and the reserve.
 std::vector<std::string> NavLogTotalLines(const NavLog& log);
+// Where the log's winds come from: "Winds: 270/25 for the route, as the
+// pilot set it; legs 3 and 5 their own".
+std::string NavLogWindsLine(const NavLog& log);
 // What the pilot must know before trusting the log: a date outside the
 // magnetic model's years, no airspeed, legs the wind does not let him fly.
 std::vector<std::string> NavLogWarnings(const NavLog& log);

@@ -12,6 +12,7 @@
 #include "pc/nearest_name.h"
 #include "routefiles/route_file_format.h"
 #include "routefiles/route_string.h"
+#include "worksheet/brief_route.h"
 #include "worksheet/gpx_route.h"
 #include "worksheet/navlog_route.h"
 #include "worksheet/point_search.h"
@@ -188,6 +189,18 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
           ""};
 }
 
+// The route map and the navigation log as a PDF, written whole or not at all.
+CommandOutcome Brief(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  if (!Upper(path).ends_with(".PDF")) return Bad("brief writes a PDF: give FILE.pdf");
+  if (!files.write) return Failed("cannot write files from here");
+  std::string error;
+  std::optional<std::string> pdf = RouteBriefingPdf(run, error);
+  if (!pdf) return Failed(error);
+  errno = 0;
+  if (!files.write(path, *pdf)) return Failed("cannot write " + path + Because());
+  return {kDone, path + ": briefing on " + run.brief_page() + " pages\n", ""};
+}
+
 CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
   std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(path);
   if (!format) return Failed(routefiles::UnknownFormatMessage(path));
@@ -242,6 +255,10 @@ CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& argum
       return Bad("navlog takes only --csv");
     return NavlogCommand(run, !rest.empty());
   }
+  if (command == "BRIEF") {
+    if (rest.size() != 1) return Bad("brief needs one file name");
+    return Brief(run, rest.front(), files);
+  }
   if (command == "EXPORT" || command == "IMPORT") {
     if (rest.size() != 1) return Bad(arguments.front() + " needs one file name");
     return command == "EXPORT" ? Export(run, rest.front(), files)
@@ -269,7 +286,7 @@ bool CommandOnlyReads(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
   std::string command = Upper(arguments.front());
   return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
-         command == "ROUTE-STRING";
+         command == "ROUTE-STRING" || command == "BRIEF";
 }
 
 std::string CommandHelp() {
@@ -300,6 +317,10 @@ std::string CommandHelp() {
          "                      departure and the destination; prints the rows as show\n"
          "  navlog [--csv]      the navigation log of the rows: airway, true and magnetic\n"
          "                      course, headings, distances, times and fuel of each leg\n"
+         "  brief FILE.pdf      the briefing to print: the route map (page 1) and the\n"
+         "                      navigation log as a PDF, on the paper brief.page names\n"
+         "                      in vx.ini or --set (letter, a4, a5, kneeboard: the\n"
+         "                      default, 5.5 x 8.5 in)\n"
          "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"
          "                      in cmt, kind in type) for other navigation tools;\n"
          "                      FILE.fms an X-Plane 11/12 plan, FILE.fpl a Garmin one,\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/worksheet_state.h"
+#include "library/waypoint_record.h"
 
 namespace worksheet {
 
@@ -16,6 +17,8 @@ struct LibraryDetails {
   std::string name;        // "SEATTLE VORTAC", "SEATTLE-TACOMA INTL"
   std::string city;
   std::string state;
+  std::string frequency;  // "116.80", "396"; empty for a point without one
+  vx::library::WaypointKind kind = vx::library::WaypointKind::kUnknown;  // kVor for a VOR
 };
 
 // Indexed by library number 1..5000; entries beyond LibraryCount are empty.

@@ -53,6 +53,8 @@ int LoadVors(pc::Machine& machine, common::WorksheetState& ws, LibraryDetailsTab
     LibraryDetails& d = details.At(n);
     if (n > count) continue;
     d.ident = Trimmed(vor.ident_);
+    d.frequency = Trimmed(vor.frequency_);
+    d.kind = vx::library::WaypointKind::kVor;
     if (have_names) {
       vx::library::VorNameRecord more = vx::library::DecodeVorNameRecord(
           vx::library::RecordSlice(names, vx::library::kVorNameRecordSize, n));
@@ -86,6 +88,8 @@ int LoadWaypoints(pc::Machine& machine, const std::string& path, int capacity, i
     d.name = Trimmed(wpt.long_name_);
     d.city = Trimmed(wpt.city_);
     d.state = Trimmed(wpt.state_);
+    d.frequency = Trimmed(wpt.frequency_);
+    d.kind = wpt.kind_;
   }
   return count;
 }

@@ -5,8 +5,11 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "common/whole_file_write.h"
 #include "navlog/navlog_text.h"
 #include "worksheet/airway_files.h"
+#include "worksheet/brief_route.h"
+#include "worksheet/gpx_screen.h"
 #include "worksheet/navlog_route.h"
 
 namespace worksheet {
@@ -24,7 +27,8 @@ constexpr char kFormFeed = '\f';
 
 const char kTitle[] = "NAVIGATION LOG";
 const char kKeys[] =
-    "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc";
+    "T TAS W Wind L Leg wind F Burn/h O On board R Reserve D Date P Print B PDF Esc";
+constexpr size_t kLongestFileName = 60;
 
 struct SettingKey {
   const char* key;
@@ -171,6 +175,26 @@ void NavlogScreen::Print() {
              (pages.size() == 1 ? " page)" : " pages)");
 }
 
+void NavlogScreen::WriteBriefing() {
+  std::optional<std::string> entry =
+      run_.screen().ReadLine("Briefing to write (.PDF): ", kLongestFileName, true);
+  if (!entry || Trimmed(*entry).empty()) return;
+  std::string name = Trimmed(*entry);
+  // The dialog goes through the stand-in's drives; the shell command takes
+  // the host's paths.
+  if (name.find('/') != std::string::npos)
+    return Refuse("B takes DOS names (D:\\BRIEF.PDF); a host path: vxrt brief PATH");
+  if (!Upper(name).ends_with(".PDF")) return Refuse("A briefing is a .PDF file: " + name);
+  pc::Dos& dos = run_.machine().dos();
+  if (dos.FileExists(name) && !Confirmed(run_.screen(), "Replace " + name + " (Y/N)? ")) return;
+  std::string why;
+  std::optional<std::string> pdf = RouteBriefingPdf(run_, why);
+  if (!pdf) return Refuse("Cannot make the briefing: " + why);
+  if (!common::WriteFileWhole(dos, name, *pdf, why))
+    return Refuse("Cannot write " + name + ": " + why);
+  message_ = "Briefing written to " + name;
+}
+
 void NavlogScreen::Run() {
   const std::string kEsc(1, static_cast<char>(pc::key::kEscape));
   const std::string kAltQ = ExtendedKey(pc::key::kAltQ);
@@ -192,6 +216,8 @@ void NavlogScreen::Run() {
       cursor_ = static_cast<int>(log_.legs.size());
     else if (key == "P")
       Print();
+    else if (key == "B")
+      WriteBriefing();
     else if (!ChangeSetting(key))
       run_.screen().Beep();
   }

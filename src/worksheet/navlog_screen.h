@@ -7,7 +7,8 @@
 namespace worksheet {
 
 // N on the route screen: the navigation log of the rows, two lines a leg,
-// with paging; the settings are changed here in place, and P prints the log.
+// with paging; the settings are changed here in place, P prints the log and
+// B writes the briefing.
 class NavlogScreen {
  public:
   static constexpr int kFirstLegRow = 5;
@@ -23,6 +24,8 @@ class NavlogScreen {
   // Asks for a new value of a setting; true when a key was one of them.
   bool ChangeSetting(const std::string& key);
   void Print();
+  // The route map and the log as a PDF, to a DOS name the pilot types.
+  void WriteBriefing();
   void Refuse(const std::string& why);
 
   WorksheetRun& run_;

@@ -58,7 +58,7 @@ TEST_F(NavlogScreenTest, NShowsTheLegsWithTheCursorLegHighlighted) {
   EXPECT_TRUE(Row(*machine_, 21).ends_with("Legs 1-2 of 2")) << Row(*machine_, 21);
   EXPECT_EQ(Row(*machine_, 22).substr(0, 14), "Fuel on board ");
   EXPECT_EQ(Row(*machine_, 25),
-            "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc");
+            "T TAS W Wind L Leg wind F Burn/h O On board R Reserve D Date P Print B PDF Esc");
   // Both lines of the cursor leg in the bar colours, the next leg's not.
   EXPECT_EQ(machine_->video().Attr(4, 0), pc::TextVideo::Attribute(0, 3));
   EXPECT_EQ(machine_->video().Attr(5, 0), pc::TextVideo::Attribute(0, 3));
