@@ -25,7 +25,8 @@ packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
           libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux
           libpugixml-dev gpsbabel libxml2-utils
           libsdl2-dev xvfb xterm
-          clang-14 libfuzzer-14-dev clang-format-14)
+          clang-14 libfuzzer-14-dev clang-format-14
+          libcairo2-dev poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -90,7 +90,6 @@ PageDimensions DimensionsOf(PageSize size);
 
 // The whole briefing as PDF bytes: page 1 the route map, the log from page 2
 // on. Fails (nullopt, with why in error) only when the drawing library does.
-std::optional<std::string> BriefingPdf(const Briefing& briefing, PageSize size,
-                                       std::string& error);
+std::optional<std::string> BriefingPdf(const Briefing& briefing, PageSize size, std::string& error);
 
 }  // namespace brief

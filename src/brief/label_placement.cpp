@@ -88,6 +88,12 @@ std::vector<Candidate> SegmentCandidates(const LabelRequest& r, int ring) {
       double angle = std::atan2(normal.y * side, normal.x * side);
       out.push_back({BoxInDirection(p, angle, d, r.width, r.height), ring, p});
     }
+    // Further out, any direction: the sides of a leg in a crowd may be full.
+    if (ring == 0) continue;
+    for (int i = 0; i < kDirections; ++i)
+      out.push_back(
+          {BoxInDirection(p, 2 * std::numbers::pi * i / kDirections, d, r.width, r.height), ring,
+           p});
   }
   return out;
 }

@@ -130,7 +130,9 @@ class LogPager {
   }
 
  private:
-  double HeaderHeight() const { return kTitleSize + 4 + SettingsLines().size() * layout_.line_height + 4; }
+  double HeaderHeight() const {
+    return kTitleSize + 4 + SettingsLines().size() * layout_.line_height + 4;
+  }
   double BodyTop() const { return inner_.y0 + HeaderHeight() + RowHeight() + 2; }
 
   std::vector<std::string> SettingsLines() const {
@@ -170,8 +172,7 @@ class LogPager {
     cairo_fill(cr_);
     SetGrey(cr_, 0);
     UseFont(cr_, Weight::kBold, layout_.size);
-    for (size_t c = 0; c < b_.log.columns.size(); ++c)
-      DrawCell(c, b_.log.columns[c].heading, y);
+    for (size_t c = 0; c < b_.log.columns.size(); ++c) DrawCell(c, b_.log.columns[c].heading, y);
     y += RowHeight();
     cairo_set_line_width(cr_, 0.6);
     cairo_move_to(cr_, inner_.x0, y);

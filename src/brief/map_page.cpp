@@ -70,8 +70,7 @@ void DrawHeader(cairo_t* cr, const Briefing& b, const Box& page) {
   SetGrey(cr, 0);
   UseFont(cr, Weight::kBold, kTitleSize);
   double y = page.y0 + kTitleSize;
-  DrawText(cr, page.x0, y,
-           FittedText(cr, b.departure + " to " + b.destination, page.Width()));
+  DrawText(cr, page.x0, y, FittedText(cr, b.departure + " to " + b.destination, page.Width()));
   y += kLineSize + 5;
   UseFont(cr, Weight::kRegular, kLineSize);
   DrawText(cr, page.x0, y, b.cycle);

@@ -32,7 +32,8 @@ MapView::MapView(const std::vector<GeoPoint>& route, const Box& frame)
   centre_ = {(west + east) / 2, (south + north) / 2};
   double pad_x = std::max(kLeastPadding, frame.Width() * kPaddingShare);
   double pad_y = std::max(kLeastPadding, frame.Height() * kPaddingShare);
-  double span_x = std::max(east - west, kLeastSpanNm), span_y = std::max(north - south, kLeastSpanNm);
+  double span_x = std::max(east - west, kLeastSpanNm),
+         span_y = std::max(north - south, kLeastSpanNm);
   scale_ = std::min((frame.Width() - 2 * pad_x) / span_x, (frame.Height() - 2 * pad_y) / span_y);
 }
 

@@ -72,10 +72,10 @@ double DistanceToPolyline(MapXY p, const std::vector<MapXY>& line) {
     MapXY a = line[i], b = i + 1 < line.size() ? line[i + 1] : line[i];
     double dx = b.east - a.east, dy = b.north - a.north;
     double length2 = dx * dx + dy * dy;
-    double t = length2 > 0
-                   ? std::clamp(((p.east - a.east) * dx + (p.north - a.north) * dy) / length2, 0.0,
-                                1.0)
-                   : 0;
+    double t =
+        length2 > 0
+            ? std::clamp(((p.east - a.east) * dx + (p.north - a.north) * dy) / length2, 0.0, 1.0)
+            : 0;
     best = std::min(best, std::hypot(p.east - (a.east + t * dx), p.north - (a.north + t * dy)));
   }
   return best;

@@ -92,8 +92,8 @@ brief::LogTable LogTable(const navlog::NavLog& log) {
   brief::LogTable table;
   table.lines_per_row = navlog::kNavLogLinesPerLeg;
   for (const navlog::NavLogColumn& c : navlog::NavLogColumns())
-    table.columns.push_back({c.heading, c.line, c.align == navlog::NavLogColumn::Align::kRight,
-                             c.yields_to_note});
+    table.columns.push_back(
+        {c.heading, c.line, c.align == navlog::NavLogColumn::Align::kRight, c.yields_to_note});
   for (const navlog::NavLogLeg& leg : log.legs)
     table.rows.push_back({navlog::NavLogCells(leg), navlog::LegNote(leg)});
   return table;
@@ -110,8 +110,7 @@ brief::Briefing RouteBriefing(WorksheetRun& run) {
   if (!b.route.empty()) b.departure = b.route.front().ident, b.destination = b.route.back().ident;
   for (const navlog::NavLogLeg& leg : log.legs)
     b.legs.push_back({leg.magnetic_course ? navlog::Degrees(*leg.magnetic_course) + kDegree : "",
-                      navlog::OneDecimal(leg.distance),
-                      leg.airway ? leg.airway->name : ""});
+                      navlog::OneDecimal(leg.distance), leg.airway ? leg.airway->name : ""});
   b.faint = Faint(run, airways);
   b.cycle = run.cycle_text();
   if (b.cycle.ends_with(kOutOfDate)) {
@@ -124,8 +123,7 @@ brief::Briefing RouteBriefing(WorksheetRun& run) {
   b.totals = navlog::NavLogTotalLines(log);
   for (const std::string& w : navlog::NavLogWarnings(log)) b.totals.push_back(w);
   b.winds = navlog::NavLogWindsLine(log);
-  b.route_string =
-      RouteStringOfRows(run.machine().dos(), run.ws(), run.details(), run.rows());
+  b.route_string = RouteStringOfRows(run.machine().dos(), run.ws(), run.details(), run.rows());
   return b;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "worksheet/commands.h"
 #include "worksheet/navlog_route.h"
 #include "worksheet_fixture.h"
@@ -58,7 +60,7 @@ TEST_F(NavlogScreenTest, NShowsTheLegsWithTheCursorLegHighlighted) {
   EXPECT_TRUE(Row(*machine_, 21).ends_with("Legs 1-2 of 2")) << Row(*machine_, 21);
   EXPECT_EQ(Row(*machine_, 22).substr(0, 14), "Fuel on board ");
   EXPECT_EQ(Row(*machine_, 25),
-            "T TAS W Wind L Leg wind F Burn/h O On board R Reserve D Date P Print B PDF Esc");
+            " T TAS W Wind L Leg wind F Burn/h O On board R Reserve D Date P Print B PDF Esc");
   // Both lines of the cursor leg in the bar colours, the next leg's not.
   EXPECT_EQ(machine_->video().Attr(4, 0), pc::TextVideo::Attribute(0, 3));
   EXPECT_EQ(machine_->video().Attr(5, 0), pc::TextVideo::Attribute(0, 3));
@@ -135,6 +137,38 @@ TEST_F(NavlogScreenTest, PPrintsTheLogAsTextAndSaysWhenItCouldNot) {
   ws_->WsParam[common::param::kPrinterType] = 10;
   RunScreens("NP");
   EXPECT_EQ(Row(*machine_, 24), "No printer is set: choose one on the options screen (O)");
+}
+
+TEST_F(NavlogScreenTest, BWritesTheBriefingToADosNameAndSaysWhyWhenItCannot) {
+  Route({"KSEA", "BTG", "KSFO"});
+  RunScreens("NBD:\\BRIEF.PDF{Enter}");
+  EXPECT_EQ(Row(*machine_, 24), "Briefing written to D:\\BRIEF.PDF");
+  std::string pdf = dir_.Read("data/brief.pdf");  // a new DOS file's host name
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+
+  // It asks before it replaces a file; N leaves the old one.
+  dir_.Write("data/brief.pdf", "old");
+  RunScreens("NBD:\\BRIEF.PDF{Enter}N");
+  EXPECT_EQ(dir_.Read("data/brief.pdf"), "old");
+
+  struct Case {
+    std::string keys, message;
+  };
+  for (const Case& c : {
+           Case{"Q:\\B.PDF",
+                "Cannot write Q:\\B.PDF: the drive is not ready (mapped to no folder)"},
+           Case{"D:\\NOFOLDER\\B.PDF",
+                "Cannot write D:\\NOFOLDER\\B.PDF: No such file or directory"},
+           Case{"BRIEF.TXT", "A briefing is a .PDF file: BRIEF.TXT"},
+           Case{"run/b.pdf", "B takes DOS names (D:\\BRIEF.PDF); a host path: vxrt brief PATH"},
+       }) {
+    SCOPED_TRACE(c.keys);
+    RunScreens("NB" + c.keys + "{Enter}");
+    EXPECT_EQ(Row(*machine_, 24), c.message);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "data" / "NOFOLDER"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "brief.txt"));
 }
 
 TEST_F(NavlogScreenTest, OneRowIsNoLog) {
