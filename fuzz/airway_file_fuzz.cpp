@@ -6,7 +6,7 @@
 #include "fuzz_folder.h"
 #include "planner/airways/airway_links.h"
 #include "planner/run/planner_run.h"
-#include "worksheet/library_loader.h"
+#include "worksheet/library/library_loader.h"
 
 namespace {
 

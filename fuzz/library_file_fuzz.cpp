@@ -1,6 +1,6 @@
 // One library file (VX_FUZZ_FILE) as the worksheet loads it, the others absent.
 #include "fuzz_folder.h"
-#include "worksheet/library_loader.h"
+#include "worksheet/library/library_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::EnterFuzzFolder();

@@ -6,7 +6,7 @@
 
 #include "airway_network/airway_network.h"
 #include "navlog/navlog_settings.h"
-#include "worksheet/worksheet_own.h"
+#include "worksheet/rows/worksheet_own.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -3,7 +3,7 @@
 #include "fuzz_folder.h"
 #include "loran/route_set_file.h"
 #include "loran/route_set_record.h"
-#include "worksheet/route_set_file.h"
+#include "worksheet/chain/route_set_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::EnterFuzzFolder();

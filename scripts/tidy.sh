@@ -3,7 +3,7 @@
 # size and cognitive complexity limits) over the files given, or over every
 # source file of src/ and tools/. Needs a configured build/ for the compile
 # commands. Prints the warnings; exits 1 when there are any.
-#   scripts/tidy.sh src/worksheet/route_screen_keys.cpp
+#   scripts/tidy.sh src/worksheet/screens/route_screen_keys.cpp
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tidy=clang-tidy-14

@@ -5,9 +5,9 @@
 
 #include "app/program_runner.h"
 #include "pc/host/host_file.h"
-#include "worksheet/commands.h"
+#include "worksheet/commands/commands.h"
+#include "worksheet/run/worksheet_run.h"
 #include "worksheet/sibling_module.h"
-#include "worksheet/worksheet_run.h"
 
 namespace {
 

@@ -45,12 +45,12 @@ class BriefProcessTest : public testing::Test {
   void SetUp() override {
     app_testing::UseBundledLibrary(dir_);
     ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA SEA V23 OED KSFO"}, dir_.Str()).exit_code, 0);
-    ASSERT_EQ(RunProgram("vxrt",
-                         {"set", "tas=120", "wind=270/25", "fuel=9.5", "onboard=60",
-                          "date=2026-12-25"},
-                         dir_.Str())
-                  .exit_code,
-              0);
+    ASSERT_EQ(
+        RunProgram("vxrt",
+                   {"set", "tas=120", "wind=270/25", "fuel=9.5", "onboard=60", "date=2026-12-25"},
+                   dir_.Str())
+            .exit_code,
+        0);
   }
   std::string Pdf(const std::string& name) { return (dir_.path() / name).string(); }
   TempDir dir_;
@@ -78,9 +78,9 @@ TEST_F(BriefProcessTest, AKneeboardBriefingHoldsTheMapAndEveryLegInOrderWithItsF
 
   // The map labels every point of the route and names the data cycle.
   std::string map = Shell("pdftotext -f 1 -l 1 '" + Pdf("brief.pdf") + "' -");
-  for (const char* label : {"KSEA", "SEA 116.80", "MCKEN", "BTG 116.60", "EUG 112.90",
-                            "OED 113.60", "KSFO", "KSEA to KSFO", "data 2013.10", "OUT OF DATE",
-                            "Flight 2026-12-25", "nm"})
+  for (const char* label :
+       {"KSEA", "SEA 116.80", "MCKEN", "BTG 116.60", "EUG 112.90", "OED 113.60", "KSFO",
+        "KSEA to KSFO", "data 2013.10", "OUT OF DATE", "Flight 2026-12-25", "nm"})
     EXPECT_NE(map.find(label), std::string::npos) << label << "\n" << map;
 
   // The log pages: each leg's destination, magnetic course and time, in the
@@ -94,7 +94,8 @@ TEST_F(BriefProcessTest, AKneeboardBriefingHoldsTheMapAndEveryLegInOrderWithItsF
     SCOPED_TRACE("leg " + std::to_string(i) + " to " + legs[i][1]);
     for (size_t field : {1u, 6u, 14u}) {  // to, mc, ete_min
       std::string text = legs[i][field];
-      if (field == 6 && !text.empty() && text.size() < 3) text = std::string(3 - text.size(), '0') + text;
+      if (field == 6 && !text.empty() && text.size() < 3)
+        text = std::string(3 - text.size(), '0') + text;
       if (text.empty()) continue;
       size_t found = log.find(text, at);
       ASSERT_NE(found, std::string::npos) << text << "\n" << log;
@@ -107,7 +108,8 @@ TEST_F(BriefProcessTest, AKneeboardBriefingHoldsTheMapAndEveryLegInOrderWithItsF
 }
 
 TEST_F(BriefProcessTest, ThePaperIsTheOneBriefPageNames) {
-  for (auto [page, size] : {std::pair{"letter", "612 x 792"}, {"a4", "595.276 x 841.89"},
+  for (auto [page, size] : {std::pair{"letter", "612 x 792"},
+                            {"a4", "595.276 x 841.89"},
                             {"a5", "419.528 x 595.276"}}) {
     SCOPED_TRACE(page);
     auto made = RunProgram("vxrt", {"--set", std::string("brief.page=") + page, "brief", "b.pdf"},

@@ -64,7 +64,8 @@ TEST(LabelPlacement, ACrowdedRouteShowsEveryOwnLabelAndNoTwoOverlap) {
       labels.push_back(LegLabel(route[i], route[i + 1]));
       scene.lines.push_back({route[i], route[i + 1]});
     }
-    for (int i = 0; i < 60; ++i) labels.push_back(PointLabel({anywhere(random), anywhere(random)}, false, 30));
+    for (int i = 0; i < 60; ++i)
+      labels.push_back(PointLabel({anywhere(random), anywhere(random)}, false, 30));
 
     std::vector<PlacedLabel> placed = brief::PlaceLabels(labels, scene);
     ASSERT_EQ(placed.size(), labels.size());
@@ -103,7 +104,8 @@ TEST(LabelPlacement, AFaintLabelNeverCrossesTheRoute) {
   scene.lines = {{{0, 95}, {200, 95}}, {{0, 110}, {200, 110}}, {{95, 0}, {95, 200}}};
   std::vector<PlacedLabel> placed = brief::PlaceLabels({PointLabel({100, 102}, false, 20)}, scene);
   ASSERT_TRUE(placed[0].shown);
-  for (const auto& [a, b] : scene.lines) EXPECT_FALSE(brief::SegmentCrossesBox(a, b, placed[0].box));
+  for (const auto& [a, b] : scene.lines)
+    EXPECT_FALSE(brief::SegmentCrossesBox(a, b, placed[0].box));
 }
 
 }  // namespace

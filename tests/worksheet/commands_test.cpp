@@ -1,4 +1,4 @@
-#include "worksheet/commands.h"
+#include "worksheet/commands/commands.h"
 
 #include <gtest/gtest.h>
 

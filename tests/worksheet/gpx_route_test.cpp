@@ -1,13 +1,13 @@
-#include "worksheet/gpx_route.h"
+#include "worksheet/route_io/gpx_route.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "gpx/gpx.h"
-#include "worksheet/commands.h"
-#include "worksheet/gpx_match.h"
-#include "worksheet/navlog_route.h"
+#include "worksheet/commands/commands.h"
+#include "worksheet/route_io/gpx_match.h"
+#include "worksheet/route_io/navlog_route.h"
 #include "worksheet_fixture.h"
 
 namespace {

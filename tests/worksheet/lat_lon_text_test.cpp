@@ -1,4 +1,4 @@
-#include "worksheet/lat_lon_text.h"
+#include "worksheet/rows/lat_lon_text.h"
 
 #include <gtest/gtest.h>
 

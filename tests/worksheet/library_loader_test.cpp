@@ -1,4 +1,4 @@
-#include "worksheet/library_loader.h"
+#include "worksheet/library/library_loader.h"
 
 #include <gtest/gtest.h>
 

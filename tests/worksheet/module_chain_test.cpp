@@ -1,10 +1,10 @@
 // The worksheet's side of chaining: what it sets before it starts a module
 // and what it does with what the module leaves.
-#include "worksheet/module_chain.h"
+#include "worksheet/chain/module_chain.h"
 
 #include <gtest/gtest.h>
 
-#include "worksheet/route_set_file.h"
+#include "worksheet/chain/route_set_file.h"
 #include "worksheet_fixture.h"
 
 namespace {

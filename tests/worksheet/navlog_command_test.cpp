@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "worksheet/commands.h"
-#include "worksheet/navlog_route.h"
+#include "worksheet/commands/commands.h"
+#include "worksheet/route_io/navlog_route.h"
 #include "worksheet_fixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "worksheet/navlog_screen.h"
+#include "worksheet/screens/navlog_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "worksheet/commands.h"
-#include "worksheet/navlog_route.h"
+#include "worksheet/commands/commands.h"
+#include "worksheet/route_io/navlog_route.h"
 #include "worksheet_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "worksheet/options_screen.h"
+#include "worksheet/screens/options_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "worksheet/point_search.h"
+#include "worksheet/rows/point_search.h"
 
 #include <gtest/gtest.h>
 
 #include "library_fixture.h"
-#include "worksheet/library_loader.h"
+#include "worksheet/library/library_loader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "worksheet/route_rows.h"
+#include "worksheet/rows/route_rows.h"
 
 #include <gtest/gtest.h>
 

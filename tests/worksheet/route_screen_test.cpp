@@ -1,4 +1,4 @@
-#include "worksheet/route_screen.h"
+#include "worksheet/screens/route_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "common/chain.h"
 #include "common/worksheet_state.h"
 #include "library_fixture.h"
-#include "worksheet/worksheet_run.h"
+#include "worksheet/run/worksheet_run.h"
 
 namespace worksheet_testing {
 

@@ -1,4 +1,4 @@
-#include "worksheet/worksheet_options.h"
+#include "worksheet/run/worksheet_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worksheet/worksheet_own.h"
+#include "worksheet/rows/worksheet_own.h"
 
 #include <gtest/gtest.h>
 

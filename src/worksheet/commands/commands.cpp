@@ -1,0 +1,343 @@
+#include "worksheet/commands/commands.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "common/basic_format.h"
+#include "common/lat_lon_text.h"
+#include "common/library_cycle.h"
+#include "common/library_lookup.h"
+#include "navlog/navlog_text.h"
+#include "pc/nearest_name.h"
+#include "routefiles/route_file_format.h"
+#include "routefiles/route_string.h"
+#include "worksheet/route_io/brief_route.h"
+#include "worksheet/route_io/gpx_route.h"
+#include "worksheet/route_io/navlog_route.h"
+#include "worksheet/route_io/route_file_rows.h"
+#include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/rows/point_search.h"
+#include "worksheet/rows/route_reverse.h"
+#include "worksheet/run/worksheet_options.h"
+
+namespace worksheet {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kBadCommand = 2;
+
+CommandOutcome Bad(const std::string& message) {
+  return {kBadCommand, "", "vxrt: " + message + "\n"};
+}
+CommandOutcome Failed(const std::string& message) {
+  return {kFailed, "", "vxrt: " + message + "\n"};
+}
+
+// ": " and the system's reason for a failed file call (errno cleared
+// before it), or nothing when it gave none.
+std::string Because() { return errno ? std::string(": ") + std::strerror(errno) : ""; }
+
+CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
+  errno = 0;
+  if (!run.SaveBlock()) return Failed("cannot save the worksheet block" + Because());
+  return outcome;
+}
+
+// "KSEA SEA V23 BTG KSFO", in one argument or several.
+CommandOutcome RouteFromString(WorksheetRun& run, const std::vector<std::string>& texts) {
+  RouteStringRead read =
+      ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords(texts));
+  if (!read.ok) return Failed(read.error);
+  RouteRows& rows = run.rows();
+  rows.Clear();
+  for (const RowContent& row : read.rows) rows.Insert(rows.Count() + 1, row);
+  return Saved(run, {});
+}
+
+CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
+  if (ids.empty()) return Bad("route needs one or more identifiers, names or #N");
+  if (IsRouteStringEntry(run.ws(), run.details(), ids)) return RouteFromString(run, ids);
+  if (static_cast<int>(ids.size()) > RouteRows::kMaxRows)
+    return Failed("the worksheet holds 99 rows at most");
+  std::vector<RowContent> points;
+  for (const std::string& id : ids) {
+    std::vector<int> found = FindPoints(run.ws(), run.details(), id);
+    if (found.empty()) return Failed(id + ": not in the library");
+    if (found.size() > 1) {
+      std::string list;
+      for (int n : found)
+        list += "\n  " + common::UsingText("#" + std::to_string(n), 7) +
+                Trimmed(PointDescription(run.ws(), run.details(), n));
+      return Failed(id + ": " + std::to_string(found.size()) +
+                    " points fit; give the one meant as #N:" + list);
+    }
+    points.push_back(*PointRow(run.ws(), run.details(), found.front()));
+  }
+  RouteRows& rows = run.rows();
+  rows.Clear();
+  for (const RowContent& p : points) rows.Insert(rows.Count() + 1, p);
+  return Saved(run, {});
+}
+
+std::string UnknownSetting(const std::string& name) {
+  std::vector<std::string> names;
+  for (const Option& o : WorksheetOptions()) names.push_back(o.name);
+  return pc::NoSuchSetting(name, names, "vxrt --help");
+}
+
+// "set" alone, or with names: the settings with their values and ranges.
+CommandOutcome ShowSettings(WorksheetRun& run, const std::vector<std::string>& names) {
+  std::vector<const Option*> shown;
+  for (const Option& o : WorksheetOptions())
+    if (names.empty()) shown.push_back(&o);
+  for (const std::string& name : names) {
+    const Option* option = FindOption(name);
+    if (!option) return Bad(UnknownSetting(name));
+    shown.push_back(option);
+  }
+  std::string out;
+  for (const Option* o : shown) {
+    std::string value = OptionValueText(run.ws(), *o);
+    out += common::UsingText(o->name, 13) +
+           common::UsingText(value, std::max<size_t>(value.size() + 2, 24)) + OptionValueHelp(*o) +
+           "\n";
+  }
+  return {kDone, out, ""};
+}
+
+CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) {
+  bool assigns = std::any_of(settings.begin(), settings.end(),
+                             [](const std::string& s) { return s.find('=') != std::string::npos; });
+  if (!assigns) return ShowSettings(run, settings);
+  common::WorksheetState& ws = run.ws();
+  std::string files_before = common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws);
+  // All or nothing: a bad setting leaves the block as it was.
+  common::WorksheetState changed = ws;
+  navlog::NavlogSettings log_settings = NavlogSettingsOf(ws);
+  for (const std::string& s : settings) {
+    size_t eq = s.find('=');
+    if (eq == std::string::npos) return Bad("set takes NAME=VALUE..., or names alone to show them");
+    std::string error;
+    if (navlog::IsNavlogSetting(s.substr(0, eq))) {
+      if (!navlog::SetNavlogSetting(log_settings, s.substr(0, eq), s.substr(eq + 1), error))
+        return Bad(error);
+      continue;
+    }
+    const Option* option = FindOption(s.substr(0, eq));
+    if (!option) return Bad(UnknownSetting(s.substr(0, eq)));
+    if (!SetOption(changed, *option, s.substr(eq + 1), error)) return Bad(error);
+  }
+  if (log_settings != NavlogSettingsOf(ws)) StoreNavlogSettings(changed, log_settings);
+  ws = std::move(changed);
+  if (common::WaypointFilePath(ws) + "|" + common::UserWaypointFilePath(ws) != files_before)
+    run.ReloadLibrary();
+  return Saved(run, {});
+}
+
+CommandOutcome Plan(WorksheetRun& run) {
+  if (!run.cycle().whole) return Failed(common::MixedLibraryMessage(run.ws()));
+  std::string problem = PlannerRouteProblem(run.rows());
+  if (problem.empty()) problem = AutomaticPlanProblem(run.ws());
+  if (!problem.empty()) return Failed(problem);
+  // vxaws knows data disk #2 by its waypoint file, and without it would
+  // wait for the pilot to put the disk in.
+  std::string disk2 = common::WaypointFilePath(run.ws());
+  if (!run.machine().dos().FileExists(disk2))
+    return Failed("cannot plan without data disk #2: " + disk2 +
+                  " is not there (vxrt set datapath=D: names the drive that holds it)");
+  ModuleResult result;
+  std::string error;
+  if (!run.RunModuleHere(ModuleRequest::kAutomaticSelection, result, error)) return Failed(error);
+  if (result.kind != ModuleReturn::kRoute) return Failed("vxaws handed no route back");
+  CommandOutcome outcome{kDone, RowsText(run.rows()), ""};
+  // The rows are the result; what went wrong alone goes to the messages.
+  if (result.trouble) outcome.err = "vxrt: " + result.message + "\n";
+  return Saved(run, outcome);
+}
+
+// The rows on standard output as scripts read them; the library's data
+// cycle, or what is wrong with the library, beside them on standard error.
+CommandOutcome Show(WorksheetRun& run) {
+  std::string about = run.cycle().whole ? run.cycle_text() : common::MixedLibraryMessage(run.ws());
+  return {kDone, RowsText(run.rows()), "vxrt: " + about + "\n"};
+}
+
+// The warnings go with the table; beside CSV, among the messages.
+CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
+  std::string problem = NavlogRouteProblem(run.rows());
+  if (!problem.empty()) return Failed(problem);
+  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.rows());
+  if (!csv) return {kDone, navlog::NavLogTable(log), ""};
+  std::string err;
+  for (const std::string& w : navlog::NavLogWarnings(log)) err += "vxrt: " + w + "\n";
+  return {kDone, navlog::NavLogCsv(log), err};
+}
+
+CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  if (run.rows().Count() == 0) return Failed("no rows to export");
+  if (!files.write) return Failed("cannot write files from here");
+  std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(path);
+  if (!format) return Failed(routefiles::UnknownFormatMessage(path));
+  std::string text = RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows());
+  errno = 0;
+  if (!files.write(path, text)) return Failed("cannot write " + path + Because());
+  int count = run.rows().Count();
+  return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n",
+          ""};
+}
+
+// The route map and the navigation log as a PDF, written whole or not at all.
+CommandOutcome Brief(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  if (!Upper(path).ends_with(".PDF")) return Bad("brief writes a PDF: give FILE.pdf");
+  if (!files.write) return Failed("cannot write files from here");
+  std::string error;
+  std::optional<std::string> pdf = RouteBriefingPdf(
+      {run.machine(), run.ws(), run.details(), run.rows(), run.cycle_text(), run.brief_page()},
+      error);
+  if (!pdf) return Failed(error);
+  errno = 0;
+  if (!files.write(path, *pdf)) return Failed("cannot write " + path + Because());
+  return {kDone, path + ": briefing on " + run.brief_page() + " pages\n", ""};
+}
+
+CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(path);
+  if (!format) return Failed(routefiles::UnknownFormatMessage(path));
+  std::optional<uint64_t> size = files.size ? files.size(path) : std::nullopt;
+  if (size && *size > routefiles::kLargestRouteFile) return Failed(TooLargeMessage(path, *size));
+  errno = 0;
+  std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
+  if (!text) return Failed("cannot read " + path + Because());
+  GpxImport imported = ImportRouteFile(*format, run.ws(), run.details(), run.rows(), *text, path);
+  if (!imported.ok) return Failed(imported.message);
+  return Saved(run, {kDone, RowsText(run.rows()), "vxrt: " + imported.message + "\n"});
+}
+
+}  // namespace
+
+std::string RowsText(const RouteRows& rows) {
+  std::string out;
+  for (int r = 1; r <= rows.Count(); ++r) {
+    RowContent row = rows.Row(r);
+    out += std::to_string(r) + "\t" + std::to_string(common::RoundHalfEven(row.navaid)) + "\t" +
+           row.text[column::kName] + "\t" +
+           common::LatitudeWithHemisphere(row.text[column::kLatitude]) + "\t" +
+           common::LongitudeWithHemisphere(row.text[column::kLongitude]) + "\t" +
+           row.text[column::kCity] + "\t" + row.text[column::kState] + "\n";
+  }
+  return out;
+}
+
+namespace {
+
+CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& arguments,
+                        const HostFiles& files) {
+  std::string command = Upper(arguments.front());
+  std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  if (command == "ROUTE") return Route(run, rest);
+  if (command == "SET") return Set(run, rest);
+  if (command == "SHOW" || command == "PLAN" || command == "ROUTE-STRING" || command == "REVERSE") {
+    if (!rest.empty()) return Bad(arguments.front() + " takes no arguments");
+    if (command == "SHOW") return Show(run);
+    if (command == "REVERSE") {
+      ReverseRows(run.rows());
+      return Saved(run, {kDone, RowsText(run.rows()), ""});
+    }
+    if (command == "ROUTE-STRING")
+      return {kDone,
+              RouteStringOfRows(run.machine().dos(), run.ws(), run.details(), run.rows()) + "\n",
+              ""};
+    return Plan(run);
+  }
+  if (command == "NAVLOG") {
+    if (rest.size() > 1 || (rest.size() == 1 && rest.front() != "--csv"))
+      return Bad("navlog takes only --csv");
+    return NavlogCommand(run, !rest.empty());
+  }
+  if (command == "BRIEF") {
+    if (rest.size() != 1) return Bad("brief needs one file name");
+    return Brief(run, rest.front(), files);
+  }
+  if (command == "EXPORT" || command == "IMPORT") {
+    if (rest.size() != 1) return Bad(arguments.front() + " needs one file name");
+    return command == "EXPORT" ? Export(run, rest.front(), files)
+                               : Import(run, rest.front(), files);
+  }
+  return Bad("unknown command " + arguments.front() + " (see vxrt --help)");
+}
+
+}  // namespace
+
+CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arguments,
+                          const HostFiles& files) {
+  if (arguments.empty()) return Bad("no command");
+  run.Start();
+  CommandOutcome outcome = Dispatch(run, arguments, files);
+  // Without the screen's summary row, a missing file would go unseen: a
+  // route "not in the library", a plan through airports only.
+  std::string missing = MissingFilesText(run.machine().dos(), run.summary());
+  if (!missing.empty())
+    outcome.err = "vxrt: library files missing: " + missing + "\n" + outcome.err;
+  return outcome;
+}
+
+bool CommandOnlyReads(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return false;
+  std::string command = Upper(arguments.front());
+  return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
+         command == "ROUTE-STRING" || command == "BRIEF";
+}
+
+std::string CommandHelp() {
+  std::string values;
+  for (const Option& o : WorksheetOptions())
+    values += "    " + common::UsingText(o.name, 13) + OptionValueHelp(o) + "\n";
+  return "\nCommands (without one, the worksheet's screens start):\n"
+         "  route ID...         make the route of these points, in order: identifiers\n"
+         "                      (SEA, KSEA), names as on the screen, or #N for library\n"
+         "                      number N; an entry that fits several points is refused\n"
+         "                      with the list of them\n"
+         "  route \"STRING\"      a route string, \"KSEA SEA V23 OED KSFO\": each\n"
+         "                      airway (V23, J45) followed through the airway files\n"
+         "                      with the intersections the planner inserts, DCT or\n"
+         "                      no airway straight on, 4727N12219W a point by its\n"
+         "                      position; a word V23, J45 or DCT makes the words a\n"
+         "                      string, and so does one quoted text of identifiers\n"
+         "  route-string        the rows as a route string\n"
+         "  reverse             the route the other way round; prints the rows as show\n"
+         "  set NAME=VALUE...   change settings (all or none); set alone lists every\n"
+         "                      setting with its value and range, set NAME... those:\n" +
+         values + navlog::NavlogSettingsHelp() +
+         "  show                the rows, one a line, tab-separated: row, library\n"
+         "                      number, name, latitude, longitude, city, state; the\n"
+         "                      library's data cycle on standard error (\"data 2013.10\",\n"
+         "                      \"out of date\" after its 28 days, \"data cycle unknown\")\n"
+         "  plan                automatic waypoint selection by vxaws between the\n"
+         "                      departure and the destination; prints the rows as show\n"
+         "  navlog [--csv]      the navigation log of the rows: airway, true and magnetic\n"
+         "                      course, headings, distances, times and fuel of each leg\n"
+         "  brief FILE.pdf      the briefing to print: the route map (page 1) and the\n"
+         "                      navigation log as a PDF, on the paper brief.page names\n"
+         "                      in vx.ini or --set (letter, a4, a5, kneeboard: the\n"
+         "                      default, 5.5 x 8.5 in)\n"
+         "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"
+         "                      in cmt, kind in type) for other navigation tools;\n"
+         "                      FILE.fms an X-Plane 11/12 plan, FILE.fpl a Garmin one,\n"
+         "                      FILE.pln a flight simulator one, with their airways\n"
+         "  import FILE.gpx     the file's first route (else its first track, else its\n"
+         "                      waypoints) becomes the route: each point the library\n"
+         "                      point of its identifier or name within 0.5 nm, else a\n"
+         "                      point of the worksheet's own; prints the rows as show;\n"
+         "                      .fms, .fpl and .pln plans are read the same way\n"
+         "Commands need no terminal: they run headless unless --display says otherwise.\n"
+         "\nOn the screens: A, Ins, Del/D, F7/F8, S, E, R edit the route, U undoes the last\n"
+         "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"
+         "N the navigation log, O the options, G a route file, F1 the help. Esc asks\n"
+         "before leaving, Alt-Q leaves at once; both keep the route in the block file,\n"
+         "and so do Ctrl-C, SIGTERM and SIGHUP.\n";
+}
+
+}  // namespace worksheet

@@ -1,0 +1,138 @@
+#include "worksheet/route_io/gpx_match.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/basic_format.h"
+#include "common/library_lookup.h"
+#include "common/route_gpx.h"
+#include "worksheet/rows/lat_lon_text.h"
+#include "worksheet/rows/point_search.h"
+
+namespace worksheet {
+
+namespace {
+
+namespace lib = common::library;
+
+constexpr double kNmPerDegree = 60;
+constexpr size_t kNameLength = 14;  // as much of column 1 as the modules show
+constexpr size_t kTagAt = 10;       // characters 11 and 12 of a waypoint name
+// Latitude a point may differ by and still be near: a little over the radius.
+constexpr double kNearDegrees = 2 * kMatchRadiusNm / kNmPerDegree;
+
+struct Candidate {
+  int number = 0;
+  int score = 0;
+  double distance = 0;
+};
+
+std::vector<std::string> PointLabels(const gpx::Point& p) {
+  std::vector<std::string> labels;
+  for (const std::string* text : {&p.name, &p.comment, &p.description})
+    if (std::string label = Upper(Trimmed(*text)); !label.empty()) labels.push_back(label);
+  return labels;
+}
+
+std::vector<std::string> LibraryLabels(const common::WorksheetState& ws,
+                                       const LibraryDetailsTable& details, int n,
+                                       const std::string& row_name) {
+  std::vector<std::string> labels{Upper(row_name)};
+  if (n > lib::kIntersectionBase) {
+    labels.push_back(
+        Upper(Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])));
+    return labels;
+  }
+  const LibraryDetails& d = details.Get(n);
+  std::string name12 = common::LibraryIdent(ws, n);
+  for (const std::string& text :
+       {d.ident, d.full_ident, d.name, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
+    if (std::string label = Upper(Trimmed(text)); !label.empty()) labels.push_back(label);
+  return labels;
+}
+
+bool Shares(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (const std::string& x : a)
+    if (std::find(b.begin(), b.end(), x) != b.end()) return true;
+  return false;
+}
+
+// The library's points and the airway intersections.
+std::vector<int> NumbersToTry(const common::WorksheetState& ws) {
+  std::vector<int> numbers = NumbersInUse(ws);
+  for (int i = 1; i <= lib::kIntersectionCount; ++i)
+    if (!Trimmed(ws.IntersectionName[static_cast<size_t>(i)]).empty())
+      numbers.push_back(lib::kIntersectionBase + i);
+  return numbers;
+}
+
+common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, int n) {
+  if (n > lib::kIntersectionBase)
+    return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
+  return common::LibraryPosition(ws, n);
+}
+
+// Printable ASCII as the rows hold it; a character of any other kind (one
+// UTF-8 sequence) becomes one "?".
+std::string RowText(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80 && byte < 0xC0) continue;
+    out += byte >= ' ' && byte <= '~' ? c : '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
+  constexpr double kRadians = std::numbers::pi / 180;
+  double a = std::pow(std::sin((lat2 - lat1) * kRadians / 2), 2) +
+             std::cos(lat1 * kRadians) * std::cos(lat2 * kRadians) *
+                 std::pow(std::sin((lon2 - lon1) * kRadians / 2), 2);
+  double angle = 2 * std::asin(std::min(1.0, std::sqrt(a)));
+  return angle / kRadians * kNmPerDegree;
+}
+
+std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
+                                     const LibraryDetailsTable& details, const gpx::Point& point) {
+  std::vector<std::string> labels = PointLabels(point);
+  if (labels.empty()) return std::nullopt;
+  std::string name = Upper(Trimmed(point.name));
+  std::string type = Upper(Trimmed(point.type));
+  std::optional<Candidate> best;
+  for (int n : NumbersToTry(ws)) {
+    common::WorksheetState::Position pos = PositionOf(ws, n);
+    if (std::fabs(pos[0] - point.latitude) > kNearDegrees) continue;
+    // The library keeps west positive.
+    double distance = DistanceNm(point.latitude, point.longitude, pos[0], -pos[1]);
+    if (distance > kMatchRadiusNm) continue;
+    std::optional<RowContent> row = PointRow(ws, details, n);
+    if (!row) continue;
+    const std::string& row_name = row->text[column::kName];
+    if (!Shares(labels, LibraryLabels(ws, details, n, row_name))) continue;
+    Candidate c{n, 0, distance};
+    if (!type.empty() && Upper(common::GpxPointType(ws, n)) == type) c.score += 2;
+    if (!name.empty() && Upper(row_name) == name) c.score += 1;
+    if (!best || c.score > best->score || (c.score == best->score && c.distance < best->distance))
+      best = c;
+  }
+  if (!best) return std::nullopt;
+  return best->number;
+}
+
+RowContent OwnPointRow(const gpx::Point& point, int n) {
+  std::string name;
+  for (const std::string* text : {&point.name, &point.comment, &point.description})
+    if (name.empty()) name = Trimmed(RowText(*text));
+  if (name.empty()) name = "POINT " + std::to_string(n);
+  RowContent row;
+  row.text[column::kName] = Trimmed(name.substr(0, std::min(kNameLength, name.size())));
+  row.text[column::kLatitude] = LatitudeText(static_cast<float>(point.latitude));
+  row.text[column::kLongitude] = LongitudeText(static_cast<float>(-point.longitude));
+  return row;
+}
+
+}  // namespace worksheet

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "common/worksheet_state.h"
+#include "navlog/navlog.h"
+#include "pc/machine.h"
+#include "worksheet/rows/route_rows.h"
+
+namespace worksheet {
+
+// The navigation log of the worksheet's rows: its settings, kept in a
+// section of the block's own area, and the airway files it reads.
+
+navlog::NavlogSettings NavlogSettingsOf(const common::WorksheetState& ws);
+void StoreNavlogSettings(common::WorksheetState& ws, const navlog::NavlogSettings& settings);
+
+// Every row as a point of the log: its name as the row shows it, its
+// position, its library number.
+std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows);
+
+// The log of the rows as they stand, for the flight date of the settings or
+// else the stand-in's today.
+navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
+                          const RouteRows& rows, const airway_network::AirwayNetwork& airways);
+
+// The same with the airway files read from DataPath now.
+navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
+                          const RouteRows& rows);
+
+// "The navigation log needs two rows or more", or "" when it has them.
+std::string NavlogRouteProblem(const RouteRows& rows);
+
+}  // namespace worksheet

@@ -1,0 +1,297 @@
+#include "worksheet/route_io/route_string_rows.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "airway_network/airway_network.h"
+#include "common/basic_format.h"
+#include "common/library_lookup.h"
+#include "common/route_gpx.h"
+#include "routefiles/route_string.h"
+#include "worksheet/library/airway_files.h"
+#include "worksheet/route_io/gpx_match.h"
+#include "worksheet/route_io/gpx_route.h"
+#include "worksheet/rows/point_search.h"
+
+namespace worksheet {
+
+namespace {
+
+namespace lib = common::library;
+constexpr size_t kTagAt = 10;  // characters 11 and 12 of a waypoint name
+using airway_network::Airway;
+using airway_network::AirwayKind;
+using airway_network::AirwayNetwork;
+
+int Number(const RowContent& row) { return static_cast<int>(common::RoundHalfEven(row.navaid)); }
+
+common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, int n) {
+  if (n > lib::kIntersectionBase)
+    return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
+  return common::LibraryPosition(ws, n);
+}
+
+// A word for a point: its identifier, or where it is when it has none a
+// route string can carry.
+std::string PointWord(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                      const RouteRows& rows, int r) {
+  std::string ident = PointIdentifier(ws, details, Number(rows.Row(r)));
+  if (!ident.empty() && ident.find(' ') == std::string::npos && !routefiles::IsAirwayWord(ident))
+    return ident;
+  common::WorksheetState::Position pos = rows.Position(r);
+  return routefiles::CoordinateWord(pos[0], pos[1]);
+}
+
+// How far from row `from` the airway takes the route the way the rows go:
+// the last row of the run, or from itself when it does not. A run is only as
+// long as reading it back gives the same rows.
+int RunEnd(const AirwayNetwork& network, const Airway& airway, const std::vector<int>& numbers,
+           int from) {
+  int end = from;
+  while (end + 1 < static_cast<int>(numbers.size())) {
+    std::vector<Airway> on = network.AirwaysOfLeg(numbers[static_cast<size_t>(end)],
+                                                  numbers[static_cast<size_t>(end) + 1]);
+    if (std::find(on.begin(), on.end(), airway) == on.end()) break;
+    ++end;
+  }
+  for (; end > from; --end) {
+    std::optional<std::vector<int>> path = network.Follow(
+        airway, numbers[static_cast<size_t>(from)], numbers[static_cast<size_t>(end)]);
+    if (path && std::equal(path->begin(), path->end(), numbers.begin() + from + 1,
+                           numbers.begin() + end + 1))
+      break;
+  }
+  return end;
+}
+
+// Victor or Jet, whichever more of the legs follow: the tie-break between a
+// Victor and a Jet airway on the same legs.
+AirwayKind RouteKind(const AirwayNetwork& network, const std::vector<int>& numbers) {
+  int victor = 0, jet = 0;
+  for (size_t i = 0; i + 1 < numbers.size(); ++i)
+    for (const Airway& a : network.AirwaysOfLeg(numbers[i], numbers[i + 1]))
+      ++(a.kind == AirwayKind::kVictor ? victor : jet);
+  return jet > victor ? AirwayKind::kJet : AirwayKind::kVictor;
+}
+
+// The library numbers a point word may stand for: the points whose
+// identifier (or a fix's whole name) it is, and airway intersections by name.
+std::vector<int> Candidates(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                            const std::string& word) {
+  std::string upper = Upper(word);
+  // Identifiers only: a name's first letters ("FRAN") name no point here.
+  std::vector<int> found;
+  for (int n : FindPoints(ws, details, word)) {
+    const LibraryDetails& d = details.Get(n);
+    std::string name12 = common::LibraryIdent(ws, n);
+    for (const std::string& ident :
+         {d.ident, d.full_ident, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
+      if (Upper(Trimmed(ident)) == upper || upper.starts_with('#')) {
+        found.push_back(n);
+        break;
+      }
+  }
+  for (int i = 1; i <= lib::kIntersectionCount; ++i)
+    if (Upper(Trimmed(ws.IntersectionName[static_cast<size_t>(i)])) == upper)
+      found.push_back(lib::kIntersectionBase + i);
+  // Those whose identifier is the word itself come first: "SEA" is the VOR
+  // before the airport KSEA.
+  std::vector<int> exact;
+  for (int n : found)
+    if (Upper(PointIdentifier(ws, details, n)) == upper) exact.push_back(n);
+  return exact.empty() ? found : exact;
+}
+
+struct Word {
+  std::string text;
+  std::optional<Airway> airway;  // an airway word
+  bool direct = false;           // DCT
+  bool IsPoint() const { return !airway && !direct; }
+};
+
+class StringReader {
+ public:
+  StringReader(pc::Dos& dos, const common::WorksheetState& ws, const LibraryDetailsTable& details)
+      : ws_(ws), details_(details), network_(LibraryAirways(dos, ws)) {}
+
+  RouteStringRead Read(const std::vector<std::string>& texts) {
+    std::vector<Word> words;
+    for (const std::string& t : texts) {
+      Word w{t, airway_network::ParseAirwayName(t), Upper(t) == routefiles::kDirect};
+      words.push_back(w);
+    }
+    if (words.empty()) return Refused("the route string is empty");
+    if (!words.front().IsPoint())
+      return Refused(words.front().text + ": a route string begins with a point");
+    if (!words.back().IsPoint())
+      return Refused(words.back().text + ": a route string ends with a point");
+    int previous = -1;  // library number of the last point; 0: one of the worksheet's own
+    for (size_t i = 0; i < words.size(); ++i) {
+      const Word& w = words[i];
+      if (!w.IsPoint()) {
+        if (!words[i + 1].IsPoint())
+          return Refused(words[i + 1].text + " follows " + w.text + ": an airway leads to a point");
+        continue;
+      }
+      const Word* before = i > 0 && !words[i - 1].IsPoint() ? &words[i - 1] : nullptr;
+      const Word* after = i + 1 < words.size() && words[i + 1].airway ? &words[i + 1] : nullptr;
+      std::optional<std::string> error =
+          AddPoint(w.text, before && before->airway ? &*before->airway : nullptr,
+                   after ? &*after->airway : nullptr, previous);
+      if (error) return Refused(*error);
+      if (rows_.size() > static_cast<size_t>(RouteRows::kMaxRows))
+        return Refused("the route string gives more than " + std::to_string(RouteRows::kMaxRows) +
+                       " points; the worksheet holds " + std::to_string(RouteRows::kMaxRows) +
+                       " rows at most");
+    }
+    RouteStringRead read;
+    read.ok = true;
+    read.rows = std::move(rows_);
+    return read;
+  }
+
+ private:
+  static RouteStringRead Refused(std::string error) { return {false, {}, std::move(error)}; }
+
+  std::string Name(int n) const {
+    std::string ident = PointIdentifier(ws_, details_, n);
+    return ident.empty() ? "#" + std::to_string(n) : ident;
+  }
+
+  // The point word w, reached along `along` from the point before (when an
+  // airway leads to it) and where `leaving` starts (when one leads on).
+  std::optional<std::string> AddPoint(const std::string& w, const Airway* along,
+                                      const Airway* leaving, int& previous) {
+    if (std::optional<routefiles::Coordinates> c = routefiles::ParseCoordinateWord(w)) {
+      if (along)
+        return airway_network::AirwayName(*along) + " does not reach " + w +
+               ": it is no point of the library";
+      if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
+      gpx::Point p{c->latitude, -c->longitude_west, w, "", "", ""};
+      rows_.push_back(OwnPointRow(p, static_cast<int>(rows_.size() + 1)));
+      previous = 0;
+      return std::nullopt;
+    }
+    std::vector<int> found = Candidates(ws_, details_, w);
+    if (found.empty()) return w + ": not in the library";
+    for (const Airway* airway : {along, leaving})
+      if (airway && !network_.HasAirways(airway->kind))
+        return airway_network::AirwayName(*airway) + ": the airway files in " + ws_.DataPath +
+               " hold no " +
+               (airway->kind == AirwayKind::kVictor ? "Victor airways" : "Jet routes");
+    if (leaving) {
+      std::vector<int> on;
+      for (int n : found)
+        if (network_.Passes(*leaving, n)) on.push_back(n);
+      if (on.empty()) return w + " is not on " + airway_network::AirwayName(*leaving);
+      found = on;
+    }
+    std::optional<std::vector<int>> path;
+    int chosen = found.front();
+    if (along) {
+      if (previous <= 0)
+        return airway_network::AirwayName(*along) + " needs a point of the library before it";
+      for (int n : found) {
+        std::optional<std::vector<int>> p = network_.Follow(*along, previous, n);
+        if (p && (!path || p->size() < path->size())) {
+          path = p;
+          chosen = n;
+        }
+      }
+      if (!path)
+        return airway_network::AirwayName(*along) + " does not reach " + w + " from " +
+               Name(previous);
+    } else {
+      chosen = Nearest(found, previous);
+    }
+    std::vector<int> points = path ? *path : std::vector<int>{chosen};
+    for (int n : points) {
+      std::optional<RowContent> row = PointRow(ws_, details_, n);
+      if (!row) return w + ": not in the library";
+      rows_.push_back(*row);
+    }
+    previous = chosen;
+    return std::nullopt;
+  }
+
+  // Of several points of one name, the one nearest the point before.
+  int Nearest(const std::vector<int>& found, int previous) const {
+    if (previous <= 0 || found.size() == 1) return found.front();
+    common::WorksheetState::Position from = PositionOf(ws_, previous);
+    int best = found.front();
+    double best_distance = -1;
+    for (int n : found) {
+      common::WorksheetState::Position pos = PositionOf(ws_, n);
+      double d = DistanceNm(from[0], -from[1], pos[0], -pos[1]);
+      if (best_distance < 0 || d < best_distance) {
+        best = n;
+        best_distance = d;
+      }
+    }
+    return best;
+  }
+
+  const common::WorksheetState& ws_;
+  const LibraryDetailsTable& details_;
+  AirwayNetwork network_;
+  std::vector<RowContent> rows_;
+};
+
+}  // namespace
+
+std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws,
+                                  const RouteRows& rows) {
+  std::vector<AirwayRun> runs;
+  if (rows.Count() == 0) return runs;
+  AirwayNetwork network = LibraryAirways(dos, ws);
+  std::vector<int> numbers;
+  for (int r = 1; r <= rows.Count(); ++r) numbers.push_back(Number(rows.Row(r)));
+  AirwayKind kind = RouteKind(network, numbers);
+  for (int i = 0; i + 1 < static_cast<int>(numbers.size());) {
+    std::optional<Airway> best;
+    int best_end = i;
+    for (const Airway& airway : network.AirwaysOfLeg(numbers[static_cast<size_t>(i)],
+                                                     numbers[static_cast<size_t>(i) + 1])) {
+      int end = RunEnd(network, airway, numbers, i);
+      if (end > best_end ||
+          (end == best_end && best && best->kind != kind && airway.kind == kind)) {
+        best = airway;
+        best_end = end;
+      }
+    }
+    i = best ? best_end : i + 1;
+    runs.push_back({i + 1, best ? airway_network::AirwayName(*best) : ""});
+  }
+  return runs;
+}
+
+std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
+                              const LibraryDetailsTable& details, const RouteRows& rows) {
+  if (rows.Count() == 0) return "";
+  std::string text = PointWord(ws, details, rows, 1);
+  for (const AirwayRun& run : AirwayRuns(dos, ws, rows)) {
+    if (!run.airway.empty()) text += " " + run.airway;
+    text += " " + PointWord(ws, details, rows, run.last_row);
+  }
+  return text;
+}
+
+bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                        const std::vector<std::string>& texts) {
+  std::vector<std::string> words = routefiles::RouteWords(texts);
+  if (routefiles::IsRouteString(words)) return true;
+  if (texts.size() != 1 || words.size() < 2 ||
+      !FindPoints(ws, details, Trimmed(texts.front())).empty())
+    return false;
+  for (const std::string& w : words)
+    if (!routefiles::ParseCoordinateWord(w) && Candidates(ws, details, w).empty()) return false;
+  return true;
+}
+
+RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
+                                const LibraryDetailsTable& details,
+                                const std::vector<std::string>& words) {
+  return StringReader(dos, ws, details).Read(words);
+}
+
+}  // namespace worksheet

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/worksheet_state.h"
+#include "pc/dos.h"
+#include "worksheet/library/library_details.h"
+#include "worksheet/rows/route_rows.h"
+
+namespace worksheet {
+
+// The legs of the rows taken in runs, each up to its last row: one airway
+// (V23, J45) for every leg of a run, or no airway for one leg straight on.
+// A run is as long as reading it back as "entry airway exit" gives its rows
+// again; where Victor and Jet airways take the same legs, the kind most of
+// the route follows wins.
+struct AirwayRun {
+  int last_row = 0;
+  std::string airway;  // empty: direct
+};
+std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws,
+                                  const RouteRows& rows);
+
+// The rows as a route string: the first row, then for each run of legs
+// along one airway the airway and the point where the route leaves it
+// ("SEA V23 BTG"), else the next point, up to the last row. Points by the
+// identifier the library has for them; a row of the worksheet's own by its
+// position ("4727N12218W").
+std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
+                              const LibraryDetailsTable& details, const RouteRows& rows);
+
+// Whether what a pilot typed is a route string rather than points: one of
+// its words is an airway (V23, J45) or DCT, or it is one text of several
+// words that names no point and each of whose words is an identifier
+// ("KSEA KSFO"; "SAN FRAN SFO" is a name).
+bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                        const std::vector<std::string>& texts);
+
+struct RouteStringRead {
+  bool ok = false;
+  std::vector<RowContent> rows;
+  std::string error;  // names the word: "V23 does not reach OED from BTG"
+};
+
+// The rows of a route string: each airway followed from the point before it
+// to the point after it through the Victor or Jet files, with the named
+// intersections of Victor airways as the planner inserts them; DCT or no
+// airway goes straight on.
+RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
+                                const LibraryDetailsTable& details,
+                                const std::vector<std::string>& words);
+
+}  // namespace worksheet

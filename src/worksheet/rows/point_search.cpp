@@ -1,0 +1,117 @@
+#include "worksheet/rows/point_search.h"
+
+#include <cctype>
+
+#include "common/basic_format.h"
+#include "common/library_lookup.h"
+#include "worksheet/rows/route_rows.h"
+
+namespace worksheet {
+
+namespace {
+
+namespace lib = common::library;
+
+constexpr size_t kTagAt = 10;  // characters 11 and 12 of a waypoint name
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
+}
+
+std::optional<int> LibraryNumberEntry(std::string_view entry) {
+  if (entry.size() < 2 || entry[0] != '#' || entry.size() > 5) return std::nullopt;
+  int n = 0;
+  for (char c : entry.substr(1)) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// Upper case, blanks at the ends dropped and runs of them made one: a name
+// typed as the screen shows it, however the blanks were counted.
+std::string Squeezed(std::string_view text) {
+  std::string out;
+  for (char c : Upper(Trimmed(text))) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<int> NumbersInUse(const common::WorksheetState& ws) {
+  std::vector<int> numbers;
+  auto add_range = [&](int first, int count_slot) {
+    int count = static_cast<int>(common::RoundHalfEven(ws.LibraryCount[count_slot]));
+    for (int i = 0; i < count; ++i) numbers.push_back(first + i);
+  };
+  add_range(1, 1);
+  add_range(common::library::kFirstWaypoint, 2);
+  add_range(common::library::kFirstUserWaypoint, 3);
+  return numbers;
+}
+
+std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                            std::string_view entry) {
+  std::string text = Upper(Trimmed(entry));
+  if (text.empty()) return {};
+  if (std::optional<int> n = LibraryNumberEntry(text)) {
+    if (PointRow(ws, details, *n)) return {*n};
+    return {};
+  }
+  std::vector<int> numbers = NumbersInUse(ws);
+  std::vector<int> by_ident, by_name;
+  for (int n : numbers) {
+    const LibraryDetails& d = details.Get(n);
+    std::string ident = Upper(Trimmed(common::LibraryIdent(ws, n)));
+    bool is_vor = n < lib::kFirstWaypoint;
+    // A fix's 3-character identifier is only the start of its name ("SEA" of
+    // SEARS): no pilot types it to mean the fix, so it does not count.
+    bool own_ident3 = is_vor || PointKind(ws, n) != "Other";
+    std::optional<RowContent> row = PointRow(ws, details, n);
+    bool row_name = row && Squeezed(row->text[column::kName]) == Squeezed(text);
+    if ((is_vor && ident == text) || (own_ident3 && Upper(d.ident) == text) ||
+        Upper(d.full_ident) == text || row_name) {
+      by_ident.push_back(n);
+      continue;
+    }
+    std::string short_name = is_vor ? "" : Upper(Trimmed(ident.substr(0, kTagAt)));
+    if (StartsWith(Upper(d.name), text) || StartsWith(short_name, text)) by_name.push_back(n);
+  }
+  return by_ident.empty() ? by_name : by_ident;
+}
+
+std::string PointKind(const common::WorksheetState& ws, int n) {
+  if (n >= 1 && n < lib::kFirstWaypoint) return "VOR";
+  if (n >= lib::kFirstUserWaypoint && n <= lib::kLastUserWaypoint) return "User";
+  if (n > lib::kIntersectionBase) return "Int";
+  std::string name = common::LibraryIdent(ws, n);
+  if (name.size() < kTagAt + 2 || name[kTagAt] != '/') return "Airport";
+  switch (name[kTagAt + 1]) {
+    case 'V':
+      return "VOR wpt";
+    case 'N':
+      return "NDB";
+    default:
+      return "Other";
+  }
+}
+
+std::string PointDescription(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                             int n) {
+  const LibraryDetails& d = details.Get(n);
+  std::string ident = d.full_ident.empty() ? d.ident : d.full_ident;
+  std::string name = d.name;
+  if (name.empty()) {
+    std::optional<RowContent> row = PointRow(ws, details, n);
+    if (row) name = row->text[column::kName];
+  }
+  std::string where = d.city;
+  if (!d.state.empty()) where += (where.empty() ? "" : ", ") + d.state;
+  return common::UsingText(PointKind(ws, n), 7) + "  " + common::UsingText(ident, 5) + "  " +
+         common::UsingText(name, 32) + "  " + where;
+}
+
+}  // namespace worksheet

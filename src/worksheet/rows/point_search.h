@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/worksheet_state.h"
+#include "worksheet/library/library_details.h"
+
+namespace worksheet {
+
+// The library numbers a pilot's entry names, in library order: "#N" names
+// number N; otherwise every entry whose identifier (3-character or full, as
+// "KSEA"; a fix only by its full one) or whose name as a row shows it
+// ("SAN FRAN SFO") is the text, and when none is, every entry whose name
+// begins with it. Letters count without case.
+std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                            std::string_view entry);
+
+// The library numbers in use (VORs, waypoints, user waypoints), in order.
+std::vector<int> NumbersInUse(const common::WorksheetState& ws);
+
+// "VOR", "Airport", "VOR wpt", "NDB", "Other", "User", "Int".
+std::string PointKind(const common::WorksheetState& ws, int n);
+
+// What describes library number n when choosing among matches: kind,
+// identifier, name, city and state, in columns.
+std::string PointDescription(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                             int n);
+
+}  // namespace worksheet

@@ -1,0 +1,23 @@
+#include "worksheet/screens/route_string_entry.h"
+
+#include "routefiles/route_string.h"
+#include "worksheet/route_io/route_string_rows.h"
+
+namespace worksheet {
+
+RouteStringInsert InsertRouteString(WorksheetRun& run, int at, const std::string& text) {
+  RouteStringRead read =
+      ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords({text}));
+  if (!read.ok) return {false, read.error};
+  RouteRows& rows = run.rows();
+  if (rows.Count() + static_cast<int>(read.rows.size()) > RouteRows::kMaxRows)
+    return {false, std::to_string(read.rows.size()) + " points do not fit: the worksheet holds " +
+                       std::to_string(RouteRows::kMaxRows) + " rows at most"};
+  RouteRows::Snapshot before = rows.Take();
+  for (size_t i = 0; i < read.rows.size(); ++i) rows.Insert(at + static_cast<int>(i), read.rows[i]);
+  run.RememberRows(std::move(before));
+  return {true, std::to_string(read.rows.size()) +
+                    " points of the route string added; U takes them back"};
+}
+
+}  // namespace worksheet
