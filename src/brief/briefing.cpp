@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include "brief/log_pages.h"
 #include "brief/map_page.h"
@@ -37,6 +38,11 @@ std::optional<std::string> BriefingPdf(const Briefing& briefing, PageSize size,
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  // The font caches go with the PDF, nothing of cairo being alive now: a
+  // briefing is made now and then, and caches kept for the process's life
+  // would be all that a leak check of the worksheet finds.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (status != CAIRO_STATUS_SUCCESS) {
     error = std::string("the PDF could not be made: ") + cairo_status_to_string(status);
     return std::nullopt;
