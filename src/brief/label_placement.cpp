@@ -18,8 +18,17 @@ constexpr double kRingStep = 0.5;
 constexpr int kDirections = 16;
 constexpr double kRingCost = 5;
 constexpr double kCrossingCost = 4;
+constexpr double kLeaderCost = 8;
 // Along a leg: the middle first, then out towards its ends.
 constexpr double kAlongLeg[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+
+double Cross(Vec o, Vec a, Vec b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Whether two segments cross at a point inside both (touching ends do not).
+bool SegmentsCross(Vec a, Vec b, Vec c, Vec d) {
+  double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
 
 struct Candidate {
   Box box;
@@ -31,14 +40,30 @@ class Placer {
  public:
   explicit Placer(const LabelScene& scene) : scene_(scene) {}
 
-  bool Free(const Box& box) const {
+  bool Free(const Box& box, bool required) const {
     if (!box.Inside(scene_.area)) return false;
+    if (!required)
+      for (const Box& b : scene_.faint)
+        if (box.Overlaps(b)) return false;
     Box room = box.Grown(kGap / 2);
     for (const Box& b : placed_)
       if (room.Overlaps(b.Grown(kGap / 2))) return false;
     for (const Box& b : scene_.blocked)
       if (room.Overlaps(b)) return false;
     return true;
+  }
+
+  // How much the leader lines muddle a place: a label over another's
+  // leader (which would seem to point at it), and for a label with a leader
+  // of its own, that leader through other labels or across other leaders.
+  int LeaderTrouble(const Candidate& c) const {
+    int n = 0;
+    for (const auto& [a, b] : leaders_) n += SegmentCrossesBox(a, b, c.box) ? 1 : 0;
+    if (c.ring == 0) return n;
+    Vec to = c.box.Nearest(c.from);
+    for (const Box& b : placed_) n += SegmentCrossesBox(c.from, to, b) ? 1 : 0;
+    for (const auto& [a, b] : leaders_) n += SegmentsCross(c.from, to, a, b) ? 1 : 0;
+    return n;
   }
 
   int Crossings(const Box& box) const {
@@ -48,10 +73,12 @@ class Placer {
   }
 
   void Take(const Box& box) { placed_.push_back(box); }
+  void TakeLeader(Vec from, const Box& box) { leaders_.push_back({from, box.Nearest(from)}); }
 
  private:
   const LabelScene& scene_;
   std::vector<Box> placed_;
+  std::vector<std::pair<Vec, Vec>> leaders_;
 };
 
 // The box of a label of size w x h whose side nearest p lies distance d
@@ -113,10 +140,11 @@ std::optional<Candidate> Best(const Placer& placer, const LabelRequest& r, int r
     // the crossings it saves.
     if (best && ring * kRingCost > best_cost) break;
     for (const Candidate& c : Candidates(r, ring)) {
-      if (!placer.Free(c.box)) continue;
+      if (!placer.Free(c.box, r.required)) continue;
       int crossings = placer.Crossings(c.box);
       if (lines_forbidden && crossings > 0) continue;
-      double cost = ring * kRingCost + crossings * kCrossingCost;
+      double cost =
+          ring * kRingCost + crossings * kCrossingCost + placer.LeaderTrouble(c) * kLeaderCost;
       if (cost < best_cost) best = c, best_cost = cost;
     }
   }
@@ -147,6 +175,7 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& labels,
       if (!c) continue;
       placed[i] = Shown(*c);
       placer.Take(c->box);
+      if (placed[i].leader) placer.TakeLeader(c->from, c->box);
     }
   }
   return placed;

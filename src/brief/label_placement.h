@@ -29,6 +29,7 @@ struct PlacedLabel {
 struct LabelScene {
   Box area;                  // labels stay inside it
   std::vector<Box> blocked;  // symbols and furniture no label may cover
+  std::vector<Box> faint;    // faint symbols, which only an optional label keeps clear of
   // Lines a required label should rather not cross (the route), and an
   // optional one must not.
   std::vector<std::pair<Vec, Vec>> lines;

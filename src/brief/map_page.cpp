@@ -146,12 +146,10 @@ void DrawLabel(cairo_t* cr, const Label& label, const PlacedLabel& placed) {
     cairo_line_to(cr, to.x, to.y);
     cairo_stroke(cr);
   }
-  if (label.role != Label::Role::kFaint) {
-    // A white ground, so that faint lines under a label do not blur it.
-    cairo_rectangle(cr, placed.box.x0, placed.box.y0, placed.box.Width(), placed.box.Height());
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-  }
+  // A white ground, so that faint lines under a label do not blur it.
+  cairo_rectangle(cr, placed.box.x0, placed.box.y0, placed.box.Width(), placed.box.Height());
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
   if (label.role == Label::Role::kFaint)
     SetGrey(cr, kFaintGrey);
   else if (label.role == Label::Role::kLeg)
@@ -218,6 +216,8 @@ void DrawMapPage(cairo_t* cr, const Briefing& b, PageDimensions page) {
     requests.back().a = from;
     requests.back().b = to;
   }
+  for (const GeoPoint& a : near.airports) scene.faint.push_back(SymbolBox(view.OnPage(a), true));
+  for (const MapPoint* v : near.vors) scene.faint.push_back(SymbolBox(view.OnPage(v->at), true));
   for (const MapPoint* v : near.vors) {
     labels.push_back({PointLabel(*v), Weight::kRegular, kFaintLabelSize, Label::Role::kFaint});
     requests.push_back(Request(cr, labels.back()));
