@@ -42,7 +42,8 @@ brief::Briefing LongRoute(int legs) {
                    {"ETE", 1, true, true},  {"Fuel", 1, true, true}, {"ATA", 2, false, false}};
   for (int i = 0; i <= legs; ++i) {
     std::string ident = "P" + std::to_string(100 + i);
-    b.route.push_back({ident, i % 3 == 0 ? "11" + std::to_string(i % 10) + ".30" : "",
+    b.route.push_back({ident,
+                       i % 3 == 0 ? "11" + std::to_string(i % 10) + ".30" : "",
                        i % 3 == 0 ? brief::PointKind::kVor : brief::PointKind::kIntersection,
                        {40 + 0.1 * i, 100 + (i % 2) * 0.2}});
     if (i == 0) continue;
