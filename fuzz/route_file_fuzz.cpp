@@ -1,7 +1,7 @@
 // Route files the worksheet imports, one target a format (VX_FUZZ_FILE names
 // a file of it): the GPX reader with its count of the points taken before
-// the document is built, and the flight plan readers, whose plans must
-// write and read back whole.
+// the document is built; and every format's route, which must write and
+// read back whole.
 #include <cstdint>
 #include <string_view>
 
@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The count never refuses a file the reader takes whole.
     if (read.ok && gpx::ReadRoute(text, read.points.size()).too_many != 0) __builtin_trap();
     gpx::ReadRoute(text, 99);
-    return 0;
   }
   routefiles::PlanRead read = routefiles::ReadPlan(format, text);
   if (!read.ok) return 0;

@@ -64,6 +64,13 @@ check_parts worksheet \
   rows=library \
   library=
 
+# The worksheet reaches the host only through the stand-in PC and the
+# program's edge in src/app (app/host_edge.h).
+while IFS= read -r hit; do
+  echo "$hit: the worksheet includes nothing of pc/host (the edge is app/host_edge.h)"
+  failures=$((failures + 1))
+done < <(grep -rnE '^#include "pc/host/' src/worksheet || true)
+
 if ((failures > 0)); then
   echo "$failures include(s) against the one-way order of the parts"
   exit 1

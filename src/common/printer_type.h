@@ -19,6 +19,11 @@ inline std::string PrinterCodeText(PrinterType type) {
   return std::to_string(static_cast<int>(type));
 }
 
+// What every screen says when P finds no printer set up; the worksheet's
+// options (O on its route screen) choose one.
+inline constexpr char kNoPrinterMessage[] =
+    "No printer set up: choose one with O on the route screen";
+
 // Whether the block's WsParam(40) is this type. A value that is none of the
 // codes is no type: it prints as the dot-matrix printer does, without reset.
 inline bool PrinterIs(const WorksheetState& ws, PrinterType type) {

@@ -3,6 +3,7 @@
 #include "common/basic_format.h"
 #include "common/lat_lon_text.h"
 #include "common/library_lookup.h"
+#include "common/text.h"
 
 namespace common {
 
@@ -11,16 +12,18 @@ namespace {
 constexpr size_t kTagAt = 10;  // characters 11 and 12 of a waypoint name
 constexpr int kNameColumn = 1, kLatitudeColumn = 2, kLongitudeColumn = 3;
 
+struct KindType {
+  route::PointKind kind;
+  const char* type;
+};
+constexpr KindType kGpxTypes[] = {
+    {route::PointKind::kAirport, "airport"},  {route::PointKind::kVor, "VOR"},
+    {route::PointKind::kNdb, "NDB"},          {route::PointKind::kOther, "other"},
+    {route::PointKind::kFix, "intersection"}, {route::PointKind::kUser, "user waypoint"}};
+
 bool IsIntersection(int n) {
   return n > library::kIntersectionBase &&
          n <= library::kIntersectionBase + library::kIntersectionCount;
-}
-
-std::string Trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(" \0", 0, 2);
-  if (first == std::string_view::npos) return "";
-  size_t last = text.find_last_not_of(" \0", std::string_view::npos, 2);
-  return std::string(text.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -36,26 +39,34 @@ WorksheetState::Position RowPosition(const WorksheetState& ws, int r) {
   return {lat.value_or(0), lon.value_or(0)};
 }
 
-std::string GpxPointType(const WorksheetState& ws, int n) {
-  if (IsIntersection(n)) return "intersection";
-  if (n >= 1 && n < library::kFirstWaypoint) return "VOR";
-  if (n < library::kFirstWaypoint || n >= library::kFirstUserWaypoint) return "user waypoint";
+route::PointKind LibraryPointKind(const WorksheetState& ws, int n) {
+  using route::PointKind;
+  if (IsIntersection(n)) return PointKind::kFix;
+  if (n >= 1 && n < library::kFirstWaypoint) return PointKind::kVor;
+  if (n < library::kFirstWaypoint || n >= library::kFirstUserWaypoint) return PointKind::kUser;
   std::string name = LibraryIdent(ws, n);
-  if (name.size() < kTagAt + 2 || name[kTagAt] != '/') return "airport";
+  if (name.size() < kTagAt + 2 || name[kTagAt] != '/') return PointKind::kAirport;
   switch (name[kTagAt + 1]) {
     case 'V':
-      return "VOR";
+      return PointKind::kVor;
     case 'N':
-      return "NDB";
+      return PointKind::kNdb;
     default:
-      return "other";
+      return PointKind::kOther;
   }
 }
 
-std::string GpxText(std::string_view text) {
-  std::string out;
-  for (char c : text) out += c >= ' ' && c <= '~' ? c : '?';
-  return out;
+std::string GpxType(route::PointKind kind) {
+  for (const KindType& k : kGpxTypes)
+    if (k.kind == kind) return k.type;
+  return "";
+}
+
+route::PointKind KindOfGpxType(std::string_view type) {
+  std::string upper = Upper(type);
+  for (const KindType& k : kGpxTypes)
+    if (upper == Upper(k.type)) return k.kind;
+  return route::PointKind::kUser;
 }
 
 gpx::Point RowGpxPoint(const WorksheetState& ws, int r) {
@@ -64,8 +75,8 @@ gpx::Point RowGpxPoint(const WorksheetState& ws, int r) {
   gpx::Point p;
   p.latitude = pos[0];
   p.longitude = -pos[1];
-  p.name = GpxText(Trimmed(ws.RouteText[row][kNameColumn]));
-  p.type = GpxPointType(ws, static_cast<int>(RoundHalfEven(ws.RouteNavaid[row])));
+  p.name = PrintableText(Trimmed(ws.RouteText[row][kNameColumn]));
+  p.type = GpxType(LibraryPointKind(ws, static_cast<int>(RoundHalfEven(ws.RouteNavaid[row]))));
   return p;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "common/worksheet_state.h"
 #include "gpx/gpx.h"
+#include "route/route.h"
 
 namespace common {
 
@@ -11,16 +13,20 @@ namespace common {
 // hold none). Latitude north, longitude west positive, as the library.
 WorksheetState::Position RowPosition(const WorksheetState& ws, int r);
 
-// The GPX type of library number n: "VOR" (VORs and waypoints tagged "/V"),
-// "airport", "NDB", "other", "intersection", and "user waypoint" for the
-// user waypoints and for a row of the worksheet's own (no library number).
-std::string GpxPointType(const WorksheetState& ws, int n);
+// The kind of library number n: VORs and waypoints tagged "/V" are VORs,
+// "/N" NDBs, another tag kOther, untagged waypoints airports; airway
+// intersections are fixes; user waypoints and a row of the worksheet's own
+// (no library number) user points.
+route::PointKind LibraryPointKind(const WorksheetState& ws, int n);
+
+// The GPX type of a kind: "VOR", "airport", "NDB", "other",
+// "intersection", "user waypoint"; and the kind of a type (letters without
+// case; a user point for a type not named).
+std::string GpxType(route::PointKind kind);
+route::PointKind KindOfGpxType(std::string_view type);
 
 // Worksheet row r as a GPX point: its position (east positive), the name as
 // the row shows it, its type. Identifiers are the caller's to add.
 gpx::Point RowGpxPoint(const WorksheetState& ws, int r);
-
-// Text as GPX may carry it: printable ASCII, anything else a "?".
-std::string GpxText(std::string_view text);
 
 }  // namespace common

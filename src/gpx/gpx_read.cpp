@@ -37,7 +37,7 @@ std::vector<pugi::xml_node> Children(const pugi::xml_node& parent, std::string_v
 }
 
 std::string ChildText(const pugi::xml_node& node, std::string_view name) {
-  return Trimmed(FirstChild(node, name).child_value());
+  return XmlTrimmed(FirstChild(node, name).child_value());
 }
 
 struct Failure {
@@ -53,7 +53,7 @@ bool ReadCoordinate(const pugi::xml_node& node, const char* name, double largest
     error = std::string("a point without ") + name;
     return false;
   }
-  std::string text = Trimmed(attribute.value());
+  std::string text = XmlTrimmed(attribute.value());
   std::string_view digits = text;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,

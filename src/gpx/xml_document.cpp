@@ -11,7 +11,7 @@ int LineAt(std::string_view text, ptrdiff_t offset) {
                  std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(end), '\n'));
 }
 
-std::string Trimmed(std::string_view text) {
+std::string XmlTrimmed(std::string_view text) {
   const char* blanks = " \t\r\n";
   size_t first = text.find_first_not_of(blanks);
   if (first == std::string_view::npos) return "";

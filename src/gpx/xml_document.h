@@ -12,8 +12,9 @@ namespace gpx {
 
 // The line (from 1) of a byte offset in the text; 0 for none.
 int LineAt(std::string_view text, ptrdiff_t offset);
-// Text without blanks, tabs and line ends around it.
-std::string Trimmed(std::string_view text);
+// Text without blanks, tabs and line ends around it: XML's white space, which
+// a document may put around any text.
+std::string XmlTrimmed(std::string_view text);
 
 struct XmlRefusal {
   std::string error;  // "not XML: there is no element in it", ...

@@ -1,6 +1,7 @@
 #include "loran/receiver_commands.h"
 
 #include "common/basic_format.h"
+#include "common/text.h"
 
 namespace loran {
 
@@ -9,12 +10,6 @@ namespace {
 constexpr size_t kLatitudeLength = 8;   // "34 05.12"
 constexpr size_t kLongitudeLength = 9;  // "118 24.50", shorter ones filled with zeros
 constexpr int kHighestWaypoint = 99;
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 // Takes a leading minus sign off; true when there was one.
 bool TakeSign(std::string_view& text) {
@@ -34,13 +29,15 @@ std::string TwoDigits(int n) { return LastCharacters("0" + std::to_string(n), 2)
 std::string WaypointCommand(int number, std::string_view latitude, std::string_view longitude,
                             std::string& command) {
   command.clear();
-  std::string_view lat = Trimmed(latitude);
+  std::string lat_text = common::Trimmed(latitude);
+  std::string_view lat = lat_text;
   const char* lat_hemisphere = TakeSign(lat) ? ",S," : ",N,";
   if (lat.size() != kLatitudeLength) return "Bad latitude";
   // Degrees and minutes; the separator between them goes.
   std::string lat_digits = std::string(lat.substr(0, 2)) + std::string(lat.substr(3));
 
-  std::string_view lon_text = Trimmed(longitude);
+  std::string trimmed_longitude = common::Trimmed(longitude);
+  std::string_view lon_text = trimmed_longitude;
   const char* lon_hemisphere = TakeSign(lon_text) ? ",E," : ",W,";
   std::string lon = LastCharacters("00" + std::string(lon_text), kLongitudeLength);
   if (lon.size() < kLongitudeLength) return "Bad longitude";

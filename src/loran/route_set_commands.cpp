@@ -1,5 +1,6 @@
 #include "common/basic_format.h"
 #include "common/chain.h"
+#include "common/text.h"
 #include "loran/basic_value.h"
 #include "loran/edit_field.h"
 #include "loran/loran_run.h"
@@ -22,12 +23,6 @@ constexpr int kMomentRow = 12;
 constexpr int kMomentColumn = 30;
 // A set needs a name of two characters at least.
 constexpr size_t kShortestName = 2;
-
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
 
 std::string FileProblem(std::string_view action) {
   return "Cannot " + std::string(action) + " " + std::string(RouteSetFile::kFileName) + ".";
@@ -82,7 +77,7 @@ void LoranRun::SaveRouteSet() {
     return DrawWholeScreen();
   }
   const std::string old_name = state_.RouteSetNames[static_cast<size_t>(p)];
-  if (!Trimmed(old_name).empty()) {
+  if (!common::Trimmed(old_name).empty()) {
     screen_.DrawLoranBar(25, "NOTE: This will overwrite a current Route Set");
     screen_.Beep();
     screen_.Pause(LoranScreen::kTwoSeconds);
@@ -97,7 +92,7 @@ void LoranRun::SaveRouteSet() {
     screen_.Beep();
     return DrawWholeScreen();
   }
-  std::string name = Trimmed(entry);
+  std::string name = common::Trimmed(entry);
   if (name.empty() && old_name.size() > 1) name = old_name;
   if (name.size() < kShortestName) {
     screen_.Beep();

@@ -14,11 +14,12 @@ constexpr double kMinutesPerHour = 60;
 
 int Whole(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-// The planner's formula, so that the log and the route display agree.
-double LegDistance(const RoutePoint& a, const RoutePoint& b) {
+// The planner's formula, so that the log and the route display agree; it
+// takes longitudes west positive, as the library keeps them.
+double LegDistance(const route::Point& a, const route::Point& b) {
   return planner::GreatCircleDistance(
-      static_cast<float>(a.longitude), static_cast<float>(a.latitude),
-      static_cast<float>(b.longitude), static_cast<float>(b.latitude));
+      static_cast<float>(-a.longitude), static_cast<float>(a.latitude),
+      static_cast<float>(-b.longitude), static_cast<float>(b.latitude));
 }
 
 void FlyLeg(NavLogLeg& leg, const NavlogSettings& s) {
@@ -46,9 +47,9 @@ int NormalisedDegrees(int degrees) {
   return d <= 0 ? d + 360 : d;
 }
 
-NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
-                   const airway_network::AirwayNetwork& airways, const MagneticModel& model,
-                   FlightDate today) {
+NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
+                   const MagneticModel& model, FlightDate today) {
+  const std::vector<route::Point>& points = route.points;
   NavLog log;
   log.settings = settings;
   log.date = settings.date.value_or(today);
@@ -56,20 +57,21 @@ NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& 
   log.date_outside_model = !model.IsValidAt(log.year);
 
   for (size_t i = 1; i < points.size(); ++i) {
-    const RoutePoint& a = points[i - 1];
-    const RoutePoint& b = points[i];
+    const route::Point& a = points[i - 1];
+    const route::Point& b = points[i];
     NavLogLeg leg;
     leg.number = static_cast<int>(i);
     leg.from = a.name;
     leg.to = b.name;
-    leg.airway = airway_network::LegAirway(airways, a.navaid, b.navaid);
+    if (!b.airway.empty()) leg.airway = airway_network::AirwayOfLeg{b.airway, b.airway_mea_ft};
     leg.distance = LegDistance(a, b);
     log.total_distance += leg.distance;
     leg.so_far = log.total_distance;
     if (leg.distance > 0) {
-      LatLon from{a.latitude, a.longitude}, to{b.latitude, b.longitude};
+      // The courses take longitudes west positive, as the library keeps them;
+      // the model takes them east positive.
+      LatLon from{a.latitude, -a.longitude}, to{b.latitude, -b.longitude};
       LatLon mid = Midpoint(from, to);
-      // The model takes east longitudes; the library keeps west positive.
       leg.variation = model.Field(mid.latitude, -mid.longitude, 0, log.year).declination;
       leg.whole_variation = Whole(leg.variation);
       leg.true_course = WholeCourse(InitialCourse(from, to));
@@ -99,6 +101,14 @@ NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& 
     log.reserve_kept = *log.fuel_at_destination >= log.reserve_fuel;
   }
   return log;
+}
+
+void PutLegFigures(const NavLog& log, route::Route& route) {
+  for (const NavLogLeg& leg : log.legs) {
+    size_t at = static_cast<size_t>(leg.number);
+    if (at < route.points.size())
+      route.points[at].leg = route::LegFigures{leg.distance, leg.true_course, leg.magnetic_course};
+  }
 }
 
 }  // namespace navlog

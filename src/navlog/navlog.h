@@ -7,16 +7,9 @@
 #include "navlog/magnetic_model.h"
 #include "navlog/navlog_settings.h"
 #include "navlog/wind_triangle.h"
+#include "route/route.h"
 
 namespace navlog {
-
-// A point of the route as the worksheet's rows give it.
-struct RoutePoint {
-  std::string name;
-  double latitude = 0;   // north positive
-  double longitude = 0;  // west positive, as the library keeps it
-  int navaid = 0;        // library number (VOR, intersection 6001..9999), 0 for none
-};
 
 // One leg of the log. Courses and headings are whole degrees 001..360 and
 // variation whole degrees east positive, so that every column follows from
@@ -56,11 +49,14 @@ struct NavLog {
   std::optional<bool> reserve_kept;
 };
 
-// The log of a route: a leg for each pair of consecutive points. today is the
-// date used when the settings name none.
-NavLog BuildNavLog(const std::vector<RoutePoint>& points, const NavlogSettings& settings,
-                   const airway_network::AirwayNetwork& airways, const MagneticModel& model,
-                   FlightDate today);
+// The log of a route: a leg for each pair of consecutive points, each with
+// the airway the route has for it. today is the date used when the settings
+// name none.
+NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
+                   const MagneticModel& model, FlightDate today);
+
+// The log's figures of each leg put into the route, at the point it ends at.
+void PutLegFigures(const NavLog& log, route::Route& route);
 
 // A course or heading brought into 001..360 after adding or subtracting.
 int NormalisedDegrees(int degrees);

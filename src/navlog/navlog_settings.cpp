@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/text.h"
+
 namespace navlog {
 
 namespace {
@@ -23,12 +25,6 @@ std::string Lower(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
-}
-
-std::string Trim(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 std::optional<int> WholeNumber(std::string_view text) {
@@ -111,15 +107,15 @@ Wind NavlogSettings::WindOfLeg(int leg) const {
 }
 
 bool IsNavlogSetting(std::string_view name) {
-  std::string n = Lower(Trim(name));
+  std::string n = Lower(common::Trimmed(name));
   return n == "tas" || n == "wind" || n == "fuel" || n == "onboard" || n == "reserve" ||
          n == "date" || LegOfWindName(n).has_value();
 }
 
 bool SetNavlogSetting(NavlogSettings& settings, std::string_view name, std::string_view value,
                       std::string& error) {
-  std::string n = Lower(Trim(name));
-  std::string v = Trim(value);
+  std::string n = Lower(common::Trimmed(name));
+  std::string v = common::Trimmed(value);
   auto refuse = [&](const std::string& takes) {
     error = n + " takes " + takes + ", not \"" + std::string(value) + "\"";
     return false;
@@ -180,7 +176,7 @@ std::string NavlogSettingsHelp() {
 }
 
 std::optional<Wind> ParseWind(std::string_view text) {
-  std::string t = Trim(text);
+  std::string t = common::Trimmed(text);
   size_t slash = t.find('/');
   if (slash == std::string::npos) return std::nullopt;
   std::optional<int> direction = WholeNumber(std::string_view(t).substr(0, slash));
@@ -198,7 +194,7 @@ std::string WindText(Wind wind) {
 }
 
 std::optional<FlightDate> ParseFlightDate(std::string_view text) {
-  std::string t = Trim(text);
+  std::string t = common::Trimmed(text);
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
   std::optional<int> year = WholeNumber(std::string_view(t).substr(0, 4));
   std::optional<int> month = WholeNumber(std::string_view(t).substr(5, 2));

@@ -68,16 +68,6 @@ std::string VariationText(int east_degrees) {
   return std::to_string(std::abs(east_degrees)) + (east_degrees > 0 ? "E" : "W");
 }
 
-std::string LegDescription(const NavLogLeg& leg) {
-  auto degrees = [](int d) { return Degrees(d); };
-  std::string text = "TC " + Or(leg.true_course, degrees, kNoCourse);
-  if (leg.magnetic_course) text += " MC " + Degrees(*leg.magnetic_course);
-  text += " " + OneDecimal(leg.distance) + " nm";
-  if (leg.airway) text += " " + leg.airway->name;
-  if (leg.airway && leg.airway->mea_ft > 0) text += " MEA " + std::to_string(leg.airway->mea_ft);
-  return text;
-}
-
 std::vector<std::string> NavLogHeadingLines() {
   std::vector<std::string> headings;
   for (const NavLogColumn& column : NavLogColumns()) headings.push_back(column.heading);

@@ -36,10 +36,6 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
 // where the log has a blank.
 std::string NavLogCsv(const NavLog& log);
 
-// A leg in a few words, as a GPX point's desc carries it: "TC 197 MC 182
-// 35.6 nm V23 MEA 5000"; "TC --- 0.0 nm" for a leg of no length.
-std::string LegDescription(const NavLogLeg& leg);
-
 // "15E", "3W", "0".
 std::string VariationText(int east_degrees);
 

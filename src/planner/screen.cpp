@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "common/printer_type.h"
 #include "pc/video_state.h"
 
 namespace planner {
@@ -51,7 +52,7 @@ void Screen::RefuseWithoutPrinter() {
   TextColours();
   // One column short of the edge, so the screen does not scroll.
   PrintAt(kBottomRow, 1, std::string(kScreenWidth - 1, ' '));
-  PrintAt(kBottomRow, 1, "No printer set up: O Options");
+  PrintAt(kBottomRow, 1, common::kNoPrinterMessage);
   while (!machine_.keyboard().KeyWaiting()) {
     if (!machine_.keyboard().KeysCanCome()) throw pc::KeyScriptEnded{};
     machine_.Poll();

@@ -1,32 +1,28 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "route/route.h"
+
 namespace routefiles {
 
-// What a flight plan file says of one point.
-enum class PointKind { kAirport, kVor, kNdb, kFix, kUser };
-
-struct PlanPoint {
-  std::string ident;  // KSEA, SEA, ALDER; for a user point a name the format can carry
-  std::string name;   // the name a row shows, where the format has room for it
-  PointKind kind = PointKind::kUser;
-  double latitude = 0;   // decimal degrees, north positive
-  double longitude = 0;  // east positive, as the files have it
-  std::string airway;    // the airway that leads to this point ("V23"); empty: direct
-  bool operator==(const PlanPoint&) const = default;
-};
-
-struct FlightPlan {
-  std::vector<PlanPoint> points;
-};
+// The readers give back, and the writers take, the one route of route/.
+using route::PointKind;
+using PlanPoint = route::Point;
+using FlightPlan = route::Route;
 
 struct PlanRead {
   bool ok = false;
   FlightPlan plan;
+  // What the points came from, for messages: "plan", or for GPX "route",
+  // "track", "waypoints".
+  std::string source = "plan";
   // When not ok: what is wrong, and the line it is on (0: no one line).
   std::string error;
   int line = 0;
+  // When not ok for holding more points than asked for: how many.
+  size_t too_many = 0;
 };
 
 inline PlanRead PlanRefused(std::string error, int line) {

@@ -25,6 +25,7 @@ int TypeCode(PointKind kind) {
       return kNdb;
     case PointKind::kVor:
       return kVor;
+    case PointKind::kOther:  // a fix the library tags with no kind of its own
     case PointKind::kFix:
       return kFix;
     case PointKind::kUser:

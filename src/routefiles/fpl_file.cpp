@@ -19,11 +19,10 @@ struct KindName {
   PointKind kind;
   const char* type;
 };
-constexpr KindName kTypes[] = {{PointKind::kAirport, "AIRPORT"},
-                               {PointKind::kVor, "VOR"},
-                               {PointKind::kNdb, "NDB"},
-                               {PointKind::kFix, "INT"},
-                               {PointKind::kUser, kUserType}};
+constexpr KindName kTypes[] = {
+    {PointKind::kAirport, "AIRPORT"}, {PointKind::kVor, "VOR"},
+    {PointKind::kNdb, "NDB"},         {PointKind::kOther, "INT"},  // read back as a fix
+    {PointKind::kFix, "INT"},         {PointKind::kUser, kUserType}};
 
 const char* TypeName(PointKind kind) {
   for (const KindName& k : kTypes)

@@ -19,11 +19,10 @@ struct KindName {
   PointKind kind;
   const char* type;
 };
-constexpr KindName kTypes[] = {{PointKind::kAirport, "Airport"},
-                               {PointKind::kVor, "VOR"},
-                               {PointKind::kNdb, "NDB"},
-                               {PointKind::kFix, "Intersection"},
-                               {PointKind::kUser, "User"}};
+constexpr KindName kTypes[] = {
+    {PointKind::kAirport, "Airport"},  {PointKind::kVor, "VOR"},
+    {PointKind::kNdb, "NDB"},          {PointKind::kOther, "Intersection"},  // read back as a fix
+    {PointKind::kFix, "Intersection"}, {PointKind::kUser, "User"}};
 
 const char* TypeName(PointKind kind) {
   for (const KindName& k : kTypes)
@@ -85,8 +84,10 @@ std::string WritePln(const FlightPlan& plan) {
     airways = airways || !p.airway.empty();
     high = high || (!p.airway.empty() && p.airway.front() == 'J');
   }
-  std::string from = points.empty() ? "" : points.front().ident,
-              to = points.empty() ? "" : points.back().ident;
+  // A point of no library entry has no identifier: its name stands in.
+  auto label = [](const PlanPoint& p) { return p.ident.empty() ? p.name : p.ident; };
+  std::string from = points.empty() ? "" : label(points.front()),
+              to = points.empty() ? "" : label(points.back());
   Add(fp, "Title", from + " to " + to);
   Add(fp, "FPType", "IFR");
   Add(fp, "RouteType", high ? "HighAlt" : airways ? "LowAlt" : "Direct");

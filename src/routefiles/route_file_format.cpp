@@ -4,6 +4,7 @@
 
 #include "routefiles/fms_file.h"
 #include "routefiles/fpl_file.h"
+#include "routefiles/gpx_file.h"
 #include "routefiles/pln_file.h"
 
 namespace routefiles {
@@ -57,23 +58,33 @@ std::string WritePlan(RouteFileFormat format, const FlightPlan& plan) {
     case RouteFileFormat::kPln:
       return WritePln(plan);
     case RouteFileFormat::kGpx:
-      break;
+      return WriteGpx(plan);
   }
   return "";
 }
 
-PlanRead ReadPlan(RouteFileFormat format, std::string_view text) {
+PlanRead ReadPlan(RouteFileFormat format, std::string_view text, size_t most_points) {
+  PlanRead read;
   switch (format) {
-    case RouteFileFormat::kFms:
-      return ReadFms(text);
-    case RouteFileFormat::kFpl:
-      return ReadFpl(text);
-    case RouteFileFormat::kPln:
-      return ReadPln(text);
     case RouteFileFormat::kGpx:
+      // GPX counts its points before it reads them: a huge file costs nothing.
+      return ReadGpx(text, most_points);
+    case RouteFileFormat::kFms:
+      read = ReadFms(text);
+      break;
+    case RouteFileFormat::kFpl:
+      read = ReadFpl(text);
+      break;
+    case RouteFileFormat::kPln:
+      read = ReadPln(text);
       break;
   }
-  return {};
+  if (read.ok && read.plan.points.size() > most_points) {
+    read.ok = false;
+    read.too_many = read.plan.points.size();
+    read.plan = {};
+  }
+  return read;
 }
 
 }  // namespace routefiles

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,8 +26,9 @@ std::string UnknownFormatMessage(std::string_view name);
 // "GPX", "X-Plane", "Garmin", "flight simulator".
 std::string FormatName(RouteFileFormat format);
 
-// The flight plan formats (every one but GPX, which has its own codec).
+// The route as a file of the format, and the route of a file: a file of
+// more than most_points points is refused (too_many says how many).
 std::string WritePlan(RouteFileFormat format, const FlightPlan& plan);
-PlanRead ReadPlan(RouteFileFormat format, std::string_view text);
+PlanRead ReadPlan(RouteFileFormat format, std::string_view text, size_t most_points = SIZE_MAX);
 
 }  // namespace routefiles

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "airway_network/airway_name.h"
+#include "common/text.h"
 
 namespace routefiles {
 
@@ -26,10 +27,10 @@ int Number(std::string_view digits) {
   return value;
 }
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
+std::string PointWord(const PlanPoint& p) {
+  if (!p.ident.empty() && p.ident.find(' ') == std::string::npos && !IsAirwayWord(p.ident))
+    return p.ident;
+  return CoordinateWord(p.latitude, -p.longitude);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ std::vector<std::string> RouteWords(const std::vector<std::string>& texts) {
 }
 
 bool IsAirwayWord(std::string_view word) {
-  return Upper(word) == kDirect || airway_network::ParseAirwayName(word).has_value();
+  return common::Upper(word) == kDirect || airway_network::ParseAirwayName(word).has_value();
 }
 
 bool IsRouteString(const std::vector<std::string>& words) {
@@ -67,7 +68,7 @@ std::string CoordinateWord(double latitude, double longitude_west) {
 }
 
 std::optional<Coordinates> ParseCoordinateWord(std::string_view word) {
-  std::string w = Upper(word);
+  std::string w = common::Upper(word);
   size_t ns = w.find_first_of("NS");
   if (ns != 2 && ns != 4) return std::nullopt;
   std::string_view lat = std::string_view(w).substr(0, ns),
@@ -89,6 +90,19 @@ std::optional<Coordinates> ParseCoordinateWord(std::string_view word) {
   if (w[ns] == 'S') c.latitude = -c.latitude;
   if (east_west == 'E') c.longitude_west = -c.longitude_west;
   return c;
+}
+
+std::string WriteRouteString(const FlightPlan& plan) {
+  const std::vector<PlanPoint>& points = plan.points;
+  if (points.empty()) return "";
+  std::string text = PointWord(points.front());
+  for (size_t i = 1; i < points.size(); ++i) {
+    const PlanPoint& p = points[i];
+    if (p.airway_passes && i + 1 < points.size()) continue;
+    if (!p.airway.empty()) text += " " + p.airway;
+    text += " " + PointWord(p);
+  }
+  return text;
 }
 
 }  // namespace routefiles

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "routefiles/flight_plan.h"
+
 namespace routefiles {
 
 // A route as a clearance or a filed flight plan writes it: points and
@@ -29,5 +31,12 @@ struct Coordinates {
   double longitude_west = 0;
 };
 std::optional<Coordinates> ParseCoordinateWord(std::string_view word);
+
+// The route as a route string: the first point, then for each run of legs
+// along one airway the airway and the point where the route leaves it
+// ("SEA V23 BTG"), else the next point, up to the last. A point by its
+// identifier; one of no identifier a route string can carry by its
+// position ("4727N12218W").
+std::string WriteRouteString(const FlightPlan& plan);
 
 }  // namespace routefiles

@@ -32,7 +32,7 @@ int LineOf(std::string_view text, const pugi::xml_node& node) {
 }
 
 std::string ChildText(const pugi::xml_node& node, const char* name) {
-  return gpx::Trimmed(node.child(name).child_value());
+  return gpx::XmlTrimmed(node.child(name).child_value());
 }
 
 std::string Degrees(double value) {

@@ -1,13 +1,10 @@
-#include <cerrno>
-#include <filesystem>
 #include <iostream>
 #include <vector>
 
+#include "app/host_edge.h"
 #include "app/program_runner.h"
-#include "pc/host/host_file.h"
 #include "worksheet/commands/commands.h"
 #include "worksheet/run/worksheet_run.h"
-#include "worksheet/sibling_module.h"
 
 namespace {
 
@@ -42,27 +39,12 @@ int main(int argc, char** argv) {
       static_cast<int>(args.size()), arg_pointers.data(), info, [](app::Session& session) {
         worksheet::WorksheetHost host{session.save_block,
                                       [&session](const std::string& program, std::string& error) {
-                                        return worksheet::RunSiblingModule(session, program, error);
+                                        return app::RunSiblingModule(session, program, error);
                                       },
                                       session.settings.GetOr("brief.page", "kneeboard")};
         worksheet::WorksheetRun run(session.machine, session.block, host);
         if (session.command_line.arguments.empty()) return run.RunScreens();
-        worksheet::HostFiles files{[](const std::string& path) -> std::optional<std::string> {
-                                     if (pc::host::IsDirectory(path)) {
-                                       errno = EISDIR;
-                                       return std::nullopt;
-                                     }
-                                     return pc::host::ReadWholeFile(path);
-                                   },
-                                   [](const std::string& path, std::string_view bytes) {
-                                     return pc::host::WriteFileAtomically(path, bytes);
-                                   },
-                                   [](const std::string& path) -> std::optional<uint64_t> {
-                                     std::error_code error;
-                                     uint64_t size = std::filesystem::file_size(path, error);
-                                     if (error) return std::nullopt;
-                                     return size;
-                                   }};
+        worksheet::HostFiles files{app::ReadHostFile, app::WriteHostFile, app::HostFileSize};
         worksheet::CommandOutcome outcome =
             worksheet::RunCommand(run, session.command_line.arguments, files);
         std::cout << outcome.out << std::flush;

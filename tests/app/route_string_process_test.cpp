@@ -3,6 +3,8 @@
 // strings a pilot types, and the ones refused.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "bundled_library.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
@@ -60,11 +62,28 @@ TEST_F(RouteStringProcess, AVictorPlanWithItsIntersectionsIsItsStringAndBack) {
   EXPECT_EQ(RoundTrip(), "KBUF BUF V14 ALB V146 PVD KPVD");
 }
 
-TEST_F(RouteStringProcess, AJetPlanIsItsStringAndBack) {
-  Planned("KSEA", "KMIA", "JSSEALMIA");
+// A Jet plan's legs that a Victor airway also takes are named by it, as the
+// navigation log names them; read back, the string follows those Victor
+// airways through their intersections, past every point of the plan.
+TEST_F(RouteStringProcess, AJetPlanIsItsStringWithTheLogsAirwaysAndBack) {
+  std::string planned = Planned("KSEA", "KMIA", "JSSEALMIA");
+  auto written = Vxrt({"route-string"});
   EXPECT_EQ(
-      RoundTrip(),
-      "KSEA SEA J20 DNJ J82 DBS J175 CYS J13 FQF J20 IRW J21 ADM J52 VUZ J41 SZW J73 DHP KMIA");
+      written.out,
+      "KSEA SEA V298 YKM V4 PDT V298 DNJ V298 DBS J175 LAR V118 CYS J13 FQF V366 HGO V263 LAA "
+      "V210 LBL V210 IRW V17 ADM J52 SQS V278 IGB V278 VUZ V7 MGM J20 SZW J73 LAL V157 LBV "
+      "V97 DHP KMIA\n");
+  ASSERT_EQ(Vxrt({"route", written.out.substr(0, written.out.find('\n'))}).exit_code, 0);
+  std::string read = Rows();
+  // Each planned row's number and name, in order, among the rows read back.
+  size_t at = 0;
+  std::istringstream lines(planned);
+  for (std::string line; std::getline(lines, line);) {
+    std::string point = line.substr(line.find('\t'));
+    point = point.substr(0, point.find('\t', point.find('\t', 1) + 1));
+    at = read.find(point, at);
+    ASSERT_NE(at, std::string::npos) << point;
+  }
 }
 
 TEST_F(RouteStringProcess, AStringInOneWordOrManyTakesTheAirwaysPoints) {

@@ -9,14 +9,23 @@ namespace {
 using navlog::BuildNavLog;
 using navlog::NavLog;
 using navlog::NavlogSettings;
-using navlog::RoutePoint;
 using Outcome = navlog::WindSolution::Outcome;
 
 constexpr navlog::FlightDate kToday{2026, 12, 25};
 
+// A point by its name and position, west longitudes positive as the library
+// keeps them.
+route::Point P(const char* name, double latitude, double longitude_west) {
+  route::Point p;
+  p.name = name;
+  p.latitude = latitude;
+  p.longitude = -longitude_west;
+  return p;
+}
+
 // North one degree (60 nm), a leg of no length, then east one degree.
-std::vector<RoutePoint> Route() {
-  return {{"A", 47, 122, 0}, {"B", 48, 122, 0}, {"B2", 48, 122, 0}, {"C", 48, 121, 0}};
+std::vector<route::Point> Route() {
+  return {P("A", 47, 122), P("B", 48, 122), P("B2", 48, 122), P("C", 48, 121)};
 }
 
 NavlogSettings Settings() {
@@ -29,9 +38,8 @@ NavlogSettings Settings() {
   return s;
 }
 
-NavLog Log(const NavlogSettings& s, const std::vector<RoutePoint>& route = Route()) {
-  return BuildNavLog(route, s, airway_network::AirwayNetwork{}, navlog::MagneticModel::Wmm2025(),
-                     kToday);
+NavLog Log(const NavlogSettings& s, const std::vector<route::Point>& points = Route()) {
+  return BuildNavLog(route::Route{points}, s, navlog::MagneticModel::Wmm2025(), kToday);
 }
 
 TEST(NavLog, CoursesHeadingsTimesAndFuelFollowFromEachOther) {
@@ -139,8 +147,7 @@ TEST(NavLog, ADateOutsideTheModelsYearsWarnsButStillGivesVariation) {
 TEST(NavLog, CsvHasExactlyTheColumnsAndBlanksWhereTheLogHasNone) {
   NavlogSettings s = Settings();
   s.leg_winds[3] = {90, 150};
-  NavLog log =
-      Log(s, {{"A, north", 47, 122, 0}, {"B", 48, 122, 0}, {"B2", 48, 122, 0}, {"C", 48, 121, 0}});
+  NavLog log = Log(s, {P("A, north", 47, 122), P("B", 48, 122), P("B2", 48, 122), P("C", 48, 121)});
   std::string csv = navlog::NavLogCsv(log);
   std::vector<std::string> lines;
   for (size_t at = 0; at < csv.size();) {

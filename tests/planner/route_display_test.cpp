@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/chain.h"
+#include "common/printer_type.h"
 #include "planner/chart/route_display.h"
 #include "screen_snapshot.h"
 #include "support/test_machine.h"
@@ -143,7 +144,8 @@ TEST_F(RouteDisplayTest, NoPrinterMessageAndHelpLeaveTheChartAsItWas) {
   RouteOf(3);
   ws_->WsParam[common::param::kPrinterType] = 10;
   EXPECT_FALSE(Show("P"));
-  EXPECT_EQ(Row(25).substr(0, 28), "No printer set up: O Options");
+  EXPECT_EQ(Row(25).substr(0, std::string(common::kNoPrinterMessage).size()),
+            common::kNoPrinterMessage);
   EXPECT_FALSE(Show("{F1}"));
   EXPECT_NE(Row(1).find("R O U T E   C H A R T   H E L P"), std::string::npos) << Row(1);
   EXPECT_FALSE(Show(""));

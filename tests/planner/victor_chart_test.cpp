@@ -17,6 +17,7 @@
 
 #include "airway_fixture.h"
 #include "common/basic_format.h"
+#include "common/printer_type.h"
 #include "library/waypoint_record.h"
 #include "planner/distance.h"
 #include "planner/print/dump_screen.h"
@@ -320,7 +321,7 @@ TEST_F(VictorChartTest, PrinterTypeTenOnlyBeeps) {
 TEST_F(VictorChartTest, PWithoutAPrinterSaysSoOnTheBottomRow) {
   ws_->WsParam[common::param::kPrinterType] = 10;
   EXPECT_EQ(RunChart("CP"), "");
-  EXPECT_EQ(Row(25), "No printer set up: O Options");
+  EXPECT_EQ(Row(25), common::kNoPrinterMessage);
   RunChart("C");
   RunChart("C");
   const std::string chart = planner_testing::ScreenSnapshot(*machine_);

@@ -138,7 +138,8 @@ TEST(FlightPlanFiles, EachFormatReadsBackWhatItWrote) {
     bool airways;
   } cases[] = {{RouteFileFormat::kFms, "MY_FARM", true},
                {RouteFileFormat::kFpl, "MYFARM", false},
-               {RouteFileFormat::kPln, "MY FARM", true}};
+               {RouteFileFormat::kPln, "MY FARM", true},
+               {RouteFileFormat::kGpx, "MY FARM", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(routefiles::FormatName(c.format));
     routefiles::PlanRead read =

@@ -37,4 +37,26 @@ TEST(RouteString, APointOfNoLibraryEntryIsItsPositionInWholeMinutes) {
   }
 }
 
+// Each run of legs along one airway is the airway and the point it is left
+// at; the points the airway passes on its own are left out.
+TEST(RouteString, TheRouteIsItsPointsAndTheAirwaysOfItsLegs) {
+  auto point = [](const char* ident, const char* airway, bool passes = false) {
+    routefiles::PlanPoint p;
+    p.ident = ident;
+    p.airway = airway;
+    p.airway_passes = passes;
+    p.latitude = 47.45;
+    p.longitude = -122.3125;
+    return p;
+  };
+  routefiles::FlightPlan plan{{point("KSEA", ""), point("SEA", ""), point("MCKEN", "V23", true),
+                               point("BTG", "V23"), point("OLM", "V23"), point("", "J5"),
+                               point("V23", ""), point("KSFO", "")}};
+  // MCKEN is passed; OLM is not (V23 from SEA does not lead there); a point
+  // with no identifier, or one that reads as an airway, is its position.
+  EXPECT_EQ(routefiles::WriteRouteString(plan),
+            "KSEA SEA V23 BTG V23 OLM J5 4727N12219W 4727N12219W KSFO");
+  EXPECT_EQ(routefiles::WriteRouteString({}), "");
+}
+
 }  // namespace

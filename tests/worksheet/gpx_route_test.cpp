@@ -1,16 +1,23 @@
-#include "worksheet/route_io/gpx_route.h"
+#include "worksheet/route_io/route_file_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "gpx/gpx.h"
+#include "routefiles/gpx_file.h"
 #include "worksheet/commands/commands.h"
-#include "worksheet/route_io/gpx_match.h"
-#include "worksheet/route_io/navlog_route.h"
+#include "worksheet/route_io/route_match.h"
 #include "worksheet_fixture.h"
 
 namespace {
+
+// A GPX point as the GPX reader gives it back in a route.
+route::Point Read(const gpx::Point& point) {
+  routefiles::PlanRead read = routefiles::ReadGpx(gpx::WriteRoutes({{"", 0, {point}}}, "test"));
+  EXPECT_TRUE(read.ok) << read.error;
+  return read.ok ? read.plan.points.front() : route::Point{};
+}
 
 class GpxRouteTest : public worksheet_testing::WorksheetFixture {
  protected:
@@ -23,15 +30,17 @@ class GpxRouteTest : public worksheet_testing::WorksheetFixture {
   void SampleRoute() {
     for (int n : {1501, 1, 1504, 4501, 6001})
       run_.rows().Insert(99, *worksheet::PointRow(*ws_, run_.details(), n));
-    run_.rows().Insert(99, worksheet::OwnPointRow({-33.9461, 151.1772, "SYDNEY", "", "", ""}, 6));
+    run_.rows().Insert(99,
+                       worksheet::OwnPointRow(Read({-33.9461, 151.1772, "SYDNEY", "", "", ""}), 6));
     run_.rows().Insert(99, *worksheet::PointRow(*ws_, run_.details(), 1502));
   }
   std::string ExportText() {
-    return worksheet::RouteGpxText(*ws_, run_.details(), run_.rows(),
-                                   worksheet::RowsNavLog(*machine_, *ws_, run_.rows()));
+    return worksheet::RouteFileText(routefiles::RouteFileFormat::kGpx, *machine_, *ws_,
+                                    run_.details(), run_.rows());
   }
-  worksheet::GpxImport Import(const std::string& text) {
-    return worksheet::ImportGpxRoute(*ws_, run_.details(), run_.rows(), text, "R.GPX");
+  worksheet::RouteFileImport Import(const std::string& text) {
+    return worksheet::ImportRouteFile(routefiles::RouteFileFormat::kGpx, *ws_, run_.details(),
+                                      run_.rows(), text, "R.GPX");
   }
   std::vector<worksheet::RowContent> AllRows() {
     std::vector<worksheet::RowContent> rows;
@@ -88,7 +97,7 @@ TEST_F(GpxRouteTest, AnExportedRouteImportsRowForRow) {
   std::vector<worksheet::RowContent> before = AllRows();
   std::string text = ExportText();
   run_.rows().Clear();
-  worksheet::GpxImport imported = Import(text);
+  worksheet::RouteFileImport imported = Import(text);
   EXPECT_TRUE(imported.ok) << imported.message;
   EXPECT_EQ(imported.message, "R.GPX: 7 points from its route, 1 not in the library");
   EXPECT_EQ(AllRows(), before);
@@ -116,20 +125,20 @@ TEST_F(GpxRouteTest, APointIsTheLibraryPointOfItsIdentifierOrNameWithinHalfAMile
       {{44.9, -123.0, "home strip", "", "", ""}, 4501},
   };
   for (const Case& c : cases) {
-    std::optional<int> n = worksheet::MatchLibraryPoint(*ws_, run_.details(), c.point);
+    std::optional<int> n = worksheet::MatchLibraryPoint(*ws_, run_.details(), Read(c.point));
     EXPECT_EQ(n.value_or(0), c.number) << c.point.name << c.point.comment;
   }
 }
 
 TEST_F(GpxRouteTest, APointOfItsOwnKeepsWhatTheRowsCanHold) {
   worksheet::RowContent row =
-      worksheet::OwnPointRow({-12.5, 130.25, "Z\xC3\xBCrich Airfield Strip", "", "", ""}, 3);
+      worksheet::OwnPointRow(Read({-12.5, 130.25, "Z\xC3\xBCrich Airfield Strip", "", "", ""}), 3);
   EXPECT_EQ(row.navaid, 0);
   EXPECT_EQ(row.text[1], "Z?rich Airfiel");
   EXPECT_EQ(row.text[2], "-12 30.00");
   EXPECT_EQ(row.text[3], "-130 15.00");
-  EXPECT_EQ(worksheet::OwnPointRow({1, 2, "", "", "", ""}, 3).text[1], "POINT 3");
-  EXPECT_EQ(worksheet::OwnPointRow({1, 2, " ", "", "the desc", ""}, 3).text[1], "the desc");
+  EXPECT_EQ(worksheet::OwnPointRow(Read({1, 2, "", "", "", ""}), 3).text[1], "POINT 3");
+  EXPECT_EQ(worksheet::OwnPointRow(Read({1, 2, " ", "", "the desc", ""}), 3).text[1], "the desc");
 }
 
 TEST_F(GpxRouteTest, ABadFileLeavesTheRouteAsItWas) {
@@ -153,7 +162,7 @@ TEST_F(GpxRouteTest, ABadFileLeavesTheRouteAsItWas) {
        "R.GPX, line 3: the file is cut short: it ends inside an element"},
   };
   for (const Case& c : cases) {
-    worksheet::GpxImport imported = Import(c.text);
+    worksheet::RouteFileImport imported = Import(c.text);
     EXPECT_FALSE(imported.ok);
     EXPECT_EQ(imported.message, c.message);
     EXPECT_EQ(AllRows(), before) << c.message;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/printer_type.h"
 #include "worksheet/commands/commands.h"
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet_fixture.h"
@@ -136,7 +137,7 @@ TEST_F(NavlogScreenTest, PPrintsTheLogAsTextAndSaysWhenItCouldNot) {
   UsePrinter(SIZE_MAX);
   ws_->WsParam[common::param::kPrinterType] = 10;
   RunScreens("NP");
-  EXPECT_EQ(Row(*machine_, 24), "No printer is set: choose one on the options screen (O)");
+  EXPECT_EQ(Row(*machine_, 24), common::kNoPrinterMessage);
 }
 
 TEST_F(NavlogScreenTest, BWritesTheBriefingToADosNameAndSaysWhyWhenItCannot) {

@@ -8,12 +8,12 @@
 #include "common/lat_lon_text.h"
 #include "common/library_cycle.h"
 #include "common/library_lookup.h"
+#include "common/text.h"
 #include "navlog/navlog_text.h"
 #include "pc/nearest_name.h"
 #include "routefiles/route_file_format.h"
 #include "routefiles/route_string.h"
 #include "worksheet/route_io/brief_route.h"
-#include "worksheet/route_io/gpx_route.h"
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/route_file_rows.h"
 #include "worksheet/route_io/route_string_rows.h"
@@ -70,7 +70,7 @@ CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
       std::string list;
       for (int n : found)
         list += "\n  " + common::UsingText("#" + std::to_string(n), 7) +
-                Trimmed(PointDescription(run.ws(), run.details(), n));
+                common::Trimmed(PointDescription(run.ws(), run.details(), n));
       return Failed(id + ": " + std::to_string(found.size()) +
                     " points fit; give the one meant as #N:" + list);
     }
@@ -169,7 +169,7 @@ CommandOutcome Show(WorksheetRun& run) {
 CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
   std::string problem = NavlogRouteProblem(run.rows());
   if (!problem.empty()) return Failed(problem);
-  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.rows());
+  navlog::NavLog log = RowsNavLog(run.machine(), run.ws(), run.details(), run.rows());
   if (!csv) return {kDone, navlog::NavLogTable(log), ""};
   std::string err;
   for (const std::string& w : navlog::NavLogWarnings(log)) err += "vxrt: " + w + "\n";
@@ -191,7 +191,7 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
 
 // The route map and the navigation log as a PDF, written whole or not at all.
 CommandOutcome Brief(WorksheetRun& run, const std::string& path, const HostFiles& files) {
-  if (!Upper(path).ends_with(".PDF")) return Bad("brief writes a PDF: give FILE.pdf");
+  if (!common::Upper(path).ends_with(".PDF")) return Bad("brief writes a PDF: give FILE.pdf");
   if (!files.write) return Failed("cannot write files from here");
   std::string error;
   std::optional<std::string> pdf = RouteBriefingPdf(
@@ -211,7 +211,8 @@ CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFile
   errno = 0;
   std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
   if (!text) return Failed("cannot read " + path + Because());
-  GpxImport imported = ImportRouteFile(*format, run.ws(), run.details(), run.rows(), *text, path);
+  RouteFileImport imported =
+      ImportRouteFile(*format, run.ws(), run.details(), run.rows(), *text, path);
   if (!imported.ok) return Failed(imported.message);
   return Saved(run, {kDone, RowsText(run.rows()), "vxrt: " + imported.message + "\n"});
 }
@@ -235,7 +236,7 @@ namespace {
 
 CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& arguments,
                         const HostFiles& files) {
-  std::string command = Upper(arguments.front());
+  std::string command = common::Upper(arguments.front());
   std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "ROUTE") return Route(run, rest);
   if (command == "SET") return Set(run, rest);
@@ -286,7 +287,7 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
 
 bool CommandOnlyReads(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
-  std::string command = Upper(arguments.front());
+  std::string command = common::Upper(arguments.front());
   return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
          command == "ROUTE-STRING" || command == "BRIEF";
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/worksheet_state.h"
-#include "library/waypoint_record.h"
 
 namespace worksheet {
 
@@ -18,7 +17,6 @@ struct LibraryDetails {
   std::string city;
   std::string state;
   std::string frequency;  // "116.80", "396"; empty for a point without one
-  vx::library::WaypointKind kind = vx::library::WaypointKind::kUnknown;  // kVor for a VOR
 };
 
 // Indexed by library number 1..5000; entries beyond LibraryCount are empty.
@@ -35,9 +33,5 @@ class LibraryDetailsTable {
   std::vector<LibraryDetails> entries_;
   LibraryDetails none_;
 };
-
-// Text without the blanks and zero bytes that pad a fixed-width field.
-std::string Trimmed(std::string_view text);
-std::string Upper(std::string_view text);
 
 }  // namespace worksheet

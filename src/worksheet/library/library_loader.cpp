@@ -1,6 +1,7 @@
 #include "worksheet/library/library_loader.h"
 
 #include "common/library_lookup.h"
+#include "common/text.h"
 #include "library/intersection_record.h"
 #include "library/record_slice.h"
 #include "library/vor_name_record.h"
@@ -52,15 +53,14 @@ int LoadVors(pc::Machine& machine, common::WorksheetState& ws, LibraryDetailsTab
     ws.VorPos[n] = {vor.latitude_, vor.longitude_};
     LibraryDetails& d = details.At(n);
     if (n > count) continue;
-    d.ident = Trimmed(vor.ident_);
-    d.frequency = Trimmed(vor.frequency_);
-    d.kind = vx::library::WaypointKind::kVor;
+    d.ident = common::Trimmed(vor.ident_);
+    d.frequency = common::Trimmed(vor.frequency_);
     if (have_names) {
       vx::library::VorNameRecord more = vx::library::DecodeVorNameRecord(
           vx::library::RecordSlice(names, vx::library::kVorNameRecordSize, n));
-      d.name = Trimmed(more.name_);
-      d.city = Trimmed(more.city_);
-      d.state = Trimmed(more.state_);
+      d.name = common::Trimmed(more.name_);
+      d.city = common::Trimmed(more.city_);
+      d.state = common::Trimmed(more.state_);
     }
   }
   return count;
@@ -83,13 +83,12 @@ int LoadWaypoints(pc::Machine& machine, const std::string& path, int capacity, i
     positions[i] = {wpt.latitude_, wpt.longitude_};
     if (i > count) continue;
     LibraryDetails& d = details.At(first_number + i - 1);
-    d.ident = Trimmed(wpt.ident_);
-    d.full_ident = Trimmed(wpt.full_ident_);
-    d.name = Trimmed(wpt.long_name_);
-    d.city = Trimmed(wpt.city_);
-    d.state = Trimmed(wpt.state_);
-    d.frequency = Trimmed(wpt.frequency_);
-    d.kind = wpt.kind_;
+    d.ident = common::Trimmed(wpt.ident_);
+    d.full_ident = common::Trimmed(wpt.full_ident_);
+    d.name = common::Trimmed(wpt.long_name_);
+    d.city = common::Trimmed(wpt.city_);
+    d.state = common::Trimmed(wpt.state_);
+    d.frequency = common::Trimmed(wpt.frequency_);
   }
   return count;
 }

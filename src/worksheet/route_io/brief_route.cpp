@@ -1,11 +1,13 @@
 #include "worksheet/route_io/brief_route.h"
 
 #include "common/basic_format.h"
+#include "common/route_gpx.h"
 #include "navlog/log_format.h"
 #include "navlog/navlog_columns.h"
 #include "navlog/navlog_text.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/navlog_route.h"
+#include "worksheet/route_io/route_of_rows.h"
 #include "worksheet/route_io/route_string_rows.h"
 
 namespace worksheet {
@@ -13,46 +15,38 @@ namespace worksheet {
 namespace {
 
 namespace lib = common::library;
-using vx::library::WaypointKind;
 
 constexpr char kDegree[] = "\xC2\xB0";
 constexpr char kOutOfDate[] = " out of date";
 
 brief::GeoPoint At(const common::WorksheetState::Position& p) { return {p[0], p[1]}; }
 
-brief::PointKind KindOf(WaypointKind kind) {
+brief::PointKind KindOf(route::PointKind kind) {
   switch (kind) {
-    case WaypointKind::kAirport:
+    case route::PointKind::kAirport:
       return brief::PointKind::kAirport;
-    case WaypointKind::kVor:
+    case route::PointKind::kVor:
       return brief::PointKind::kVor;
-    case WaypointKind::kNdb:
+    case route::PointKind::kNdb:
       return brief::PointKind::kNdb;
+    case route::PointKind::kFix:
+      return brief::PointKind::kIntersection;
     default:
       return brief::PointKind::kOther;
   }
 }
 
-// A row as the map labels it: the identifier a chart shows, and the
-// frequency of a VOR or an NDB.
-brief::MapPoint RoutePoint(const BriefingSources& run, int row) {
-  RowContent content = run.rows.Row(row);
-  int n = static_cast<int>(common::RoundHalfEven(content.navaid));
-  brief::MapPoint p;
-  p.at = At(run.rows.Position(row));
-  p.ident = Trimmed(content.text[column::kName]);
-  if (n > lib::kIntersectionBase && n - lib::kIntersectionBase <= lib::kIntersectionCount) {
-    p.kind = brief::PointKind::kIntersection;
-    p.ident = Trimmed(run.ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)]);
-    return p;
-  }
-  const LibraryDetails& d = run.details.Get(n);
-  if (n < 1 || n > lib::kLastUserWaypoint || d.ident.empty()) return p;
-  p.ident = d.full_ident.empty() ? d.ident : d.full_ident;
-  p.kind = KindOf(d.kind);
-  if (p.kind == brief::PointKind::kVor || p.kind == brief::PointKind::kNdb)
-    p.frequency = d.frequency;
-  return p;
+// A point of the route as the map labels it: the identifier a chart shows
+// (the row's name for a point of no library entry), and the frequency of a
+// VOR or an NDB.
+brief::MapPoint MapPointOf(const route::Point& p, const LibraryDetails& details) {
+  brief::MapPoint m;
+  m.ident = p.ident.empty() ? p.name : p.ident;
+  m.kind = KindOf(p.kind);
+  m.at = {p.latitude, -p.longitude};
+  if (m.kind == brief::PointKind::kVor || m.kind == brief::PointKind::kNdb)
+    m.frequency = details.frequency;
+  return m;
 }
 
 brief::FaintNetwork Faint(const BriefingSources& run,
@@ -67,7 +61,7 @@ brief::FaintNetwork Faint(const BriefingSources& run,
   }
   int waypoints = static_cast<int>(ws.LibraryCount[2]);
   for (int i = 1; i <= waypoints && i <= lib::kWaypointCount; ++i)
-    if (run.details.Get(lib::kFirstWaypoint + i - 1).kind == WaypointKind::kAirport)
+    if (common::LibraryPointKind(ws, lib::kFirstWaypoint + i - 1) == route::PointKind::kAirport)
       faint.airports.push_back(At(ws.WptPos[static_cast<size_t>(i)]));
   // A point the library does not hold has no position (0, 0): its links
   // are not drawn.
@@ -105,9 +99,13 @@ brief::LogTable LogTable(const navlog::NavLog& log) {
 brief::Briefing RouteBriefing(const BriefingSources& run) {
   // The network the navigation log screen uses, so the legs are its legs.
   airway_network::AirwayNetwork airways(ReadAirwayFiles(run.machine.dos(), run.ws));
-  navlog::NavLog log = RowsNavLog(run.machine, run.ws, run.rows, airways);
+  route::Route route = RouteOfRows(run.ws, run.details, run.rows, airways);
+  navlog::NavLog log = RouteNavLog(run.machine, run.ws, route);
   brief::Briefing b;
-  for (int r = 1; r <= run.rows.Count(); ++r) b.route.push_back(RoutePoint(run, r));
+  for (size_t i = 0; i < route.points.size(); ++i) {
+    int n = static_cast<int>(common::RoundHalfEven(run.rows.Row(static_cast<int>(i) + 1).navaid));
+    b.route.push_back(MapPointOf(route.points[i], run.details.Get(n)));
+  }
   if (!b.route.empty()) b.departure = b.route.front().ident, b.destination = b.route.back().ident;
   for (const navlog::NavLogLeg& leg : log.legs)
     b.legs.push_back({leg.magnetic_course ? navlog::Degrees(*leg.magnetic_course) + kDegree : "",

@@ -4,6 +4,8 @@
 #include "common/worksheet_state.h"
 #include "navlog/navlog.h"
 #include "pc/machine.h"
+#include "route/route.h"
+#include "worksheet/library/library_details.h"
 #include "worksheet/rows/route_rows.h"
 
 namespace worksheet {
@@ -14,18 +16,19 @@ namespace worksheet {
 navlog::NavlogSettings NavlogSettingsOf(const common::WorksheetState& ws);
 void StoreNavlogSettings(common::WorksheetState& ws, const navlog::NavlogSettings& settings);
 
-// Every row as a point of the log: its name as the row shows it, its
-// position, its library number.
-std::vector<navlog::RoutePoint> NavlogPoints(const RouteRows& rows);
+// The log of a route, for the flight date of the settings or else the
+// stand-in's today.
+navlog::NavLog RouteNavLog(pc::Machine& machine, const common::WorksheetState& ws,
+                           const route::Route& route);
 
-// The log of the rows as they stand, for the flight date of the settings or
-// else the stand-in's today.
+// The log of the rows as they stand (their route, RouteOfRows).
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows, const airway_network::AirwayNetwork& airways);
+                          const LibraryDetailsTable& details, const RouteRows& rows,
+                          const airway_network::AirwayNetwork& airways);
 
 // The same with the airway files read from DataPath now.
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                          const RouteRows& rows);
+                          const LibraryDetailsTable& details, const RouteRows& rows);
 
 // "The navigation log needs two rows or more", or "" when it has them.
 std::string NavlogRouteProblem(const RouteRows& rows);

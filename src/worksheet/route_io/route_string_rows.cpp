@@ -6,11 +6,11 @@
 #include "airway_network/airway_network.h"
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
-#include "common/route_gpx.h"
+#include "common/text.h"
 #include "routefiles/route_string.h"
 #include "worksheet/library/airway_files.h"
-#include "worksheet/route_io/gpx_match.h"
-#include "worksheet/route_io/gpx_route.h"
+#include "worksheet/route_io/route_match.h"
+#include "worksheet/route_io/route_of_rows.h"
 #include "worksheet/rows/point_search.h"
 
 namespace worksheet {
@@ -23,62 +23,17 @@ using airway_network::Airway;
 using airway_network::AirwayKind;
 using airway_network::AirwayNetwork;
 
-int Number(const RowContent& row) { return static_cast<int>(common::RoundHalfEven(row.navaid)); }
-
 common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, int n) {
   if (n > lib::kIntersectionBase)
     return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
   return common::LibraryPosition(ws, n);
 }
 
-// A word for a point: its identifier, or where it is when it has none a
-// route string can carry.
-std::string PointWord(const common::WorksheetState& ws, const LibraryDetailsTable& details,
-                      const RouteRows& rows, int r) {
-  std::string ident = PointIdentifier(ws, details, Number(rows.Row(r)));
-  if (!ident.empty() && ident.find(' ') == std::string::npos && !routefiles::IsAirwayWord(ident))
-    return ident;
-  common::WorksheetState::Position pos = rows.Position(r);
-  return routefiles::CoordinateWord(pos[0], pos[1]);
-}
-
-// How far from row `from` the airway takes the route the way the rows go:
-// the last row of the run, or from itself when it does not. A run is only as
-// long as reading it back gives the same rows.
-int RunEnd(const AirwayNetwork& network, const Airway& airway, const std::vector<int>& numbers,
-           int from) {
-  int end = from;
-  while (end + 1 < static_cast<int>(numbers.size())) {
-    std::vector<Airway> on = network.AirwaysOfLeg(numbers[static_cast<size_t>(end)],
-                                                  numbers[static_cast<size_t>(end) + 1]);
-    if (std::find(on.begin(), on.end(), airway) == on.end()) break;
-    ++end;
-  }
-  for (; end > from; --end) {
-    std::optional<std::vector<int>> path = network.Follow(
-        airway, numbers[static_cast<size_t>(from)], numbers[static_cast<size_t>(end)]);
-    if (path && std::equal(path->begin(), path->end(), numbers.begin() + from + 1,
-                           numbers.begin() + end + 1))
-      break;
-  }
-  return end;
-}
-
-// Victor or Jet, whichever more of the legs follow: the tie-break between a
-// Victor and a Jet airway on the same legs.
-AirwayKind RouteKind(const AirwayNetwork& network, const std::vector<int>& numbers) {
-  int victor = 0, jet = 0;
-  for (size_t i = 0; i + 1 < numbers.size(); ++i)
-    for (const Airway& a : network.AirwaysOfLeg(numbers[i], numbers[i + 1]))
-      ++(a.kind == AirwayKind::kVictor ? victor : jet);
-  return jet > victor ? AirwayKind::kJet : AirwayKind::kVictor;
-}
-
 // The library numbers a point word may stand for: the points whose
 // identifier (or a fix's whole name) it is, and airway intersections by name.
 std::vector<int> Candidates(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             const std::string& word) {
-  std::string upper = Upper(word);
+  std::string upper = common::Upper(word);
   // Identifiers only: a name's first letters ("FRAN") name no point here.
   std::vector<int> found;
   for (int n : FindPoints(ws, details, word)) {
@@ -86,19 +41,19 @@ std::vector<int> Candidates(const common::WorksheetState& ws, const LibraryDetai
     std::string name12 = common::LibraryIdent(ws, n);
     for (const std::string& ident :
          {d.ident, d.full_ident, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
-      if (Upper(Trimmed(ident)) == upper || upper.starts_with('#')) {
+      if (common::Upper(common::Trimmed(ident)) == upper || upper.starts_with('#')) {
         found.push_back(n);
         break;
       }
   }
   for (int i = 1; i <= lib::kIntersectionCount; ++i)
-    if (Upper(Trimmed(ws.IntersectionName[static_cast<size_t>(i)])) == upper)
+    if (common::Upper(common::Trimmed(ws.IntersectionName[static_cast<size_t>(i)])) == upper)
       found.push_back(lib::kIntersectionBase + i);
   // Those whose identifier is the word itself come first: "SEA" is the VOR
   // before the airport KSEA.
   std::vector<int> exact;
   for (int n : found)
-    if (Upper(PointIdentifier(ws, details, n)) == upper) exact.push_back(n);
+    if (common::Upper(PointIdentifier(ws, details, n)) == upper) exact.push_back(n);
   return exact.empty() ? found : exact;
 }
 
@@ -117,7 +72,7 @@ class StringReader {
   RouteStringRead Read(const std::vector<std::string>& texts) {
     std::vector<Word> words;
     for (const std::string& t : texts) {
-      Word w{t, airway_network::ParseAirwayName(t), Upper(t) == routefiles::kDirect};
+      Word w{t, airway_network::ParseAirwayName(t), common::Upper(t) == routefiles::kDirect};
       words.push_back(w);
     }
     if (words.empty()) return Refused("the route string is empty");
@@ -167,7 +122,10 @@ class StringReader {
         return airway_network::AirwayName(*along) + " does not reach " + w +
                ": it is no point of the library";
       if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
-      gpx::Point p{c->latitude, -c->longitude_west, w, "", "", ""};
+      route::Point p;
+      p.name = w;
+      p.latitude = c->latitude;
+      p.longitude = -c->longitude_west;
       rows_.push_back(OwnPointRow(p, static_cast<int>(rows_.size() + 1)));
       previous = 0;
       return std::nullopt;
@@ -239,41 +197,9 @@ class StringReader {
 
 }  // namespace
 
-std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws,
-                                  const RouteRows& rows) {
-  std::vector<AirwayRun> runs;
-  if (rows.Count() == 0) return runs;
-  AirwayNetwork network = LibraryAirways(dos, ws);
-  std::vector<int> numbers;
-  for (int r = 1; r <= rows.Count(); ++r) numbers.push_back(Number(rows.Row(r)));
-  AirwayKind kind = RouteKind(network, numbers);
-  for (int i = 0; i + 1 < static_cast<int>(numbers.size());) {
-    std::optional<Airway> best;
-    int best_end = i;
-    for (const Airway& airway : network.AirwaysOfLeg(numbers[static_cast<size_t>(i)],
-                                                     numbers[static_cast<size_t>(i) + 1])) {
-      int end = RunEnd(network, airway, numbers, i);
-      if (end > best_end ||
-          (end == best_end && best && best->kind != kind && airway.kind == kind)) {
-        best = airway;
-        best_end = end;
-      }
-    }
-    i = best ? best_end : i + 1;
-    runs.push_back({i + 1, best ? airway_network::AirwayName(*best) : ""});
-  }
-  return runs;
-}
-
 std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
                               const LibraryDetailsTable& details, const RouteRows& rows) {
-  if (rows.Count() == 0) return "";
-  std::string text = PointWord(ws, details, rows, 1);
-  for (const AirwayRun& run : AirwayRuns(dos, ws, rows)) {
-    if (!run.airway.empty()) text += " " + run.airway;
-    text += " " + PointWord(ws, details, rows, run.last_row);
-  }
-  return text;
+  return routefiles::WriteRouteString(RouteOfRows(ws, details, rows, LibraryAirways(dos, ws)));
 }
 
 bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTable& details,
@@ -281,7 +207,7 @@ bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTa
   std::vector<std::string> words = routefiles::RouteWords(texts);
   if (routefiles::IsRouteString(words)) return true;
   if (texts.size() != 1 || words.size() < 2 ||
-      !FindPoints(ws, details, Trimmed(texts.front())).empty())
+      !FindPoints(ws, details, common::Trimmed(texts.front())).empty())
     return false;
   for (const std::string& w : words)
     if (!routefiles::ParseCoordinateWord(w) && Candidates(ws, details, w).empty()) return false;

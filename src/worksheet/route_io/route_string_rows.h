@@ -10,23 +10,8 @@
 
 namespace worksheet {
 
-// The legs of the rows taken in runs, each up to its last row: one airway
-// (V23, J45) for every leg of a run, or no airway for one leg straight on.
-// A run is as long as reading it back as "entry airway exit" gives its rows
-// again; where Victor and Jet airways take the same legs, the kind most of
-// the route follows wins.
-struct AirwayRun {
-  int last_row = 0;
-  std::string airway;  // empty: direct
-};
-std::vector<AirwayRun> AirwayRuns(pc::Dos& dos, const common::WorksheetState& ws,
-                                  const RouteRows& rows);
-
-// The rows as a route string: the first row, then for each run of legs
-// along one airway the airway and the point where the route leaves it
-// ("SEA V23 BTG"), else the next point, up to the last row. Points by the
-// identifier the library has for them; a row of the worksheet's own by its
-// position ("4727N12218W").
+// The rows as a route string (routefiles::WriteRouteString of their
+// route): "KSEA SEA V23 BTG KSFO".
 std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
                               const LibraryDetailsTable& details, const RouteRows& rows);
 

@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
+#include "common/text.h"
 #include "worksheet/rows/route_rows.h"
 
 namespace worksheet {
@@ -32,7 +33,7 @@ std::optional<int> LibraryNumberEntry(std::string_view entry) {
 // typed as the screen shows it, however the blanks were counted.
 std::string Squeezed(std::string_view text) {
   std::string out;
-  for (char c : Upper(Trimmed(text))) {
+  for (char c : common::Upper(common::Trimmed(text))) {
     if (c == ' ' && !out.empty() && out.back() == ' ') continue;
     out += c;
   }
@@ -55,7 +56,7 @@ std::vector<int> NumbersInUse(const common::WorksheetState& ws) {
 
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             std::string_view entry) {
-  std::string text = Upper(Trimmed(entry));
+  std::string text = common::Upper(common::Trimmed(entry));
   if (text.empty()) return {};
   if (std::optional<int> n = LibraryNumberEntry(text)) {
     if (PointRow(ws, details, *n)) return {*n};
@@ -65,20 +66,21 @@ std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetai
   std::vector<int> by_ident, by_name;
   for (int n : numbers) {
     const LibraryDetails& d = details.Get(n);
-    std::string ident = Upper(Trimmed(common::LibraryIdent(ws, n)));
+    std::string ident = common::Upper(common::Trimmed(common::LibraryIdent(ws, n)));
     bool is_vor = n < lib::kFirstWaypoint;
     // A fix's 3-character identifier is only the start of its name ("SEA" of
     // SEARS): no pilot types it to mean the fix, so it does not count.
     bool own_ident3 = is_vor || PointKind(ws, n) != "Other";
     std::optional<RowContent> row = PointRow(ws, details, n);
     bool row_name = row && Squeezed(row->text[column::kName]) == Squeezed(text);
-    if ((is_vor && ident == text) || (own_ident3 && Upper(d.ident) == text) ||
-        Upper(d.full_ident) == text || row_name) {
+    if ((is_vor && ident == text) || (own_ident3 && common::Upper(d.ident) == text) ||
+        common::Upper(d.full_ident) == text || row_name) {
       by_ident.push_back(n);
       continue;
     }
-    std::string short_name = is_vor ? "" : Upper(Trimmed(ident.substr(0, kTagAt)));
-    if (StartsWith(Upper(d.name), text) || StartsWith(short_name, text)) by_name.push_back(n);
+    std::string short_name = is_vor ? "" : common::Upper(common::Trimmed(ident.substr(0, kTagAt)));
+    if (StartsWith(common::Upper(d.name), text) || StartsWith(short_name, text))
+      by_name.push_back(n);
   }
   return by_ident.empty() ? by_name : by_ident;
 }

@@ -5,6 +5,7 @@
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
 #include "common/route_gpx.h"
+#include "common/text.h"
 #include "worksheet/rows/lat_lon_text.h"
 
 namespace worksheet {
@@ -19,16 +20,16 @@ namespace lib = common::library;
 // characters, as much as the modules show.
 std::string WaypointLabel(const std::string& name12, const std::string& ident) {
   constexpr size_t kTagAt = 10;
-  if (ident.empty()) return Trimmed(name12);
-  std::string name = Trimmed(name12);
+  if (ident.empty()) return common::Trimmed(name12);
+  std::string name = common::Trimmed(name12);
   bool tagged = name12.size() > kTagAt && name12[kTagAt] == '/';
   std::string base;
   if (tagged)
-    base = Trimmed(name12.substr(0, kTagAt));
+    base = common::Trimmed(name12.substr(0, kTagAt));
   else if (name.size() > ident.size() && name.ends_with(ident))
-    base = Trimmed(name.substr(0, name.size() - ident.size()));
+    base = common::Trimmed(name.substr(0, name.size() - ident.size()));
   else
-    base = Trimmed(name.substr(0, kTagAt));
+    base = common::Trimmed(name.substr(0, kTagAt));
   return base.empty() ? ident : base + " " + ident;
 }
 
@@ -43,18 +44,18 @@ std::optional<RowContent> PointRow(const common::WorksheetState& ws,
   RowContent row;
   common::WorksheetState::Position pos{0, 0};
   std::string ident = common::LibraryIdent(ws, n);
-  if (!Trimmed(ident).empty()) {
+  if (!common::Trimmed(ident).empty()) {
     const LibraryDetails& d = details.Get(n);
     row.text[column::kName] =
-        n < lib::kFirstWaypoint ? Trimmed(ident) : WaypointLabel(ident, d.ident);
+        n < lib::kFirstWaypoint ? common::Trimmed(ident) : WaypointLabel(ident, d.ident);
     row.text[column::kCity] = d.city;
     row.text[column::kState] = d.state;
     pos = common::LibraryPosition(ws, n);
   } else if (IsIntersection(n) &&
-             !Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])
+             !common::Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])
                   .empty()) {
     size_t i = static_cast<size_t>(n - lib::kIntersectionBase);
-    row.text[column::kName] = Trimmed(ws.IntersectionName[i]);
+    row.text[column::kName] = common::Trimmed(ws.IntersectionName[i]);
     pos = ws.IntersectionPos[i];
   } else {
     return std::nullopt;

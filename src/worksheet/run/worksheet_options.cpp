@@ -5,6 +5,7 @@
 
 #include "common/basic_format.h"
 #include "common/printer_type.h"
+#include "common/text.h"
 #include "common/worksheet_defaults.h"
 #include "worksheet/library/library_details.h"
 
@@ -136,7 +137,7 @@ bool IsColour(OptionId id) {
 // "A:" alone, or a drive and a path; the path gets its closing backslash so
 // that file names can be put after it.
 bool NormaliseDataPath(std::string_view text, std::string& path) {
-  std::string value = Trimmed(text);
+  std::string value = common::Trimmed(text);
   if (value.empty()) {
     path.clear();
     return true;
@@ -151,7 +152,7 @@ bool NormaliseDataPath(std::string_view text, std::string& path) {
 }
 
 bool ParseNumber(std::string_view text, double& value) {
-  std::string s = Trimmed(text);
+  std::string s = common::Trimmed(text);
   if (s.empty()) return false;
   char* end = nullptr;
   value = std::strtod(s.c_str(), &end);
@@ -188,9 +189,9 @@ const std::vector<Option>& WorksheetOptions() {
 }
 
 const Option* FindOption(std::string_view name) {
-  std::string wanted = Upper(Trimmed(name));
+  std::string wanted = common::Upper(common::Trimmed(name));
   for (const Option& o : WorksheetOptions())
-    if (Upper(o.name) == wanted) return &o;
+    if (common::Upper(o.name) == wanted) return &o;
   return nullptr;
 }
 
@@ -198,17 +199,17 @@ std::string OptionValueText(const common::WorksheetState& ws, const Option& opti
   switch (option.kind) {
     case OptionKind::kSwitch:
       if (option.id == OptionId::kOverlay) return ws.WsParam[param::kNoOverlay] > 0 ? "NO" : "YES";
-      return Trimmed(*SwitchField(ws, option.id));
+      return common::Trimmed(*SwitchField(ws, option.id));
     case OptionKind::kText:
       return option.id == OptionId::kDataPath ? ws.DataPath : ws.OwnerName;
     case OptionKind::kNumber:
-      return Trimmed(common::NumberText(*NumberField(ws, option.id)));
+      return common::Trimmed(common::NumberText(*NumberField(ws, option.id)));
     case OptionKind::kChoice: {
       float value = *NumberField(ws, option.id);
       if (option.id == OptionId::kMonitor) return value < 3 ? "colour" : "monochrome";
       for (const Choice& c : Choices(option.id))
         if (c.value == value) return c.text;
-      return Trimmed(common::NumberText(value));
+      return common::Trimmed(common::NumberText(value));
     }
   }
   return "";
@@ -245,7 +246,7 @@ std::string OptionValueHelp(const Option& option) {
 
 bool SetOption(common::WorksheetState& ws, const Option& option, std::string_view value,
                std::string& error) {
-  std::string text = Upper(Trimmed(value));
+  std::string text = common::Upper(common::Trimmed(value));
   error =
       option.name + " takes " + OptionValueHelp(option) + ", not \"" + std::string(value) + "\"";
   switch (option.kind) {
@@ -265,8 +266,8 @@ bool SetOption(common::WorksheetState& ws, const Option& option, std::string_vie
     }
     case OptionKind::kText:
       if (option.id == OptionId::kDataPath) return NormaliseDataPath(value, ws.DataPath);
-      if (Trimmed(value).size() > kLongestOwner) return false;
-      ws.OwnerName = Trimmed(value);
+      if (common::Trimmed(value).size() > kLongestOwner) return false;
+      ws.OwnerName = common::Trimmed(value);
       return true;
     case OptionKind::kNumber: {
       double number = 0;
@@ -316,7 +317,7 @@ void ApplyDefaultSettings(common::WorksheetState& ws) { common::ApplyDefaultSett
 
 void RepairSettings(common::WorksheetState& ws) {
   for (std::string& s : ws.SelectOption)
-    if (!IsSwitchText(s)) s = Trimmed(s) == "YES" ? kYes : kNo;
+    if (!IsSwitchText(s)) s = common::Trimmed(s) == "YES" ? kYes : kNo;
   if (!(ws.VorSpacing >= kLeastSpacing) || ws.VorSpacing > kMostSpacing)
     ws.VorSpacing = common::kDefaultSpacing;
   bool known = false;

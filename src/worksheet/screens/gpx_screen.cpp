@@ -1,5 +1,6 @@
 #include "worksheet/screens/gpx_screen.h"
 
+#include "common/text.h"
 #include "common/whole_file_write.h"
 #include "pc/key_codes.h"
 #include "routefiles/route_file_format.h"
@@ -23,8 +24,8 @@ bool IsHostPath(const std::string& name) { return name.find('/') != std::string:
 
 std::optional<std::string> FileName(WorksheetScreen& screen, const std::string& prompt) {
   std::optional<std::string> entry = screen.ReadLine(prompt, kLongestFileName, true);
-  if (!entry || Trimmed(*entry).empty()) return std::nullopt;
-  return Trimmed(*entry);
+  if (!entry || common::Trimmed(*entry).empty()) return std::nullopt;
+  return common::Trimmed(*entry);
 }
 
 GpxScreenResult Export(WorksheetRun& run) {
@@ -62,7 +63,8 @@ GpxScreenResult Import(WorksheetRun& run) {
                                    (count == 1 ? " row" : " rows") + " with the file's (Y/N)? "))
     return {};
   RouteRows::Snapshot before = run.rows().Take();
-  GpxImport imported = ImportRouteFile(*format, run.ws(), run.details(), run.rows(), text, *name);
+  RouteFileImport imported =
+      ImportRouteFile(*format, run.ws(), run.details(), run.rows(), text, *name);
   // An imported route can be taken back with U, like any change of the rows.
   if (imported.ok) run.RememberRows(std::move(before));
   return {imported.message, !imported.ok};

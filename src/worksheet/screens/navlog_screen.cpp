@@ -5,6 +5,8 @@
 
 #include "common/basic_format.h"
 #include "common/machine_routines.h"
+#include "common/printer_type.h"
+#include "common/text.h"
 #include "common/whole_file_write.h"
 #include "navlog/navlog_text.h"
 #include "worksheet/library/airway_files.h"
@@ -21,7 +23,6 @@ constexpr int kHeadingRow = 3;
 constexpr int kTotalsRow = 21;
 constexpr int kLastNoteRow = 23;
 constexpr int kPrinter = 1;
-constexpr int kNoPrinter = 10;
 constexpr int kLinesPerPage = 60;
 constexpr char kFormFeed = '\f';
 
@@ -66,12 +67,12 @@ std::string CurrentValue(const navlog::NavlogSettings& s, const std::string& nam
 }  // namespace
 
 NavlogScreen::NavlogScreen(WorksheetRun& run)
-    : run_(run), airways_(ReadAirwayFiles(run.machine().dos(), run.ws())) {
+    : run_(run), airways_(LibraryAirways(run.machine().dos(), run.ws())) {
   Rebuild();
 }
 
 void NavlogScreen::Rebuild() {
-  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.rows(), airways_);
+  log_ = RowsNavLog(run_.machine(), run_.ws(), run_.details(), run_.rows(), airways_);
 }
 
 void NavlogScreen::Refuse(const std::string& why) {
@@ -137,7 +138,7 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
         run_.screen().ReadLine(prompt, k.longest, true, CurrentValue(settings, k.name, cursor_),
                                WorksheetScreen::Initial::kReplace);
     if (!typed) return true;
-    std::string value = Trimmed(*typed);
+    std::string value = common::Trimmed(*typed);
     if (value.empty() && name.starts_with("wind.")) value = "route";
     if (value.empty() && name == "date") value = "today";
     std::string error;
@@ -153,8 +154,8 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
 }
 
 void NavlogScreen::Print() {
-  if (run_.ws().WsParam[common::param::kPrinterType] == kNoPrinter) {
-    Refuse("No printer is set: choose one on the options screen (O)");
+  if (common::PrinterIs(run_.ws(), common::PrinterType::kNone)) {
+    Refuse(common::kNoPrinterMessage);
     return;
   }
   std::string title = log_.legs.front().from + " - " + log_.legs.back().to;
@@ -178,13 +179,13 @@ void NavlogScreen::Print() {
 void NavlogScreen::WriteBriefing() {
   std::optional<std::string> entry =
       run_.screen().ReadLine("Briefing to write (.PDF): ", kLongestFileName, true);
-  if (!entry || Trimmed(*entry).empty()) return;
-  std::string name = Trimmed(*entry);
+  if (!entry || common::Trimmed(*entry).empty()) return;
+  std::string name = common::Trimmed(*entry);
   // The dialog goes through the stand-in's drives; the shell command takes
   // the host's paths.
   if (name.find('/') != std::string::npos)
     return Refuse("B takes DOS names (D:\\BRIEF.PDF); a host path: vxrt brief PATH");
-  if (!Upper(name).ends_with(".PDF")) return Refuse("A briefing is a .PDF file: " + name);
+  if (!common::Upper(name).ends_with(".PDF")) return Refuse("A briefing is a .PDF file: " + name);
   pc::Dos& dos = run_.machine().dos();
   if (dos.FileExists(name) && !Confirmed(run_.screen(), "Replace " + name + " (Y/N)? ")) return;
   std::string why;

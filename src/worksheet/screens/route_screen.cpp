@@ -4,6 +4,7 @@
 
 #include "common/basic_format.h"
 #include "common/lat_lon_text.h"
+#include "common/text.h"
 #include "worksheet/route_io/route_string_rows.h"
 #include "worksheet/rows/point_search.h"
 #include "worksheet/rows/route_reverse.h"
@@ -108,7 +109,7 @@ void RouteScreen::AddPoint(int at) {
   }
   std::optional<std::string> entry =
       run_.screen().ReadLine("Point or route string: ", kLongestEntry, true);
-  if (!entry || Trimmed(*entry).empty()) return;
+  if (!entry || common::Trimmed(*entry).empty()) return;
   if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
     RouteStringInsert added = InsertRouteString(run_, at, *entry);
     if (added.ok)
@@ -119,12 +120,12 @@ void RouteScreen::AddPoint(int at) {
   }
   std::vector<int> found = FindPoints(run_.ws(), run_.details(), *entry);
   if (found.empty()) {
-    Refuse("Not in the library: " + Trimmed(*entry));
+    Refuse("Not in the library: " + common::Trimmed(*entry));
     return;
   }
   int chosen = found.front();
   if (found.size() > 1) {
-    std::optional<int> pick = ChoosePoint(run_, found, Trimmed(*entry));
+    std::optional<int> pick = ChoosePoint(run_, found, common::Trimmed(*entry));
     if (!pick) return;
     chosen = *pick;
   }

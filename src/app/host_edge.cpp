@@ -1,17 +1,21 @@
-#include "worksheet/sibling_module.h"
+#include "app/host_edge.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "common/worksheet_block.h"
 #include "pc/host/host_file.h"
 #include "pc/host/process.h"
 
-namespace worksheet {
+namespace app {
 
 namespace {
 constexpr int kExitScriptEnded = 3;
 }  // namespace
 
-bool RunSiblingModule(app::Session& session, const std::string& program, std::string& error) {
-  const app::CommandLine& cl = session.command_line;
+bool RunSiblingModule(Session& session, const std::string& program, std::string& error) {
+  const CommandLine& cl = session.command_line;
   if (!session.save_block()) {
     error = "cannot save the worksheet block " + cl.block;
     return false;
@@ -45,4 +49,23 @@ bool RunSiblingModule(app::Session& session, const std::string& program, std::st
   return true;
 }
 
-}  // namespace worksheet
+std::optional<std::string> ReadHostFile(const std::string& path) {
+  if (pc::host::IsDirectory(path)) {
+    errno = EISDIR;
+    return std::nullopt;
+  }
+  return pc::host::ReadWholeFile(path);
+}
+
+bool WriteHostFile(const std::string& path, std::string_view bytes) {
+  return pc::host::WriteFileAtomically(path, bytes);
+}
+
+std::optional<uint64_t> HostFileSize(const std::string& path) {
+  std::error_code error;
+  uint64_t size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return size;
+}
+
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "worksheet/route_io/gpx_match.h"
+#include "worksheet/route_io/route_match.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
 #include "common/route_gpx.h"
+#include "common/text.h"
 #include "worksheet/rows/lat_lon_text.h"
 #include "worksheet/rows/point_search.h"
 
@@ -28,27 +29,35 @@ struct Candidate {
   double distance = 0;
 };
 
-std::vector<std::string> PointLabels(const gpx::Point& p) {
+std::vector<std::string> PointLabels(const route::Point& p) {
   std::vector<std::string> labels;
-  for (const std::string* text : {&p.name, &p.comment, &p.description})
-    if (std::string label = Upper(Trimmed(*text)); !label.empty()) labels.push_back(label);
+  for (const std::string* text : {&p.name, &p.ident})
+    if (std::string label = common::Upper(common::Trimmed(*text)); !label.empty())
+      labels.push_back(label);
   return labels;
+}
+
+// The name a row of the point would show: its name, else its identifier.
+std::string PointName(const route::Point& p) {
+  std::string name = common::Trimmed(p.name);
+  return name.empty() ? common::Trimmed(p.ident) : name;
 }
 
 std::vector<std::string> LibraryLabels(const common::WorksheetState& ws,
                                        const LibraryDetailsTable& details, int n,
                                        const std::string& row_name) {
-  std::vector<std::string> labels{Upper(row_name)};
+  std::vector<std::string> labels{common::Upper(row_name)};
   if (n > lib::kIntersectionBase) {
-    labels.push_back(
-        Upper(Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])));
+    labels.push_back(common::Upper(
+        common::Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])));
     return labels;
   }
   const LibraryDetails& d = details.Get(n);
   std::string name12 = common::LibraryIdent(ws, n);
   for (const std::string& text :
        {d.ident, d.full_ident, d.name, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
-    if (std::string label = Upper(Trimmed(text)); !label.empty()) labels.push_back(label);
+    if (std::string label = common::Upper(common::Trimmed(text)); !label.empty())
+      labels.push_back(label);
   return labels;
 }
 
@@ -62,7 +71,7 @@ bool Shares(const std::vector<std::string>& a, const std::vector<std::string>& b
 std::vector<int> NumbersToTry(const common::WorksheetState& ws) {
   std::vector<int> numbers = NumbersInUse(ws);
   for (int i = 1; i <= lib::kIntersectionCount; ++i)
-    if (!Trimmed(ws.IntersectionName[static_cast<size_t>(i)]).empty())
+    if (!common::Trimmed(ws.IntersectionName[static_cast<size_t>(i)]).empty())
       numbers.push_back(lib::kIntersectionBase + i);
   return numbers;
 }
@@ -97,11 +106,11 @@ double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
 }
 
 std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
-                                     const LibraryDetailsTable& details, const gpx::Point& point) {
+                                     const LibraryDetailsTable& details,
+                                     const route::Point& point) {
   std::vector<std::string> labels = PointLabels(point);
   if (labels.empty()) return std::nullopt;
-  std::string name = Upper(Trimmed(point.name));
-  std::string type = Upper(Trimmed(point.type));
+  std::string name = common::Upper(PointName(point));
   std::optional<Candidate> best;
   for (int n : NumbersToTry(ws)) {
     common::WorksheetState::Position pos = PositionOf(ws, n);
@@ -114,8 +123,8 @@ std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
     const std::string& row_name = row->text[column::kName];
     if (!Shares(labels, LibraryLabels(ws, details, n, row_name))) continue;
     Candidate c{n, 0, distance};
-    if (!type.empty() && Upper(common::GpxPointType(ws, n)) == type) c.score += 2;
-    if (!name.empty() && Upper(row_name) == name) c.score += 1;
+    if (common::LibraryPointKind(ws, n) == point.kind) c.score += 2;
+    if (!name.empty() && common::Upper(row_name) == name) c.score += 1;
     if (!best || c.score > best->score || (c.score == best->score && c.distance < best->distance))
       best = c;
   }
@@ -123,16 +132,30 @@ std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
   return best->number;
 }
 
-RowContent OwnPointRow(const gpx::Point& point, int n) {
+RowContent OwnPointRow(const route::Point& point, int n) {
   std::string name;
-  for (const std::string* text : {&point.name, &point.comment, &point.description})
-    if (name.empty()) name = Trimmed(RowText(*text));
+  for (const std::string* text : {&point.name, &point.ident})
+    if (name.empty()) name = common::Trimmed(RowText(*text));
   if (name.empty()) name = "POINT " + std::to_string(n);
   RowContent row;
-  row.text[column::kName] = Trimmed(name.substr(0, std::min(kNameLength, name.size())));
+  row.text[column::kName] = common::Trimmed(name.substr(0, std::min(kNameLength, name.size())));
   row.text[column::kLatitude] = LatitudeText(static_cast<float>(point.latitude));
   row.text[column::kLongitude] = LongitudeText(static_cast<float>(-point.longitude));
   return row;
+}
+
+MatchedRows MatchRoute(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                       const route::Route& route) {
+  MatchedRows matched;
+  for (size_t i = 0; i < route.points.size(); ++i) {
+    const route::Point& p = route.points[i];
+    std::optional<int> n = MatchLibraryPoint(ws, details, p);
+    std::optional<RowContent> row;
+    if (n) row = PointRow(ws, details, *n);
+    if (!row) ++matched.own;
+    matched.rows.push_back(row ? *row : OwnPointRow(p, static_cast<int>(i + 1)));
+  }
+  return matched;
 }
 
 }  // namespace worksheet

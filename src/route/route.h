@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace route {
+
+// What kind of point it is, as the route files tell them apart.
+enum class PointKind { kAirport, kVor, kNdb, kOther, kFix, kUser };
+
+// The figures of the leg that ends at a point, where a log has worked them.
+struct LegFigures {
+  double distance_nm = 0;
+  // None on a leg of no length.
+  std::optional<int> true_course, magnetic_course;  // whole degrees 001..360
+  bool operator==(const LegFigures&) const = default;
+};
+
+struct Point {
+  std::string ident;  // KSEA, SEA, ALDER; empty for a point of no library entry
+  std::string name;   // the name a worksheet row shows ("SEATTLE SEA")
+  PointKind kind = PointKind::kUser;
+  double latitude = 0;   // decimal degrees, north positive
+  double longitude = 0;  // east positive, as the files have it
+  // The airway that leads to this point from the one before ("V23"), with
+  // the MEA of its segment in feet (0 on a Jet route); empty: direct.
+  std::string airway;
+  int airway_mea_ft = 0;
+  std::string region{};  // the ICAO region ("K1"); empty where unknown
+  // Whether following that airway from where it was joined on to the next
+  // point passes this one anyway: a route string may leave it out
+  // ("SEA V23 BTG" for SEA, MCKEN, ..., BTG).
+  bool airway_passes = false;
+  std::optional<LegFigures> leg{};  // of the leg ending here
+  bool operator==(const Point&) const = default;
+};
+
+// One route: what the rows become for every file, string and log, and what
+// every reader gives back.
+struct Route {
+  std::vector<Point> points;
+  bool operator==(const Route&) const = default;
+};
+
+}  // namespace route
