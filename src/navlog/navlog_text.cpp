@@ -11,7 +11,6 @@ namespace navlog {
 
 namespace {
 
-constexpr char kNoCourse[] = "---";
 constexpr size_t kPageWidth = 80;
 // Between the last column before a note and the note.
 constexpr size_t kNoteGap = 2;
