@@ -16,16 +16,17 @@ for arg in "$@"; do
   case "$arg" in
     --with-sanitizers) sanitizers=yes ;;
     --quiet) quiet=yes ;;
-    --programs) targets=(--target vxrt vxaws vxazl vxnav rxsim vxprint) ;;
+    --programs) targets=(--target vxrt vxaws vxazl vxnav rxsim vxprint man_pages) ;;
     *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
 
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
-          libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev tmux
+          libgmock-dev libbenchmark-dev zlib1g-dev libzip-dev unzip libpng-dev tmux
           libpugixml-dev gpsbabel libxml2-utils
           libsdl2-dev xvfb xterm
           clang-14 libfuzzer-14-dev clang-format-14
+          help2man desktop-file-utils bash-completion dpkg-dev
           libcairo2-dev poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

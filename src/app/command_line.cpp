@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/known_settings.h"
+
 namespace app {
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -19,11 +21,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
     std::string v;
     if (arg == "--help" || arg == "-h") {
       cl.help = true;
+    } else if (arg == "--version") {
+      cl.version = true;
     } else if (arg == "--config") {
       if (!value(cl.config)) return std::nullopt;
       cl.config_given = true;
     } else if (arg == "--block") {
       if (!value(cl.block)) return std::nullopt;
+      cl.block_given = true;
     } else if (arg == "--display") {
       if (!value(v)) return std::nullopt;
       if (v != "terminal" && v != "window" && v != "headless") {
@@ -81,8 +86,9 @@ std::string Usage(const std::string& program, const std::string& summary,
   return "Usage: " + program + " [options]" + (arguments_help.empty() ? "" : " [command]") + "\n" +
          summary +
          "\n\nOptions:\n"
-         "  --config FILE       settings file (default vx.ini in the working folder)\n"
-         "  --block FILE        worksheet block file (default worksheet.blk)\n"
+         "  --config FILE       settings file (default: see Files below)\n"
+         "  --block FILE        worksheet block file (default worksheet.blk in the\n"
+         "                      pilot's folder)\n"
          "  --display terminal|window|headless\n"
          "                      where the screen goes (default terminal); F12\n"
          "                      saves the screen as screen-DATE-TIME.png\n"
@@ -95,17 +101,34 @@ std::string Usage(const std::string& program, const std::string& summary,
          "  --virtual-clock     time passes only while the program waits (tests)\n"
          "  --dump-screen FILE  at exit, write the screen: 25 text rows, a blank\n"
          "                      line, 25 rows of attributes in hex\n"
-         "  --dump-picture FILE at exit, save the screen as a PNG picture: a\n"
+         "  --dump-picture FILE\n"
+         "                      at exit, save the screen as a PNG picture: a\n"
          "                      graphics screen at its own resolution, a text\n"
          "                      screen drawn with the 8 x 16 font\n"
          "  --no-chain          do not start the next program: save the block,\n"
          "                      print the program's name and exit\n"
          "  --set SECTION.KEY=VALUE\n"
          "                      override one setting of the settings file\n"
-         "  --help              this text\n" +
-         arguments_help +
-         "\nExit codes: 0 done, 1 failure, 2 bad command line, 3 the key script ran\n"
-         "out while the program waited for a key (headless only).\n";
+         "  --help              this text\n"
+         "  --version           the program's version and the commit it was built from\n" +
+         arguments_help + SettingsHelp() +
+         "\nExit status:\n"
+         "  0 done, 1 failure, 2 bad command line, 3 the key script ran out while the\n"
+         "  program waited for a key (headless only).\n"
+         "\nFiles:\n"
+         "  Settings come from the first of: --config FILE; vx.ini in the working\n"
+         "  folder; $XDG_CONFIG_HOME/flightplanner/vx.ini (by default\n"
+         "  ~/.config/flightplanner/vx.ini); else built-in settings, in which drive\n"
+         "  C: is the pilot's folder and D: the library installed with the programs\n"
+         "  (PREFIX/share/flightplanner/data for PREFIX/bin). A working folder with\n"
+         "  vx.ini is a planning folder and the pilot's folder: everything is there\n"
+         "  as named. Elsewhere the pilot's folder is $XDG_DATA_HOME/flightplanner\n"
+         "  (by default ~/.local/share/flightplanner), made on first use. It holds\n"
+         "  the block worksheet.blk, the user waypoints vxurnd.dat, the LORAN route\n"
+         "  sets vxazl.dat and options vxazctrl.dat, and the copy of the library's\n"
+         "  vxvrnd.dat (renewed when the library's differs); relative drive folders\n"
+         "  of the settings start there. In vx.ini, ~ and $HOME stand for the home\n"
+         "  folder in drive folders and in file:, device: and pty: targets.\n";
 }
 
 }  // namespace app

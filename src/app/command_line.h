@@ -11,6 +11,7 @@ struct CommandLine {
   std::string config = "vx.ini";
   bool config_given = false;
   std::string block = "worksheet.blk";
+  bool block_given = false;
   std::optional<std::string> display;
   std::optional<std::string> keys;
   bool virtual_clock = false;
@@ -18,6 +19,7 @@ struct CommandLine {
   std::optional<std::string> dump_picture;
   bool no_chain = false;
   bool help = false;
+  bool version = false;
   std::vector<std::pair<std::string, std::string>> settings;  // --set
   std::vector<std::string> arguments;                         // the rest
 

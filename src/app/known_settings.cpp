@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "pc/key_script.h"
@@ -19,6 +20,7 @@ struct KnownSetting {
   // kOneOf: the values, a trailing ':' for a prefix ("file:").
   std::vector<std::string> values;
   std::string described;  // how the message names them
+  std::string help;       // for --help: what it does
 };
 
 const std::vector<KnownSetting>& Known() {
@@ -26,30 +28,36 @@ const std::vector<KnownSetting>& Known() {
       {"printer.target",
        Takes::kOneOf,
        {"none", "file:", "device:", "command:"},
-       "none, file:PATH, device:PATH or command:COMMAND"},
+       "none, file:PATH, device:PATH or command:COMMAND",
+       "where LPT1's bytes go: a file, a device or a command"},
       {"display.backend",
        Takes::kOneOf,
        {"terminal", "window", "headless"},
-       "terminal, window or headless"},
+       "terminal, window or headless",
+       "where the screen goes"},
       {"display.pictures",
        Takes::kOneOf,
        {"auto", "sixel", "kitty", "symbols", "text"},
-       "auto, sixel, kitty, symbols or text"},
-      {"display.sound", Takes::kSwitch, {}, ""},
+       "auto, sixel, kitty, symbols or text",
+       "how the terminal shows a graphic screen"},
+      {"display.sound", Takes::kSwitch, {}, "", "the speaker's tones in the window"},
       {"brief.page",
        Takes::kOneOf,
        {"letter", "a4", "a5", "kneeboard"},
-       "letter, a4, a5 or kneeboard"},
-      {"clock.virtual", Takes::kSwitch, {}, ""},
-      {"keys.script", Takes::kKeyScript, {}, ""},
+       "letter, a4, a5 or kneeboard",
+       "the paper of vxrt brief"},
+      {"clock.virtual", Takes::kSwitch, {}, "", "time passes only while the program waits"},
+      {"keys.script", Takes::kKeyScript, {}, "", "keys typed first, as --keys"},
       {"serial.com1",
        Takes::kOneOf,
        {"none", "device:", "pty", "pty:"},
-       "none, device:PATH, pty or pty:LINKPATH"},
+       "none, device:PATH, pty or pty:LINKPATH",
+       "COM1's line: a serial device or a pseudo-terminal"},
       {"serial.com2",
        Takes::kOneOf,
        {"none", "device:", "pty", "pty:"},
-       "none, device:PATH, pty or pty:LINKPATH"},
+       "none, device:PATH, pty or pty:LINKPATH",
+       "COM2's line"},
   };
   return known;
 }
@@ -71,6 +79,18 @@ bool OneOf(const KnownSetting& setting, const std::string& value) {
       return true;
   }
   return false;
+}
+
+// "none, file:PATH or command:COMMAND" as "none|file:PATH|command:COMMAND".
+std::string ChoicesOf(std::string_view described) {
+  std::string choices;
+  for (size_t i = 0; i < described.size();) {
+    std::string_view rest = described.substr(i);
+    size_t skip = rest.starts_with(", ") ? 2 : rest.starts_with(" or ") ? 4 : 0;
+    choices += skip ? '|' : described[i];
+    i += skip ? skip : 1;
+  }
+  return choices;
 }
 
 }  // namespace
@@ -103,6 +123,26 @@ std::string SettingProblem(const std::string& key, const std::string& value) {
   std::vector<std::string> names = {"drives.c", "drives.d"};
   for (const KnownSetting& setting : Known()) names.push_back(setting.key);
   return pc::NoSuchSetting(key, names, "the README's settings");
+}
+
+std::string SettingsHelp() {
+  auto row = [](const std::string& name, const std::string& text) {
+    std::string padded = "  " + name;
+    padded.resize(22, ' ');
+    return padded + text + "\n";
+  };
+  std::string text =
+      "\nSettings (vx.ini: [section] then key = value; or --set section.key=value):\n";
+  text += row("drives.A..drives.Z", "the host folder of a DOS drive letter;");
+  text += row("", "unset: C: the pilot's folder, D: the installed library");
+  for (const KnownSetting& setting : Known()) {
+    std::string values = setting.takes == Takes::kSwitch      ? "yes|no"
+                         : setting.takes == Takes::kKeyScript ? "a key script"
+                                                              : ChoicesOf(setting.described);
+    text += row(setting.key, setting.help + ";");
+    text += row("", "takes " + values);
+  }
+  return text;
 }
 
 }  // namespace app

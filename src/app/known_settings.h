@@ -9,4 +9,7 @@ namespace app {
 // \"maybe\""). Empty when it is a setting and a value of it.
 std::string SettingProblem(const std::string& key, const std::string& value);
 
+// Every setting with the values it takes, for --help.
+std::string SettingsHelp();
+
 }  // namespace app

@@ -13,11 +13,23 @@
 #include "pc/host/printer_targets.h"
 #include "pc/host/serial_lines.h"
 #include "pc/host/terminal_display.h"
+#include "pc/host/user_folders.h"
 #include "pc/host/window_display.h"
 
 namespace app {
 
 namespace {
+
+// A printer or serial target's path with "~" and "$HOME" put in:
+// "file:~/printer.out", "device:$HOME/ttyS0", "pty:~/longranger".
+std::string WithHome(const std::string& target) {
+  for (const char* kind : {"file:", "device:", "pty:"}) {
+    std::string prefix = kind;
+    if (target.compare(0, prefix.size(), prefix) == 0)
+      return prefix + pc::host::ExpandHome(target.substr(prefix.size()));
+  }
+  return target;
+}
 
 // Told by the first program of a chain; the programs it starts keep quiet.
 constexpr char kSettingsToldVariable[] = "VX_SETTINGS_TOLD";
@@ -25,7 +37,7 @@ constexpr char kSettingsToldVariable[] = "VX_SETTINGS_TOLD";
 // What is wrong in the settings file is told on standard error, line by
 // line, before any screen is up, and left out, so that the setting's default
 // holds.
-void DropFileProblems(const CommandLine& cl, pc::Settings& settings,
+void DropFileProblems(const std::string& config, pc::Settings& settings,
                       std::vector<pc::Settings::Problem> problems) {
   for (const std::string& key : settings.Keys()) {
     int line = settings.Line(key);
@@ -39,18 +51,21 @@ void DropFileProblems(const CommandLine& cl, pc::Settings& settings,
   std::stable_sort(problems.begin(), problems.end(),
                    [](const auto& a, const auto& b) { return a.line < b.line; });
   for (const pc::Settings::Problem& problem : problems)
-    std::cerr << program_invocation_short_name << ": " << cl.config << ", line " << problem.line
+    std::cerr << program_invocation_short_name << ": " << config << ", line " << problem.line
               << ": " << problem.what << "\n";
   ::setenv(kSettingsToldVariable, "1", 1);
 }
 
-bool LoadSettings(const CommandLine& cl, pc::Settings& settings, std::string& error) {
-  if (std::optional<std::string> text = pc::host::ReadWholeFile(cl.config)) {
+bool LoadSettings(const CommandLine& cl, const FilePlaces& places, pc::Settings& settings,
+                  std::string& error) {
+  const std::string& config = places.config.path;
+  if (std::optional<std::string> text =
+          config.empty() ? std::nullopt : pc::host::ReadWholeFile(config)) {
     std::vector<pc::Settings::Problem> problems;
     settings.LoadText(*text, problems);
-    DropFileProblems(cl, settings, std::move(problems));
-  } else if (cl.config_given) {
-    error = "cannot read the settings file " + cl.config;
+    DropFileProblems(config, settings, std::move(problems));
+  } else if (places.config_required) {
+    error = "cannot read the settings file " + config;
     return false;
   }
   for (const auto& [key, value] : cl.settings) settings.Set(key, value);
@@ -95,7 +110,7 @@ bool MakeSerialLines(const pc::Settings& settings,
     std::string key = "serial.com" + std::to_string(com);
     std::string note;
     auto& line = lines[static_cast<size_t>(com - 1)];
-    line = pc::host::MakeSerialLine(settings.GetOr(key, "none"), error, note);
+    line = pc::host::MakeSerialLine(WithHome(settings.GetOr(key, "none")), error, note);
     if (!error.empty()) {
       error = key + ": " + error;
       return false;
@@ -108,8 +123,15 @@ bool MakeSerialLines(const pc::Settings& settings,
 }  // namespace
 
 std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& settings,
-                                          std::string& error) {
-  if (!LoadSettings(cl, settings, error)) return nullptr;
+                                          std::string& error, const FilePlaces* places_given) {
+  FilePlaces places;
+  if (places_given) {
+    places = *places_given;
+  } else {
+    places.config = {cl.config, "--config"};
+    places.config_required = cl.config_given;
+  }
+  if (!LoadSettings(cl, places, settings, error)) return nullptr;
 
   std::optional<pc::KeyScript> script;
   if (std::optional<std::string> keys = settings.Get("keys.script")) {
@@ -121,7 +143,7 @@ std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& s
     }
   }
   std::unique_ptr<pc::PrinterTarget> printer =
-      pc::host::MakePrinterTarget(settings.GetOr("printer.target", "none"), error);
+      pc::host::MakePrinterTarget(WithHome(settings.GetOr("printer.target", "none")), error);
   if (!printer) return nullptr;
   std::array<std::unique_ptr<pc::SerialLine>, pc::SerialPorts::kPorts> lines;
   if (!MakeSerialLines(settings, lines, error)) return nullptr;
@@ -132,10 +154,9 @@ std::unique_ptr<pc::Machine> SetUpMachine(const CommandLine& cl, pc::Settings& s
       settings.GetBool("clock.virtual", false) ? pc::Clock::Kind::kVirtual : pc::Clock::Kind::kReal;
   auto machine = std::make_unique<pc::Machine>(clock, std::move(display), std::move(printer),
                                                pc::host::RealHostServices());
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    std::string fallback = letter == 'C' ? "." : "";  // C: is the working folder
-    machine->dos().MapDrive(letter, settings.GetOr(std::string("drives.") + letter, fallback));
-  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter)
+    machine->dos().MapDrive(letter, DriveChoice(places, settings, letter).path);
+  machine->dos().SetWorkingFolder(places.pilot_folder.path);
   machine->keyboard().SetScript(std::move(script));
   for (int com = 1; com <= pc::SerialPorts::kPorts; ++com)
     machine->serial().Connect(com, std::move(lines[static_cast<size_t>(com - 1)]));

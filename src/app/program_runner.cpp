@@ -8,6 +8,7 @@
 #include "app/known_settings.h"
 #include "app/machine_setup.h"
 #include "app/quit_exit.h"
+#include "app/version.h"
 #include "common/chain.h"
 #include "common/stored_values.h"
 #include "common/worksheet_block.h"
@@ -85,6 +86,10 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cout << Usage(info.name, info.summary, info.arguments_help);
     return 0;
   }
+  if (cl->version) {
+    std::cout << VersionText(info.name);
+    return 0;
+  }
   if (!cl->arguments.empty() && info.arguments_help.empty()) {
     std::cerr << info.name << ": takes no arguments (" << cl->arguments.front() << ")\n";
     return kExitUsage;
@@ -97,6 +102,12 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
       bad_setting = true;
     }
   if (bad_setting) return kExitUsage;
+  const FilePlaces places = FindFilePlaces(*cl);
+  cl->block = places.block.path;
+  if (!MakePilotFolder(places, error)) {
+    std::cerr << info.name << ": " << error << "\n";
+    return kExitFailure;
+  }
   std::unique_ptr<pc::host::BlockLock> block_lock;
   if (!(info.only_reads && info.only_reads(cl->arguments))) {
     auto wait = cl->arguments.empty() ? std::chrono::milliseconds(0) : kCommandLockWait;
@@ -107,7 +118,9 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     }
   }
   pc::Settings settings;
-  std::unique_ptr<pc::Machine> machine = SetUpMachine(*cl, settings, error);
+  std::unique_ptr<pc::Machine> machine = SetUpMachine(*cl, settings, error, &places);
+  if (machine && !RefreshLibraryCopies(places, machine->dos().DriveFolder('D'), error))
+    machine.reset();
   if (!machine) {
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
@@ -140,9 +153,15 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     else
       ShowStartNotice(*machine, text);
   };
-  Session session{*machine, *block,     *cl,
-                  settings, save_block, block_file && block->WorksheetMark.size() >= kShortestMark,
-                  notice,   ""};
+  Session session{*machine,
+                  *block,
+                  *cl,
+                  settings,
+                  places,
+                  save_block,
+                  block_file && block->WorksheetMark.size() >= kShortestMark,
+                  notice,
+                  ""};
   // A print command's complaint that no screen showed is told at the end.
   machine->printer().OnUntakenComplaint([&info](const std::string& complaint) {
     std::cerr << info.name << ": printer: " << complaint << "\n";

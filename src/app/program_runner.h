@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/file_places.h"
 #include "common/worksheet_state.h"
 #include "pc/machine.h"
 #include "pc/settings.h"
@@ -32,6 +33,8 @@ struct Session {
   common::WorksheetState& block;
   const CommandLine& command_line;
   const pc::Settings& settings;
+  // Where the settings, the pilot's folder, the block and the drives are.
+  const FilePlaces& places;
   // Writes the block file now (atomically); false when it could not.
   std::function<bool()> save_block;
   // False when the block does not come from the worksheet: no block file,

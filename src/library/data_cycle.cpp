@@ -161,6 +161,19 @@ std::optional<long> CycleFirstDay(std::string_view cycle) {
   return first;
 }
 
+std::string CycleOfDay(long day) {
+  const long reference = DayNumber(kReferenceYear, kReferenceMonth, kReferenceDay);
+  long steps = (day - reference) / kCycleDays;
+  if (reference + steps * kCycleDays > day) --steps;  // division rounds toward zero
+  const long first = reference + steps * kCycleDays;
+  const int year = YearOfDay(first);
+  // Cycles of that year that began before this one, this one included.
+  long number = 1;
+  while (YearOfDay(first - number * kCycleDays) == year) ++number;
+  const std::string text = std::to_string(number);
+  return std::to_string(year) + "." + (number < 10 ? "0" : "") + text;
+}
+
 std::string CycleText(std::string_view cycle, long today) {
   const auto first = CycleFirstDay(cycle);
   if (!first) return "data cycle unknown";

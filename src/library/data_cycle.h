@@ -52,6 +52,8 @@ long DayNumber(int year, int month, int day);
 // The first day (as DayNumber) of cycle "YYYY.CC"; nothing for a text that
 // names no cycle.
 std::optional<long> CycleFirstDay(std::string_view cycle);
+// The cycle in force on a day (as DayNumber): "2026.13".
+std::string CycleOfDay(long day);
 // "data 2013.10", with " out of date" once its 28 days are over on today;
 // "data cycle unknown" for an empty or unknown cycle.
 std::string CycleText(std::string_view cycle, long today);

@@ -166,13 +166,13 @@ bool SetNavlogSetting(NavlogSettings& settings, std::string_view name, std::stri
 }
 
 std::string NavlogSettingsHelp() {
-  return "    tas          true airspeed, knots 0..999 (0: none)\n"
-         "    wind         the route's wind DIR/SPEED, degrees true and knots (270/25)\n"
-         "    wind.N       the wind of leg N (rows N to N+1), or route for the route's\n"
-         "    fuel         fuel burn an hour (any unit: gallons, litres, pounds)\n"
-         "    onboard      fuel on board at departure, in the same unit\n"
-         "    reserve      reserve to keep at the destination, minutes 0..600\n"
-         "    date         date of the flight YYYY-MM-DD, or today\n";
+  return "    tas           true airspeed, knots 0..999 (0: none)\n"
+         "    wind          the route's wind DIR/SPEED, degrees true and knots (270/25)\n"
+         "    wind.N        the wind of leg N (rows N to N+1), or route for the route's\n"
+         "    fuel          fuel burn an hour (any unit: gallons, litres, pounds)\n"
+         "    onboard       fuel on board at departure, in the same unit\n"
+         "    reserve       reserve to keep at the destination, minutes 0..600\n"
+         "    date          date of the flight YYYY-MM-DD, or today\n";
 }
 
 std::optional<Wind> ParseWind(std::string_view text) {

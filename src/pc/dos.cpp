@@ -125,7 +125,7 @@ std::string Dos::DriveFolder(char letter) const {
 Dos::Resolved Dos::Resolve(std::string_view path) const {
   path = CutAtNul(path);
   Resolved r;
-  std::string current = ".";
+  std::string current = working_folder_;
   if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
     r.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
     const std::string& folder = drives_[static_cast<size_t>(r.drive - 'A')];

@@ -29,10 +29,14 @@ class Dos {
   Dos(Memory& memory, Interrupts& interrupts, HostFiles& files, HostPrograms& programs);
 
   // A drive letter stands for a host folder; an empty folder unmaps it.
-  // Paths without a drive letter are relative to the process's working folder.
+  // Paths without a drive letter are relative to the working folder.
   void MapDrive(char letter, std::string host_folder);
   // The host folder of a drive; empty when it is mapped to none.
   std::string DriveFolder(char letter) const;
+  // The host folder that paths without a drive letter start from: the DOS
+  // current directory ("." the process's own working folder).
+  void SetWorkingFolder(std::string host_folder) { working_folder_ = std::move(host_folder); }
+  const std::string& WorkingFolder() const { return working_folder_; }
 
   // error: 0, a DOS error code, or kFailOnInt24 after a failed critical error.
   std::optional<DosFile> Open(std::string_view path, OpenMode mode, int& error);
@@ -90,6 +94,7 @@ class Dos {
   HostFiles& files_;
   HostPrograms& programs_;
   std::array<std::string, 26> drives_;
+  std::string working_folder_ = ".";
   FarPointer dta_{0x0100, 0x0080};  // the program segment prefix's own area
   std::vector<Search> searches_;
   std::optional<int> terminated_with_;

@@ -4,6 +4,7 @@
 #include "app/host_edge.h"
 #include "app/program_runner.h"
 #include "worksheet/commands/commands.h"
+#include "worksheet/commands/where_command.h"
 #include "worksheet/run/worksheet_run.h"
 
 namespace {
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
                                       session.settings.GetOr("brief.page", "kneeboard")};
         worksheet::WorksheetRun run(session.machine, session.block, host);
         if (session.command_line.arguments.empty()) return run.RunScreens();
+        if (worksheet::IsWhereCommand(session.command_line.arguments)) {
+          std::cout << worksheet::WhereText(session);
+          return 0;
+        }
         worksheet::HostFiles files{app::ReadHostFile, app::WriteHostFile, app::HostFileSize};
         worksheet::CommandOutcome outcome =
             worksheet::RunCommand(run, session.command_line.arguments, files);

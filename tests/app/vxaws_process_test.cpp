@@ -14,6 +14,8 @@ using testing_support::TempDir;
 
 class VxawsProcess : public ::testing::Test {
  protected:
+  // A planning folder: the block is the folder's own.
+  VxawsProcess() { dir_.Write("vx.ini", ""); }
   void WriteBlock(const std::string& mark, const std::string& data_path) {
     common::WorksheetState ws;
     ws.WorksheetMark = mark;
@@ -52,7 +54,8 @@ TEST_F(VxawsProcess, AltQAtTheDiskPromptWritesNinetyNineAndChainsToTheWorksheet)
 }
 
 TEST_F(VxawsProcess, ARunOutOfKeysEndsWithCodeThreeAndDumpsTheScreen) {
-  WriteBlock("VX", "D:");  // D: mapped to nothing: the prompt waits
+  dir_.Write("vx.ini", "[drives]\nD =\n");  // D: mapped to nothing: the prompt waits
+  WriteBlock("VX", "D:");
   auto result = RunProgram("vxaws", Headless({"--keys", "a"}), dir_.Str());
   EXPECT_EQ(result.exit_code, 3) << result.out;
   std::string dump = dir_.Read("screen.txt");

@@ -51,8 +51,14 @@ TEST(DataCycle, CyclesBeginOnTheirAiracDatesAndLastTwentyEightDays) {
       {"2013.10", 2013, 9, 19}, {"2025.10", 2025, 10, 2},
   };
   for (const auto& d : dates) {
-    ASSERT_EQ(CycleFirstDay(d.cycle), DayNumber(d.year, d.month, d.day)) << d.cycle;
+    const long day = DayNumber(d.year, d.month, d.day);
+    ASSERT_EQ(CycleFirstDay(d.cycle), day) << d.cycle;
+    // The cycle of a date: from its first day to its last, not the next.
+    EXPECT_EQ(vx::library::CycleOfDay(day), d.cycle);
+    EXPECT_EQ(vx::library::CycleOfDay(day + 27), d.cycle);
+    EXPECT_NE(vx::library::CycleOfDay(day - 1), d.cycle);
   }
+  EXPECT_EQ(vx::library::CycleOfDay(DayNumber(2019, 12, 31)), "2019.13");
   for (const char* none : {"2021.14", "2013.00", "2013.1", "1310", "", "abcd.ef"}) {
     EXPECT_FALSE(CycleFirstDay(none)) << none;
   }

@@ -30,6 +30,7 @@ class ExportInTerminal : public ::testing::Test {
     ws.RouteNavaid[1] = 2001;
     ws.RouteNavaid[2] = 2002;
     dir_.Write("worksheet.blk", common::EncodeWorksheetBlock(ws));
+    dir_.Write("vx.ini", "");  // a planning folder: the block above is the one in use
   }
   // vxazl in a pane of its own with COM1 on the simulator.
   void Start(const std::string& name, const std::string& com1) {

@@ -14,6 +14,8 @@ using testing_support::TempDir;
 
 class VxazlProcess : public ::testing::Test {
  protected:
+  // A planning folder: the block and the LORAN files are the folder's own.
+  VxazlProcess() { dir_.Write("vx.ini", ""); }
   void WriteBlock(float request, float position) {
     common::WorksheetState ws;
     ws.WorksheetMark = "VX";

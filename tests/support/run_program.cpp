@@ -24,7 +24,11 @@ std::string BinFolder() {
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& folder) {
   std::string path = program.find('/') == std::string::npos ? BinFolder() + "/" + program : program;
-  std::string command = "cd " + Quote(folder) + " && " + Quote(path);
+  // The folder stands in for the home's XDG folders too: a program run
+  // without vx.ini keeps its per-user files there, never in the real home.
+  std::string command = "cd " + Quote(folder) +
+                        " && XDG_DATA_HOME=" + Quote(folder + "/.local/share") +
+                        " XDG_CONFIG_HOME=" + Quote(folder + "/.config") + " " + Quote(path);
   for (const std::string& a : args) command += " " + Quote(a);
   command += " 2>&1 </dev/null";
   ProgramResult result;

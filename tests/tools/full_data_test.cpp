@@ -18,7 +18,7 @@ class UsImport : public ::testing::Test {
  protected:
   void SetUp() override {
     Options options;
-    options.input_ = VX_NAVDATA_DIR;
+    options.inputs_ = {VX_NAVDATA_DIR};
     options.output_ = output_;
     options.box_ = kUsBox;
     options.region_name_ = "us";

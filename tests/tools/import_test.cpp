@@ -24,7 +24,7 @@ constexpr GeoBox kSmallBox{40.0, 45.0, 77.0, 73.0};
 
 Options SmallOptions(const std::filesystem::path& input, const std::filesystem::path& output) {
   Options options;
-  options.input_ = input;
+  options.inputs_ = {input};
   options.output_ = output;
   options.box_ = kSmallBox;
   options.region_name_ = "box";

@@ -66,12 +66,15 @@ class Writer {
   std::ofstream out_;
 };
 
-const Point* Nearest(const std::vector<Point>& points, const std::string& ident, double latitude,
-                     double west) {
+// Points by identifier, so that a whole world's airways are matched quickly.
+using Points = std::map<std::string, std::vector<Point>>;
+
+const Point* Nearest(const Points& points, const std::string& ident, double latitude, double west) {
   const Point* best = nullptr;
   double best_nm = kMatchNm;
-  for (const auto& point : points) {
-    if (point.ident != ident) continue;
+  const auto named = points.find(ident);
+  if (named == points.end()) return nullptr;
+  for (const auto& point : named->second) {
     const double nm = DistanceNm(latitude, west, point.latitude, point.west);
     if (nm <= best_nm) {
       best = &point;
@@ -89,9 +92,9 @@ void WritePart(const std::filesystem::path& from, const GeoBox& box,
   const auto inside = [&](const std::string& latitude, const std::string& longitude) {
     return box.Contains(Number(latitude), -Number(longitude));
   };
-  std::vector<Point> vors;
-  std::vector<Point> ndbs;
-  std::vector<Point> fixes;
+  Points vors;
+  Points ndbs;
+  Points fixes;
   {
     Regions regions;
     Writer nav(to / "nav.dat", versions.nav_);
@@ -104,7 +107,8 @@ void WritePart(const std::filesystem::path& from, const GeoBox& box,
       std::string region = "K1";
       if (code == "2" || code == "3") {
         region = regions.Next(code + row[7]);
-        (code == "3" ? vors : ndbs).push_back({row[7], Number(row[1]), -Number(row[2]), region});
+        (code == "3" ? vors : ndbs)[row[7]].push_back(
+            {row[7], Number(row[1]), -Number(row[2]), region});
       }
       if (versions.nav_ >= 1100) row.insert(row.begin() + 8, {"ENRT", region});
       nav.Row(Joined(row));
@@ -116,7 +120,7 @@ void WritePart(const std::filesystem::path& from, const GeoBox& box,
     for (auto row : Rows(from / "fix.dat.gz")) {
       if (row.size() != 3 || !inside(row[0], row[1])) continue;
       const std::string region = regions.Next(row[2]);
-      fixes.push_back({row[2], Number(row[0]), -Number(row[1]), region});
+      fixes[row[2]].push_back({row[2], Number(row[0]), -Number(row[1]), region});
       if (versions.fix_ >= 1101) row.insert(row.end(), {"ENRT", region, "4530263"});
       if (versions.fix_ >= 1200) row.push_back(row[2] + " SPOKEN");
       fix.Row(Joined(row));

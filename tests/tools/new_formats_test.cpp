@@ -20,7 +20,7 @@ constexpr GeoBox kRegion{43.0, 48.0, 124.0, 115.0};
 
 ImportReport Import(const std::filesystem::path& input, const std::filesystem::path& output) {
   Options options;
-  options.input_ = input;
+  options.inputs_ = {input};
   options.output_ = output;
   options.box_ = kRegion;
   options.region_name_ = "box";

@@ -8,7 +8,8 @@ namespace {
 TEST(ParseOptions, ReadsThePresetTheBoxAndTheQuotas) {
   const auto us = ParseOptions({"--input", "in", "--output=out", "--preset", "us"});
   ASSERT_TRUE(us.options_) << us.error_;
-  EXPECT_EQ(us.options_->input_, "in");
+  ASSERT_EQ(us.options_->inputs_.size(), 1U);
+  EXPECT_EQ(us.options_->inputs_[0], "in");
   EXPECT_EQ(us.options_->output_, "out");
   EXPECT_EQ(us.options_->box_.south_, 24.0);
   EXPECT_EQ(us.options_->box_.west_, 125.0);
@@ -22,6 +23,12 @@ TEST(ParseOptions, ReadsThePresetTheBoxAndTheQuotas) {
   EXPECT_EQ(box.options_->max_airports_, 0);
   EXPECT_TRUE(box.options_->box_.Contains(45.5, -3.0));
   EXPECT_FALSE(box.options_->box_.Contains(45.6, 0.0));
+
+  // Several inputs, in the order given.
+  const auto two = ParseOptions(
+      {"--input", "nasr.zip", "--input=ourairports", "--output", "o", "--preset", "us"});
+  ASSERT_TRUE(two.options_) << two.error_;
+  EXPECT_EQ(two.options_->inputs_, (std::vector<std::filesystem::path>{"nasr.zip", "ourairports"}));
 
   EXPECT_TRUE(ParseOptions({"--help"}).options_->help_);
 }

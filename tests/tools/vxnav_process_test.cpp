@@ -86,6 +86,11 @@ TEST(VxnavProcess, AFailureExitsNonZeroAndKeepsTheOldLibrary) {
   std::ofstream(input.Path() / "awy.dat", std::ios::trunc) << "I\n1200 Version\n99\n";
   EXPECT_EQ(ExitStatus(Start(input.Path(), output.Path())), 1);
   EXPECT_EQ(testing::AllFiles(output.Path()), before);
+  // A NASR subscription's ZIP that the download cut short.
+  const auto zip = input.Path() / "28DaySubscription_Effective_2026-08-06.zip";
+  std::ofstream(zip, std::ios::binary) << "PK\3\4\24\0\0\0\10\0";
+  EXPECT_EQ(ExitStatus(Start(zip, output.Path())), 1);
+  EXPECT_EQ(testing::AllFiles(output.Path()), before);
 }
 
 TEST(VxnavProcess, AKillAtAnyMomentLeavesAWholeLibraryOrOneThatIsToldApart) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/version.h"
 #include "options.h"
 #include "paced_loop.h"
 #include "pty_end.h"
@@ -63,6 +64,10 @@ class LinkToPty {
 
 int main(int argc, char** argv) {
   std::string error;
+  if (app::AsksForVersion(argc, argv)) {
+    std::cout << app::VersionText("rxsim");
+    return 0;
+  }
   std::optional<rxsim::Options> options = rxsim::ParseOptions({argv + 1, argv + argc}, error);
   if (!options) {
     std::cerr << "rxsim: " << error << "\n\n" << rxsim::UsageText();

@@ -31,12 +31,14 @@ bool ParseMillis(const std::string& text, int64_t& micros) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: rxsim [options]\n"
+  return "Usage: rxsim [options]\n"
          "Plays the Long Ranger receiver on a pseudo-terminal and prints its path.\n"
          "  --baud N            pace the answers at N baud, 10 bits a character (4800)\n"
          "  --log FILE          write every command received to FILE, one a line\n"
          "  --raw FILE          write every byte from the host to FILE as it came\n"
          "  --link PATH         make PATH a symbolic link to the pseudo-terminal\n"
+         "  --help              this text\n"
+         "  --version           the version and the commit it was built from\n"
          "Ways to misbehave:\n"
          "  --answer N          answer the attention character with N bytes (3);\n"
          "                      fewer than 3 is a short answer, 0 none at all\n"
@@ -44,7 +46,10 @@ std::string UsageText() {
          "  --echo-delay MS     wait MS milliseconds before each echo\n"
          "  --echo-limit N      stop echoing after N bytes\n"
          "  --hang-up-after N   drop the line after N commands\n"
-         "Ends on Ctrl-C or SIGTERM, or after hanging up.\n";
+         "Ends on Ctrl-C or SIGTERM, or after hanging up.\n"
+         "\nExit status:\n"
+         "  0 ended, 1 a log, the pseudo-terminal or the link could not be made,\n"
+         "  2 a bad command line.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error) {

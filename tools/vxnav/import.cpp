@@ -9,6 +9,7 @@
 #include "library/data_cycle.h"
 #include "library/library_files.h"
 #include "numbering.h"
+#include "read_inputs.h"
 #include "region.h"
 #include "write_library.h"
 
@@ -55,7 +56,7 @@ bool RunImport(const Options& options, std::ostream& progress, ImportReport& rep
     error += "\nnothing written: the library in " + options.output_.string() + " is as it was";
     return false;
   };
-  if (!ReadSources(options.input_, progress, data, report.read_, error, line)) return kept();
+  if (!ReadInputs(options.inputs_, progress, data, report.read_, error, line)) return kept();
 
   report.region_ = options.box_.Describe();
   progress << "vxnav: selecting " << report.region_ << "\n";

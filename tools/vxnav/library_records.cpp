@@ -19,6 +19,12 @@ std::string Padded(const std::string& text, std::size_t width) {
   return padded;
 }
 
+// A navaid's city where the source names one, else the place in its name.
+template <typename Navaid>
+std::string CityOf(const Navaid& navaid) {
+  return navaid.city_.empty() ? navaid.place_ : navaid.city_;
+}
+
 library::WaypointRecord AirportRecord(const SourceAirport& airport) {
   library::WaypointRecord record;
   record.kind_ = library::WaypointKind::kAirport;
@@ -26,6 +32,8 @@ library::WaypointRecord AirportRecord(const SourceAirport& airport) {
   record.name_ = AirportWaypointName(airport.name_, record.ident_);
   record.full_ident_ = airport.ident_;
   record.long_name_ = airport.name_;
+  record.city_ = airport.city_;
+  record.state_ = airport.state_;
   record.latitude_ = static_cast<float>(airport.latitude_);
   record.longitude_ = static_cast<float>(airport.longitude_);
   return record;
@@ -39,7 +47,8 @@ library::WaypointRecord NdbRecord(const SourceNdb& ndb) {
   record.full_ident_ = ndb.ident_;
   record.frequency_ = std::to_string(ndb.frequency_);
   record.long_name_ = ndb.name_;
-  record.city_ = ndb.place_;
+  record.city_ = CityOf(ndb);
+  record.state_ = ndb.state_;
   record.latitude_ = static_cast<float>(ndb.latitude_);
   record.longitude_ = static_cast<float>(ndb.longitude_);
   return record;
@@ -54,7 +63,8 @@ library::WaypointRecord VorWaypointRecord(const SourceVor& vor) {
   record.frequency_ = VorFrequencyText(vor.frequency_);
   record.has_dme_ = vor.has_dme_;
   record.long_name_ = vor.name_;
-  record.city_ = vor.place_;
+  record.city_ = CityOf(vor);
+  record.state_ = vor.state_;
   record.latitude_ = static_cast<float>(vor.latitude_);
   record.longitude_ = static_cast<float>(vor.longitude_);
   return record;
@@ -112,7 +122,8 @@ library::VorRecord VorRecordOf(const SourceVor& vor) {
 library::VorNameRecord VorNameRecordOf(const SourceVor& vor) {
   library::VorNameRecord record;
   record.name_ = vor.name_;
-  record.city_ = vor.place_;
+  record.city_ = CityOf(vor);
+  record.state_ = vor.state_;
   return record;
 }
 

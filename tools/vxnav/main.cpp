@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/version.h"
 #include "import.h"
 #include "options.h"
 #include "progress_line.h"
@@ -20,6 +21,10 @@ constexpr int kExitUsage = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (app::AsksForVersion(argc, argv)) {
+    std::cout << app::VersionText("vxnav");
+    return 0;
+  }
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const auto parsed = vx::nav::ParseOptions(arguments);
   if (!parsed.options_) {

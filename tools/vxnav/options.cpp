@@ -56,21 +56,32 @@ std::optional<int> ParseCount(std::string_view name, std::string_view text, std:
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: vxnav --input FOLDER --output FOLDER (--preset us | --box S,N,W,E)\n"
-         "             [--max-airports N] [--max-ndbs N]\n"
+  return "Usage: vxnav --input PATH [--input PATH ...] --output FOLDER\n"
+         "             (--preset us | --box S,N,W,E) [--max-airports N] [--max-ndbs N]\n"
          "\n"
-         "Builds the navigation library and airway files from X-Plane data in\n"
-         "FOLDER: an X-Plane 11 or 12 folder (Custom Data/ before Resources/default\n"
-         "data/, apt.dat from Global Scenery, Custom Scenery, then the default\n"
-         "scenery), or a folder of earth_nav.dat or nav.dat, earth_fix.dat or\n"
-         "fix.dat, earth_awy.dat or awy.dat and apt.dat, each plain or .gz.\n"
-         "Versions: nav 810 1100 1150 1200, fix 600 1101 1200, awy 640 1100,\n"
-         "apt 1000 1100 1200. Writes vxcycle.txt (cycle, sources, checksums) last.\n"
+         "Builds the navigation library and airway files from each input PATH:\n"
+         "  X-Plane data: an X-Plane 11 or 12 folder (Custom Data/ before Resources/\n"
+         "    default data/, apt.dat from Global Scenery, Custom Scenery, then the\n"
+         "    default scenery), or a folder of earth_nav.dat or nav.dat, earth_fix.dat\n"
+         "    or fix.dat, earth_awy.dat or awy.dat and apt.dat, each plain or .gz.\n"
+         "    Versions: nav 810 1100 1150 1200, fix 600 1101 1200, awy 640 1100,\n"
+         "    apt 1000 1100 1200.\n"
+         "  The FAA's 28-day NASR subscription: its ZIP as downloaded, the ZIP of\n"
+         "    its CSV files, or a folder of them (NAV_BASE.csv, FIX_BASE.csv,\n"
+         "    APT_BASE.csv, APT_RWY.csv, APT_RWY_END.csv, AWY_SEG_ALT.csv).\n"
+         "  OurAirports: a folder with airports.csv (and runways.csv, navaids.csv).\n"
+         "A later --input adds the points and airways the earlier ones lack.\n"
+         "Writes vxcycle.txt (cycle, sources, checksums) last.\n"
          "  --preset us       contiguous United States: 24..50 N, 66..125 W\n"
          "  --box S,N,W,E     degrees, latitude north positive, longitude WEST\n"
          "                    positive (the preset is --box 24,50,125,66)\n"
          "  --max-airports N  waypoint room airports take first (default 2000)\n"
-         "  --max-ndbs N      waypoint room NDBs take next (default 700)\n";
+         "  --max-ndbs N      waypoint room NDBs take next (default 700)\n"
+         "  --help            this text\n"
+         "  --version         the version and the commit it was built from\n"
+         "\nExit status:\n"
+         "  0 the library was written, 1 the input was refused (nothing is written\n"
+         "  then), 2 a bad command line.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -105,7 +116,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       value = arguments[++i];
     }
     if (name == "--input") {
-      options.input_ = *value;
+      options.inputs_.emplace_back(*value);
     } else if (name == "--output") {
       options.output_ = *value;
     } else if (name == "--preset" || name == "--box") {
@@ -133,8 +144,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       (name == "--max-airports" ? options.max_airports_ : options.max_ndbs_) = *count;
     }
   }
-  if (options.input_.empty() || options.output_.empty()) {
-    error = "give the input folder (--input) and the output folder (--output)";
+  if (options.inputs_.empty() || options.output_.empty()) {
+    error = "give an input (--input) and the output folder (--output)";
   } else if (!has_region) {
     error = "give a region: --preset us or --box S,N,W,E";
   } else {

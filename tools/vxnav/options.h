@@ -16,7 +16,8 @@ inline constexpr int kDefaultMaxAirports = 2000;
 inline constexpr int kDefaultMaxNdbs = 700;
 
 struct Options {
-  std::filesystem::path input_;
+  // Read in order; a later input adds what the earlier ones lack.
+  std::vector<std::filesystem::path> inputs_;
   std::filesystem::path output_;
   GeoBox box_;
   std::string region_name_;  // "us" or "box"

@@ -29,7 +29,11 @@ std::optional<Position> Find(const std::vector<Item>& items, IdentOf ident_of,
   for (; it != items.end() && ident_of(*it) == name; ++it) {
     if (it->region_ != end.region_) continue;
     bool enroute = true;
-    if constexpr (std::is_same_v<Item, SourceFix>) enroute = it->enroute_;
+    if constexpr (std::is_same_v<Item, SourceFix>) {
+      enroute = it->enroute_;
+    } else if (!end.state_.empty() && it->state_ != end.state_) {
+      continue;
+    }
     if (!found || (enroute && !found_enroute)) {
       found = Position{it->latitude_, it->longitude_};
       found_enroute = enroute;
@@ -59,7 +63,7 @@ std::string Describe(const AirwayEnd& end) {
   const char* kind = end.kind_ == EndKind::kVor   ? "VHF navaid"
                      : end.kind_ == EndKind::kNdb ? "NDB"
                                                   : "fix";
-  return end.name_ + " " + end.region_ + " " + kind;
+  return end.name_ + " " + (end.region_.empty() ? end.state_ : end.region_) + " " + kind;
 }
 
 }  // namespace

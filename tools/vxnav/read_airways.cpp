@@ -56,13 +56,13 @@ std::optional<AirwayEnd> ReadEnd(const std::vector<std::string_view>& fields, st
   if (!latitude || !longitude || std::abs(*latitude) > 90.0 || std::abs(*longitude) > 180.0) {
     return std::nullopt;
   }
-  return AirwayEnd{ScreenText(fields[at]), *latitude, -*longitude, {}, EndKind::kAny};
+  return AirwayEnd{ScreenText(fields[at]), *latitude, -*longitude, {}, EndKind::kAny, {}};
 }
 
 std::optional<AirwayEnd> ReadNamedEnd(const std::vector<std::string_view>& fields, std::size_t at) {
   const auto kind = ParseInt(fields[at + 2]);
   if (!kind) return std::nullopt;
-  AirwayEnd end{ScreenText(fields[at]), 0.0, 0.0, ScreenText(fields[at + 1]), EndKind::kAny};
+  AirwayEnd end{ScreenText(fields[at]), 0.0, 0.0, ScreenText(fields[at + 1]), EndKind::kAny, {}};
   switch (*kind) {
     case kFixEnd:
       end.kind_ = EndKind::kFix;

@@ -28,6 +28,8 @@ struct ReadStats {
   // (formats that name their ends): left out, and the first few named.
   int segments_without_ends_ = 0;
   std::vector<std::string> missing_ends_;  // "ABCDE K2 fix"
+  // One line an input: its format, and with several inputs what each added.
+  std::vector<std::string> inputs_;
 };
 
 // False with a message naming the missing, unknown or unreadable file. A

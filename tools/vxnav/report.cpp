@@ -17,10 +17,12 @@ void PrintLinks(std::ostream& out, const char* kind, int written, const LinkStat
 void PrintReport(const ImportReport& report, std::ostream& out) {
   const auto& r = report;
   out << "vxnav report for " << r.region_ << "\n";
+  for (const auto& input : r.read_.inputs_) out << "  input: " << input << "\n";
   for (const auto& file : r.read_.files_) {
-    out << "  " << file.kind_ << " file:          " << file.relative_ << ", version "
-        << file.version_ << ", data cycle " << (file.cycle_.empty() ? "not given" : file.cycle_)
-        << "\n";
+    // CSV files (NASR, OurAirports) have no format version: 0.
+    out << "  " << file.kind_ << " file:          " << file.relative_ << ", "
+        << (file.version_ == 0 ? std::string("CSV") : "version " + std::to_string(file.version_))
+        << ", data cycle " << (file.cycle_.empty() ? "not given" : file.cycle_) << "\n";
   }
   const std::string cycle = DataCycleOf(r.read_);
   out << "  data cycle:        " << (cycle.empty() ? "unknown" : cycle) << "\n";

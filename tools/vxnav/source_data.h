@@ -1,5 +1,5 @@
 #pragma once
-// What vxnav takes from the X-Plane files. Longitudes are converted to the
+// What vxnav takes from its sources (X-Plane, NASR, OurAirports). Longitudes are converted to the
 // library's convention (west positive) as they are read. After reading, each
 // list is sorted by name and position, so that every later stage can use a
 // list index as a stable, input-order-free key.
@@ -18,6 +18,8 @@ struct SourceVor {
   int frequency_ = 0;  // 10 kHz units: 11530 is 115.30 MHz
   bool has_dme_ = false;
   std::string region_;  // ICAO region ("K1"); empty in the formats without one
+  std::string city_;    // where the source names one; else the place stands for it
+  std::string state_;   // "WA"; empty where the source names none
 };
 
 struct SourceNdb {
@@ -29,6 +31,8 @@ struct SourceNdb {
   int frequency_ = 0;  // kHz
   int range_nm_ = 0;
   std::string region_;
+  std::string city_;
+  std::string state_;
 };
 
 struct SourceFix {
@@ -50,6 +54,9 @@ struct AirwayEnd {
   double longitude_ = 0.0;
   std::string region_;
   EndKind kind_ = EndKind::kAny;
+  // NASR names a navaid end by identifier and state, as it has no ICAO
+  // region for navaids: one identifier serves two NDBs in two states.
+  std::string state_;
 };
 
 struct SourceAirwaySegment {
@@ -71,6 +78,8 @@ struct SourceAirport {
   double longitude_ = 0.0;
   double longest_runway_nm_ = 0.0;
   int runway_count_ = 0;
+  std::string city_;
+  std::string state_;
 };
 
 struct SourceData {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/version.h"
 #include "options.h"
 #include "page_files.h"
 #include "stream_decoder.h"
@@ -39,6 +40,10 @@ bool WritePages(vxprint::StreamDecoder& decoder, vxprint::PageFiles& files) {
 
 int main(int argc, char** argv) {
   std::string error;
+  if (app::AsksForVersion(argc, argv)) {
+    std::cout << app::VersionText("vxprint");
+    return 0;
+  }
   std::optional<vxprint::Options> options =
       vxprint::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {

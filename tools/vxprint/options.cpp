@@ -42,17 +42,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
 }
 
 std::string UsageText() {
-  return "usage: vxprint FILE|- --pages DIR\n"
+  return "Usage: vxprint FILE|- --pages DIR\n"
          "\n"
          "Print preview: reads what the planner and the LORAN programmer send to\n"
          "the printer and draws every sheet as a PNG file in DIR (page-0001.png,\n"
          "page-0002.png, ..., numbered on after the pages already there).\n"
          "\n"
-         "  FILE        a printer stream, as [printer] target = file:FILE keeps it\n"
-         "  -           standard input: [printer] target = command:vxprint - --pages DIR\n"
-         "              turns every print into pages as it arrives\n"
-         "  --pages DIR the folder for the pages, made if it is missing\n"
-         "  --help      this text\n"
+         "  FILE          a printer stream, as [printer] target = file:FILE keeps it\n"
+         "  -             standard input: with [printer] target =\n"
+         "                command:vxprint - --pages DIR every print becomes pages\n"
+         "                as it arrives\n"
+         "  --pages DIR   the folder for the pages, made if it is missing\n"
+         "  --help        this text\n"
+         "  --version     the version and the commit it was built from\n"
          "\n"
          "Reads ESC/P dot-matrix streams (ESC K bit images drawn at 60 x 72 dots an\n"
          "inch, ESC 3 line spacing, ESC @) and PCL raster streams (ESC *t#R, ESC\n"
@@ -64,8 +66,9 @@ std::string UsageText() {
          "the next job is read from its start (ESC @ or ESC E and a setup command,\n"
          "ESC %-12345X, ESC *t#R, or ESC 3 n and CR) found inside the cut data.\n"
          "\n"
-         "Exit status: 0 when the whole stream was read, 1 for a bad or cut stream\n"
-         "or a page that could not be written, 2 for a bad command line.\n";
+         "Exit status:\n"
+         "  0 when the whole stream was read, 1 for a bad or cut stream or a page\n"
+         "  that could not be written, 2 for a bad command line.\n";
 }
 
 }  // namespace vxprint

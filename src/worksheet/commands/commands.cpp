@@ -253,6 +253,14 @@ CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& argum
               ""};
     return Plan(run);
   }
+  if (command == "IDENTIFIERS") {
+    if (rest.size() > 1) return Bad("identifiers takes one prefix at most");
+    std::string out;
+    for (const std::string& ident :
+         IdentifiersStartingWith(run.ws(), run.details(), rest.empty() ? "" : rest.front()))
+      out += ident + "\n";
+    return {kDone, out, ""};
+  }
   if (command == "NAVLOG") {
     if (rest.size() > 1 || (rest.size() == 1 && rest.front() != "--csv"))
       return Bad("navlog takes only --csv");
@@ -289,13 +297,14 @@ bool CommandOnlyReads(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
   std::string command = common::Upper(arguments.front());
   return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
-         command == "ROUTE-STRING" || command == "BRIEF";
+         command == "ROUTE-STRING" || command == "WHERE" || command == "IDENTIFIERS" ||
+         command == "BRIEF";
 }
 
 std::string CommandHelp() {
   std::string values;
   for (const Option& o : WorksheetOptions())
-    values += "    " + common::UsingText(o.name, 13) + OptionValueHelp(o) + "\n";
+    values += "    " + common::UsingText(o.name, 14) + OptionValueHelp(o) + "\n";
   return "\nCommands (without one, the worksheet's screens start):\n"
          "  route ID...         make the route of these points, in order: identifiers\n"
          "                      (SEA, KSEA), names as on the screen, or #N for library\n"
@@ -324,8 +333,8 @@ std::string CommandHelp() {
          "                      navigation log as a PDF, on the paper brief.page names\n"
          "                      in vx.ini or --set (letter, a4, a5, kneeboard: the\n"
          "                      default, 5.5 x 8.5 in)\n"
-         "  export FILE.gpx     writes the rows as one GPX route (name as shown, identifier\n"
-         "                      in cmt, kind in type) for other navigation tools;\n"
+         "  export FILE.gpx     writes the rows as one GPX route (name as shown,\n"
+         "                      identifier in cmt, kind in type) for other tools;\n"
          "                      FILE.fms an X-Plane 11/12 plan, FILE.fpl a Garmin one,\n"
          "                      FILE.pln a flight simulator one, with their airways\n"
          "  import FILE.gpx     the file's first route (else its first track, else its\n"
@@ -333,6 +342,11 @@ std::string CommandHelp() {
          "                      point of its identifier or name within 0.5 nm, else a\n"
          "                      point of the worksheet's own; prints the rows as show;\n"
          "                      .fms, .fpl and .pln plans are read the same way\n"
+         "  identifiers [PREFIX] the library's identifiers that begin with PREFIX, one\n"
+         "                      a line (what shell completion offers after route)\n"
+         "  where               every file and folder in use (settings, the pilot's\n"
+         "                      folder, the block, drives, library and LORAN files,\n"
+         "                      the printer) and the rule that chose each\n"
          "Commands need no terminal: they run headless unless --display says otherwise.\n"
          "\nOn the screens: A, Ins, Del/D, F7/F8, S, E, R edit the route, U undoes the last\n"
          "change; W, I, V start vxaws (automatic, interactive, Victor chart), L vxazl,\n"

@@ -138,7 +138,9 @@ std::string MissingFilesText(const pc::Dos& dos, const LoadSummary& summary) {
     for (const std::string& path : summary.looked_for[i]) {
       places += places.empty() ? "looked for " : " and ";
       if (path.size() < 2 || path[1] != ':') {
-        places += "in the working folder";
+        // Without a planning folder the current folder is the pilot's own.
+        places +=
+            dos.WorkingFolder() == "." ? "in the working folder" : "in " + dos.WorkingFolder();
         continue;
       }
       std::string folder = dos.DriveFolder(path[0]);

@@ -1,6 +1,7 @@
 #include "worksheet/rows/point_search.h"
 
 #include <cctype>
+#include <set>
 
 #include "common/basic_format.h"
 #include "common/library_lookup.h"
@@ -52,6 +53,22 @@ std::vector<int> NumbersInUse(const common::WorksheetState& ws) {
   add_range(common::library::kFirstWaypoint, 2);
   add_range(common::library::kFirstUserWaypoint, 3);
   return numbers;
+}
+
+std::vector<std::string> IdentifiersStartingWith(const common::WorksheetState& ws,
+                                                 const LibraryDetailsTable& details,
+                                                 std::string_view prefix) {
+  const std::string start = common::Upper(prefix);
+  std::set<std::string> found;
+  for (int n : NumbersInUse(ws)) {
+    const LibraryDetails& d = details.Get(n);
+    std::string ident = n < lib::kFirstWaypoint ? common::LibraryIdent(ws, n)
+                        : !d.full_ident.empty() ? d.full_ident
+                                                : d.ident;
+    ident = common::Upper(common::Trimmed(ident));
+    if (!ident.empty() && ident.compare(0, start.size(), start) == 0) found.insert(ident);
+  }
+  return {found.begin(), found.end()};
 }
 
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,

@@ -16,6 +16,13 @@ namespace worksheet {
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             std::string_view entry);
 
+// The identifiers a pilot types for the points in use (a VOR's, else the
+// full one as "KSEA", else the 3-character one) that begin with prefix,
+// without case; in upper case, sorted, each once.
+std::vector<std::string> IdentifiersStartingWith(const common::WorksheetState& ws,
+                                                 const LibraryDetailsTable& details,
+                                                 std::string_view prefix);
+
 // The library numbers in use (VORs, waypoints, user waypoints), in order.
 std::vector<int> NumbersInUse(const common::WorksheetState& ws);
 
