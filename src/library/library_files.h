@@ -14,6 +14,9 @@ inline constexpr std::string_view kVictorIndexFileName = "vxvarl.dat";
 inline constexpr std::string_view kVictorDataFileName = "vxva.dat";
 inline constexpr std::string_view kJetIndexFileName = "vxjarl.dat";
 inline constexpr std::string_view kJetDataFileName = "vxja.dat";
+// The ICAO regions of the library's points (region_file.h): an addition of
+// ours beside the library, whose own record formats keep no region.
+inline constexpr std::string_view kRegionFileName = "vxrgrnd.dat";
 // Data disk #3 is recognised by this name; on our disks it is a short text.
 inline constexpr std::string_view kDisk3MarkerFileName = "vxaws.exe";
 

@@ -7,6 +7,7 @@ namespace navlog {
 
 namespace {
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+constexpr double kNmPerRadian = 60 / kRadiansPerDegree;  // a minute of arc is a mile
 
 double Radians(double degrees) { return degrees * kRadiansPerDegree; }
 // West-positive longitude in degrees to east-positive radians.
@@ -30,6 +31,16 @@ LatLon Midpoint(LatLon from, LatLon to) {
   double by = std::cos(lat2) * std::sin(dlon);
   double lat = std::atan2(std::sin(lat1) + std::sin(lat2), std::hypot(std::cos(lat1) + bx, by));
   double lon = lon1 + std::atan2(by, std::cos(lat1) + bx);
+  return {lat / kRadiansPerDegree, -lon / kRadiansPerDegree};
+}
+
+LatLon PointAlong(LatLon from, double true_course, double distance_nm) {
+  double lat1 = Radians(from.latitude), lon1 = EastRadians(from.longitude);
+  double course = Radians(true_course), angle = distance_nm / kNmPerRadian;
+  double lat = std::asin(std::sin(lat1) * std::cos(angle) +
+                         std::cos(lat1) * std::sin(angle) * std::cos(course));
+  double lon = lon1 + std::atan2(std::sin(course) * std::sin(angle) * std::cos(lat1),
+                                 std::cos(angle) - std::sin(lat1) * std::sin(lat));
   return {lat / kRadiansPerDegree, -lon / kRadiansPerDegree};
 }
 

@@ -16,6 +16,10 @@ double InitialCourse(LatLon from, LatLon to);
 // The point halfway along the great circle between two points.
 LatLon Midpoint(LatLon from, LatLon to);
 
+// The point a distance in nautical miles from a point along a great circle
+// that starts on the true course given.
+LatLon PointAlong(LatLon from, double true_course, double distance_nm);
+
 // A course as a log shows it: whole degrees 001..360 (north is 360).
 int WholeCourse(double degrees);
 

@@ -32,6 +32,9 @@ struct Point {
   // ("SEA V23 BTG" for SEA, MCKEN, ..., BTG).
   bool airway_passes = false;
   std::optional<LegFigures> leg{};  // of the leg ending here
+  // False for a point a plan names only by identifier, kind and region
+  // (the simulator's EFB plans): its latitude and longitude are 0 then.
+  bool has_position = true;
   bool operator==(const Point&) const = default;
 };
 
@@ -39,6 +42,9 @@ struct Point {
 // every reader gives back.
 struct Route {
   std::vector<Point> points;
+  // The AIRAC cycle of the library the route is made with ("2013.10", as the
+  // data-cycle file has it); empty when unknown.
+  std::string cycle{};
   bool operator==(const Route&) const = default;
 };
 

@@ -16,6 +16,13 @@ constexpr char kDirect[] = "DRCT";
 constexpr char kDepartureVia[] = "ADEP";
 constexpr char kDestinationVia[] = "ADES";
 constexpr int kVersion = 1100;
+// X-Plane 8 to 10 wrote it; X-Plane 11 still loads it.
+constexpr int kLegacyVersion = 3;
+// The line is mandatory; a library of no known cycle gets the bundled one's.
+constexpr char kUnknownCycle[] = "1310";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// In version 3 a row of type 0 ends the plan.
+constexpr int kLegacyEnd = 0;
 
 int TypeCode(PointKind kind) {
   switch (kind) {
@@ -75,10 +82,103 @@ std::optional<double> Number(const std::string& text) {
   return value;
 }
 
+// The lines of a plan, counted from 1, with their line ends dropped.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : in_(std::string(text)) {}
+  bool Next() {
+    ++number_;
+    if (!std::getline(in_, line_)) return false;
+    if (number_ == 1 && std::string_view(line_).starts_with(kByteOrderMark))
+      line_.erase(0, kByteOrderMark.size());
+    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    return true;
+  }
+  const std::string& line() const { return line_; }
+  int number() const { return number_; }
+
+ private:
+  std::istringstream in_;
+  std::string line_;
+  int number_ = 0;
+};
+
+std::optional<int> Integer(const std::string& text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// One point row of either version; empty error when it reads.
+std::string ReadPoint(const std::string& line, bool with_via, PlanPoint& p) {
+  std::istringstream words(line);
+  std::string code, ident, via, altitude, latitude, longitude;
+  words >> code >> ident;
+  if (with_via) words >> via;
+  words >> altitude >> latitude >> longitude;
+  std::optional<double> lat = Number(latitude), lon = Number(longitude);
+  std::optional<int> type = Integer(code);
+  std::optional<PointKind> kind = type ? KindOfCode(*type) : std::nullopt;
+  if (!kind) return "\"" + code + "\" is no point type of the format";
+  if (longitude.empty() || !Number(altitude))
+    return with_via ? "a point row needs six columns" : "a point row needs five columns";
+  if (!lat || std::fabs(*lat) > 90) return "latitude " + latitude + " is outside -90..90";
+  if (!lon || std::fabs(*lon) > 180) return "longitude " + longitude + " is outside -180..180";
+  p.kind = *kind;
+  p.ident = ident;
+  if (p.kind == PointKind::kUser)
+    for (char& c : p.name = ident)
+      if (c == '_') c = ' ';
+  p.latitude = *lat;
+  p.longitude = *lon;
+  if (via != kDirect && via != kDepartureVia && via != kDestinationVia) p.airway = via;
+  return "";
+}
+
+// Version 3: a line of 1 and a line of a count X-Plane never trusted (the
+// points less one), then the points to the end or to a row of type 0.
+PlanRead ReadLegacy(Lines& lines) {
+  for (int header = 0; header < 2; ++header) {
+    if (!lines.Next())
+      return PlanRefused("the file is cut short: it ends before its points", lines.number() - 1);
+    std::istringstream words(lines.line());
+    long number = 0;
+    if (!(words >> number))
+      return PlanRefused("a version 3 plan has a number here", lines.number());
+  }
+  PlanRead read;
+  while (lines.Next()) {
+    const std::string& line = lines.line();
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    std::istringstream words(line);
+    std::string code;
+    words >> code;
+    if (Integer(code) == kLegacyEnd) break;
+    PlanPoint p;
+    if (std::string error = ReadPoint(line, false, p); !error.empty())
+      return PlanRefused(error, lines.number());
+    read.plan.points.push_back(std::move(p));
+  }
+  if (read.plan.points.empty()) return PlanRefused("the file holds no points", 0);
+  read.ok = true;
+  return read;
+}
+
 }  // namespace
 
+std::string FmsCycle(std::string_view cycle) {
+  // "2013.10": the year's last two digits and the cycle's number.
+  size_t dot = cycle.find('.');
+  if (dot == 4 && cycle.size() == 7)
+    return std::string(cycle.substr(2, 2)) + std::string(cycle.substr(5));
+  if (cycle.size() == 4 && Integer(std::string(cycle))) return std::string(cycle);
+  return kUnknownCycle;
+}
+
 std::string WriteFms(const FlightPlan& plan) {
-  std::string out = "I\n" + std::to_string(kVersion) + " Version\nCYCLE 1310\n";
+  std::string out =
+      "I\n" + std::to_string(kVersion) + " Version\nCYCLE " + FmsCycle(plan.cycle) + "\n";
   const std::vector<PlanPoint>& points = plan.points;
   if (points.empty()) return out + "NUMENR 0\n";
   bool from_airport = points.front().kind == PointKind::kAirport;
@@ -99,66 +199,41 @@ std::string WriteFms(const FlightPlan& plan) {
 }
 
 PlanRead ReadFms(std::string_view text) {
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  int number = 0;
-  auto next = [&]() {
-    ++number;
-    if (!std::getline(lines, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-  };
-  if (!next() || (line != "I" && line != "A"))
+  Lines lines(text);
+  if (!lines.Next() || (lines.line() != "I" && lines.line() != "A"))
     return PlanRefused("not an X-Plane flight plan: it does not begin with a line \"I\"", 1);
-  if (!next()) return PlanRefused("the file is cut short: it ends before its version", number);
+  if (!lines.Next())
+    return PlanRefused("the file is cut short: it ends before its version", lines.number());
   {
-    std::istringstream words(line);
+    std::istringstream words(lines.line());
     int version = 0;
     words >> version;
+    if (version == kLegacyVersion) return ReadLegacy(lines);
     if (version != kVersion)
-      return PlanRefused("version \"" + line + "\" is not 1100, the X-Plane 11 and 12 plans",
-                         number);
+      return PlanRefused("version \"" + lines.line() +
+                             "\" is not 1100 or 3, the plans of X-Plane 11 and 12 and before",
+                         lines.number());
   }
   PlanRead read;
   long entries = -1;
-  while (entries < 0 && next()) {
-    std::istringstream words(line);
+  while (entries < 0 && lines.Next()) {
+    std::istringstream words(lines.line());
     std::string key;
     words >> key;
     if (key == "NUMENR" && !(words >> entries))
-      return PlanRefused("NUMENR without a number", number);
+      return PlanRefused("NUMENR without a number", lines.number());
   }
-  if (entries < 0) return PlanRefused("the file is cut short: there is no NUMENR line", number - 1);
-  if (entries == 0) return PlanRefused("the file holds no points: NUMENR is 0", number);
+  if (entries < 0)
+    return PlanRefused("the file is cut short: there is no NUMENR line", lines.number() - 1);
+  if (entries == 0) return PlanRefused("the file holds no points: NUMENR is 0", lines.number());
   for (long i = 0; i < entries; ++i) {
-    if (!next())
+    if (!lines.Next())
       return PlanRefused("the file is cut short: NUMENR says " + std::to_string(entries) +
                              " points, it holds " + std::to_string(i),
-                         number - 1);
-    std::istringstream words(line);
-    std::string code, ident, via, altitude, latitude, longitude;
-    words >> code >> ident >> via >> altitude >> latitude >> longitude;
-    std::optional<double> lat = Number(latitude), lon = Number(longitude);
-    int type = 0;
-    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), type);
-    std::optional<PointKind> kind =
-        ec == std::errc() && end == code.data() + code.size() ? KindOfCode(type) : std::nullopt;
-    if (!kind) return PlanRefused("\"" + code + "\" is no point type of the format", number);
-    if (longitude.empty() || !Number(altitude))
-      return PlanRefused("a point row needs six columns", number);
-    if (!lat || std::fabs(*lat) > 90)
-      return PlanRefused("latitude " + latitude + " is outside -90..90", number);
-    if (!lon || std::fabs(*lon) > 180)
-      return PlanRefused("longitude " + longitude + " is outside -180..180", number);
+                         lines.number() - 1);
     PlanPoint p;
-    p.kind = *kind;
-    p.ident = ident;
-    if (p.kind == PointKind::kUser)
-      for (char& c : p.name = ident)
-        if (c == '_') c = ' ';
-    p.latitude = *lat;
-    p.longitude = *lon;
-    if (via != kDirect && via != kDepartureVia && via != kDestinationVia) p.airway = via;
+    if (std::string error = ReadPoint(lines.line(), true, p); !error.empty())
+      return PlanRefused(error, lines.number());
     read.plan.points.push_back(std::move(p));
   }
   read.ok = true;

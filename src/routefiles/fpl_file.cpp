@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <tuple>
 
 #include "routefiles/xml_text.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr char kNamespace[] = "http://www8.garmin.com/xmlschemas/FlightPlan/v1";
 constexpr size_t kLongestIdent = 12;
 constexpr size_t kLongestComment = 25;
+constexpr size_t kLongestCountryCode = 2;
 constexpr char kUserType[] = "USER WAYPOINT";
 
 struct KindName {
@@ -49,6 +51,15 @@ std::string Comment(std::string_view text) {
   return comment;
 }
 
+// Country codes are two upper-case letters or digits.
+std::string CountryCode(std::string_view region) {
+  std::string code = Ident(region);
+  return code.size() <= kLongestCountryCode ? code : "";
+}
+
+// How the format keys a waypoint: identifier, type, country code.
+using Key = std::tuple<std::string, std::string, std::string>;
+
 }  // namespace
 
 std::string WriteFpl(const FlightPlan& plan) {
@@ -62,26 +73,37 @@ std::string WriteFpl(const FlightPlan& plan) {
     route_name = Ident(plan.points.front().ident) + " TO " + Ident(plan.points.back().ident);
   Add(route, "route-name", route_name);
   Add(route, "flight-plan-index", "1");
-  // A point is known by identifier and type: each goes in the table once,
-  // and user points of one identifier get numbers to tell them apart.
-  std::map<std::pair<std::string, std::string>, std::pair<double, double>> listed;
+  // A unit knows a point by identifier, type and country code (its ICAO
+  // region): each such key goes in the table once. Two points of one key at
+  // two places can only be told apart as the pilot's own: a user point gets
+  // a number, and a database point (no region known to tell it from the
+  // first) goes as a user point.
+  std::map<Key, std::pair<double, double>> listed;
   for (const PlanPoint& p : plan.points) {
-    const char* type = TypeName(p.kind);
-    std::string ident = Ident(p.kind == PointKind::kUser && !p.name.empty() ? p.name : p.ident);
+    bool user = p.kind == PointKind::kUser;
+    std::string type = TypeName(p.kind);
+    std::string region = user ? "" : CountryCode(p.region);
+    std::string ident = Ident(user && !p.name.empty() ? p.name : p.ident);
     if (ident.empty()) ident = "WPT";
+    std::pair<double, double> at{p.latitude, p.longitude};
+    auto found = listed.find({ident, type, region});
+    if (!user && found != listed.end() && found->second != at) {
+      type = kUserType;
+      region.clear();
+    }
     std::string base = ident;
-    for (int n = 2;; ++n) {
-      auto found = listed.find({ident, type});
-      if (found == listed.end() || found->second == std::pair(p.latitude, p.longitude)) break;
+    for (int n = 2; type == kUserType; ++n) {
+      found = listed.find({ident, type, region});
+      if (found == listed.end() || found->second == at) break;
       std::string suffix = std::to_string(n);
       ident = base.substr(0, kLongestIdent - suffix.size()) + suffix;
     }
-    if (!listed.count({ident, type})) {
-      listed[{ident, type}] = {p.latitude, p.longitude};
+    if (!listed.count({ident, type, region})) {
+      listed[{ident, type, region}] = at;
       pugi::xml_node w = table.append_child("waypoint");
       Add(w, "identifier", ident);
       Add(w, "type", type);
-      Add(w, "country-code", "");
+      Add(w, "country-code", region);
       Add(w, "lat", Degrees(p.latitude));
       Add(w, "lon", Degrees(p.longitude));
       Add(w, "comment", Comment(p.name));
@@ -89,7 +111,7 @@ std::string WriteFpl(const FlightPlan& plan) {
     pugi::xml_node point = route.append_child("route-point");
     Add(point, "waypoint-identifier", ident);
     Add(point, "waypoint-type", type);
-    Add(point, "waypoint-country-code", "");
+    Add(point, "waypoint-country-code", region);
   }
   return XmlText(doc);
 }
@@ -103,7 +125,7 @@ PlanRead ReadFpl(std::string_view text) {
     return PlanRefused("not a Garmin flight plan: its outermost element is <" +
                            std::string(root.name()) + ">, not <flight-plan>",
                        LineOf(text, root));
-  std::map<std::pair<std::string, std::string>, PlanPoint> table;
+  std::map<Key, PlanPoint> table;
   for (pugi::xml_node w : root.child("waypoint-table").children("waypoint")) {
     PlanPoint p;
     p.ident = ChildText(w, "identifier");
@@ -111,17 +133,21 @@ PlanRead ReadFpl(std::string_view text) {
     p.kind = PointKind::kUser;
     for (const KindName& k : kTypes)
       if (type == k.type) p.kind = k.kind;
-    p.name = ChildText(w, "comment");
+    // A unit shows a database point by its identifier, the comment beside
+    // it ("BRATISLAVA" of LZIB); a user point's comment is the pilot's name.
+    if (p.kind == PointKind::kUser) p.name = ChildText(w, "comment");
+    p.region = ChildText(w, "country-code");
     std::string problem = CoordinateProblem("lat", ChildText(w, "lat"), 90, p.latitude);
     if (problem.empty()) problem = CoordinateProblem("lon", ChildText(w, "lon"), 180, p.longitude);
     if (!problem.empty())
       return PlanRefused("waypoint " + p.ident + ": " + problem, LineOf(text, w));
-    table[{p.ident, type}] = p;
+    table[{p.ident, type, p.region}] = p;
   }
   PlanRead read;
   for (pugi::xml_node point : root.child("route").children("route-point")) {
     std::string ident = ChildText(point, "waypoint-identifier");
-    auto found = table.find({ident, ChildText(point, "waypoint-type")});
+    auto found = table.find(
+        {ident, ChildText(point, "waypoint-type"), ChildText(point, "waypoint-country-code")});
     if (found == table.end())
       return PlanRefused("route point " + ident + " is not in the waypoint table",
                          LineOf(text, point));

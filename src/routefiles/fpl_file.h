@@ -8,7 +8,8 @@ namespace routefiles {
 
 // Garmin flight plans (.fpl, FlightPlan v1 XML of Garmin's avionics and
 // apps): a waypoint table, each point once (identifier, type, country code,
-// lat, lon, comment), then the route naming them in order.
+// lat, lon, comment), then the route naming them in order by identifier,
+// type and country code: one identifier may stand in two regions.
 std::string WriteFpl(const FlightPlan& plan);
 PlanRead ReadFpl(std::string_view text);
 

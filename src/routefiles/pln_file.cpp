@@ -69,6 +69,33 @@ std::optional<double> ReadAngle(std::string_view text, char positive, char negat
   return sign * (parts[0] + parts[1] / kSecondsPerMinute + parts[2] / kSecondsPerDegree);
 }
 
+bool ReadPosition(const std::string& position, PlanPoint& p) {
+  size_t comma = position.find(',');
+  std::optional<double> lat = ReadAngle(std::string_view(position).substr(0, comma), 'N', 'S');
+  std::optional<double> lon =
+      comma == std::string::npos
+          ? std::nullopt
+          : ReadAngle(std::string_view(position).substr(comma + 1), 'E', 'W');
+  if (!lat || !lon || std::fabs(*lat) > 90 || std::fabs(*lon) > 180) return false;
+  p.latitude = *lat;
+  p.longitude = *lon;
+  return true;
+}
+
+// The departure (first) or destination airport of the header, where the
+// waypoints do not begin or end with it.
+void AddEnd(pugi::xml_node fp, const char* id_name, const char* position_name, bool first,
+            std::vector<PlanPoint>& points) {
+  std::string id = ChildText(fp, id_name);
+  if (id.empty()) return;
+  if (!points.empty() && (first ? points.front() : points.back()).ident == id) return;
+  PlanPoint airport;
+  airport.kind = PointKind::kAirport;
+  airport.ident = id;
+  airport.has_position = ReadPosition(ChildText(fp, position_name), airport);
+  points.insert(first ? points.begin() : points.end(), airport);
+}
+
 }  // namespace
 
 std::string WritePln(const FlightPlan& plan) {
@@ -113,7 +140,11 @@ std::string WritePln(const FlightPlan& plan) {
     Add(w, "ATCWaypointType", TypeName(p.kind));
     Add(w, "WorldPosition", Position(p));
     if (!p.airway.empty()) Add(w, "ATCAirway", p.airway);
-    if (!user) Add(w.append_child("ICAO"), "ICAOIdent", p.ident);
+    if (!user) {
+      pugi::xml_node icao = w.append_child("ICAO");
+      if (!p.region.empty()) Add(icao, "ICAORegion", p.region);
+      Add(icao, "ICAOIdent", p.ident);
+    }
   }
   return XmlText(doc);
 }
@@ -137,24 +168,27 @@ PlanRead ReadPln(std::string_view text) {
       if (type == k.type) p.kind = k.kind;
     std::string id = w.attribute("id").value();
     p.ident = ChildText(w.child("ICAO"), "ICAOIdent");
+    p.region = ChildText(w.child("ICAO"), "ICAORegion");
     if (p.ident.empty()) p.ident = id;
     if (p.kind == PointKind::kUser) p.name = id;
     p.airway = ChildText(w, "ATCAirway");
     std::string position = ChildText(w, "WorldPosition");
-    size_t comma = position.find(',');
-    std::optional<double> lat = ReadAngle(std::string_view(position).substr(0, comma), 'N', 'S');
-    std::optional<double> lon =
-        comma == std::string::npos
-            ? std::nullopt
-            : ReadAngle(std::string_view(position).substr(comma + 1), 'E', 'W');
-    if (!lat || !lon || std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
-      return PlanRefused(
-          "waypoint " + id + ": position \"" + position + "\" is not N/S d° m' s\",E/W d° m' s\"",
-          LineOf(text, w));
-    p.latitude = *lat;
-    p.longitude = *lon;
+    // The simulator's own plans (its EFB's) name a database point by
+    // identifier, kind and region alone.
+    if (position.empty() && p.kind != PointKind::kUser && !p.ident.empty()) {
+      p.has_position = false;
+      read.plan.points.push_back(std::move(p));
+      continue;
+    }
+    if (!ReadPosition(position, p))
+      return PlanRefused("waypoint " + (id.empty() ? p.ident : id) + ": position \"" + position +
+                             "\" is not N/S d° m' s\",E/W d° m' s\"",
+                         LineOf(text, w));
     read.plan.points.push_back(std::move(p));
   }
+  // Those plans have the airports only in the header.
+  AddEnd(fp, "DepartureID", "DepartureLLA", true, read.plan.points);
+  AddEnd(fp, "DestinationID", "DestinationLLA", false, read.plan.points);
   if (read.plan.points.empty())
     return PlanRefused("the file holds no points: there is no ATCWaypoint", 0);
   read.ok = true;

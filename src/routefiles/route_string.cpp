@@ -8,6 +8,7 @@
 
 #include "airway_network/airway_name.h"
 #include "common/text.h"
+#include "routefiles/route_word_forms.h"
 
 namespace routefiles {
 
@@ -40,7 +41,22 @@ std::vector<std::string> RouteWords(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
     std::istringstream in(text);
     std::string word;
-    while (in >> word) words.push_back(word);
+    while (in >> word) {
+      // The FAA's dotted form: KSEA..SEA.V23.OED..KSFO, ".." direct.
+      if (word.find('.') == std::string::npos) {
+        words.push_back(word);
+        continue;
+      }
+      size_t start = 0;
+      for (size_t dot = word.find('.'); start <= word.size(); dot = word.find('.', start)) {
+        if (dot == std::string::npos) dot = word.size();
+        if (dot > start)
+          words.push_back(word.substr(start, dot - start));
+        else if (start > 0 && dot < word.size())
+          words.emplace_back(kDirect);
+        start = dot + 1;
+      }
+    }
   }
   return words;
 }
@@ -51,7 +67,8 @@ bool IsAirwayWord(std::string_view word) {
 
 bool IsRouteString(const std::vector<std::string>& words) {
   for (const std::string& w : words)
-    if (IsAirwayWord(w)) return true;
+    if (IsAirwayWord(w) || ParseCoordinateWord(w) || ParseSpeedLevel(w) || SplitPointSuffix(w))
+      return true;
   return false;
 }
 
@@ -69,25 +86,46 @@ std::string CoordinateWord(double latitude, double longitude_west) {
 
 std::optional<Coordinates> ParseCoordinateWord(std::string_view word) {
   std::string w = common::Upper(word);
-  size_t ns = w.find_first_of("NS");
-  if (ns != 2 && ns != 4) return std::nullopt;
-  std::string_view lat = std::string_view(w).substr(0, ns),
-                   lon = std::string_view(w).substr(ns + 1);
-  if (lon.empty() || (lon.back() != 'E' && lon.back() != 'W')) return std::nullopt;
-  char east_west = lon.back();
-  lon.remove_suffix(1);
-  if (!Digits(lat) || !Digits(lon) || lon.size() != (ns == 2 ? 3u : 5u)) return std::nullopt;
-  auto degrees = [](std::string_view digits, size_t whole) {
+  std::string_view lat, lon;
+  char north_south = 0, east_west = 0;
+  if (!w.empty() && (w[0] == 'N' || w[0] == 'S')) {
+    // N4727W12219: each hemisphere before its digits.
+    size_t ew = w.find_first_of("EW", 1);
+    if (ew == std::string::npos) return std::nullopt;
+    north_south = w[0];
+    east_west = w[ew];
+    lat = std::string_view(w).substr(1, ew - 1);
+    lon = std::string_view(w).substr(ew + 1);
+  } else {
+    // 4727N12219W, 472700N1221900W, 4727N/12219W: each after them.
+    size_t ns = w.find_first_of("NS");
+    if (ns == std::string::npos || w.size() < ns + 2) return std::nullopt;
+    north_south = w[ns];
+    east_west = w.back();
+    lat = std::string_view(w).substr(0, ns);
+    lon = std::string_view(w).substr(ns + 1, w.size() - ns - 2);
+    if (lon.starts_with('/')) lon.remove_prefix(1);
+  }
+  if (east_west != 'E' && east_west != 'W') return std::nullopt;
+  // Whole degrees, degrees and minutes, or degrees, minutes and seconds.
+  if (!Digits(lat) || !Digits(lon) || lon.size() != lat.size() + 1 ||
+      (lat.size() != 2 && lat.size() != 4 && lat.size() != 6))
+    return std::nullopt;
+  auto degrees = [](std::string_view digits, size_t whole) -> std::optional<double> {
     double value = Number(digits.substr(0, whole));
-    if (digits.size() > whole)
-      value += Number(digits.substr(whole)) / static_cast<double>(kMinutesPerDegree);
+    double unit = 1;
+    for (size_t at = whole; at < digits.size(); at += 2) {
+      int part = Number(digits.substr(at, 2));
+      if (part >= kMinutesPerDegree) return std::nullopt;
+      unit *= kMinutesPerDegree;
+      value += part / unit;
+    }
     return value;
   };
-  Coordinates c{degrees(lat, 2), degrees(lon, 3)};
-  bool minutes_ok = ns == 2 || (Number(lat.substr(2)) < kMinutesPerDegree &&
-                                Number(lon.substr(3)) < kMinutesPerDegree);
-  if (!minutes_ok || c.latitude > 90 || c.longitude_west > 180) return std::nullopt;
-  if (w[ns] == 'S') c.latitude = -c.latitude;
+  std::optional<double> latitude = degrees(lat, 2), longitude = degrees(lon, 3);
+  if (!latitude || !longitude || *latitude > 90 || *longitude > 180) return std::nullopt;
+  Coordinates c{*latitude, *longitude};
+  if (north_south == 'S') c.latitude = -c.latitude;
   if (east_west == 'E') c.longitude_west = -c.longitude_west;
   return c;
 }

@@ -13,7 +13,8 @@ namespace routefiles {
 // airway (V23, J45) takes the route along it, "DCT" or nothing straight on.
 inline constexpr std::string_view kDirect = "DCT";
 
-// The words of the texts, split at blanks.
+// The words of the texts, split at blanks; the FAA's dotted form
+// (KSEA..SEA.V23.OED..KSFO) split at its dots, each ".." a DCT.
 std::vector<std::string> RouteWords(const std::vector<std::string>& texts);
 
 // An airway name (V23, J45) or DCT, letters without case.
@@ -25,7 +26,9 @@ bool IsRouteString(const std::vector<std::string>& words);
 // A point of no library entry as route strings write one: whole minutes,
 // "4727N12218W" (the latitude and longitude of the library, west positive).
 std::string CoordinateWord(double latitude, double longitude_west);
-// "4727N12218W" or whole degrees "47N122W"; nullopt for any other word.
+// "4727N12218W", whole degrees "47N122W", with seconds "472700N1221900W",
+// the hemispheres first as Garmin writes them "N4727W12219", or a "/"
+// between the two "4727N/12219W"; nullopt for any other word.
 struct Coordinates {
   double latitude = 0;
   double longitude_west = 0;

@@ -170,8 +170,8 @@ TEST(FlightPlanFiles, ABrokenFileSaysWhatAndWhere) {
   } cases[] = {
       {RouteFileFormat::kFms, "KSEA KSFO\n",
        "not an X-Plane flight plan: it does not begin with a line \"I\"", 1},
-      {RouteFileFormat::kFms, "I\n3 version\n",
-       "version \"3 version\" is not 1100, the X-Plane 11 and 12 plans", 2},
+      {RouteFileFormat::kFms, "I\n900 version\n",
+       "version \"900 version\" is not 1100 or 3, the plans of X-Plane 11 and 12 and before", 2},
       {RouteFileFormat::kFms, "I\n1100 Version\nADEP KSEA\n",
        "the file is cut short: there is no NUMENR line", 3},
       {RouteFileFormat::kFms, "I\n1100 Version\nNUMENR 2\n1 KSEA ADEP 0 47.4 -122.3\n",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "routefiles/route_word_forms.h"
+
 namespace {
 
 TEST(RouteString, AirwayWordsMakeARouteString) {
@@ -27,6 +29,15 @@ TEST(RouteString, APointOfNoLibraryEntryIsItsPositionInWholeMinutes) {
                {"4760N12200W", false, 0, 0},
                {"9100N12200W", false, 0, 0},
                {"47N1220W", false, 0, 0},
+               // As Garmin writes them, with seconds, and with a "/".
+               {"N4727W12219", true, 47.45, 122 + 19 / 60.0},
+               {"S3400E15100", true, -34, -151},
+               {"472700N1221900W", true, 47.45, 122 + 19 / 60.0},
+               {"472730N1221915W", true, 47 + 27.5 / 60, 122 + 19.25 / 60},
+               {"4727N/12219W", true, 47.45, 122 + 19 / 60.0},
+               {"472760N1221900W", false, 0, 0},
+               {"N4727W1221", false, 0, 0},
+               {"N4727", false, 0, 0},
                {"KSEA", false, 0, 0}};
   for (const Case& c : cases) {
     std::optional<routefiles::Coordinates> read = routefiles::ParseCoordinateWord(c.word);
@@ -35,6 +46,67 @@ TEST(RouteString, APointOfNoLibraryEntryIsItsPositionInWholeMinutes) {
     EXPECT_DOUBLE_EQ(read->latitude, c.latitude) << c.word;
     EXPECT_DOUBLE_EQ(read->longitude_west, c.longitude_west) << c.word;
   }
+}
+
+// The FAA's dotted form is the same words.
+TEST(RouteString, DotsSplitWordsAndTwoOfThemGoDirect) {
+  EXPECT_EQ(routefiles::RouteWords({"KSEA..SEA.V23.OED..KSFO"}),
+            (std::vector<std::string>{"KSEA", "DCT", "SEA", "V23", "OED", "DCT", "KSFO"}));
+  EXPECT_EQ(routefiles::RouteWords({"KSEA.", " .KSFO"}),
+            (std::vector<std::string>{"KSEA", "KSFO"}));
+  EXPECT_TRUE(routefiles::IsRouteString(routefiles::RouteWords({"KSEA..KSFO"})));
+  for (const char* word : {"N4727W12219", "N0120A080", "KSEA/16L"})
+    EXPECT_TRUE(routefiles::IsRouteString({"KSEA", word})) << word;
+  EXPECT_FALSE(routefiles::IsRouteString({"KSEA", "KSFO"}));
+}
+
+TEST(RouteString, SpeedAndLevelGroupsAsIcaoWritesThem) {
+  struct Case {
+    const char* word;
+    bool ok;
+    std::optional<int> knots, feet;
+  } cases[] = {{"N0120A080", true, 120, 8000},
+               {"n0450f350", true, 450, 35000},
+               {"K0220S1000", true, 119, 32808},
+               {"M082F350", true, std::nullopt, 35000},
+               {"N0120VFR", true, 120, std::nullopt},
+               {"N120A080", false, {}, {}},
+               {"N0120A08", false, {}, {}},
+               {"N0120", false, {}, {}},
+               {"NORMA", false, {}, {}}};
+  for (const Case& c : cases) {
+    std::optional<routefiles::SpeedLevel> group = routefiles::ParseSpeedLevel(c.word);
+    ASSERT_EQ(group.has_value(), c.ok) << c.word;
+    if (!group) continue;
+    EXPECT_EQ(group->knots, c.knots) << c.word;
+    EXPECT_EQ(group->feet, c.feet) << c.word;
+  }
+}
+
+TEST(RouteString, RunwaysGroupsRadialsAndProceduresByTheirForm) {
+  std::optional<routefiles::PointSuffix> runway = routefiles::SplitPointSuffix("ksea/16l");
+  ASSERT_TRUE(runway);
+  EXPECT_EQ(runway->point, "KSEA");
+  EXPECT_EQ(runway->runway, "16L");
+  std::optional<routefiles::PointSuffix> group = routefiles::SplitPointSuffix("SEA/N0130F090");
+  ASSERT_TRUE(group && group->speed_level);
+  EXPECT_EQ(group->point, "SEA");
+  EXPECT_EQ(group->speed_level->knots, 130);
+  for (const char* word : {"4727N/12219W", "KSEA/37", "/16L", "KSEA/", "SAN FRAN/X"})
+    EXPECT_FALSE(routefiles::SplitPointSuffix(word)) << word;
+
+  std::optional<routefiles::RadialDistance> rd = routefiles::ParseRadialDistance("SEA270015");
+  ASSERT_TRUE(rd);
+  EXPECT_EQ(rd->station, "SEA");
+  EXPECT_EQ(rd->radial, 270);
+  EXPECT_EQ(rd->distance_nm, 15);
+  for (const char* word : {"SEA361015", "SEA270000", "S270015", "SEA27015", "4727N12219W"})
+    EXPECT_FALSE(routefiles::ParseRadialDistance(word)) << word;
+
+  for (const char* word : {"HAROB6", "BLOKR7", "AARCH2", "TRSHA1A"})
+    EXPECT_TRUE(routefiles::HasProcedureForm(word)) << word;
+  for (const char* word : {"V23", "J5", "KSEA", "SEA", "S43", "HAROB66", "HAROB6AB"})
+    EXPECT_FALSE(routefiles::HasProcedureForm(word)) << word;
 }
 
 // Each run of legs along one airway is the airway and the point it is left

@@ -47,7 +47,9 @@ std::string ImportOutput::ReadFile(const std::filesystem::path& path) {
 
 std::vector<std::pair<std::string, std::string>> LibraryFiles(const std::filesystem::path& folder) {
   auto files = AllFiles(folder);
-  std::erase_if(files, [](const auto& file) { return file.first == library::kDataCycleFileName; });
+  std::erase_if(files, [](const auto& file) {
+    return file.first == library::kDataCycleFileName || file.first == library::kRegionFileName;
+  });
   return files;
 }
 

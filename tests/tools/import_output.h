@@ -50,7 +50,8 @@ class ImportOutput {
 
 // Every file of the output, by name, for comparing two runs.
 std::vector<std::pair<std::string, std::string>> AllFiles(const std::filesystem::path& folder);
-// The same without the data-cycle file, which names the input files.
+// The same without the data-cycle file, which names the input files, and the
+// region file, which only the later formats fill.
 std::vector<std::pair<std::string, std::string>> LibraryFiles(const std::filesystem::path& folder);
 
 // A fresh, empty folder for the running test, removed when it goes. Named

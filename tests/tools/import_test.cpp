@@ -10,6 +10,7 @@
 #include "library/data_cycle.h"
 #include "library/library_files.h"
 #include "library/record_slice.h"
+#include "library/region_file.h"
 #include "library/vor_name_record.h"
 #include "report.h"
 
@@ -72,7 +73,8 @@ TEST_F(SmallImport, NumbersTheRegionsVorsInIdentifierOrderWithTheirDmeFlags) {
   EXPECT_EQ(out.Vor(1).frequency_, "116.30");
   const auto names = library::DecodeVorNameRecord(library::RecordSlice(
       out.File(std::string(library::kVorNameFileName)), library::kVorNameRecordSize, 1));
-  EXPECT_EQ(Trimmed(names.name_), "ALPHA VORTAC");
+  // The kind word is the library's to say (the DME flag), not the name's.
+  EXPECT_EQ(Trimmed(names.name_), "ALPHA");
   EXPECT_EQ(Trimmed(names.city_), "ALPHA");
 }
 
@@ -194,7 +196,7 @@ TEST(ImportDeterminism, SameDataGivesTheSameBytesWhateverTheRowOrder) {
   Import(SmallOptions(SmallData(), second.Path()));
   Import(SmallOptions(reversed_input.Path(), third.Path()));
   const auto bytes = testing::AllFiles(first.Path());
-  EXPECT_EQ(bytes.size(), 11U);  // the library, the airway files and the data-cycle file
+  EXPECT_EQ(bytes.size(), 12U);  // the library, its regions, the airway files, the data cycle
   EXPECT_EQ(bytes, testing::AllFiles(second.Path()));
   EXPECT_EQ(bytes, testing::AllFiles(third.Path()));
 }
@@ -313,7 +315,9 @@ namespace {
 // awy 1100, apt 1200), with what those formats add: terminal-area and
 // region columns, row codes the importer passes over, a fix of one
 // identifier in two regions and one of a terminal area, one-way segments,
-// metadata rows. None of it changes the library.
+// metadata rows, a TACAN (a row 3 of X-Plane 11 and 12, where the 2013 data
+// had a DME row: a civil VOR receiver cannot use it). None of it changes
+// the library.
 std::filesystem::path Xp12Data() { return std::filesystem::path(VX_TEST_DATA_DIR) / "small-xp12"; }
 
 TEST(ImportFormats, TheSmallDataInTheFormatsOfXPlane12GivesTheSameLibrary) {
@@ -322,6 +326,27 @@ TEST(ImportFormats, TheSmallDataInTheFormatsOfXPlane12GivesTheSameLibrary) {
   Import(SmallOptions(SmallData(), old_formats.Path()));
   const ImportReport report = Import(SmallOptions(Xp12Data(), new_formats.Path()));
   EXPECT_EQ(testing::LibraryFiles(new_formats.Path()), testing::LibraryFiles(old_formats.Path()));
+  // Only the later formats give regions: each point's is kept beside the
+  // library, the 2013 data's are blank.
+  const std::string old_regions =
+      ImportOutput::ReadFile(old_formats.Path() / library::kRegionFileName);
+  const std::string regions = ImportOutput::ReadFile(new_formats.Path() / library::kRegionFileName);
+  ASSERT_EQ(regions.size(), library::kRegionRecords * library::kRegionRecordSize);
+  EXPECT_EQ(old_regions, std::string(regions.size(), ' '));
+  for (int vor = 1; vor <= 4; ++vor) EXPECT_EQ(library::RegionOfRecord(regions, vor), "K6") << vor;
+  EXPECT_EQ(library::RegionOfRecord(regions, 5), "");  // no fifth VOR
+  const ImportOutput out(new_formats.Path());
+  for (int n = 1; n <= 7; ++n) {
+    const auto waypoint = out.Waypoint(n);
+    // KAAA gives its region; the other airports of the fixture none.
+    const std::string expected =
+        Trimmed(waypoint.full_ident_) == "KAAA" || waypoint.name_.find('/') != std::string::npos
+            ? "K6"
+            : "";
+    EXPECT_EQ(library::RegionOfRecord(regions, library::kFirstWaypointNumber + n - 1), expected)
+        << waypoint.name_;
+  }
+  EXPECT_EQ(library::RegionOfRecord(regions, library::kFirstIntersectionRegionRecord), "K6");
 
   ASSERT_EQ(report.read_.files_.size(), 4U);
   const std::pair<const char*, int> versions[] = {
@@ -406,7 +431,7 @@ TEST(ImportInstallation, TakesCustomDataBeforeTheDefaultDataFileByFile) {
   ASSERT_EQ(cycle->sources_.size(), 4U);
   EXPECT_EQ(cycle->sources_[0].path_, "Custom Data/earth_nav.dat");
   EXPECT_EQ(cycle->sources_[0].version_, 1200);
-  EXPECT_EQ(cycle->files_.size(), 10U);
+  EXPECT_EQ(cycle->files_.size(), 11U);
 }
 
 }  // namespace

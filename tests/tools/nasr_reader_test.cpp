@@ -73,7 +73,7 @@ TEST(NasrReader, EachFileGivesTheLibraryWhatItsColumnsSay) {
   EXPECT_NEAR(sea.longitude_, 122.30961111, 1e-5);  // west positive
   const auto names = library::DecodeVorNameRecord(library::RecordSlice(
       out.File("vxvnrnd.dat"), library::kVorNameRecordSize, out.VorNumber("PAE")));
-  EXPECT_EQ(names.name_.substr(0, 13), "PAINE VOR-DME");
+  EXPECT_EQ(names.name_.substr(0, 6), "PAINE ");  // the kind is the DME flag's to say
   EXPECT_EQ(names.city_.substr(0, 7), "EVERETT");
   EXPECT_EQ(names.state_, "WA");
 

@@ -32,12 +32,18 @@ TEST_F(CommandsTest, ARouteWithAnUnknownOrAmbiguousPointChangesNothing) {
   auto unknown = Command({"route", "KPDX", "NOWHERE"});
   EXPECT_EQ(unknown.exit_code, 1);
   EXPECT_EQ(unknown.err, "vxrt: NOWHERE: not in the library\n");
-  auto several = Command({"route", "SEA"});
+  // SEA is the VOR (the airport's code KSEA only ends in it); SEATTLE
+  // begins three names.
+  EXPECT_EQ(Command({"route", "SEA"}).exit_code, 0);
+  EXPECT_EQ(RowNames(), "SEA");
+  Command({"route", "KSEA", "KSFO"});
+  auto several = Command({"route", "SEATTLE"});
   EXPECT_EQ(several.exit_code, 1);
   EXPECT_EQ(several.err,
-            "vxrt: SEA: 2 points fit; give the one meant as #N:\n"
+            "vxrt: SEATTLE: 3 points fit; give the one meant as #N:\n"
             "  #1     VOR      SEA    SEATTLE VORTAC                    SEATTLE, WA\n"
-            "  #1501  Airport  KSEA   SEATTLE-TACOMA INTL               SEATTLE, WA\n");
+            "  #1501  Airport  KSEA   SEATTLE-TACOMA INTL               SEATTLE, WA\n"
+            "  #1505  Airport  KBFI   BOEING FIELD/KING COUNTY INTL     SEATTLE, WA\n");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA SAN FRANC SFO");
   EXPECT_EQ(Command({"route"}).exit_code, 2);
   std::vector<std::string> hundred(101, "KSEA");

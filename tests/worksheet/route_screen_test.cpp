@@ -195,6 +195,33 @@ TEST_F(RouteScreenTest, ARouteStringLongerThanANameIsTakenWhole) {
   EXPECT_EQ(ws_->RouteCount, 7) << Row(*machine_, 24);
 }
 
+// A route string of 199 characters: the entry scrolls, a "<" in the
+// prompt saying that its start is out of sight; a 201st character beeps.
+TEST_F(RouteScreenTest, TheEntryScrollsForALongRouteString) {
+  std::string string = "SEA BTG";
+  for (int i = 1; i < 25; ++i) string += " SEA BTG";
+  ASSERT_EQ(string.size(), 199u);
+  RunScreens("A" + string);
+  EXPECT_EQ(Row(*machine_, 24), "Point or route string:<" + string.substr(199 - 55));
+  RunScreens("A" + string + "{Home}");
+  EXPECT_EQ(Row(*machine_, 24), "Point or route string: " + string.substr(0, 56) + ">");
+  RunScreens("A" + string + "{Enter}");
+  EXPECT_EQ(ws_->RouteCount, 50) << Row(*machine_, 24);
+  EXPECT_TRUE(machine_->speaker().Tones().empty());
+
+  RunScreens("A" + string + "XY");
+  EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
+  EXPECT_EQ(Row(*machine_, 24), "Point or route string:<" + string.substr(199 - 54) + "X");
+}
+
+// What the string says beside its points is told on the message row.
+TEST_F(RouteScreenTest, ARunwayInTheEntryIsLeftOutAndSaidSo) {
+  RunScreens("AKSEA/16L BTG{Enter}");
+  EXPECT_EQ(ws_->RouteCount, 2);
+  EXPECT_EQ(Row(*machine_, 24),
+            "2 points added; KSEA/16L: the runway is left out, the route takes the airport");
+}
+
 TEST_F(RouteScreenTest, WrongEntriesAndKeysBeep) {
   RunScreens("AXYZ{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Not in the library: XYZ");

@@ -141,6 +141,20 @@ library::WaypointRecord WaypointRecordOf(const SourceData& data, const WaypointP
   return {};
 }
 
+std::string RegionOf(const SourceData& data, const WaypointPick& pick) {
+  switch (pick.kind_) {
+    case PickKind::kAirport:
+      return At(data.airports_, pick.index_).region_;
+    case PickKind::kNdb:
+      return At(data.ndbs_, pick.index_).region_;
+    case PickKind::kVor:
+      return At(data.vors_, pick.index_).region_;
+    case PickKind::kFix:
+      return At(data.fixes_, pick.index_).region_;
+  }
+  return "";
+}
+
 library::IntersectionRecord IntersectionRecordOf(const SourceFix& fix) {
   library::IntersectionRecord record;
   record.name_ = fix.name_;

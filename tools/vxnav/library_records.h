@@ -16,6 +16,8 @@ library::VorRecord VorRecordOf(const SourceVor& vor);
 library::VorNameRecord VorNameRecordOf(const SourceVor& vor);
 library::WaypointRecord WaypointRecordOf(const SourceData& data, const WaypointPick& pick);
 library::IntersectionRecord IntersectionRecordOf(const SourceFix& fix);
+// The ICAO region of the point a waypoint pick takes; empty when unknown.
+std::string RegionOf(const SourceData& data, const WaypointPick& pick);
 
 // "115.30" from 11530 (10 kHz units).
 std::string VorFrequencyText(int frequency);

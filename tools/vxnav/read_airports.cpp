@@ -21,6 +21,7 @@ constexpr int kHelipadRow = 102;
 constexpr int kMetadataRow = 1302;  // "1302 datum_lat 47.449888889"
 constexpr std::string_view kDatumLatitude = "datum_lat";
 constexpr std::string_view kDatumLongitude = "datum_lon";
+constexpr std::string_view kRegionCode = "region_code";
 constexpr std::size_t kMetadataFields = 3;
 
 // Header: code, elevation, tower, (unused), identifier, name...
@@ -98,9 +99,13 @@ class AirportBuilder {
   }
 
   // The airport's own point, where the file gives it, stands before the
-  // mean of its runways.
+  // mean of its runways; its ICAO region is kept beside it.
   bool AddDatum(const std::vector<std::string_view>& fields) {
     if (!open_) return false;
+    if (fields[1] == kRegionCode) {
+      airport_.region_ = ScreenText(fields[2]);
+      return true;
+    }
     const auto value = ParseDouble(fields[2]);
     if (fields[1] == kDatumLatitude) {
       if (!value || std::abs(*value) > 90.0) return false;
@@ -205,7 +210,8 @@ bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData
         tally.Unreadable();
       }
     } else if (*code == kMetadataRow && fields.size() == kMetadataFields &&
-               (fields[1] == kDatumLatitude || fields[1] == kDatumLongitude)) {
+               (fields[1] == kDatumLatitude || fields[1] == kDatumLongitude ||
+                fields[1] == kRegionCode)) {
       if (builder.AddDatum(fields)) {
         tally.Used();
       } else {

@@ -37,18 +37,16 @@ constexpr std::string_view kInOperation = "OPERATIONAL";
 
 enum class Kind { kVor, kVorDme, kNdb, kDme, kOther };
 
-// The type word a navaid's name ends in, as the X-Plane data names them, so
-// that both sources give one name: "ALBANY VORTAC".
+// The kinds of navaid by NASR's type. The name stays without its kind, as
+// the X-Plane data's is made: "ALBANY".
 struct NavType {
   std::string_view nasr_;
   Kind kind_;
-  std::string_view word_;
 };
 constexpr NavType kNavTypes[] = {
-    {"VOR", Kind::kVor, "VOR"},          {"VOR/DME", Kind::kVorDme, "VOR-DME"},
-    {"VORTAC", Kind::kVorDme, "VORTAC"}, {"NDB", Kind::kNdb, "NDB"},
-    {"NDB/DME", Kind::kNdb, "NDB-DME"},  {"TACAN", Kind::kDme, "TACAN"},
-    {"DME", Kind::kDme, "DME"},
+    {"VOR", Kind::kVor}, {"VOR/DME", Kind::kVorDme}, {"VORTAC", Kind::kVorDme},
+    {"NDB", Kind::kNdb}, {"NDB/DME", Kind::kNdb},    {"TACAN", Kind::kDme},
+    {"DME", Kind::kDme},
 };
 
 const NavType* TypeOf(std::string_view nasr) {
@@ -111,7 +109,7 @@ bool ReadNasrNavaids(const CsvFile& file, SourceData& data, NasrTableRead& read,
     }
     const std::string ident = ScreenText(row[kNavId]);
     const std::string place = ScreenText(row[kName]);
-    const std::string name = place + " " + std::string(type->word_);
+    const std::string& name = place;
     switch (type->kind_) {
       case Kind::kVor:
       case Kind::kVorDme: {

@@ -39,6 +39,9 @@ constexpr std::string_view kEnroute = "ENRT";
 constexpr double kSamePlaceNm = 1.0;
 
 const std::string_view kVorTypeWords[] = {"VOR", "VOR-DME", "VORTAC", "VOR/DME"};
+// A row 3 of this kind is a military TACAN without a VOR: a civil VOR
+// receiver cannot use it, so it is no VOR of the library.
+constexpr std::string_view kTacanWord = "TACAN";
 const std::string_view kDmeTypeWords[] = {"VOR-DME", "VORTAC", "VOR/DME"};
 const std::string_view kNdbTypeWords[] = {"NDB", "NDB-DME", "NDB/DME", "LOM", "LMM"};
 
@@ -102,6 +105,9 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
       tally.Unreadable();
       return;
     }
+    if (*code == kVorRow && fields.size() > name_field + 1 && fields.back() == kTacanWord) {
+      return;  // a TACAN, left out as the 2013 data's DME rows of TACANs are
+    }
     if (++kept > kMostNavaids) {
       error = path.string() + ": " + TooManyError("navaids", kMostNavaids);
       tally.stop_ = true;
@@ -116,8 +122,8 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
     } else if (*code == kVorRow) {
       SourceVor vor;
       vor.ident_ = ident;
-      vor.name_ = ScreenText(JoinFields(fields, name_field));
       vor.place_ = PlaceOf(fields, name_field, kVorTypeWords);
+      vor.name_ = vor.place_;
       vor.latitude_ = *latitude;
       vor.longitude_ = west;
       vor.frequency_ = *frequency;
@@ -127,8 +133,8 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
     } else {
       SourceNdb ndb;
       ndb.ident_ = ident;
-      ndb.name_ = ScreenText(JoinFields(fields, name_field));
       ndb.place_ = PlaceOf(fields, name_field, kNdbTypeWords);
+      ndb.name_ = ndb.place_;
       ndb.latitude_ = *latitude;
       ndb.longitude_ = west;
       ndb.frequency_ = *frequency;

@@ -11,8 +11,10 @@ namespace vx::nav {
 
 struct SourceVor {
   std::string ident_;
-  std::string name_;   // "ALBANY VORTAC"
-  std::string place_;  // "ALBANY": the name without its type word
+  // The name without its kind word ("ALBANY" of "ALBANY VORTAC"): the kind
+  // is the library's to say, not the name's.
+  std::string name_;
+  std::string place_;  // the city: the name as well
   double latitude_ = 0.0;
   double longitude_ = 0.0;
   int frequency_ = 0;  // 10 kHz units: 11530 is 115.30 MHz
@@ -78,6 +80,7 @@ struct SourceAirport {
   double longitude_ = 0.0;
   double longest_runway_nm_ = 0.0;
   int runway_count_ = 0;
+  std::string region_;  // "1302 region_code" of apt 1100 and 1200; else empty
   std::string city_;
   std::string state_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The library files: VORs, their names, waypoints, user waypoints (none),
-// intersections, and the data disk #3 marker.
+// intersections, the regions of them all, and the data disk #3 marker.
 
 #include <vector>
 

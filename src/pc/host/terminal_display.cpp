@@ -35,8 +35,9 @@ constexpr int kColumns = TextVideo::kColumns;
 // enough that Esc alone feels immediate.
 constexpr int kEscapeDelayMs = 25;
 constexpr uint8_t kCtrlC = 3;
-// Keys read but not yet taken; more than a burst of typing, so only a flood is lost.
-constexpr size_t kMaxPendingKeys = 64;
+// Keys read but not yet taken; more than a burst of typing or a route string
+// pasted whole (200 characters), so only a flood is lost.
+constexpr size_t kMaxPendingKeys = 1024;
 // A burst of tones rings the bell once, not for seconds afterwards.
 constexpr auto kBellInterval = std::chrono::milliseconds(250);
 

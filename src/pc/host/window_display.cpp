@@ -20,7 +20,8 @@ namespace {
 // height", read by the window the sibling opens.
 constexpr char kPlaceVariable[] = "VX_WINDOW_PLACE";
 constexpr uint8_t kCtrlC = 3;
-constexpr size_t kMaxPendingKeys = 64;
+// As in the terminal: a route string pasted whole (200 characters) fits.
+constexpr size_t kMaxPendingKeys = 1024;
 // The text cells' rate (a full on-off cycle of blinking text about every
 // half second) and the cursor's, twice as fast.
 constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(267);

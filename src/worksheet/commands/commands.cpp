@@ -47,24 +47,32 @@ CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
 }
 
 // "KSEA SEA V23 BTG KSFO", in one argument or several.
-CommandOutcome RouteFromString(WorksheetRun& run, const std::vector<std::string>& texts) {
-  RouteStringRead read =
-      ReadRouteString(run.machine().dos(), run.ws(), run.details(), routefiles::RouteWords(texts));
+CommandOutcome RouteFromString(WorksheetRun& run, const PointIndex& index,
+                               const std::vector<std::string>& texts) {
+  RouteStringRead read = ReadRouteString(run.machine().dos(), run.ws(), run.details(), index,
+                                         routefiles::RouteWords(texts));
   if (!read.ok) return Failed(read.error);
   RouteRows& rows = run.rows();
   rows.Clear();
   for (const RowContent& row : read.rows) rows.Insert(rows.Count() + 1, row);
-  return Saved(run, {});
+  CommandOutcome outcome;
+  std::vector<std::string> notes = read.extras.notes;
+  for (const std::string& note : TakeSpeedLevel(run.ws(), read.extras.speed_level))
+    notes.push_back(note);
+  for (const std::string& note : notes) outcome.err += "vxrt: " + note + "\n";
+  return Saved(run, outcome);
 }
 
 CommandOutcome Route(WorksheetRun& run, const std::vector<std::string>& ids) {
   if (ids.empty()) return Bad("route needs one or more identifiers, names or #N");
-  if (IsRouteStringEntry(run.ws(), run.details(), ids)) return RouteFromString(run, ids);
+  PointIndex index(run.ws(), run.details());
+  if (IsRouteStringEntry(index, ids)) return RouteFromString(run, index, ids);
   if (static_cast<int>(ids.size()) > RouteRows::kMaxRows)
     return Failed("the worksheet holds 99 rows at most");
   std::vector<RowContent> points;
   for (const std::string& id : ids) {
-    std::vector<int> found = FindPoints(run.ws(), run.details(), id);
+    std::vector<int> found =
+        ExactIdentifierFirst(run.ws(), run.details(), FindPoints(run.ws(), run.details(), id), id);
     if (found.empty()) return Failed(id + ": not in the library");
     if (found.size() > 1) {
       std::string list;

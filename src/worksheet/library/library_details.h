@@ -28,10 +28,16 @@ class LibraryDetailsTable {
   LibraryDetails& At(int number) { return entries_[static_cast<size_t>(number)]; }
   // Empty details for a number outside 1..5000.
   const LibraryDetails& Get(int number) const;
+  // The ICAO region ("K1") of library number n (1..4500) or intersection
+  // n - 6000, from the region file beside the library; empty when unknown.
+  const std::string& Region(int number) const;
+  void SetRegion(int number, std::string region);
 
  private:
   std::vector<LibraryDetails> entries_;
   LibraryDetails none_;
+  std::vector<std::string> regions_ = std::vector<std::string>(
+      common::library::kIntersectionBase + common::library::kIntersectionCount + 1);
 };
 
 }  // namespace worksheet

@@ -3,7 +3,9 @@
 #include "common/library_lookup.h"
 #include "common/text.h"
 #include "library/intersection_record.h"
+#include "library/library_files.h"
 #include "library/record_slice.h"
+#include "library/region_file.h"
 #include "library/vor_name_record.h"
 #include "library/vor_record.h"
 #include "library/waypoint_record.h"
@@ -111,6 +113,24 @@ int LoadIntersections(pc::Machine& machine, common::WorksheetState& ws, LoadSumm
   return count;
 }
 
+// The regions beside the library on the data disk, where vxnav wrote them:
+// a library without the file (or the 2013 data's blank one) knows none.
+void LoadRegions(pc::Machine& machine, const common::WorksheetState& ws,
+                 LibraryDetailsTable& details) {
+  std::string bytes;
+  if (!ReadRecords(machine, ws.DataPath + std::string(vx::library::kRegionFileName),
+                   vx::library::kRegionRecordSize, vx::library::kRegionRecords, bytes))
+    return;
+  for (int r = 1; r <= vx::library::kRegionRecords; ++r) {
+    std::string region = vx::library::RegionOfRecord(bytes, r);
+    if (region.empty()) continue;
+    int n = r < vx::library::kFirstIntersectionRegionRecord
+                ? r
+                : lib::kIntersectionBase + r - vx::library::kFirstIntersectionRegionRecord + 1;
+    details.SetRegion(n, region);
+  }
+}
+
 }  // namespace
 
 LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
@@ -125,6 +145,7 @@ LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
       machine, common::UserWaypointFilePath(ws), lib::kUserWaypointCount, lib::kFirstUserWaypoint,
       ws.UserWptName.data(), ws.UserWptPos.data(), details, summary);
   summary.intersections = LoadIntersections(machine, ws, summary);
+  LoadRegions(machine, ws, details);
   ws.LibraryCount[1] = static_cast<float>(summary.vors);
   ws.LibraryCount[2] = static_cast<float>(summary.waypoints);
   ws.LibraryCount[3] = static_cast<float>(summary.user_waypoints);

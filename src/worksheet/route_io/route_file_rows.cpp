@@ -1,5 +1,6 @@
 #include "worksheet/route_io/route_file_rows.h"
 
+#include "common/library_cycle.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/route_match.h"
@@ -19,6 +20,7 @@ std::string RouteFileText(routefiles::RouteFileFormat format, pc::Machine& machi
                           const common::WorksheetState& ws, const LibraryDetailsTable& details,
                           const RouteRows& rows) {
   route::Route route = RouteOfRows(ws, details, rows, LibraryAirways(machine.dos(), ws));
+  route.cycle = common::CheckLibraryCycle(machine, ws).cycle;
   navlog::PutLegFigures(RouteNavLog(machine, ws, route), route);
   return routefiles::WritePlan(format, route);
 }
@@ -37,6 +39,7 @@ RouteFileImport ImportRouteFile(routefiles::RouteFileFormat format,
     return {false, file_label + (read.line > 0 ? ", line " + std::to_string(read.line) : "") +
                        ": " + read.error};
   MatchedRows matched = MatchRoute(ws, details, read.plan);
+  if (!matched.error.empty()) return {false, file_label + ": " + matched.error};
   rows.Clear();
   for (const RowContent& row : matched.rows) rows.Insert(rows.Count() + 1, row);
   std::string source = format == routefiles::RouteFileFormat::kGpx

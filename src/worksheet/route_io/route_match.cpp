@@ -8,6 +8,7 @@
 #include "common/library_lookup.h"
 #include "common/route_gpx.h"
 #include "common/text.h"
+#include "worksheet/route_io/point_index.h"
 #include "worksheet/rows/lat_lon_text.h"
 #include "worksheet/rows/point_search.h"
 
@@ -94,6 +95,23 @@ std::string RowText(std::string_view text) {
   return out;
 }
 
+// A point a plan names only by identifier, kind and region: the library's
+// point of all three (a fix may be an intersection or an other point of the
+// library; the region counts where both know one).
+std::optional<int> ByIdentifierKindAndRegion(const common::WorksheetState& ws,
+                                             const LibraryDetailsTable& details,
+                                             const PointIndex& index, const route::Point& p) {
+  for (int n : index.Candidates(p.ident)) {
+    route::PointKind kind = common::LibraryPointKind(ws, n);
+    const std::string& region = details.Region(n);
+    if ((kind == p.kind ||
+         (p.kind == route::PointKind::kFix && kind == route::PointKind::kOther)) &&
+        (p.region.empty() || region.empty() || region == p.region))
+      return n;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
@@ -147,8 +165,18 @@ RowContent OwnPointRow(const route::Point& point, int n) {
 MatchedRows MatchRoute(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                        const route::Route& route) {
   MatchedRows matched;
+  PointIndex index(ws, details);
   for (size_t i = 0; i < route.points.size(); ++i) {
     const route::Point& p = route.points[i];
+    if (!p.has_position) {
+      std::optional<int> n = ByIdentifierKindAndRegion(ws, details, index, p);
+      if (!n) {
+        matched.error = p.ident + ": not in the library, and the plan gives no position for it";
+        return matched;
+      }
+      matched.rows.push_back(*PointRow(ws, details, *n));
+      continue;
+    }
     std::optional<int> n = MatchLibraryPoint(ws, details, p);
     std::optional<RowContent> row;
     if (n) row = PointRow(ws, details, *n);

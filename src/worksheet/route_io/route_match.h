@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/worksheet_state.h"
@@ -29,9 +30,13 @@ RowContent OwnPointRow(const route::Point& point, int n);
 
 // The rows of a route, each point the library point it matches, else a row
 // of the worksheet's own; own counts those.
+// A point with no position (has_position false) is the library's point of
+// its identifier and kind; a route naming one the library lacks is refused
+// (error says which).
 struct MatchedRows {
   std::vector<RowContent> rows;
   size_t own = 0;
+  std::string error;  // empty: every point has its row
 };
 MatchedRows MatchRoute(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                        const route::Route& route);

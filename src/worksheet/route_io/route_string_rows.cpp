@@ -8,7 +8,9 @@
 #include "common/library_lookup.h"
 #include "common/text.h"
 #include "routefiles/route_string.h"
+#include "routefiles/route_word_forms.h"
 #include "worksheet/library/airway_files.h"
+#include "worksheet/route_io/point_index.h"
 #include "worksheet/route_io/route_match.h"
 #include "worksheet/route_io/route_of_rows.h"
 #include "worksheet/rows/point_search.h"
@@ -18,7 +20,7 @@ namespace worksheet {
 namespace {
 
 namespace lib = common::library;
-constexpr size_t kTagAt = 10;  // characters 11 and 12 of a waypoint name
+constexpr size_t kOwnNameLength = 14;  // what a row of the worksheet's own shows
 using airway_network::Airway;
 using airway_network::AirwayKind;
 using airway_network::AirwayNetwork;
@@ -27,34 +29,6 @@ common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, in
   if (n > lib::kIntersectionBase)
     return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
   return common::LibraryPosition(ws, n);
-}
-
-// The library numbers a point word may stand for: the points whose
-// identifier (or a fix's whole name) it is, and airway intersections by name.
-std::vector<int> Candidates(const common::WorksheetState& ws, const LibraryDetailsTable& details,
-                            const std::string& word) {
-  std::string upper = common::Upper(word);
-  // Identifiers only: a name's first letters ("FRAN") name no point here.
-  std::vector<int> found;
-  for (int n : FindPoints(ws, details, word)) {
-    const LibraryDetails& d = details.Get(n);
-    std::string name12 = common::LibraryIdent(ws, n);
-    for (const std::string& ident :
-         {d.ident, d.full_ident, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
-      if (common::Upper(common::Trimmed(ident)) == upper || upper.starts_with('#')) {
-        found.push_back(n);
-        break;
-      }
-  }
-  for (int i = 1; i <= lib::kIntersectionCount; ++i)
-    if (common::Upper(common::Trimmed(ws.IntersectionName[static_cast<size_t>(i)])) == upper)
-      found.push_back(lib::kIntersectionBase + i);
-  // Those whose identifier is the word itself come first: "SEA" is the VOR
-  // before the airport KSEA.
-  std::vector<int> exact;
-  for (int n : found)
-    if (common::Upper(PointIdentifier(ws, details, n)) == upper) exact.push_back(n);
-  return exact.empty() ? found : exact;
 }
 
 struct Word {
@@ -66,12 +40,14 @@ struct Word {
 
 class StringReader {
  public:
-  StringReader(pc::Dos& dos, const common::WorksheetState& ws, const LibraryDetailsTable& details)
-      : ws_(ws), details_(details), network_(LibraryAirways(dos, ws)) {}
+  StringReader(pc::Dos& dos, const common::WorksheetState& ws, const LibraryDetailsTable& details,
+               const PointIndex& index)
+      : dos_(dos), ws_(ws), details_(details), index_(index) {}
 
-  RouteStringRead Read(const std::vector<std::string>& texts) {
+  RouteStringRead Read(const std::vector<std::string>& all_words) {
     std::vector<Word> words;
-    for (const std::string& t : texts) {
+    RouteStringExtras extras;
+    for (const std::string& t : PointAndAirwayWords(all_words, extras)) {
       Word w{t, airway_network::ParseAirwayName(t), common::Upper(t) == routefiles::kDirect};
       words.push_back(w);
     }
@@ -102,11 +78,16 @@ class StringReader {
     RouteStringRead read;
     read.ok = true;
     read.rows = std::move(rows_);
+    read.extras = std::move(extras);
     return read;
   }
 
  private:
-  static RouteStringRead Refused(std::string error) { return {false, {}, std::move(error)}; }
+  static RouteStringRead Refused(std::string error) {
+    RouteStringRead read;
+    read.error = std::move(error);
+    return read;
+  }
 
   std::string Name(int n) const {
     std::string ident = PointIdentifier(ws_, details_, n);
@@ -122,25 +103,45 @@ class StringReader {
         return airway_network::AirwayName(*along) + " does not reach " + w +
                ": it is no point of the library";
       if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
+      // Named as typed where a row has room for it, else in whole minutes.
       route::Point p;
-      p.name = w;
+      p.name = w.size() <= kOwnNameLength
+                   ? common::Upper(w)
+                   : routefiles::CoordinateWord(c->latitude, c->longitude_west);
       p.latitude = c->latitude;
       p.longitude = -c->longitude_west;
       rows_.push_back(OwnPointRow(p, static_cast<int>(rows_.size() + 1)));
       previous = 0;
       return std::nullopt;
     }
-    std::vector<int> found = Candidates(ws_, details_, w);
+    if (std::optional<routefiles::RadialDistance> rd = routefiles::ParseRadialDistance(w)) {
+      std::vector<int> stations;
+      for (int n : index_.Candidates(rd->station))
+        if (n < lib::kFirstWaypoint) stations.push_back(n);
+      if (!stations.empty()) {
+        if (along)
+          return airway_network::AirwayName(*along) + " does not reach " + w +
+                 ": it is no point of the library";
+        if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
+        rows_.push_back(RadialDistanceRow(dos_, ws_, PositionOf(ws_, Nearest(stations, previous)),
+                                          *rd, common::Upper(w)));
+        previous = 0;
+        return std::nullopt;
+      }
+    }
+    std::vector<int> found = index_.Candidates(w);
+    if (found.empty() && routefiles::HasProcedureForm(w))
+      return common::Upper(w) + ": procedures are not in the library";
     if (found.empty()) return w + ": not in the library";
     for (const Airway* airway : {along, leaving})
-      if (airway && !network_.HasAirways(airway->kind))
+      if (airway && !Network().HasAirways(airway->kind))
         return airway_network::AirwayName(*airway) + ": the airway files in " + ws_.DataPath +
                " hold no " +
                (airway->kind == AirwayKind::kVictor ? "Victor airways" : "Jet routes");
     if (leaving) {
       std::vector<int> on;
       for (int n : found)
-        if (network_.Passes(*leaving, n)) on.push_back(n);
+        if (Network().Passes(*leaving, n)) on.push_back(n);
       if (on.empty()) return w + " is not on " + airway_network::AirwayName(*leaving);
       found = on;
     }
@@ -150,7 +151,7 @@ class StringReader {
       if (previous <= 0)
         return airway_network::AirwayName(*along) + " needs a point of the library before it";
       for (int n : found) {
-        std::optional<std::vector<int>> p = network_.Follow(*along, previous, n);
+        std::optional<std::vector<int>> p = Network().Follow(*along, previous, n);
         if (p && (!path || p->size() < path->size())) {
           path = p;
           chosen = n;
@@ -189,13 +190,31 @@ class StringReader {
     return best;
   }
 
+  pc::Dos& dos_;
   const common::WorksheetState& ws_;
   const LibraryDetailsTable& details_;
-  AirwayNetwork network_;
+  // The airway files, read at the first airway of the string.
+  const AirwayNetwork& Network() {
+    if (!network_) network_ = LibraryAirways(dos_, ws_);
+    return *network_;
+  }
+
+  const PointIndex& index_;
+  std::optional<AirwayNetwork> network_;
   std::vector<RowContent> rows_;
 };
 
 }  // namespace
+
+std::vector<int> ExactIdentifierFirst(const common::WorksheetState& ws,
+                                      const LibraryDetailsTable& details,
+                                      const std::vector<int>& found, std::string_view entry) {
+  std::string upper = common::Upper(common::Trimmed(entry));
+  std::vector<int> exact;
+  for (int n : found)
+    if (common::Upper(PointIdentifier(ws, details, n)) == upper) exact.push_back(n);
+  return exact.empty() ? found : exact;
+}
 
 std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
                               const LibraryDetailsTable& details, const RouteRows& rows) {
@@ -204,20 +223,33 @@ std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
 
 bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                         const std::vector<std::string>& texts) {
+  return IsRouteStringEntry(PointIndex(ws, details), texts);
+}
+
+bool IsRouteStringEntry(const PointIndex& index, const std::vector<std::string>& texts) {
   std::vector<std::string> words = routefiles::RouteWords(texts);
   if (routefiles::IsRouteString(words)) return true;
-  if (texts.size() != 1 || words.size() < 2 ||
-      !FindPoints(ws, details, common::Trimmed(texts.front())).empty())
-    return false;
+  if (texts.size() != 1 || words.size() < 2) return false;
+  if (index.NamesAPoint(texts.front())) return false;
+  // Each word a point: one of the library, coordinates, a radial and
+  // distance, or a procedure's name, which the reader refuses by name.
   for (const std::string& w : words)
-    if (!routefiles::ParseCoordinateWord(w) && Candidates(ws, details, w).empty()) return false;
+    if (!routefiles::ParseCoordinateWord(w) && !routefiles::ParseRadialDistance(w) &&
+        !routefiles::HasProcedureForm(w) && index.Candidates(w).empty())
+      return false;
   return true;
 }
 
 RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
                                 const LibraryDetailsTable& details,
                                 const std::vector<std::string>& words) {
-  return StringReader(dos, ws, details).Read(words);
+  return ReadRouteString(dos, ws, details, PointIndex(ws, details), words);
+}
+
+RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
+                                const LibraryDetailsTable& details, const PointIndex& index,
+                                const std::vector<std::string>& words) {
+  return StringReader(dos, ws, details, index).Read(words);
 }
 
 }  // namespace worksheet

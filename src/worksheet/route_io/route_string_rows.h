@@ -6,6 +6,8 @@
 #include "common/worksheet_state.h"
 #include "pc/dos.h"
 #include "worksheet/library/library_details.h"
+#include "worksheet/route_io/point_index.h"
+#include "worksheet/route_io/route_string_extras.h"
 #include "worksheet/rows/route_rows.h"
 
 namespace worksheet {
@@ -21,11 +23,21 @@ std::string RouteStringOfRows(pc::Dos& dos, const common::WorksheetState& ws,
 // ("KSEA KSFO"; "SAN FRAN SFO" is a name).
 bool IsRouteStringEntry(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                         const std::vector<std::string>& texts);
+// The same through an index that the reading of the string then shares.
+bool IsRouteStringEntry(const PointIndex& index, const std::vector<std::string>& texts);
+
+// Of the numbers found for an entry, those whose identifier is the entry
+// itself ("PDX" the VOR, not the airport KPDX that only ends in it), or all
+// of them when none is: a pilot who types an identifier means that one.
+std::vector<int> ExactIdentifierFirst(const common::WorksheetState& ws,
+                                      const LibraryDetailsTable& details,
+                                      const std::vector<int>& found, std::string_view entry);
 
 struct RouteStringRead {
   bool ok = false;
   std::vector<RowContent> rows;
-  std::string error;  // names the word: "V23 does not reach OED from BTG"
+  std::string error;         // names the word: "V23 does not reach OED from BTG"
+  RouteStringExtras extras;  // runways left out, the speed and level group
 };
 
 // The rows of a route string: each airway followed from the point before it
@@ -34,6 +46,9 @@ struct RouteStringRead {
 // airway goes straight on.
 RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
                                 const LibraryDetailsTable& details,
+                                const std::vector<std::string>& words);
+RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
+                                const LibraryDetailsTable& details, const PointIndex& index,
                                 const std::vector<std::string>& words);
 
 }  // namespace worksheet

@@ -30,8 +30,8 @@ std::optional<int> LibraryNumberEntry(std::string_view entry) {
   return n;
 }
 
-// Upper case, blanks at the ends dropped and runs of them made one: a name
-// typed as the screen shows it, however the blanks were counted.
+}  // namespace
+
 std::string Squeezed(std::string_view text) {
   std::string out;
   for (char c : common::Upper(common::Trimmed(text))) {
@@ -40,8 +40,6 @@ std::string Squeezed(std::string_view text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::vector<int> NumbersInUse(const common::WorksheetState& ws) {
   std::vector<int> numbers;
@@ -88,8 +86,8 @@ std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetai
     // A fix's 3-character identifier is only the start of its name ("SEA" of
     // SEARS): no pilot types it to mean the fix, so it does not count.
     bool own_ident3 = is_vor || PointKind(ws, n) != "Other";
-    std::optional<RowContent> row = PointRow(ws, details, n);
-    bool row_name = row && Squeezed(row->text[column::kName]) == Squeezed(text);
+    std::string shown = RowName(ws, details, n);
+    bool row_name = !shown.empty() && Squeezed(shown) == Squeezed(text);
     if ((is_vor && ident == text) || (own_ident3 && common::Upper(d.ident) == text) ||
         common::Upper(d.full_ident) == text || row_name) {
       by_ident.push_back(n);

@@ -16,6 +16,9 @@ namespace worksheet {
 std::vector<int> FindPoints(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                             std::string_view entry);
 
+// Upper case, blanks at the ends dropped and runs of them made one: a name
+// typed as the screen shows it, however the blanks were counted.
+std::string Squeezed(std::string_view text);
 // The identifiers a pilot types for the points in use (a VOR's, else the
 // full one as "KSEA", else the 3-character one) that begin with prefix,
 // without case; in upper case, sorted, each once.

@@ -39,6 +39,13 @@ bool IsIntersection(int n) {
 
 }  // namespace
 
+std::string RowName(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n) {
+  std::string ident = common::LibraryIdent(ws, n);
+  if (common::Trimmed(ident).empty()) return "";
+  return n < lib::kFirstWaypoint ? common::Trimmed(ident)
+                                 : WaypointLabel(ident, details.Get(n).ident);
+}
+
 std::optional<RowContent> PointRow(const common::WorksheetState& ws,
                                    const LibraryDetailsTable& details, int n) {
   RowContent row;
@@ -46,8 +53,7 @@ std::optional<RowContent> PointRow(const common::WorksheetState& ws,
   std::string ident = common::LibraryIdent(ws, n);
   if (!common::Trimmed(ident).empty()) {
     const LibraryDetails& d = details.Get(n);
-    row.text[column::kName] =
-        n < lib::kFirstWaypoint ? common::Trimmed(ident) : WaypointLabel(ident, d.ident);
+    row.text[column::kName] = RowName(ws, details, n);
     row.text[column::kCity] = d.city;
     row.text[column::kState] = d.state;
     pos = common::LibraryPosition(ws, n);

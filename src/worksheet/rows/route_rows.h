@@ -29,6 +29,10 @@ struct RowContent {
 // The row of library number n (1..5000), or of airway intersection n - 6000
 // (6001..9999, kept as that number so a LORAN route set can bring it back);
 // nullopt when there is no such entry.
+// The name a row of library number n (1..5000) shows; empty when there is
+// no such entry. PointRow's name, without the rest of the row.
+std::string RowName(const common::WorksheetState& ws, const LibraryDetailsTable& details, int n);
+
 std::optional<RowContent> PointRow(const common::WorksheetState& ws,
                                    const LibraryDetailsTable& details, int n);
 

@@ -1,5 +1,7 @@
 #include "worksheet/run/worksheet_screen.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 #include "common/basic_format.h"
@@ -70,15 +72,29 @@ std::optional<std::string> WorksheetScreen::ReadLine(const std::string& prompt, 
   size_t at = text.size();
   bool marked = how == Initial::kReplace && !text.empty();
   const int first_column = static_cast<int>(prompt.size()) + 1;
+  // The row shows a window onto a longer text, keeping the cursor in it; a
+  // "<" in the prompt's last cell and a ">" in the row's last cell say that
+  // more of the text lies to that side.
+  const size_t window =
+      static_cast<size_t>(kWidth - 1) - std::min<size_t>(prompt.size(), kWidth - 2);
+  size_t left = 0;
   pc::Console& console = machine_.console();
   for (;;) {
+    // The cursor in the window (at the end it needs a cell of its own), and
+    // no room left empty at the right while the start is out of sight.
+    if (at < left) left = at;
+    if (at > left + window - 1) left = at - (window - 1);
+    if (left > 0 && text.size() < left + window - 1)
+      left = text.size() > window - 1 ? text.size() - (window - 1) : 0;
     Message(prompt);
+    if (left > 0 && first_column > 1) PrintAt(kMessageRow, first_column - 1, "<");
+    if (text.size() > left + window) PrintAt(kMessageRow, kWidth, ">");
     if (marked)
       BarColours();
     else
       ValueColours();
-    PrintAt(kMessageRow, first_column, text);
-    console.Locate(kMessageRow, first_column + static_cast<int>(at));
+    PrintAt(kMessageRow, first_column, text.substr(left, window));
+    console.Locate(kMessageRow, first_column + static_cast<int>(at - left));
     console.ShowCursor(true);
     pc::KeyPress key = common::WaitForKey(machine_);
     console.ShowCursor(false);
@@ -108,7 +124,7 @@ std::optional<std::string> WorksheetScreen::ReadLine(const std::string& prompt, 
       at = 0;
     } else if (key.ascii == 0 && key.scan == pc::key::kEnd) {
       at = text.size();
-    } else if (printable && text.size() < max_length && prompt.size() + text.size() < kWidth - 1) {
+    } else if (printable && text.size() < max_length) {
       char c = static_cast<char>(key.ascii);
       text.insert(at++, 1,
                   upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c);

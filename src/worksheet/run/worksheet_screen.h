@@ -48,7 +48,8 @@ class WorksheetScreen {
   };
 
   // A one-line entry at row 24 after the prompt, up to max_length
-  // characters: Enter takes it, Esc (or Alt-Q) gives nullopt; Left, Right,
+  // characters, scrolling where they run past the row (a beep for one more):
+  // Enter takes it, Esc (or Alt-Q) gives nullopt; Left, Right,
   // Home and End move in it, Backspace rubs out before the cursor, Del under
   // it. upper: letters are upper-cased as they are typed.
   std::optional<std::string> ReadLine(const std::string& prompt, size_t max_length, bool upper,

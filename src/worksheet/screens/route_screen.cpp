@@ -19,9 +19,8 @@ constexpr int kSummaryRow = 2;
 constexpr int kHeadingRow = 3;
 constexpr int kMarksRow = 22;
 constexpr int kEditKeysRow = 23;
-// As long as the message row leaves room for after the prompt: a route
-// string runs longer than any name.
-constexpr size_t kLongestEntry = 78;
+// A route string as long as a clearance gets; the entry scrolls.
+constexpr size_t kLongestEntry = 200;
 
 const char kTitle[] = "ROUTE WORKSHEET";
 
@@ -110,8 +109,9 @@ void RouteScreen::AddPoint(int at) {
   std::optional<std::string> entry =
       run_.screen().ReadLine("Point or route string: ", kLongestEntry, true);
   if (!entry || common::Trimmed(*entry).empty()) return;
-  if (IsRouteStringEntry(run_.ws(), run_.details(), {*entry})) {
-    RouteStringInsert added = InsertRouteString(run_, at, *entry);
+  PointIndex index(run_.ws(), run_.details());
+  if (IsRouteStringEntry(index, {*entry})) {
+    RouteStringInsert added = InsertRouteString(run_, at, *entry, index);
     if (added.ok)
       message_ = added.message;
     else

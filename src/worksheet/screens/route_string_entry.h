@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "worksheet/route_io/point_index.h"
 #include "worksheet/run/worksheet_run.h"
 
 namespace worksheet {
@@ -12,6 +13,7 @@ struct RouteStringInsert {
 
 // A on the route screen with a route string: its points put in front of
 // row `at`, undoable with U.
-RouteStringInsert InsertRouteString(WorksheetRun& run, int at, const std::string& text);
+RouteStringInsert InsertRouteString(WorksheetRun& run, int at, const std::string& text,
+                                    const PointIndex& index);
 
 }  // namespace worksheet

@@ -1,0 +1,80 @@
+#include "worksheet/route_io/route_string_extras.h"
+
+#include "navlog/course.h"
+#include "navlog/magnetic_model.h"
+#include "worksheet/route_io/navlog_route.h"
+#include "worksheet/route_io/route_match.h"
+
+namespace worksheet {
+
+std::vector<std::string> PointAndAirwayWords(const std::vector<std::string>& words,
+                                             RouteStringExtras& extras) {
+  std::vector<std::string> kept;
+  auto take = [&extras](const routefiles::SpeedLevel& group) {
+    if (!extras.speed_level)
+      extras.speed_level = group;
+    else
+      extras.notes.push_back(group.text + ": a change of speed or level on the way is left out");
+  };
+  for (const std::string& word : words) {
+    if (std::optional<routefiles::SpeedLevel> group = routefiles::ParseSpeedLevel(word)) {
+      take(*group);
+      continue;
+    }
+    std::optional<routefiles::PointSuffix> suffix = routefiles::SplitPointSuffix(word);
+    if (!suffix) {
+      kept.push_back(word);
+      continue;
+    }
+    if (suffix->speed_level)
+      take(*suffix->speed_level);
+    else
+      extras.notes.push_back(suffix->point + "/" + suffix->runway +
+                             ": the runway is left out, the route takes the airport");
+    kept.push_back(suffix->point);
+  }
+  return kept;
+}
+
+RowContent RadialDistanceRow(pc::Dos& dos, const common::WorksheetState& ws,
+                             common::WorksheetState::Position vor,
+                             const routefiles::RadialDistance& where, const std::string& word) {
+  pc::DosDate today = dos.Today();
+  navlog::FlightDate date =
+      NavlogSettingsOf(ws).date.value_or(navlog::FlightDate{today.year, today.month, today.day});
+  double year = navlog::DecimalYear(date.year, date.month, date.day);
+  // The library keeps west positive; the model takes east positive.
+  double variation = navlog::MagneticModel::Wmm2025().Field(vor[0], -vor[1], 0, year).declination;
+  navlog::LatLon at =
+      navlog::PointAlong({vor[0], vor[1]}, where.radial + variation, where.distance_nm);
+  route::Point point;
+  point.name = word;
+  point.latitude = at.latitude;
+  point.longitude = -at.longitude;
+  return OwnPointRow(point, 0);
+}
+
+std::vector<std::string> TakeSpeedLevel(common::WorksheetState& ws,
+                                        const std::optional<routefiles::SpeedLevel>& group) {
+  if (!group) return {};
+  std::vector<std::string> notes;
+  navlog::NavlogSettings settings = NavlogSettingsOf(ws);
+  std::string error;
+  if (group->knots &&
+      navlog::SetNavlogSetting(settings, "tas", std::to_string(*group->knots), error)) {
+    StoreNavlogSettings(ws, settings);
+    notes.push_back(group->text + ": true airspeed " + std::to_string(*group->knots) +
+                    " kt for the navigation log");
+  } else if (group->knots) {
+    notes.push_back(group->text + ": " + std::to_string(*group->knots) +
+                    " kt is no true airspeed the log takes (" + error + ")");
+  } else {
+    notes.push_back(group->text + ": a Mach number is no true airspeed; the log's is kept");
+  }
+  if (group->feet)
+    notes.push_back(group->text + ": level " + std::to_string(*group->feet) +
+                    " ft left out (the navigation log has no cruise level)");
+  return notes;
+}
+
+}  // namespace worksheet
