@@ -27,8 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
   std::vector<uint8_t> bytes(data, data + size);
-  navlog::DecodeNavlogSettings(bytes);
-  navlog::DecodeNavlogSettings(worksheet::OwnSection(bytes, "NAVL"));
+  // Three points for the leg winds an older block keeps by number.
+  std::vector<navlog::RoutePoint> route(3);
+  route[0].name = "A", route[1].name = "B", route[2].name = "C";
+  navlog::NavlogSettings read = navlog::DecodeNavlogSettings(bytes, route);
+  // Whatever is read is what a save writes and reads back.
+  if (navlog::DecodeNavlogSettings(navlog::EncodeNavlogSettings(read), route) != read)
+    __builtin_trap();
+  navlog::DecodeNavlogSettings(worksheet::OwnSection(bytes, "NAVL"), route);
   worksheet::PutOwnSection(bytes, "NAVL", {1, 2, 3});
   worksheet::PutWorksheetOwnMarks(bytes, {2, 3});
   if (worksheet::OwnSection(bytes, "NAVL") != std::vector<uint8_t>{1, 2, 3}) __builtin_trap();

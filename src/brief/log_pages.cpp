@@ -17,6 +17,9 @@ constexpr double kTitleSize = 11;
 constexpr double kLineSpacing = 1.3;
 constexpr double kRowGap = 2;
 constexpr double kShade = 0.92;
+// Between columns, of the font size: at least, and at most.
+constexpr double kGapShare = 0.5;
+constexpr double kWidestGapShare = 1.2;
 
 // Where each column stands on its line, for one font size.
 struct Layout {
@@ -47,6 +50,30 @@ std::vector<double> NeededWidths(cairo_t* cr, const LogTable& table, double size
   return widths;
 }
 
+// The text columns of a line give up over points, the widest first: one cap
+// for all, so that the long names are cut and the short texts (a
+// frequency, a wind) stay whole.
+void CapTextColumns(const LogTable& table, const std::vector<size_t>& line, double over,
+                    std::vector<double>& widths) {
+  auto given_up = [&](double cap) {
+    double sum = 0;
+    for (size_t c : line)
+      if (!table.columns[c].right_aligned) sum += std::max(0.0, widths[c] - cap);
+    return sum;
+  };
+  double low = 0, high = 0;
+  for (size_t c : line) high = std::max(high, widths[c]);
+  for (int i = 0; i < 40; ++i) {
+    double cap = (low + high) / 2;
+    if (given_up(cap) >= over)
+      low = cap;
+    else
+      high = cap;
+  }
+  for (size_t c : line)
+    if (!table.columns[c].right_aligned) widths[c] = std::min(widths[c], low);
+}
+
 // The largest size at which every line fits the width; at the smallest,
 // the text columns (names) give up what is missing and their cells are cut.
 Layout LayOut(cairo_t* cr, const LogTable& table, double width) {
@@ -55,7 +82,7 @@ Layout LayOut(cairo_t* cr, const LogTable& table, double width) {
   for (double size = kLargestSize; size >= kSmallestSize; size -= kSizeStep) {
     layout.size = size;
     layout.width = NeededWidths(cr, table, size);
-    double gap = size * 0.9;
+    double gap = size * kGapShare;
     bool fits = true;
     for (const std::vector<size_t>& line : lines) {
       double sum = 0;
@@ -66,20 +93,20 @@ Layout LayOut(cairo_t* cr, const LogTable& table, double width) {
         fits = false;
         break;
       }
-      double text = 0;
-      for (size_t c : line)
-        if (!table.columns[c].right_aligned) text += layout.width[c];
-      for (size_t c : line)
-        if (!table.columns[c].right_aligned && text > 0)
-          layout.width[c] -= over * layout.width[c] / text;
+      CapTextColumns(table, line, over, layout.width);
     }
     if (!fits) continue;
     layout.left.assign(table.columns.size(), 0);
     for (const std::vector<size_t>& line : lines) {
+      // The room to spare spread between the columns, up to a wide gap.
+      double used = 0;
+      for (size_t c : line) used += layout.width[c];
+      double spread = line.size() > 1 ? (width - used) / static_cast<double>(line.size() - 1) : 0;
+      double line_gap = std::clamp(spread, gap, size * kWidestGapShare);
       double x = 0;
       for (size_t c : line) {
         layout.left[c] = x;
-        x += layout.width[c] + gap;
+        x += layout.width[c] + line_gap;
       }
     }
     layout.line_height = size * kLineSpacing;

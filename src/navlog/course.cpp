@@ -1,5 +1,6 @@
 #include "navlog/course.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@ namespace navlog {
 
 namespace {
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+constexpr double kMilesPerDegree = 60;
 constexpr double kNmPerRadian = 60 / kRadiansPerDegree;  // a minute of arc is a mile
 
 double Radians(double degrees) { return degrees * kRadiansPerDegree; }
@@ -21,6 +23,17 @@ double InitialCourse(LatLon from, LatLon to) {
   double x = std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dlon);
   double course = std::atan2(y, x) / kRadiansPerDegree;
   return course < 0 ? course + 360 : course;
+}
+
+double GreatCircleMiles(LatLon from, LatLon to) {
+  // The haversine form: exact for legs of a fraction of a mile, where the
+  // cosine form loses its digits.
+  double lat1 = Radians(from.latitude), lat2 = Radians(to.latitude);
+  double dlon = EastRadians(to.longitude) - EastRadians(from.longitude);
+  double h = std::pow(std::sin((lat2 - lat1) / 2), 2) +
+             std::cos(lat1) * std::cos(lat2) * std::pow(std::sin(dlon / 2), 2);
+  double arc = 2 * std::asin(std::sqrt(std::min(1.0, h)));
+  return arc / kRadiansPerDegree * kMilesPerDegree;
 }
 
 LatLon Midpoint(LatLon from, LatLon to) {

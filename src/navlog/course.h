@@ -13,6 +13,10 @@ struct LatLon {
 // in [0, 360).
 double InitialCourse(LatLon from, LatLon to);
 
+// The great-circle distance between two points, nautical miles (60 to a
+// degree of arc), in double precision down to the shortest leg.
+double GreatCircleMiles(LatLon from, LatLon to);
+
 // The point halfway along the great circle between two points.
 LatLon Midpoint(LatLon from, LatLon to);
 

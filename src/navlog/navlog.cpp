@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "navlog/course.h"
-#include "planner/distance.h"
+#include "navlog/cruise_altitude.h"
 
 namespace navlog {
 
@@ -14,14 +14,6 @@ constexpr double kMinutesPerHour = 60;
 
 int Whole(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-// The planner's formula, so that the log and the route display agree; it
-// takes longitudes west positive, as the library keeps them.
-double LegDistance(const route::Point& a, const route::Point& b) {
-  return planner::GreatCircleDistance(
-      static_cast<float>(-a.longitude), static_cast<float>(a.latitude),
-      static_cast<float>(-b.longitude), static_cast<float>(b.latitude));
-}
-
 void FlyLeg(NavLogLeg& leg, const NavlogSettings& s) {
   if (!leg.true_course) {
     leg.minutes = 0;  // nothing to fly
@@ -29,7 +21,9 @@ void FlyLeg(NavLogLeg& leg, const NavlogSettings& s) {
     return;
   }
   if (s.true_airspeed <= 0) return;
-  WindSolution w = SolveWindTriangle(*leg.true_course, s.true_airspeed, leg.wind);
+  // At the course as it is: the whole degrees shown would move the ground
+  // speed by a knot or two.
+  WindSolution w = SolveWindTriangle(leg.exact_course, s.true_airspeed, leg.wind);
   leg.outcome = w.outcome;
   if (w.outcome != WindSolution::Outcome::kFlown) return;
   leg.correction = Whole(w.correction);
@@ -38,6 +32,13 @@ void FlyLeg(NavLogLeg& leg, const NavlogSettings& s) {
   leg.ground_speed = w.ground_speed;
   leg.minutes = leg.distance / w.ground_speed * kMinutesPerHour;
   if (s.fuel_per_hour > 0) leg.fuel = *leg.minutes / kMinutesPerHour * s.fuel_per_hour;
+}
+
+void CheckAltitude(NavLogLeg& leg, FlightRules rules) {
+  if (!leg.altitude_ft) return;
+  leg.below_mea = leg.airway && leg.airway->mea_ft > 0 && *leg.altitude_ft < leg.airway->mea_ft;
+  if (leg.magnetic_course)
+    leg.altitude_problem = CruisingAltitudeProblem(*leg.altitude_ft, *leg.magnetic_course, rules);
 }
 
 }  // namespace
@@ -55,29 +56,37 @@ NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
   log.date = settings.date.value_or(today);
   log.year = DecimalYear(log.date.year, log.date.month, log.date.day);
   log.date_outside_model = !model.IsValidAt(log.year);
+  log.dropped = StaleLegSettings(settings, points);
 
   for (size_t i = 1; i < points.size(); ++i) {
-    const route::Point& a = points[i - 1];
-    const route::Point& b = points[i];
+    const RoutePoint& a = points[i - 1];
+    const RoutePoint& b = points[i];
     NavLogLeg leg;
     leg.number = static_cast<int>(i);
     leg.from = a.name;
     leg.to = b.name;
+    leg.from_ident = LabelOf(a);
+    leg.to_ident = LabelOf(b);
+    leg.frequency = b.frequency;
     if (!b.airway.empty()) leg.airway = airway_network::AirwayOfLeg{b.airway, b.airway_mea_ft};
-    leg.distance = LegDistance(a, b);
+    // The courses take longitudes west positive, as the library keeps them;
+    // the route has them east positive.
+    LatLon from{a.latitude, -a.longitude}, to{b.latitude, -b.longitude};
+    leg.distance = GreatCircleMiles(from, to);
     log.total_distance += leg.distance;
     leg.so_far = log.total_distance;
     if (leg.distance > 0) {
-      // The courses take longitudes west positive, as the library keeps them;
-      // the model takes them east positive.
-      LatLon from{a.latitude, -a.longitude}, to{b.latitude, -b.longitude};
       LatLon mid = Midpoint(from, to);
+      // The model takes east longitudes.
       leg.variation = model.Field(mid.latitude, -mid.longitude, 0, log.year).declination;
       leg.whole_variation = Whole(leg.variation);
-      leg.true_course = WholeCourse(InitialCourse(from, to));
+      leg.exact_course = InitialCourse(from, to);
+      leg.true_course = WholeCourse(leg.exact_course);
       leg.magnetic_course = NormalisedDegrees(*leg.true_course - leg.whole_variation);
     }
-    leg.wind = settings.WindOfLeg(leg.number);
+    leg.wind = settings.WindOfLeg(a, b);
+    leg.altitude_ft = LegCruiseAltitude(settings, a, b);
+    CheckAltitude(leg, settings.rules);
     FlyLeg(leg, settings);
     log.legs.push_back(std::move(leg));
   }
@@ -90,10 +99,12 @@ NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
     fuel = fuel && leg.fuel ? std::optional(*fuel + *leg.fuel) : std::nullopt;
     leg.minutes_so_far = minutes;
     leg.fuel_so_far = fuel;
+    if (settings.departure && minutes) leg.eta = *settings.departure + Whole(*minutes);
   }
   if (!log.legs.empty()) {
     log.total_minutes = minutes;
     log.total_fuel = fuel;
+    log.arrival = log.legs.back().eta;
   }
   log.reserve_fuel = settings.reserve_minutes / kMinutesPerHour * settings.fuel_per_hour;
   if (log.total_fuel && settings.fuel_per_hour > 0 && settings.fuel_on_board > 0) {
@@ -107,7 +118,8 @@ void PutLegFigures(const NavLog& log, route::Route& route) {
   for (const NavLogLeg& leg : log.legs) {
     size_t at = static_cast<size_t>(leg.number);
     if (at < route.points.size())
-      route.points[at].leg = route::LegFigures{leg.distance, leg.true_course, leg.magnetic_course};
+      route.points[at].leg =
+          route::LegFigures{leg.distance, leg.true_course, leg.magnetic_course, leg.altitude_ft};
   }
 }
 

@@ -6,6 +6,7 @@
 #include "airway_network/airway_network.h"
 #include "navlog/magnetic_model.h"
 #include "navlog/navlog_settings.h"
+#include "navlog/route_point.h"
 #include "navlog/wind_triangle.h"
 #include "route/route.h"
 
@@ -18,14 +19,20 @@ namespace navlog {
 struct NavLogLeg {
   int number = 0;  // 1 = rows 1 to 2
   std::string from, to;
+  std::string from_ident, to_ident;
+  std::string frequency;  // of the to-point: "116.80", "396"; empty for none
   std::optional<airway_network::AirwayOfLeg> airway;
   double distance = 0, so_far = 0, remaining = 0;  // nautical miles
   // No course on a leg of no length (shown "---"), nor anything that needs one.
   std::optional<int> true_course;
-  double variation = 0;  // at the leg's midpoint, degrees east positive, unrounded
+  double exact_course = 0;  // the course the wind triangle is solved at
+  double variation = 0;     // at the leg's midpoint, degrees east positive, unrounded
   int whole_variation = 0;
   std::optional<int> magnetic_course;
   Wind wind;
+  std::optional<int> altitude_ft;  // the leg's cruise altitude
+  bool below_mea = false;
+  std::string altitude_problem;  // what the cruising-altitude rules say against it
   // Only with a true airspeed and a course:
   std::optional<WindSolution::Outcome> outcome;
   std::optional<int> correction, true_heading, magnetic_heading;
@@ -33,6 +40,9 @@ struct NavLogLeg {
   // Time in minutes and fuel; blank when the leg cannot be flown, and from
   // there on for the totals so far.
   std::optional<double> minutes, minutes_so_far, fuel, fuel_so_far;
+  // With a departure time: the clock at the leg's end, minutes after the
+  // departure day's midnight (1440 and more on the next day).
+  std::optional<int> eta;
 };
 
 struct NavLog {
@@ -47,6 +57,9 @@ struct NavLog {
   std::optional<double> fuel_at_destination;
   double reserve_fuel = 0;  // the reserve minutes at the burn an hour
   std::optional<bool> reserve_kept;
+  std::optional<int> arrival;  // as a leg's eta
+  // The legs' own settings that no leg of the route has any more.
+  std::vector<LegSetting> dropped;
 };
 
 // The log of a route: a leg for each pair of consecutive points, each with

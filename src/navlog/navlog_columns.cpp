@@ -22,6 +22,8 @@ std::string Mea(const NavLogLeg& leg) {
 
 }  // namespace
 
+// Two lines of at most 80 characters a leg, the paper's written-in column
+// included: the times and fuel keep only the room their values need.
 const std::vector<NavLogColumn>& NavLogColumns() {
   static const std::vector<NavLogColumn> columns = {
       {"Leg", 0, 0, 3, Align::kRight, false,
@@ -30,37 +32,49 @@ const std::vector<NavLogColumn>& NavLogColumns() {
       {"To", 0, 1, 14, Align::kLeft, false, [](const NavLogLeg& l) { return l.to; }},
       {"Airway", 0, 1, 6, Align::kLeft, false, Airway},
       {"MEA", 0, 1, 5, Align::kRight, false, Mea},
-      {"TC", 0, 0, 5, Align::kRight, false,
+      {"Alt", 0, 1, 5, Align::kRight, false,
+       [](const NavLogLeg& l) { return Or(l.altitude_ft, AltitudeText); }},
+      // Against an altitude the warnings name.
+      {"", 0, 0, 1, Align::kLeft, false,
+       [](const NavLogLeg& l) {
+         return std::string(l.below_mea || !l.altitude_problem.empty() ? "!" : "");
+       }},
+      {"TC", 0, 1, 3, Align::kRight, false,
        [](const NavLogLeg& l) { return DegreesOr(l.true_course, kNoCourse); }},
-      {"Var", 0, 0, 5, Align::kRight, false,
+      {"Var", 0, 1, 3, Align::kRight, false,
        [](const NavLogLeg& l) {
          return l.true_course ? VariationText(l.whole_variation) : std::string();
        }},
-      {"MC", 0, 0, 5, Align::kRight, false,
+      {"MC", 0, 1, 3, Align::kRight, false,
        [](const NavLogLeg& l) { return DegreesOr(l.magnetic_course, kNoCourse); }},
-      {"WCA", 0, 0, 5, Align::kRight, false,
+      {"WCA", 0, 1, 3, Align::kRight, false,
        [](const NavLogLeg& l) { return Or(l.correction, Signed); }},
-      {"TH", 0, 0, 5, Align::kRight, false,
+      {"TH", 0, 1, 3, Align::kRight, false,
        [](const NavLogLeg& l) { return DegreesOr(l.true_heading); }},
-      {"MH", 0, 0, 5, Align::kRight, false,
+      {"MH", 0, 1, 3, Align::kRight, false,
        [](const NavLogLeg& l) { return DegreesOr(l.magnetic_heading); }},
-      {"Wind", 1, 4, 7, Align::kLeft, false, [](const NavLogLeg& l) { return WindText(l.wind); }},
-      {"GS", 1, 0, 5, Align::kRight, false,
+      {"Freq", 1, 3, 6, Align::kLeft, false, [](const NavLogLeg& l) { return l.frequency; }},
+      {"Wind", 1, 1, 7, Align::kLeft, false, [](const NavLogLeg& l) { return WindText(l.wind); }},
+      {"GS", 1, 0, 4, Align::kRight, false,
        [](const NavLogLeg& l) { return Or(l.ground_speed, Whole); }},
-      {"Dist", 1, 0, 7, Align::kRight, false,
+      {"Dist", 1, 1, 6, Align::kRight, false,
        [](const NavLogLeg& l) { return OneDecimal(l.distance); }},
-      {"So far", 1, 0, 8, Align::kRight, false,
+      {"So far", 1, 1, 6, Align::kRight, false,
        [](const NavLogLeg& l) { return OneDecimal(l.so_far); }},
-      {"Remain", 1, 0, 8, Align::kRight, false,
+      {"Remain", 1, 1, 6, Align::kRight, false,
        [](const NavLogLeg& l) { return OneDecimal(l.remaining); }},
-      {"ETE", 1, 0, 7, Align::kRight, true,
+      {"ETE", 1, 1, 5, Align::kRight, true,
        [](const NavLogLeg& l) { return Or(l.minutes, OneDecimal); }},
-      {"So far", 1, 0, 8, Align::kRight, true,
+      {"So far", 1, 1, 6, Align::kRight, true,
        [](const NavLogLeg& l) { return Or(l.minutes_so_far, OneDecimal); }},
-      {"Fuel", 1, 0, 7, Align::kRight, true,
+      {"ETA", 1, 1, 5, Align::kRight, true,
+       [](const NavLogLeg& l) { return Or(l.eta, ClockText); }},
+      {"Fuel", 1, 1, 5, Align::kRight, true,
        [](const NavLogLeg& l) { return Or(l.fuel, OneDecimal); }},
-      {"So far", 1, 0, 8, Align::kRight, true,
+      {"So far", 1, 1, 6, Align::kRight, true,
        [](const NavLogLeg& l) { return Or(l.fuel_so_far, OneDecimal); }},
+      {"ATA", 1, 1, 5, Align::kRight, true, [](const NavLogLeg&) { return std::string(5, '_'); },
+       true},
   };
   return columns;
 }

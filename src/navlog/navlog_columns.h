@@ -23,6 +23,8 @@ struct NavLogColumn {
   // after it on the line: the times and fuel of a leg that cannot be flown.
   bool yields_to_note;
   Value value;
+  // Only on paper: a column for the pilot to write in.
+  bool paper_only = false;
 };
 
 inline constexpr int kNavLogLinesPerLeg = 2;

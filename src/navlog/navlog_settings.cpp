@@ -1,269 +1,287 @@
 #include "navlog/navlog_settings.h"
 
-#include <bit>
-#include <cctype>
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 
-#include "common/text.h"
+#include "navlog/setting_text.h"
 
 namespace navlog {
 
 namespace {
 
 constexpr int kMostAirspeed = 999;
-constexpr int kMostWindSpeed = 250;
-constexpr int kLastLeg = 98;  // 99 rows
 constexpr double kMostFuelPerHour = 9999;
 constexpr double kMostFuel = 99999;
 constexpr int kMostReserve = 600;
-constexpr int kFirstYear = 1900, kLastYear = 2099;
-constexpr uint8_t kVersion = 1;
+constexpr char kRoute[] = "route";
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
+// "wind.3": leg 3 of the setting kind "wind"; nullopt for another name.
+std::optional<int> LegOfName(std::string_view name, std::string_view kind) {
+  std::string prefix = std::string(kind) + ".";
+  if (!name.starts_with(prefix)) return std::nullopt;
+  return WholeNumber(name.substr(prefix.size()));
 }
 
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
+int LegCount(const std::vector<RoutePoint>& route) {
+  return std::max(0, static_cast<int>(route.size()) - 1);
 }
 
-std::optional<double> Number(std::string_view text) {
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || text.empty() ||
-      !std::isfinite(value))
-    return std::nullopt;
-  return value;
+std::string LegsText(int count) {
+  if (count == 0) return "no legs";
+  return std::to_string(count) + (count == 1 ? " leg" : " legs");
 }
 
-// "wind.3": leg 3; nullopt for another name.
-std::optional<int> LegOfWindName(std::string_view name) {
-  constexpr std::string_view kPrefix = "wind.";
-  if (!name.starts_with(kPrefix)) return std::nullopt;
-  return WholeNumber(name.substr(kPrefix.size()));
+// Leg n of the route when it has one; false with the message otherwise.
+bool CheckLeg(const std::string& name, int leg, const std::vector<RoutePoint>& route,
+              std::string& error) {
+  if (leg >= 1 && leg <= LegCount(route)) return true;
+  error = name + ": the route has " + LegsText(LegCount(route));
+  return false;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+LegSetting& LegSettingOf(NavlogSettings& s, const std::vector<RoutePoint>& route, int leg) {
+  const RoutePoint& from = route[static_cast<size_t>(leg - 1)];
+  const RoutePoint& to = route[static_cast<size_t>(leg)];
+  for (LegSetting& l : s.legs)
+    if (l.from == EndOf(from) && l.to == EndOf(to)) return l;
+  s.legs.push_back(
+      {EndOf(from), EndOf(to), leg, LabelOf(from) + "-" + LabelOf(to), std::nullopt, std::nullopt});
+  return s.legs.back();
 }
 
-class Writer {
- public:
-  void U8(int v) { out_.push_back(static_cast<uint8_t>(v)); }
-  void U16(int v) { U8(v & 0xFF), U8((v >> 8) & 0xFF); }
-  void F32(double v) {
-    uint32_t bits = std::bit_cast<uint32_t>(static_cast<float>(v));
-    for (int i = 0; i < 4; ++i) U8(static_cast<int>((bits >> (8 * i)) & 0xFF));
-  }
-  std::vector<uint8_t> out_;
+void DropEmptyLegSettings(NavlogSettings& s) {
+  std::erase_if(s.legs, [](const LegSetting& l) { return !l.wind && !l.altitude_ft; });
+}
+
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+std::string ClockSetting(int minutes) {
+  std::string t = ClockText(minutes);
+  return t.substr(0, 2) + t.substr(3, 2) + "Z";
+}
+
+struct Described {
+  const char* name;
+  const char* help;
 };
 
-class Reader {
- public:
-  explicit Reader(const std::vector<uint8_t>& in) : in_(in) {}
-  bool ok() const { return ok_; }
-  int U8() {
-    if (at_ >= in_.size()) {
-      ok_ = false;
-      return 0;
-    }
-    return in_[at_++];
-  }
-  int U16() { return U8() | U8() << 8; }
-  float F32() {
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(U8()) << (8 * i);
-    return std::bit_cast<float>(bits);
-  }
-
- private:
-  const std::vector<uint8_t>& in_;
-  size_t at_ = 0;
-  bool ok_ = true;
+constexpr Described kSettings[] = {
+    {"tas", "true airspeed, knots 0..999 (0: none)"},
+    {"wind", "the route's wind DIR/SPEED, degrees true and knots (270/25)"},
+    {"wind.N", "the wind of leg N (rows N to N+1), or route for the route's"},
+    {"alt", "cruise altitude, feet (6500) or FL085, or none"},
+    {"alt.N", "the cruise altitude of leg N, or route for the route's"},
+    {"rules", "cruising altitude rules (VFR 91.159, IFR 91.179), or vfr|ifr"},
+    {"dep", "departure time UTC, 1430Z or 14:30, or none"},
+    {"fuel", "fuel burn an hour (any unit: gallons, litres, pounds)"},
+    {"onboard", "fuel on board at departure, in the same unit"},
+    {"reserve", "reserve to keep at the destination, minutes 0..600"},
+    {"date", "date of the flight YYYY-MM-DD, or today"},
 };
 
-bool InRange(double v, double least, double most) { return v >= least && v <= most; }
-
-bool Valid(Wind w) {
-  return InRange(w.direction, 0, 360) && InRange(w.speed, 0, kMostWindSpeed) &&
-         (w.direction > 0 || w.speed == 0);
+const char* HelpOf(std::string_view name) {
+  for (const Described& d : kSettings)
+    if (name == d.name) return d.help;
+  return "";
 }
 
 }  // namespace
 
-Wind NavlogSettings::WindOfLeg(int leg) const {
-  auto it = leg_winds.find(leg);
-  return it == leg_winds.end() ? wind : it->second;
+const LegSetting* NavlogSettings::LegOf(const RoutePoint& from, const RoutePoint& to) const {
+  for (const LegSetting& l : legs)
+    if (l.from == EndOf(from) && l.to == EndOf(to)) return &l;
+  return nullptr;
+}
+
+Wind NavlogSettings::WindOfLeg(const RoutePoint& from, const RoutePoint& to) const {
+  const LegSetting* own = LegOf(from, to);
+  return own && own->wind ? *own->wind : wind;
+}
+
+std::optional<int> LegCruiseAltitude(const NavlogSettings& settings, const RoutePoint& from,
+                                     const RoutePoint& to) {
+  const LegSetting* own = settings.LegOf(from, to);
+  return own && own->altitude_ft ? own->altitude_ft : settings.altitude_ft;
 }
 
 bool IsNavlogSetting(std::string_view name) {
-  std::string n = Lower(common::Trimmed(name));
-  return n == "tas" || n == "wind" || n == "fuel" || n == "onboard" || n == "reserve" ||
-         n == "date" || LegOfWindName(n).has_value();
+  std::string n = Lower(Trim(name));
+  for (const Described& d : kSettings)
+    if (n == d.name) return true;
+  return LegOfName(n, "wind").has_value() || LegOfName(n, "alt").has_value();
 }
 
 bool SetNavlogSetting(NavlogSettings& settings, std::string_view name, std::string_view value,
-                      std::string& error) {
-  std::string n = Lower(common::Trimmed(name));
-  std::string v = common::Trimmed(value);
+                      const std::vector<RoutePoint>& route, std::string& error) {
+  std::string n = Lower(Trim(name));
+  std::string v = Trim(value);
   auto refuse = [&](const std::string& takes) {
     error = n + " takes " + takes + ", not \"" + std::string(value) + "\"";
     return false;
   };
+  NavlogSettings s = settings;
   if (n == "tas") {
     std::optional<int> tas = WholeNumber(v);
     if (!tas || !InRange(*tas, 0, kMostAirspeed)) return refuse("knots 0..999 (0: none)");
-    settings.true_airspeed = *tas;
+    s.true_airspeed = *tas;
   } else if (n == "wind") {
     std::optional<Wind> wind = ParseWind(v);
     if (!wind) return refuse("DIR/SPEED, as 270/25 (degrees true, knots)");
-    settings.wind = *wind;
-  } else if (std::optional<int> leg = LegOfWindName(n)) {
-    if (!InRange(*leg, 1, kLastLeg)) {
-      error = "no leg " + n.substr(5) + ": legs are 1..98";
-      return false;
-    }
-    if (Lower(v) == "route") {
-      settings.leg_winds.erase(*leg);
-      return true;
-    }
+    s.wind = *wind;
+  } else if (std::optional<int> leg = LegOfName(n, "wind")) {
+    if (!CheckLeg(n, *leg, route, error)) return false;
     std::optional<Wind> wind = ParseWind(v);
-    if (!wind) return refuse("DIR/SPEED, as 300/40, or route (the route's wind)");
-    settings.leg_winds[*leg] = *wind;
+    if (!wind && Lower(v) != kRoute)
+      return refuse("DIR/SPEED, as 300/40, or route (the route's wind)");
+    LegSettingOf(s, route, *leg).wind = wind;
+  } else if (n == "alt") {
+    std::optional<int> feet = ParseAltitude(v);
+    if (!feet && Lower(v) != "none") return refuse("feet 100..60000 (6500), FL085, or none");
+    s.altitude_ft = feet;
+  } else if (std::optional<int> leg = LegOfName(n, "alt")) {
+    if (!CheckLeg(n, *leg, route, error)) return false;
+    std::optional<int> feet = ParseAltitude(v);
+    if (!feet && Lower(v) != kRoute)
+      return refuse("feet 100..60000 (6500), FL085, or route (the route's altitude)");
+    LegSettingOf(s, route, *leg).altitude_ft = feet;
+  } else if (n == "rules") {
+    std::optional<FlightRules> rules = ParseFlightRules(v);
+    if (!rules) return refuse("vfr or ifr");
+    s.rules = *rules;
+  } else if (n == "dep") {
+    std::optional<int> minutes = ParseClockTime(v);
+    if (!minutes && Lower(v) != "none") return refuse("a time UTC, 1430Z or 14:30, or none");
+    s.departure = minutes;
   } else if (n == "fuel" || n == "onboard") {
     std::optional<double> fuel = Number(v);
     double most = n == "fuel" ? kMostFuelPerHour : kMostFuel;
     if (!fuel || !InRange(*fuel, 0, most))
       return refuse(n == "fuel" ? "a burn an hour 0..9999" : "fuel on board 0..99999");
-    (n == "fuel" ? settings.fuel_per_hour : settings.fuel_on_board) = static_cast<float>(*fuel);
+    (n == "fuel" ? s.fuel_per_hour : s.fuel_on_board) = static_cast<float>(*fuel);
   } else if (n == "reserve") {
     std::optional<int> minutes = WholeNumber(v);
     if (!minutes || !InRange(*minutes, 0, kMostReserve)) return refuse("minutes 0..600");
-    settings.reserve_minutes = *minutes;
+    s.reserve_minutes = *minutes;
   } else if (n == "date") {
-    if (Lower(v) == "today") {
-      settings.date.reset();
-      return true;
-    }
     std::optional<FlightDate> date = ParseFlightDate(v);
-    if (!date) return refuse("YYYY-MM-DD, as 2026-12-25, or today");
-    settings.date = *date;
+    if (!date && Lower(v) != "today") return refuse("YYYY-MM-DD, as 2026-12-25, or today");
+    s.date = date;
   } else {
     error = "no such setting: " + n;
     return false;
   }
+  DropEmptyLegSettings(s);
+  settings = std::move(s);
   return true;
 }
 
+bool SetNavlogSetting(NavlogSettings& settings, std::string_view name, std::string_view value,
+                      std::string& error) {
+  return SetNavlogSetting(settings, name, value, {}, error);
+}
+
+std::optional<std::string> NavlogSettingValue(const NavlogSettings& s, std::string_view name,
+                                              const std::vector<RoutePoint>& route,
+                                              std::string& error) {
+  std::string n = Lower(Trim(name));
+  if (n == "tas") return std::to_string(s.true_airspeed);
+  if (n == "wind") return WindText(s.wind);
+  if (n == "alt") return s.altitude_ft ? AltitudeText(*s.altitude_ft) : "none";
+  if (n == "rules") return Lower(FlightRulesText(s.rules));
+  if (n == "dep") return s.departure ? ClockSetting(*s.departure) : "none";
+  if (n == "fuel") return Number(s.fuel_per_hour);
+  if (n == "onboard") return Number(s.fuel_on_board);
+  if (n == "reserve") return std::to_string(s.reserve_minutes);
+  if (n == "date") return s.date ? FlightDateText(*s.date) : "today";
+  for (const char* kind : {"wind", "alt"}) {
+    std::optional<int> leg = LegOfName(n, kind);
+    if (!leg) continue;
+    if (!CheckLeg(n, *leg, route, error)) return std::nullopt;
+    const LegSetting* own =
+        s.LegOf(route[static_cast<size_t>(*leg - 1)], route[static_cast<size_t>(*leg)]);
+    if (std::string_view(kind) == "wind") return own && own->wind ? WindText(*own->wind) : kRoute;
+    return own && own->altitude_ft ? AltitudeText(*own->altitude_ft) : kRoute;
+  }
+  error = "no such setting: " + n;
+  return std::nullopt;
+}
+
+std::vector<NavlogSettingLine> NavlogSettingLines(const NavlogSettings& s,
+                                                  const std::vector<RoutePoint>& route) {
+  std::vector<NavlogSettingLine> lines;
+  std::string unused;
+  for (const Described& d : kSettings) {
+    std::string kind = d.name;
+    if (!kind.ends_with(".N")) {
+      lines.push_back({d.name, *NavlogSettingValue(s, d.name, route, unused), d.help});
+      continue;
+    }
+    kind.resize(kind.size() - 2);
+    for (int leg = 1; leg <= LegCount(route); ++leg) {
+      std::string name = kind + "." + std::to_string(leg);
+      std::string value = *NavlogSettingValue(s, name, route, unused);
+      if (value != kRoute) lines.push_back({name, value, HelpOf(d.name)});
+    }
+  }
+  return lines;
+}
+
 std::string NavlogSettingsHelp() {
-  return "    tas           true airspeed, knots 0..999 (0: none)\n"
-         "    wind          the route's wind DIR/SPEED, degrees true and knots (270/25)\n"
-         "    wind.N        the wind of leg N (rows N to N+1), or route for the route's\n"
-         "    fuel          fuel burn an hour (any unit: gallons, litres, pounds)\n"
-         "    onboard       fuel on board at departure, in the same unit\n"
-         "    reserve       reserve to keep at the destination, minutes 0..600\n"
-         "    date          date of the flight YYYY-MM-DD, or today\n";
-}
-
-std::optional<Wind> ParseWind(std::string_view text) {
-  std::string t = common::Trimmed(text);
-  size_t slash = t.find('/');
-  if (slash == std::string::npos) return std::nullopt;
-  std::optional<int> direction = WholeNumber(std::string_view(t).substr(0, slash));
-  std::optional<int> speed = WholeNumber(std::string_view(t).substr(slash + 1));
-  if (!direction || !speed) return std::nullopt;
-  Wind wind{*direction, *speed};
-  if (!Valid(wind)) return std::nullopt;
-  return wind;
-}
-
-std::string WindText(Wind wind) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%03d/%d", wind.direction, wind.speed);
-  return text;
-}
-
-std::optional<FlightDate> ParseFlightDate(std::string_view text) {
-  std::string t = common::Trimmed(text);
-  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
-  std::optional<int> year = WholeNumber(std::string_view(t).substr(0, 4));
-  std::optional<int> month = WholeNumber(std::string_view(t).substr(5, 2));
-  std::optional<int> day = WholeNumber(std::string_view(t).substr(8, 2));
-  if (!year || !month || !day || !InRange(*year, kFirstYear, kLastYear) ||
-      !InRange(*month, 1, 12) || !InRange(*day, 1, DaysInMonth(*year, *month)))
-    return std::nullopt;
-  return FlightDate{*year, *month, *day};
-}
-
-std::string FlightDateText(FlightDate date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
-// Version 1: airspeed u16, wind direction and speed u16 each, fuel an hour,
-// fuel on board (singles), reserve minutes u16, date year u16 (0: today),
-// month and day u8, then the number of leg winds u8 and for each its leg u8,
-// direction and speed u16. All little-endian.
-std::vector<uint8_t> EncodeNavlogSettings(const NavlogSettings& s) {
-  Writer w;
-  w.U8(kVersion);
-  w.U16(s.true_airspeed);
-  w.U16(s.wind.direction);
-  w.U16(s.wind.speed);
-  w.F32(s.fuel_per_hour);
-  w.F32(s.fuel_on_board);
-  w.U16(s.reserve_minutes);
-  w.U16(s.date ? s.date->year : 0);
-  w.U8(s.date ? s.date->month : 0);
-  w.U8(s.date ? s.date->day : 0);
-  w.U8(static_cast<int>(s.leg_winds.size()));
-  for (const auto& [leg, wind] : s.leg_winds) {
-    w.U8(leg);
-    w.U16(wind.direction);
-    w.U16(wind.speed);
+  std::string out;
+  for (const Described& d : kSettings) {
+    std::string name = d.name;
+    out +=
+        "    " + name + std::string(name.size() < 14 ? 14 - name.size() : 1, ' ') + d.help + "\n";
   }
-  return w.out_;
+  return out;
 }
 
-NavlogSettings DecodeNavlogSettings(const std::vector<uint8_t>& bytes) {
-  Reader r(bytes);
-  NavlogSettings s;
-  if (r.U8() != kVersion) return NavlogSettings{};
-  s.true_airspeed = r.U16();
-  s.wind = {r.U16(), r.U16()};
-  s.fuel_per_hour = r.F32();
-  s.fuel_on_board = r.F32();
-  s.reserve_minutes = r.U16();
-  int year = r.U16(), month = r.U8(), day = r.U8();
-  if (year != 0) s.date = FlightDate{year, month, day};
-  int count = r.U8();
-  for (int i = 0; i < count && r.ok(); ++i) {
-    int leg = r.U8();
-    Wind wind{r.U16(), r.U16()};
-    if (r.ok() && InRange(leg, 1, kLastLeg) && Valid(wind)) s.leg_winds[leg] = wind;
+std::vector<LegSetting> StaleLegSettings(const NavlogSettings& settings,
+                                         const std::vector<RoutePoint>& route) {
+  std::vector<LegSetting> stale;
+  for (const LegSetting& l : settings.legs) {
+    bool found = false;
+    for (size_t i = 1; i < route.size() && !found; ++i)
+      found = l.from == EndOf(route[i - 1]) && l.to == EndOf(route[i]);
+    if (!found) stale.push_back(l);
   }
-  // A damaged or hand-made area: whatever no setting could hold goes back to
-  // its default rather than into the log.
-  NavlogSettings defaults;
-  if (!r.ok()) return defaults;
-  if (!InRange(s.true_airspeed, 0, kMostAirspeed)) s.true_airspeed = defaults.true_airspeed;
-  if (!Valid(s.wind)) s.wind = defaults.wind;
-  if (!InRange(s.fuel_per_hour, 0, kMostFuelPerHour)) s.fuel_per_hour = 0;
-  if (!InRange(s.fuel_on_board, 0, kMostFuel)) s.fuel_on_board = 0;
-  if (!InRange(s.reserve_minutes, 0, kMostReserve)) s.reserve_minutes = defaults.reserve_minutes;
-  if (s.date && !ParseFlightDate(FlightDateText(*s.date))) s.date.reset();
+  return stale;
+}
+
+NavlogSettings WithoutStaleLegSettings(const NavlogSettings& settings,
+                                       const std::vector<RoutePoint>& route) {
+  NavlogSettings s = settings;
+  std::vector<LegSetting> stale = StaleLegSettings(settings, route);
+  std::erase_if(s.legs, [&](const LegSetting& l) {
+    return std::find(stale.begin(), stale.end(), l) != stale.end();
+  });
+  // The numbers the legs that stay have now, for the next message.
+  for (LegSetting& l : s.legs)
+    for (size_t i = 1; i < route.size(); ++i)
+      if (l.from == EndOf(route[i - 1]) && l.to == EndOf(route[i])) {
+        l.number = static_cast<int>(i);
+        break;
+      }
   return s;
+}
+
+std::string DroppedLegsNote(const std::vector<LegSetting>& dropped) {
+  if (dropped.empty()) return "";
+  bool winds = false, altitudes = false;
+  std::string legs;
+  for (const LegSetting& l : dropped) {
+    winds = winds || l.wind;
+    altitudes = altitudes || l.altitude_ft;
+    legs += (legs.empty() ? "" : ", ") + std::to_string(l.number) + " " + l.label;
+  }
+  std::string what = winds && altitudes ? "leg winds and altitudes"
+                     : winds            ? "leg winds"
+                                        : "leg altitudes";
+  return what + " dropped: " + legs + " (the route changed)";
 }
 
 }  // namespace navlog

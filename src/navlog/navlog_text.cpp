@@ -14,18 +14,15 @@ namespace {
 constexpr size_t kPageWidth = 80;
 // Between the last column before a note and the note.
 constexpr size_t kNoteGap = 2;
+constexpr bool kOnPaper = true;
 
+// Names are cut to their column; a number wider than its column is shown
+// whole and pushes the rest of the line along.
 std::string Aligned(const std::string& text, size_t width, NavLogColumn::Align align) {
-  std::string t = text.substr(0, width);
+  std::string t = align == NavLogColumn::Align::kLeft ? text.substr(0, width) : text;
+  width = std::max(width, t.size());
   std::string pad(width - t.size(), ' ');
   return align == NavLogColumn::Align::kLeft ? t + pad : pad + t;
-}
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
 }
 
 std::string HoursMinutes(double minutes) {
@@ -40,15 +37,15 @@ std::string TrimRight(std::string s) {
 
 // The text lines of one leg (or of the heading, with the headings as the
 // cells and no note), column by column as the description places them.
-std::vector<std::string> ColumnLines(const std::vector<std::string>& cells,
-                                     const std::string& note) {
+std::vector<std::string> ColumnLines(const std::vector<std::string>& cells, const std::string& note,
+                                     bool paper) {
   const std::vector<NavLogColumn>& columns = NavLogColumns();
   std::vector<std::string> lines(kNavLogLinesPerLeg);
   std::vector<bool> noted(kNavLogLinesPerLeg, false);
   for (size_t i = 0; i < columns.size(); ++i) {
     const NavLogColumn& c = columns[i];
     std::string& line = lines[static_cast<size_t>(c.line)];
-    if (noted[static_cast<size_t>(c.line)]) continue;
+    if (noted[static_cast<size_t>(c.line)] || (c.paper_only && !paper)) continue;
     if (c.yields_to_note && !note.empty()) {
       line += std::string(kNoteGap, ' ') + note;
       noted[static_cast<size_t>(c.line)] = true;
@@ -67,14 +64,14 @@ std::string VariationText(int east_degrees) {
   return std::to_string(std::abs(east_degrees)) + (east_degrees > 0 ? "E" : "W");
 }
 
-std::vector<std::string> NavLogHeadingLines() {
+std::vector<std::string> NavLogHeadingLines(bool paper) {
   std::vector<std::string> headings;
   for (const NavLogColumn& column : NavLogColumns()) headings.push_back(column.heading);
-  return ColumnLines(headings, "");
+  return ColumnLines(headings, "", paper);
 }
 
-std::vector<std::string> NavLogLegLines(const NavLogLeg& leg) {
-  return ColumnLines(NavLogCells(leg), LegNote(leg));
+std::vector<std::string> NavLogLegLines(const NavLogLeg& leg, bool paper) {
+  return ColumnLines(NavLogCells(leg), LegNote(leg), paper);
 }
 
 std::string NavLogSettingsLine(const NavLog& log) {
@@ -85,13 +82,29 @@ std::string NavLogSettingsLine(const NavLog& log) {
          std::to_string(s.reserve_minutes) + " min, " + FlightDateText(log.date);
 }
 
+std::string NavLogCruiseLine(const NavLog& log) {
+  const NavlogSettings& s = log.settings;
+  std::string altitude = s.altitude_ft ? AltitudeText(*s.altitude_ft) + " ft" : "none";
+  if (s.altitude_ft && *s.altitude_ft >= kFlightLevelsFrom) altitude = AltitudeText(*s.altitude_ft);
+  std::string departure = s.departure ? ClockText(*s.departure) + "Z" : "none";
+  return "Cruise " + altitude + " " + FlightRulesText(s.rules) + ", departure " + departure;
+}
+
+std::string ArrivalText(int eta) {
+  std::string text = ClockText(eta) + "Z";
+  int days = eta / kMinutesPerDay;
+  if (days > 0) text += " +" + std::to_string(days);
+  return text;
+}
+
 std::vector<std::string> NavLogTotalLines(const NavLog& log) {
   std::string time = log.total_minutes ? HoursMinutes(*log.total_minutes) + " (" +
                                              OneDecimal(*log.total_minutes) + " min)"
                                        : "time ---";
   std::string fuel = log.total_fuel ? "fuel " + OneDecimal(*log.total_fuel) : "fuel ---";
-  std::vector<std::string> lines = {"Total " + OneDecimal(log.total_distance) + " nm, " + time +
-                                    ", " + fuel};
+  std::string total = "Total " + OneDecimal(log.total_distance) + " nm, " + time + ", " + fuel;
+  if (log.arrival) total += ", arrival " + ArrivalText(*log.arrival);
+  std::vector<std::string> lines = {total};
   if (log.fuel_at_destination) {
     lines.push_back("Fuel on board " + OneDecimal(log.settings.fuel_on_board) +
                     ", at the destination " + OneDecimal(*log.fuel_at_destination) + "; reserve " +
@@ -106,14 +119,12 @@ std::string NavLogWindsLine(const NavLog& log) {
   std::string line = s.wind.speed == 0
                          ? "Winds: calm for the route (none set)"
                          : "Winds: " + WindText(s.wind) + " for the route, as the pilot set it";
-  std::vector<int> own;
-  for (const NavLogLeg& leg : log.legs)
-    if (s.leg_winds.contains(leg.number)) own.push_back(leg.number);
-  if (own.empty()) return line;
-  line += own.size() == 1 ? "; leg " : "; legs ";
-  for (size_t i = 0; i < own.size(); ++i)
-    line += (i == 0 ? "" : i + 1 == own.size() ? " and " : ", ") + std::to_string(own[i]);
-  return line + (own.size() == 1 ? " its own" : " their own");
+  std::string own;
+  for (const LegSetting& leg : s.legs)
+    if (leg.wind)
+      own += (own.empty() ? "" : ", ") + std::to_string(leg.number) + " " + leg.label + " " +
+             WindText(*leg.wind);
+  return own.empty() ? line : line + "; legs of their own: " + own;
 }
 
 std::vector<std::string> NavLogWarnings(const NavLog& log) {
@@ -127,11 +138,21 @@ std::vector<std::string> NavLogWarnings(const NavLog& log) {
     if (leg.outcome && *leg.outcome != WindSolution::Outcome::kFlown)
       lines.push_back("Leg " + std::to_string(leg.number) + ": " + LegNote(leg) +
                       "; no time or fuel from there on");
+  for (const NavLogLeg& leg : log.legs) {
+    std::string number = "leg " + std::to_string(leg.number);
+    if (leg.below_mea)
+      lines.push_back(number + " " + leg.from_ident + "-" + leg.to_ident + ": " +
+                      AltitudeText(*leg.altitude_ft) + " below MEA " +
+                      std::to_string(leg.airway->mea_ft));
+    if (!leg.altitude_problem.empty()) lines.push_back(number + ": " + leg.altitude_problem);
+  }
+  std::string dropped = DroppedLegsNote(log.dropped);
+  if (!dropped.empty()) lines.push_back(dropped);
   return lines;
 }
 
 std::string NavLogTable(const NavLog& log) {
-  std::string out = NavLogSettingsLine(log) + "\n\n";
+  std::string out = NavLogSettingsLine(log) + "\n" + NavLogCruiseLine(log) + "\n\n";
   for (const std::string& line : NavLogHeadingLines()) out += line + "\n";
   for (const NavLogLeg& leg : log.legs)
     for (const std::string& line : NavLogLegLines(leg)) out += line + "\n";
@@ -150,9 +171,9 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
   auto new_page = [&] {
     std::string number = "page " + std::to_string(pages.size() + 1);
     size_t used = std::min(kPageWidth - 2, title.size() + number.size());
-    pages.push_back(
-        {title + std::string(kPageWidth - used, ' ') + number, "", NavLogSettingsLine(log), ""});
-    for (const std::string& line : NavLogHeadingLines()) pages.back().push_back(line);
+    pages.push_back({title + std::string(kPageWidth - used, ' ') + number, "",
+                     NavLogSettingsLine(log), NavLogCruiseLine(log), ""});
+    for (const std::string& line : NavLogHeadingLines(kOnPaper)) pages.back().push_back(line);
   };
   new_page();
   auto room = [&](size_t lines) {
@@ -160,43 +181,11 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
   };
   for (const NavLogLeg& leg : log.legs) {
     room(2);  // a leg's two lines stay together
-    for (const std::string& line : NavLogLegLines(leg)) pages.back().push_back(line);
+    for (const std::string& line : NavLogLegLines(leg, kOnPaper)) pages.back().push_back(line);
   }
   room(end.size());
   for (const std::string& line : end) pages.back().push_back(line);
   return pages;
-}
-
-std::string NavLogCsv(const NavLog& log) {
-  std::string out =
-      "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,"
-      "cum_fuel\n";
-  auto whole = [](int d) { return std::to_string(d); };
-  for (const NavLogLeg& leg : log.legs) {
-    std::vector<std::string> fields = {
-        leg.from,
-        leg.to,
-        leg.airway ? leg.airway->name : "",
-        leg.airway && leg.airway->mea_ft > 0 ? std::to_string(leg.airway->mea_ft) : "",
-        Or(leg.true_course, whole),
-        leg.true_course ? std::to_string(leg.whole_variation) : "",
-        Or(leg.magnetic_course, whole),
-        Or(leg.correction, whole),
-        Or(leg.true_heading, whole),
-        Or(leg.magnetic_heading, whole),
-        OneDecimal(leg.distance),
-        OneDecimal(leg.so_far),
-        OneDecimal(leg.remaining),
-        Or(leg.ground_speed, Whole),
-        Or(leg.minutes, OneDecimal),
-        Or(leg.minutes_so_far, OneDecimal),
-        Or(leg.fuel, OneDecimal),
-        Or(leg.fuel_so_far, OneDecimal),
-    };
-    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + CsvField(fields[i]);
-    out += "\n";
-  }
-  return out;
 }
 
 }  // namespace navlog

@@ -7,18 +7,25 @@
 namespace navlog {
 
 // The log as text, two lines a leg, no wider than 80 columns: the same
-// lines on the worksheet's screen, on paper and from "vxrt navlog".
-std::vector<std::string> NavLogHeadingLines();
-std::vector<std::string> NavLogLegLines(const NavLogLeg& leg);
-// The settings the log was made with, on one line.
+// lines on the worksheet's screen, on paper and from "vxrt navlog"; paper
+// adds the columns the pilot writes in (ATA).
+std::vector<std::string> NavLogHeadingLines(bool paper = false);
+std::vector<std::string> NavLogLegLines(const NavLogLeg& leg, bool paper = false);
+// The settings the log was made with, on one line, and the flight's
+// altitude, rules and departure on the next.
 std::string NavLogSettingsLine(const NavLog& log);
+std::string NavLogCruiseLine(const NavLog& log);
+// "19:25Z", "00:20Z +1" past midnight.
+std::string ArrivalText(int eta);
 // Totals, fuel at the destination and the reserve.
 std::vector<std::string> NavLogTotalLines(const NavLog& log);
 // Where the log's winds come from: "Winds: 270/25 for the route, as the
-// pilot set it; legs 3 and 5 their own".
+// pilot set it; legs of their own: 2 SEA-MCKEN 300/40".
 std::string NavLogWindsLine(const NavLog& log);
 // What the pilot must know before trusting the log: a date outside the
-// magnetic model's years, no airspeed, legs the wind does not let him fly.
+// magnetic model's years, no airspeed, legs the wind does not let him fly,
+// altitudes below the MEA or against the cruising-altitude rules, and the
+// legs' own settings the route no longer has.
 std::vector<std::string> NavLogWarnings(const NavLog& log);
 
 // Heading, legs, totals and warnings, each line ending in a new line.
@@ -31,9 +38,10 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
                                                   int lines_per_page);
 
 // CSV with the columns from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,
-// cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,cum_fuel: distances, minutes and
-// fuel to one decimal, degrees and knots whole, var east positive, empty
-// where the log has a blank.
+// cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,cum_fuel, then alt_ft,freq,eta
+// (after the first eighteen, so that readers of those keep working):
+// distances, minutes and fuel to one decimal, degrees, knots and feet whole,
+// var east positive, eta HH:MM UTC, empty where the log has a blank.
 std::string NavLogCsv(const NavLog& log);
 
 // "15E", "3W", "0".

@@ -13,6 +13,7 @@ struct LegFigures {
   double distance_nm = 0;
   // None on a leg of no length.
   std::optional<int> true_course, magnetic_course;  // whole degrees 001..360
+  std::optional<int> altitude_ft{};                 // the cruise altitude, where one is set
   bool operator==(const LegFigures&) const = default;
 };
 
@@ -35,6 +36,8 @@ struct Point {
   // False for a point a plan names only by identifier, kind and region
   // (the simulator's EFB plans): its latitude and longitude are 0 then.
   bool has_position = true;
+  // A VOR's frequency ("116.80", MHz) or an NDB's ("396", kHz); empty for none.
+  std::string frequency{};
   bool operator==(const Point&) const = default;
 };
 

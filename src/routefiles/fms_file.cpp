@@ -6,6 +6,8 @@
 #include <optional>
 #include <sstream>
 
+#include "routefiles/plan_altitude.h"
+
 namespace routefiles {
 
 namespace {
@@ -192,7 +194,8 @@ std::string WriteFms(const FlightPlan& plan) {
     if (i == 0 && from_airport) via = kDepartureVia;
     if (i + 1 == points.size() && to_airport) via = kDestinationVia;
     char numbers[96];
-    std::snprintf(numbers, sizeof numbers, " %.6f %.6f %.6f\n", 0.0, p.latitude, p.longitude);
+    std::snprintf(numbers, sizeof numbers, " %.6f %.6f %.6f\n",
+                  static_cast<double>(PointAltitude(plan, i)), p.latitude, p.longitude);
     out += std::to_string(TypeCode(p.kind)) + " " + Ident(p) + " " + via + numbers;
   }
   return out;

@@ -19,8 +19,8 @@ std::string Degrees(int d) {
   return text;
 }
 
-// "TC 197 MC 182 35.6 nm V23 MEA 5000"; "TC --- 0.0 nm" for a leg of no
-// length.
+// "TC 197 MC 182 35.6 nm V23 MEA 5000 alt 6500"; "TC --- 0.0 nm" for a leg
+// of no length.
 std::string LegText(const PlanPoint& p) {
   const route::LegFigures& leg = *p.leg;
   std::string text = "TC " + (leg.true_course ? Degrees(*leg.true_course) : kNoCourse);
@@ -30,6 +30,7 @@ std::string LegText(const PlanPoint& p) {
   text += distance;
   if (!p.airway.empty()) text += " " + p.airway;
   if (!p.airway.empty() && p.airway_mea_ft > 0) text += " MEA " + std::to_string(p.airway_mea_ft);
+  if (leg.altitude_ft) text += " alt " + std::to_string(*leg.altitude_ft);
   return text;
 }
 

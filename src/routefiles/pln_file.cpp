@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "routefiles/plan_altitude.h"
 #include "routefiles/xml_text.h"
 
 namespace routefiles {
@@ -43,8 +44,11 @@ std::string Angle(double degrees, char positive, char negative, int width) {
   return text;
 }
 
-std::string Position(const PlanPoint& p) {
-  return Angle(p.latitude, 'N', 'S', 1) + "," + Angle(p.longitude, 'E', 'W', 1) + ",+000000.00";
+// The altitude in feet, as the format writes it: +006500.00.
+std::string Position(const PlanPoint& p, int altitude_ft) {
+  char altitude[32];
+  std::snprintf(altitude, sizeof altitude, ",%+010.2f", static_cast<double>(altitude_ft));
+  return Angle(p.latitude, 'N', 'S', 1) + "," + Angle(p.longitude, 'E', 'W', 1) + altitude;
 }
 
 // Reads one angle of a position from its hemisphere letter on: degrees,
@@ -118,12 +122,12 @@ std::string WritePln(const FlightPlan& plan) {
   Add(fp, "Title", from + " to " + to);
   Add(fp, "FPType", "IFR");
   Add(fp, "RouteType", high ? "HighAlt" : airways ? "LowAlt" : "Direct");
-  Add(fp, "CruisingAlt", "0");
+  Add(fp, "CruisingAlt", std::to_string(CruiseAltitude(plan)));
   if (!points.empty()) {
     Add(fp, "DepartureID", from);
-    Add(fp, "DepartureLLA", Position(points.front()));
+    Add(fp, "DepartureLLA", Position(points.front(), PointAltitude(plan, 0)));
     Add(fp, "DestinationID", to);
-    Add(fp, "DestinationLLA", Position(points.back()));
+    Add(fp, "DestinationLLA", Position(points.back(), PointAltitude(plan, points.size() - 1)));
   }
   Add(fp, "Descr", from + ", " + to);
   if (!points.empty()) {
@@ -133,12 +137,13 @@ std::string WritePln(const FlightPlan& plan) {
   pugi::xml_node version = fp.append_child("AppVersion");
   Add(version, "AppVersionMajor", "11");
   Add(version, "AppVersionBuild", "282174");
-  for (const PlanPoint& p : points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    const PlanPoint& p = points[i];
     pugi::xml_node w = fp.append_child("ATCWaypoint");
     bool user = p.kind == PointKind::kUser;
     w.append_attribute("id").set_value((user && !p.name.empty() ? p.name : p.ident).c_str());
     Add(w, "ATCWaypointType", TypeName(p.kind));
-    Add(w, "WorldPosition", Position(p));
+    Add(w, "WorldPosition", Position(p, PointAltitude(plan, i)));
     if (!p.airway.empty()) Add(w, "ATCAirway", p.airway);
     if (!user) {
       pugi::xml_node icao = w.append_child("ICAO");

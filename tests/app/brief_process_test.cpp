@@ -31,6 +31,7 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
+    if (line.starts_with("vxrt: ")) continue;  // a message beside the table
     std::vector<std::string> fields;
     std::istringstream cells(line);
     std::string cell;
@@ -45,12 +46,12 @@ class BriefProcessTest : public testing::Test {
   void SetUp() override {
     app_testing::UseBundledLibrary(dir_);
     ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA SEA V23 OED KSFO"}, dir_.Str()).exit_code, 0);
-    ASSERT_EQ(
-        RunProgram("vxrt",
-                   {"set", "tas=120", "wind=270/25", "fuel=9.5", "onboard=60", "date=2026-12-25"},
-                   dir_.Str())
-            .exit_code,
-        0);
+    ASSERT_EQ(RunProgram("vxrt",
+                         {"set", "tas=120", "wind=270/25", "fuel=9.5", "onboard=60",
+                          "date=2026-12-25", "dep=14:30"},
+                         dir_.Str())
+                  .exit_code,
+              0);
   }
   std::string Pdf(const std::string& name) { return (dir_.path() / name).string(); }
   TempDir dir_;
@@ -83,8 +84,8 @@ TEST_F(BriefProcessTest, AKneeboardBriefingHoldsTheMapAndEveryLegInOrderWithItsF
         "KSEA to KSFO", "data 2013.10", "OUT OF DATE", "Flight 2026-12-25", "nm"})
     EXPECT_NE(map.find(label), std::string::npos) << label << "\n" << map;
 
-  // The log pages: each leg's destination, magnetic course and time, in the
-  // order of the legs, as the navigation log gives them.
+  // The log pages: each leg's destination, magnetic course, time and clock
+  // time, in the order of the legs, as the navigation log gives them.
   auto csv = RunProgram("vxrt", {"navlog", "--csv"}, dir_.Str());
   std::vector<std::vector<std::string>> legs = CsvRows(csv.out);
   ASSERT_GT(legs.size(), 15u) << csv.out;
@@ -92,7 +93,8 @@ TEST_F(BriefProcessTest, AKneeboardBriefingHoldsTheMapAndEveryLegInOrderWithItsF
   size_t at = 0;
   for (size_t i = 1; i < legs.size(); ++i) {
     SCOPED_TRACE("leg " + std::to_string(i) + " to " + legs[i][1]);
-    for (size_t field : {1u, 6u, 14u}) {  // to, mc, ete_min
+    ASSERT_GT(legs[i].size(), 20u) << csv.out;
+    for (size_t field : {1u, 6u, 14u, 20u}) {  // to, mc, ete_min, eta
       std::string text = legs[i][field];
       if (field == 6 && !text.empty() && text.size() < 3)
         text = std::string(3 - text.size(), '0') + text;

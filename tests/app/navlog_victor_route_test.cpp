@@ -53,12 +53,13 @@ TEST(NavlogVictorRoute, EachLegOfAVictorRouteFromSeattleToSanFranciscoNamesItsAi
   ASSERT_EQ(log.exit_code, 0) << log.out;
   std::vector<std::vector<std::string>> rows = CsvRows(log.out);
   ASSERT_GT(rows.size(), 10u) << log.out;
-  for (const auto& row : rows) ASSERT_EQ(row.size(), 18u) << log.out;
+  for (const auto& row : rows) ASSERT_EQ(row.size(), 21u) << log.out;
 
   // The airport to its VOR and the VOR to the airport at the other end are
   // off the airways; every leg between them follows one, with its MEA.
   EXPECT_EQ(rows[1][0], "SEATTLE SEA");
   EXPECT_EQ(rows[1][2], "");
+  EXPECT_EQ(rows[1][19], "116.80");  // SEA's frequency
   EXPECT_EQ(rows.back()[1], "SAN FRAN SFO");
   EXPECT_EQ(rows.back()[2], "");
   std::set<std::string> airways;
@@ -81,11 +82,11 @@ TEST(NavlogVictorRoute, EachLegOfAVictorRouteFromSeattleToSanFranciscoNamesItsAi
     EXPECT_LE(var, 15);
     EXPECT_EQ(std::stoi(rows[i][6]), tc - var);
   }
-  // The airport is under 1.7 nm from its VOR: a leg of no length, no course.
-  EXPECT_EQ(rows[1][10], "0.0");
-  EXPECT_EQ(rows[1][4], "");
-  // What remains after it is the whole route's length.
-  EXPECT_EQ(rows.back()[11], rows[1][12]);
+  // The airport is 0.9 nm from its VOR: a short leg with its course.
+  EXPECT_EQ(rows[1][10], "0.9");
+  EXPECT_EQ(rows[1][4], "173");
+  // It and what remains after it make the whole route's length.
+  EXPECT_NEAR(std::stod(rows.back()[11]), std::stod(rows[1][10]) + std::stod(rows[1][12]), 0.051);
 }
 
 }  // namespace

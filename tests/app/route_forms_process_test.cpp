@@ -157,9 +157,14 @@ TEST_F(RouteFormsProcess, TheFaaDottedFormRunwaysAndTheSpeedAndLevelGroup) {
             "vxrt: KSEA/16L: the runway is left out, the route takes the airport\n"
             "vxrt: KSFO/28R: the runway is left out, the route takes the airport\n"
             "vxrt: N0120A080: true airspeed 120 kt for the navigation log\n"
-            "vxrt: N0120A080: level 8000 ft left out (the navigation log has no cruise level)\n");
+            "vxrt: N0120A080: cruise altitude 8000 ft for the navigation log\n");
   std::string log = Vxrt({"navlog"}).out;
   EXPECT_EQ(log.substr(0, 11), "TAS 120 kt,") << log;
+  EXPECT_NE(log.find("\nCruise 8000 ft VFR, departure none\n"), std::string::npos) << log;
+  auto vfr = Vxrt({"route", "KSEA N0105VFR SEA V23 OED KSFO"});
+  EXPECT_NE(vfr.out.find("vxrt: N0105VFR: VFR for the navigation log\n"), std::string::npos)
+      << vfr.out;
+  EXPECT_NE(Vxrt({"navlog"}).out.find("\nCruise 8000 ft VFR,"), std::string::npos);
 }
 
 TEST_F(RouteFormsProcess, AProcedureIsRefusedByName) {

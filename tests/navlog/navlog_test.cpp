@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "navlog/course.h"
 #include "navlog/navlog_text.h"
 
 namespace {
@@ -26,6 +30,19 @@ route::Point P(const char* name, double latitude, double longitude_west) {
 // North one degree (60 nm), a leg of no length, then east one degree.
 std::vector<route::Point> Route() {
   return {P("A", 47, 122), P("B", 48, 122), P("B2", 48, 122), P("C", 48, 121)};
+}
+
+route::Point Point(const std::string& name, double latitude, double longitude_west) {
+  return P(name.c_str(), latitude, longitude_west);
+}
+
+// Leg n's own wind or altitude.
+void OwnLeg(NavlogSettings& s, int n, std::optional<navlog::Wind> wind,
+            std::optional<int> altitude = std::nullopt,
+            const std::vector<route::Point>& route = Route()) {
+  const route::Point& from = route[static_cast<size_t>(n - 1)];
+  const route::Point& to = route[static_cast<size_t>(n)];
+  s.legs.push_back({navlog::EndOf(from), navlog::EndOf(to), n, "", wind, altitude});
 }
 
 NavlogSettings Settings() {
@@ -100,7 +117,7 @@ TEST(NavLog, ReserveNotKeptWhenTheFuelRunsShortOfIt) {
 
 TEST(NavLog, AWindTooStrongBlanksTheTimeAndFuelOfItsLegAndTheTotals) {
   NavlogSettings s = Settings();
-  s.leg_winds[3] = {90, 150};  // right on the nose of the leg east
+  OwnLeg(s, 3, navlog::Wind{90, 150});  // right on the nose of the leg east
   NavLog log = Log(s);
   EXPECT_EQ(log.legs[2].outcome, Outcome::kWindExceedsAirspeed);
   EXPECT_FALSE(log.legs[2].minutes);
@@ -146,8 +163,13 @@ TEST(NavLog, ADateOutsideTheModelsYearsWarnsButStillGivesVariation) {
 
 TEST(NavLog, CsvHasExactlyTheColumnsAndBlanksWhereTheLogHasNone) {
   NavlogSettings s = Settings();
-  s.leg_winds[3] = {90, 150};
-  NavLog log = Log(s, {P("A, north", 47, 122), P("B", 48, 122), P("B2", 48, 122), P("C", 48, 121)});
+  OwnLeg(s, 3, navlog::Wind{90, 150});
+  s.altitude_ft = 4500;
+  s.departure = 23 * 60 + 30;
+  std::vector<route::Point> route = Route();
+  route[0].name = "A, north";
+  route[1].frequency = "116.80";
+  NavLog log = Log(s, route);
   std::string csv = navlog::NavLogCsv(log);
   std::vector<std::string> lines;
   for (size_t at = 0; at < csv.size();) {
@@ -158,14 +180,107 @@ TEST(NavLog, CsvHasExactlyTheColumnsAndBlanksWhereTheLogHasNone) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
             "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,"
-            "fuel,cum_fuel");
+            "fuel,cum_fuel,alt_ft,freq,eta");
   int var = log.legs[0].whole_variation;
   std::string mc = std::to_string(360 - var);
   EXPECT_EQ(lines[1], "\"A, north\",B,,,360," + std::to_string(var) + "," + mc + ",0,360," + mc +
-                          ",60.0,60.0,40.1,100,36.0,36.0,6.0,6.0");
-  EXPECT_EQ(lines[2], "B,B2,,,,,,,,,0.0,60.0,40.1,,0.0,36.0,0.0,6.0");
+                          ",60.0,60.0,40.1,100,36.0,36.0,6.0,6.0,4500,116.80,00:06");
+  EXPECT_EQ(lines[2], "B,B2,,,,,,,,,0.0,60.0,40.1,,0.0,36.0,0.0,6.0,4500,,00:06");
   EXPECT_EQ(lines[3].substr(0, 9), "B2,C,,,90");
-  EXPECT_TRUE(lines[3].ends_with(",,,,40.1,100.1,0.0,,,,,")) << lines[3];
+  EXPECT_TRUE(lines[3].ends_with(",,,,40.1,100.1,0.0,,,,,,4500,,")) << "[" << lines[3] << "]";
+}
+
+TEST(NavLog, AShortLegHasItsDistanceAndCourse) {
+  // 0.015 degrees due south: 0.9 nm, an airport to its own VOR.
+  NavLog log = Log(Settings(), {Point("KSEA", 47.450, 122.309), Point("SEA", 47.435, 122.309)});
+  ASSERT_EQ(log.legs.size(), 1u);
+  EXPECT_NEAR(log.legs[0].distance, 0.9, 1e-6);
+  EXPECT_EQ(log.legs[0].true_course, 180);
+  EXPECT_NE(navlog::NavLogLegLines(log.legs[0])[1].find("   0.9 "), std::string::npos);
+}
+
+TEST(NavLog, TheWindTriangleIsSolvedAtTheExactCourse) {
+  // About 090.4 true: shown as 090, flown as it is.
+  std::vector<route::Point> route = {Point("A", 40, 100), Point("B", 40.0 - 0.0075, 99)};
+  NavlogSettings s = Settings();
+  s.wind = {180, 90};
+  NavLog log = Log(s, route);
+  const navlog::NavLogLeg& leg = log.legs[0];
+  double exact = navlog::InitialCourse({40, 100}, {40.0 - 0.0075, 99});
+  ASSERT_EQ(leg.true_course, 90);
+  ASSERT_GT(std::fabs(exact - 90), 0.2);
+  // The ground speed the heading makes good along a course: the air vector
+  // across the wind, the rest along the course.
+  auto ground_speed = [](double course) {
+    double angle = (180 - course) * std::numbers::pi / 180;
+    return std::sqrt(120 * 120 - std::pow(90 * std::sin(angle), 2)) - 90 * std::cos(angle);
+  };
+  EXPECT_NEAR(*leg.ground_speed, ground_speed(exact), 1e-9);
+  EXPECT_GT(std::fabs(ground_speed(exact) - ground_speed(90)), 0.2);
+  EXPECT_EQ(leg.true_heading, *leg.true_course + *leg.correction);
+}
+
+TEST(NavLog, ClockTimesRunOnPastMidnight) {
+  NavlogSettings s = Settings();
+  s.departure = 23 * 60 + 30;  // 36 minutes north, then 20 east
+  NavLog log = Log(s);
+  EXPECT_EQ(log.legs[0].eta, 23 * 60 + 30 + 36);
+  EXPECT_NE(navlog::NavLogLegLines(log.legs[0])[1].find(" 00:06 "), std::string::npos);
+  ASSERT_TRUE(log.arrival);
+  EXPECT_EQ(navlog::ArrivalText(*log.arrival), "00:26Z +1");
+  EXPECT_NE(navlog::NavLogTotalLines(log)[0].find(", arrival 00:26Z +1"), std::string::npos);
+  s.departure = 14 * 60;
+  EXPECT_EQ(navlog::ArrivalText(*Log(s).arrival), "14:56Z");
+  s.departure.reset();
+  EXPECT_FALSE(Log(s).legs[0].eta);
+  EXPECT_FALSE(Log(s).arrival);
+}
+
+TEST(NavLog, EachLegsAltitudeIsCheckedAndMarked) {
+  NavlogSettings s = Settings();
+  s.altitude_ft = 5500;  // right eastbound, wrong on the leg north (MC about 345)
+  OwnLeg(s, 3, std::nullopt, 4500);
+  NavLog log = Log(s);
+  EXPECT_EQ(log.legs[0].altitude_ft, 5500);
+  EXPECT_EQ(log.legs[2].altitude_ft, 4500);
+  int mc = *log.legs[0].magnetic_course;
+  std::vector<std::string> warnings = navlog::NavLogWarnings(log);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0],
+            "leg 1: 5500 is eastbound; MC " + std::to_string(mc) + " wants 4500 or 6500 (VFR)");
+  EXPECT_EQ(warnings[1].substr(0, 31), "leg 3: 4500 is westbound; MC 07");
+  EXPECT_FALSE(log.legs[1].below_mea);  // no course, no airway: nothing to check
+  EXPECT_TRUE(log.legs[1].altitude_problem.empty());
+  std::string first = navlog::NavLogLegLines(log.legs[0])[0];
+  EXPECT_EQ(first.substr(46, 8), "  5500! ") << first;
+  EXPECT_EQ(navlog::NavLogLegLines(log.legs[1])[0].substr(46, 11), "  5500  ---");
+  // The route's files take each leg's altitude from its figures.
+  route::Route route{Route()};
+  navlog::PutLegFigures(log, route);
+  EXPECT_EQ(route.points[1].leg->altitude_ft, 5500);
+  EXPECT_EQ(route.points[3].leg->altitude_ft, 4500);
+}
+
+TEST(NavLog, TheLinesFitEightyColumnsOnScreenAndOnPaper) {
+  NavlogSettings s = Settings();
+  s.departure = 600;
+  s.altitude_ft = 10500;
+  std::vector<route::Point> route = {Point("SEATTLE-TACOMA", 47, 122),
+                                     Point("PORTLAND INTL", 46, 123)};
+  route[1].frequency = "116.80";
+  NavLog log = Log(s, route);
+  for (bool paper : {false, true}) {
+    std::vector<std::string> lines = navlog::NavLogHeadingLines(paper);
+    for (const std::string& l : navlog::NavLogLegLines(log.legs[0], paper)) lines.push_back(l);
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
+    EXPECT_EQ(lines[1].find("ATA") != std::string::npos, paper) << lines[1];
+    EXPECT_EQ(lines[3].find("_____") != std::string::npos, paper) << lines[3];
+    EXPECT_EQ(lines[3].substr(0, 9), "   116.80");
+  }
+  std::vector<std::vector<std::string>> pages = navlog::NavLogPages(log, "NAVIGATION LOG", 60);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0][3], "Cruise 10500 ft VFR, departure 10:00Z");
+  EXPECT_NE(pages[0][6].find("ATA"), std::string::npos);
 }
 
 }  // namespace

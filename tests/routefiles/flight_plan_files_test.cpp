@@ -129,6 +129,33 @@ TEST(FlightPlanFiles, SimulatorPlansCarryTheEndsInTheHeaderAndAnAtcWaypointEach)
       std::string::npos);
 }
 
+// Each leg's cruise altitude from the log: in the altitude column of each
+// X-Plane row, in each simulator waypoint and as the cruising altitude, in
+// GPX's desc. Airports keep 0, for the field elevation the route lacks.
+TEST(FlightPlanFiles, TheCruiseAltitudeGoesIntoEachFormat) {
+  FlightPlan plan = Sample();
+  for (size_t i = 1; i < plan.points.size(); ++i)
+    plan.points[i].leg = route::LegFigures{10, 180, 165, i == 3 ? 8500 : 6500};
+  std::string fms = routefiles::WriteFms(plan);
+  EXPECT_NE(fms.find("1 KSEA ADEP 0.000000 "), std::string::npos) << fms;
+  EXPECT_NE(fms.find("3 SEA DRCT 6500.000000 47.435333 "), std::string::npos) << fms;
+  EXPECT_NE(fms.find("3 BTG V23 8500.000000 "), std::string::npos) << fms;
+  EXPECT_NE(fms.find("1 KSFO ADES 0.000000 "), std::string::npos) << fms;
+  FlightPlan read = routefiles::ReadFms(fms).plan;
+  ASSERT_EQ(read.points.size(), plan.points.size());
+
+  std::string pln = routefiles::WritePln(plan);
+  EXPECT_NE(pln.find("<CruisingAlt>8500</CruisingAlt>"), std::string::npos) << pln;
+  EXPECT_NE(pln.find("45.60\",+006500.00</WorldPosition>"), std::string::npos) << pln;
+  EXPECT_NE(pln.find("30.00\",+000000.00</DestinationLLA>"), std::string::npos);
+  EXPECT_TRUE(routefiles::ReadPln(pln).ok);
+
+  std::string gpx = routefiles::WritePlan(RouteFileFormat::kGpx, plan);
+  EXPECT_NE(gpx.find("<desc>TC 180 MC 165 10.0 nm V23 alt 8500</desc>"), std::string::npos) << gpx;
+  // Without an altitude the files say 0, as before.
+  EXPECT_NE(routefiles::WritePln(Sample()).find("<CruisingAlt>0</CruisingAlt>"), std::string::npos);
+}
+
 // Each keeps identifiers, kinds and positions; the user point's name comes
 // back with its blanks; the airways where the format has room for them.
 TEST(FlightPlanFiles, EachFormatReadsBackWhatItWrote) {

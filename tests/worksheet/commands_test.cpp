@@ -96,7 +96,10 @@ TEST_F(CommandsTest, SetAloneListsTheSettingsAndANameShowsOne) {
   Command({"set", "spacing=35"});
   auto all = Command({"set"});
   EXPECT_EQ(all.exit_code, 0) << all.err;
-  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 19) << all.out;
+  // The worksheet's 19 and the navigation log's 9.
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 28) << all.out;
+  EXPECT_NE(all.out.find("\ntas          0                       true airspeed"), std::string::npos)
+      << all.out;
   EXPECT_NE(all.out.find("adapter      2 EGA 640 x 350         0..4, or text|cga|ega|hercules\n"),
             std::string::npos)
       << all.out;

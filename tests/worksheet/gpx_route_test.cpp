@@ -222,7 +222,8 @@ TEST_F(GpxRouteTest, EachPointsDescHoldsTheCourseAndDistanceOfTheLegEndingThere)
   gpx::ReadResult read = gpx::ReadRoute(ExportText());
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.points[0].description, "");
-  EXPECT_EQ(read.points[1].description, "TC --- 0.0 nm");  // KSEA to SEA: under 1.7 nm
+  // KSEA to SEA: 0.8 nm, with its course.
+  EXPECT_EQ(read.points[1].description, "TC 181 MC 166 0.8 nm");
   // SEA to BTG: 186.65 degrees true and 101.93 nm by hand; 15 degrees east.
   EXPECT_EQ(read.points[2].description, "TC 187 MC 172 101.9 nm");
 }

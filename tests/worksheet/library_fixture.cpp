@@ -42,6 +42,7 @@ std::string WaypointFile(const std::vector<Waypoint>& waypoints) {
     r.state_ = w.state;
     r.latitude_ = w.lat;
     r.longitude_ = w.lon;
+    r.frequency_ = w.frequency;
     bytes += vx::library::EncodeWaypointRecord(r);
   }
   return bytes;
@@ -72,7 +73,7 @@ std::vector<Waypoint> SampleWaypoints() {
        122.3750F},
       {"PORTLAND PDX", "PDX", "KPDX", "PORTLAND INTL", "PORTLAND", "OR", 45.5887F, 122.5975F},
       {"BATTLE GRO/V", "BTG", "", "BATTLE GROUND VORTAC", "BATTLE GROUND", "WA", 45.7476F,
-       122.5916F},
+       122.5916F, "116.60"},
       {"SEATTLE BFI", "BFI", "KBFI", "BOEING FIELD/KING COUNTY INTL", "SEATTLE", "WA", 47.5300F,
        122.3020F}};
 }

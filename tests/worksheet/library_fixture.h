@@ -37,6 +37,7 @@ struct Vor {
 struct Waypoint {
   std::string name12, ident, full_ident, long_name, city, state;
   float lat, lon;
+  std::string frequency = "";
 };
 
 struct Intersection {
@@ -53,7 +54,8 @@ std::string IntersectionFile(const std::vector<Intersection>& intersections);
 // holds the VOR, VOR name, user waypoint and intersection files; drive D:
 // (the folder "data") the waypoint file.
 //   VORs: 1 SEA, 2 OAK, 3 SFO
-//   waypoints: 1501 KSEA, 1502 KSFO, 1503 KPDX, 1504 BTG (a VOR), 1505 SEATTLE BOEING (BFI)
+//   waypoints: 1501 KSEA, 1502 KSFO, 1503 KPDX, 1504 BTG (a VOR, 116.60), 1505 SEATTLE
+//   BOEING (BFI)
 //   user waypoints: 4501 HOM
 //   intersections: 6001 ALDER, 6002 BASER
 std::vector<Vor> SampleVors();

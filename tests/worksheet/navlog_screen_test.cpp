@@ -51,32 +51,37 @@ TEST_F(NavlogScreenTest, NShowsTheLegsWithTheCursorLegHighlighted) {
   EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "N A V I G A T I O N   L O G");
   EXPECT_EQ(Row(*machine_, 2),
             "TAS 120 kt, wind 270/25, burn 10.0/h, on board 40.0, reserve 45 min, 2026-12-25");
-  EXPECT_EQ(Row(*machine_, 3),
-            "Leg From           To             Airway   MEA   TC  Var   MC  WCA   TH   MH");
-  EXPECT_EQ(Row(*machine_, 5).substr(0, 33), "  1 SEATTLE-T SEA  BATTLE GRO BTG");
-  EXPECT_EQ(Row(*machine_, 6).substr(0, 11), "    270/25 ");
-  EXPECT_EQ(Row(*machine_, 7).substr(0, 33), "  2 BATTLE GRO BTG SAN FRANC SFO ");
-  EXPECT_EQ(Row(*machine_, 9), "");
-  EXPECT_EQ(Row(*machine_, 21).substr(0, 6), "Total ");
-  EXPECT_TRUE(Row(*machine_, 21).ends_with("Legs 1-2 of 2")) << Row(*machine_, 21);
-  EXPECT_EQ(Row(*machine_, 22).substr(0, 14), "Fuel on board ");
+  EXPECT_EQ(Row(*machine_, 3), "Cruise none VFR, departure none");
+  EXPECT_EQ(Row(*machine_, 4),
+            "Leg From           To             Airway   MEA   Alt   TC Var  MC WCA  TH  MH");
+  EXPECT_EQ(Row(*machine_, 5),
+            "   Freq   Wind     GS   Dist So far Remain   ETE So far   ETA  Fuel So far");
+  EXPECT_EQ(Row(*machine_, 6).substr(0, 33), "  1 SEATTLE-T SEA  BATTLE GRO BTG");
+  EXPECT_EQ(Row(*machine_, 7).substr(0, 17), "   116.60 270/25 ");  // BTG's frequency
+  EXPECT_EQ(Row(*machine_, 8).substr(0, 33), "  2 BATTLE GRO BTG SAN FRANC SFO ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          270/25 ");
+  EXPECT_EQ(Row(*machine_, 10), "");
+  EXPECT_EQ(Row(*machine_, 20).substr(0, 6), "Total ");
+  EXPECT_EQ(Row(*machine_, 21).substr(0, 14), "Fuel on board ");
+  EXPECT_EQ(Row(*machine_, 23), "A Altitude  H Leg altitude  V VFR/IFR  C Departure  B PDF" +
+                                    std::string(10, ' ') + "Legs 1-2 of 2");
   EXPECT_EQ(Row(*machine_, 25),
-            " T TAS W Wind L Leg wind F Burn/h O On board R Reserve D Date P Print B PDF Esc");
+            "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc");
   // Both lines of the cursor leg in the bar colours, the next leg's not.
-  EXPECT_EQ(machine_->video().Attr(4, 0), pc::TextVideo::Attribute(0, 3));
   EXPECT_EQ(machine_->video().Attr(5, 0), pc::TextVideo::Attribute(0, 3));
-  EXPECT_EQ(machine_->video().Attr(6, 0), pc::TextVideo::Attribute(14, 1));
+  EXPECT_EQ(machine_->video().Attr(6, 0), pc::TextVideo::Attribute(0, 3));
+  EXPECT_EQ(machine_->video().Attr(7, 0), pc::TextVideo::Attribute(14, 1));
 }
 
 TEST_F(NavlogScreenTest, SettingsChangeInPlaceAndABadOneIsRefused) {
   Route({"KSEA", "BTG", "KSFO"});
   RunScreens("NT" + Rubout(3) + "150{Enter}{Down}L300/40{Enter}D" + Rubout(10) + "{Enter}");
   EXPECT_EQ(Settings().true_airspeed, 150);
-  EXPECT_EQ(Settings().WindOfLeg(2), (navlog::Wind{300, 40}));
-  EXPECT_EQ(Settings().WindOfLeg(1), (navlog::Wind{270, 25}));
+  EXPECT_EQ(LegWind(2), (navlog::Wind{300, 40}));
+  EXPECT_EQ(LegWind(1), (navlog::Wind{270, 25}));
   EXPECT_FALSE(Settings().date);  // empty: today
   EXPECT_EQ(Row(*machine_, 2).substr(0, 11), "TAS 150 kt,");
-  EXPECT_EQ(Row(*machine_, 8).substr(0, 11), "    300/40 ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          300/40 ");
 
   RunScreens("NW" + Rubout(6) + "270{Enter}");
   EXPECT_EQ(Row(*machine_, 24),
@@ -85,12 +90,56 @@ TEST_F(NavlogScreenTest, SettingsChangeInPlaceAndABadOneIsRefused) {
   EXPECT_EQ(machine_->speaker().Tones().size(), 1u);
 
   RunScreens("N{Down}L" + Rubout(6) + "{Enter}");  // empty: the route's wind again
-  EXPECT_EQ(Settings().WindOfLeg(2), (navlog::Wind{270, 25}));
+  EXPECT_EQ(LegWind(2), (navlog::Wind{270, 25}));
 
   // The value shown is replaced by the first character typed, not added to.
   RunScreens("NT120{Enter}W300/15{Enter}");
   EXPECT_EQ(Settings().true_airspeed, 120);
   EXPECT_EQ(Settings().wind, (navlog::Wind{300, 15}));
+}
+
+TEST_F(NavlogScreenTest, AltitudeRulesAndDepartureChangeHereToo) {
+  // Both legs a little east of south, magnetic: odd thousands + 500.
+  Route({"KSEA", "BTG", "KSFO"});
+  RunScreens("NA5500{Enter}{Down}H6500{Enter}C2330Z{Enter}");
+  EXPECT_EQ(Settings().altitude_ft, 5500);
+  EXPECT_EQ(Settings().departure, 23 * 60 + 30);
+  EXPECT_EQ(Row(*machine_, 3), "Cruise 5500 ft VFR, departure 23:30Z");
+  EXPECT_EQ(Row(*machine_, 6).substr(46, 7), "  5500 ");
+  EXPECT_EQ(Row(*machine_, 8).substr(46, 7), "  6500!");
+  EXPECT_EQ(Row(*machine_, 7).substr(55, 6), " 00:24") << Row(*machine_, 7);
+  EXPECT_TRUE(Row(*machine_, 20).ends_with(", arrival 04:32Z +1")) << Row(*machine_, 20);
+  EXPECT_EQ(Row(*machine_, 22).substr(0, 27), "leg 2: 6500 is westbound; M");
+
+  RunScreens("NV");  // under IFR neither is a cruising altitude
+  EXPECT_EQ(Settings().rules, navlog::FlightRules::kIfr);
+  EXPECT_EQ(Row(*machine_, 3), "Cruise 5500 ft IFR, departure 23:30Z");
+  EXPECT_EQ(Row(*machine_, 22), "2 warnings: ! marks their legs, P prints them all");
+
+  RunScreens("NA" + Rubout(4) + "{Enter}{Down}H" + Rubout(4) + "{Enter}C" + Rubout(5) +
+             "{Enter}");  // empty: none, the route's, none
+  EXPECT_FALSE(Settings().altitude_ft);
+  EXPECT_FALSE(Settings().departure);
+  EXPECT_TRUE(Settings().legs.empty());
+}
+
+TEST_F(NavlogScreenTest, ALegsWindFollowsTheEditsOfItsRows) {
+  Route({"KSEA", "BTG", "KSFO"});
+  RunScreens("N{Down}L300/40{Enter}");
+  // Turned round and back, BTG-KSFO is leg 2 again with its wind.
+  RunScreens("RN{Esc}RN");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          300/40 ");
+  EXPECT_EQ(Row(*machine_, 22), "");
+  // Turned round, it is no leg: the log says so, and keeps the wind while
+  // the pilot may still turn the route back.
+  RunScreens("RN");
+  EXPECT_EQ(Row(*machine_, 22), "leg winds dropped: 2 BTG-KSFO (the route changed)");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          270/25 ");
+  EXPECT_EQ(Settings().legs.size(), 1u);
+  // Once the worksheet goes on from there, it is gone for good.
+  RunScreens("");
+  EXPECT_EQ(Row(*machine_, 24), "leg winds dropped: 2 BTG-KSFO (the route changed)");
+  EXPECT_TRUE(Settings().legs.empty());
 }
 
 TEST_F(NavlogScreenTest, WarningsStandUnderTheTotals) {
@@ -100,22 +149,22 @@ TEST_F(NavlogScreenTest, WarningsStandUnderTheTotals) {
   s.date = navlog::FlightDate{2031, 1, 1};
   worksheet::StoreNavlogSettings(*ws_, s);
   RunScreens("N");
+  EXPECT_EQ(Row(*machine_, 20), "Total 590.6 nm, time ---, fuel ---");
   EXPECT_EQ(Row(*machine_, 21),
-            "Total 590.6 nm, time ---, fuel ---" + std::string(33, ' ') + "Legs 1-2 of 2");
-  EXPECT_EQ(Row(*machine_, 22),
             "Warning: 2031-01-01 is outside WMM2025, 2025.0 to 2030.0: variation extrapolated");
-  EXPECT_EQ(Row(*machine_, 23), "No true airspeed: set it (tas) for headings, times and fuel");
+  EXPECT_EQ(Row(*machine_, 22), "No true airspeed: set it (tas) for headings, times and fuel");
 }
 
-TEST_F(NavlogScreenTest, PagesOfEightLegs) {
+TEST_F(NavlogScreenTest, PagesOfSevenLegs) {
   Route({"KSEA", "BTG", "KPDX", "BTG", "KSEA", "BTG", "KPDX", "BTG", "KSEA", "BTG", "KSFO"});
   RunScreens("N{PgDn}");
-  EXPECT_EQ(Row(*machine_, 5).substr(0, 3), "  9");
-  EXPECT_EQ(Row(*machine_, 7).substr(0, 3), " 10");
-  EXPECT_EQ(Row(*machine_, 9), "");
-  EXPECT_TRUE(Row(*machine_, 21).ends_with("Legs 9-10 of 10, PgUp/PgDn")) << Row(*machine_, 21);
+  EXPECT_EQ(Row(*machine_, 6).substr(0, 3), "  8");
+  EXPECT_EQ(Row(*machine_, 8).substr(0, 3), "  9");
+  EXPECT_EQ(Row(*machine_, 10).substr(0, 3), " 10");
+  EXPECT_EQ(Row(*machine_, 12), "");
+  EXPECT_TRUE(Row(*machine_, 23).ends_with("Legs 8-10 of 10, PgUp/PgDn")) << Row(*machine_, 23);
   RunScreens("N{End}{PgUp}");  // back a page from the last leg
-  EXPECT_EQ(Row(*machine_, 5).substr(0, 3), "  1");
+  EXPECT_EQ(Row(*machine_, 6).substr(0, 3), "  1");
 }
 
 TEST_F(NavlogScreenTest, PPrintsTheLogAsTextAndSaysWhenItCouldNot) {
@@ -126,6 +175,9 @@ TEST_F(NavlogScreenTest, PPrintsTheLogAsTextAndSaysWhenItCouldNot) {
   EXPECT_EQ(Row(*machine_, 24), "The navigation log is printed (1 page)");
   EXPECT_EQ(printed->substr(0, 48), "NAVIGATION LOG  SEATTLE-T SEA - SAN FRANC SFO   ");
   EXPECT_NE(printed->find("\r\n  1 SEATTLE-T SEA  BATTLE GRO BTG"), std::string::npos);
+  // The column to write the actual times in, on paper only.
+  EXPECT_NE(printed->find(" So far   ATA\r\n"), std::string::npos) << *printed;
+  EXPECT_NE(printed->find(" _____\r\n"), std::string::npos);
   EXPECT_NE(printed->find("\r\nTotal "), std::string::npos);
   EXPECT_EQ(printed->back(), '\f');
 

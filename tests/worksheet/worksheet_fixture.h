@@ -8,6 +8,7 @@
 #include "common/chain.h"
 #include "common/worksheet_state.h"
 #include "library_fixture.h"
+#include "worksheet/route_io/navlog_route.h"
 #include "worksheet/run/worksheet_run.h"
 
 namespace worksheet_testing {
@@ -62,6 +63,14 @@ class WorksheetFixture : public ::testing::Test {
     std::string out;
     for (int r = 1; r <= ws_->RouteCount; ++r) out += (r > 1 ? " " : "") + ws_->RouteText[r][1];
     return out;
+  }
+
+  // The wind the navigation log's settings give leg n of the rows.
+  navlog::Wind LegWind(int n) const {
+    std::vector<navlog::RoutePoint> points =
+        worksheet::NavlogPoints(*ws_, worksheet::LibraryDetailsTable{});
+    return worksheet::NavlogSettingsOf(*ws_).WindOfLeg(points.at(static_cast<size_t>(n - 1)),
+                                                       points.at(static_cast<size_t>(n)));
   }
 
   testing_support::TempDir dir_;

@@ -1,6 +1,7 @@
 #include "worksheet/commands/commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -40,9 +41,13 @@ CommandOutcome Failed(const std::string& message) {
 // before it), or nothing when it gave none.
 std::string Because() { return errno ? std::string(": ") + std::strerror(errno) : ""; }
 
+// Every change is saved here: a leg the pilot gave a wind or altitude of its
+// own that the rows no longer have loses them, and the command says so.
 CommandOutcome Saved(WorksheetRun& run, CommandOutcome outcome) {
+  std::string dropped = DropStaleLegSettings(run.ws(), run.details());
   errno = 0;
   if (!run.SaveBlock()) return Failed("cannot save the worksheet block" + Because());
+  if (!dropped.empty()) outcome.err += "vxrt: " + dropped + "\n";
   return outcome;
 }
 
@@ -96,22 +101,38 @@ std::string UnknownSetting(const std::string& name) {
   return pc::NoSuchSetting(name, names, "vxrt --help");
 }
 
-// "set" alone, or with names: the settings with their values and ranges.
+std::string SettingLine(const std::string& name, const std::string& value,
+                        const std::string& help) {
+  return common::UsingText(name, 13) +
+         common::UsingText(value, std::max<size_t>(value.size() + 2, 24)) + help + "\n";
+}
+
+// "set" alone, or with names: the settings with their values and ranges,
+// the navigation log's among them.
 CommandOutcome ShowSettings(WorksheetRun& run, const std::vector<std::string>& names) {
-  std::vector<const Option*> shown;
-  for (const Option& o : WorksheetOptions())
-    if (names.empty()) shown.push_back(&o);
+  std::string out;
+  std::vector<navlog::RoutePoint> points = NavlogPoints(run.ws(), run.details());
+  navlog::NavlogSettings log_settings = NavlogSettingsOf(run.ws());
+  if (names.empty()) {
+    for (const Option& o : WorksheetOptions())
+      out += SettingLine(o.name, OptionValueText(run.ws(), o), OptionValueHelp(o));
+    for (const navlog::NavlogSettingLine& l : navlog::NavlogSettingLines(log_settings, points))
+      out += SettingLine(l.name, l.value, l.help);
+  }
   for (const std::string& name : names) {
+    if (navlog::IsNavlogSetting(name)) {
+      std::string error;
+      std::optional<std::string> value =
+          navlog::NavlogSettingValue(log_settings, name, points, error);
+      if (!value) return Bad(error);
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      out += SettingLine(lower, *value, "");
+      continue;
+    }
     const Option* option = FindOption(name);
     if (!option) return Bad(UnknownSetting(name));
-    shown.push_back(option);
-  }
-  std::string out;
-  for (const Option* o : shown) {
-    std::string value = OptionValueText(run.ws(), *o);
-    out += common::UsingText(o->name, 13) +
-           common::UsingText(value, std::max<size_t>(value.size() + 2, 24)) + OptionValueHelp(*o) +
-           "\n";
+    out += SettingLine(option->name, OptionValueText(run.ws(), *option), OptionValueHelp(*option));
   }
   return {kDone, out, ""};
 }
@@ -125,12 +146,13 @@ CommandOutcome Set(WorksheetRun& run, const std::vector<std::string>& settings) 
   // All or nothing: a bad setting leaves the block as it was.
   common::WorksheetState changed = ws;
   navlog::NavlogSettings log_settings = NavlogSettingsOf(ws);
+  std::vector<navlog::RoutePoint> points = NavlogPoints(ws, run.details());
   for (const std::string& s : settings) {
     size_t eq = s.find('=');
     if (eq == std::string::npos) return Bad("set takes NAME=VALUE..., or names alone to show them");
     std::string error;
     if (navlog::IsNavlogSetting(s.substr(0, eq))) {
-      if (!navlog::SetNavlogSetting(log_settings, s.substr(0, eq), s.substr(eq + 1), error))
+      if (!navlog::SetNavlogSetting(log_settings, s.substr(0, eq), s.substr(eq + 1), points, error))
         return Bad(error);
       continue;
     }
@@ -335,8 +357,10 @@ std::string CommandHelp() {
          "                      \"out of date\" after its 28 days, \"data cycle unknown\")\n"
          "  plan                automatic waypoint selection by vxaws between the\n"
          "                      departure and the destination; prints the rows as show\n"
-         "  navlog [--csv]      the navigation log of the rows: airway, true and magnetic\n"
-         "                      course, headings, distances, times and fuel of each leg\n"
+         "  navlog [--csv]      the navigation log of the rows: airway, altitude, true and\n"
+         "                      magnetic course, headings, frequency, distances, times,\n"
+         "                      clock times and fuel of each leg, the altitudes checked\n"
+         "                      against the MEA and the cruising altitudes (rules)\n"
          "  brief FILE.pdf      the briefing to print: the route map (page 1) and the\n"
          "                      navigation log as a PDF, on the paper brief.page names\n"
          "                      in vx.ini or --set (letter, a4, a5, kneeboard: the\n"

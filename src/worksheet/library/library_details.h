@@ -16,7 +16,7 @@ struct LibraryDetails {
   std::string name;        // "SEATTLE VORTAC", "SEATTLE-TACOMA INTL"
   std::string city;
   std::string state;
-  std::string frequency;  // "116.80", "396"; empty for a point without one
+  std::string frequency;  // a VOR's "116.30" (MHz), an NDB's "396" (kHz); empty for none
 };
 
 // Indexed by library number 1..5000; entries beyond LibraryCount are empty.

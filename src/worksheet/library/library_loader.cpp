@@ -87,10 +87,10 @@ int LoadWaypoints(pc::Machine& machine, const std::string& path, int capacity, i
     LibraryDetails& d = details.At(first_number + i - 1);
     d.ident = common::Trimmed(wpt.ident_);
     d.full_ident = common::Trimmed(wpt.full_ident_);
+    d.frequency = common::Trimmed(wpt.frequency_);
     d.name = common::Trimmed(wpt.long_name_);
     d.city = common::Trimmed(wpt.city_);
     d.state = common::Trimmed(wpt.state_);
-    d.frequency = common::Trimmed(wpt.frequency_);
   }
   return count;
 }

@@ -58,6 +58,7 @@ route::Route RouteOfRows(const common::WorksheetState& ws, const LibraryDetailsT
     p.ident = common::PrintableText(PointIdentifier(ws, details, n));
     p.name = common::PrintableText(common::Trimmed(rows.Row(r).text[column::kName]));
     p.kind = common::LibraryPointKind(ws, n);
+    p.frequency = details.Get(n).frequency;
     p.region = details.Region(n);
     p.latitude = pos[0];
     p.longitude = -pos[1];  // the library keeps west positive

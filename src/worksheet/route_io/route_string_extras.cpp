@@ -71,9 +71,18 @@ std::vector<std::string> TakeSpeedLevel(common::WorksheetState& ws,
   } else {
     notes.push_back(group->text + ": a Mach number is no true airspeed; the log's is kept");
   }
-  if (group->feet)
-    notes.push_back(group->text + ": level " + std::to_string(*group->feet) +
-                    " ft left out (the navigation log has no cruise level)");
+  // The level is the cruise altitude; VFR as the level says the rules.
+  settings = NavlogSettingsOf(ws);
+  std::string name = group->feet ? "alt" : "rules";
+  std::string value = group->feet ? std::to_string(*group->feet) : "vfr";
+  if (navlog::SetNavlogSetting(settings, name, value, error)) {
+    StoreNavlogSettings(ws, settings);
+    notes.push_back(group->text + (group->feet ? ": cruise altitude " + value + " ft" : ": VFR") +
+                    " for the navigation log");
+  } else {
+    notes.push_back(group->text + ": level " + value + " ft is no cruise altitude the log takes (" +
+                    error + ")");
+  }
   return notes;
 }
 

@@ -19,16 +19,19 @@ namespace worksheet {
 namespace {
 
 constexpr int kSettingsRow = 2;
-constexpr int kHeadingRow = 3;
-constexpr int kTotalsRow = 21;
-constexpr int kLastNoteRow = 23;
+constexpr int kCruiseRow = 3;
+constexpr int kHeadingRow = 4;
+constexpr int kTotalsRow = 20;
+constexpr int kLastNoteRow = 22;
+constexpr int kMoreKeysRow = 23;
 constexpr int kPrinter = 1;
 constexpr int kLinesPerPage = 60;
 constexpr char kFormFeed = '\f';
 
 const char kTitle[] = "NAVIGATION LOG";
 const char kKeys[] =
-    "T TAS W Wind L Leg wind F Burn/h O On board R Reserve D Date P Print B PDF Esc";
+    "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc";
+const char kMoreKeys[] = "A Altitude  H Leg altitude  V VFR/IFR  C Departure  B PDF";
 constexpr size_t kLongestFileName = 60;
 
 struct SettingKey {
@@ -42,26 +45,29 @@ constexpr SettingKey kSettingKeys[] = {
     {"T", "tas", "True airspeed, knots (0: none): ", 3},
     {"W", "wind", "Wind for the route, DIR/SPEED as 270/25: ", 7},
     {"L", "wind.", "", 7},
+    {"A", "alt", "Cruise altitude, feet or FL085 (empty: none): ", 5},
+    {"H", "alt.", "", 5},
+    {"C", "dep", "Departure time UTC, 1430Z or 14:30 (empty: none): ", 6},
     {"F", "fuel", "Fuel burn an hour: ", 7},
     {"O", "onboard", "Fuel on board: ", 8},
     {"R", "reserve", "Reserve to keep, minutes: ", 3},
     {"D", "date", "Date of the flight, YYYY-MM-DD (empty: today): ", 10},
 };
 
-std::string Number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
+// The value to start the entry with: "" where the setting takes its
+// default from elsewhere.
+std::string CurrentValue(const navlog::NavlogSettings& s, const std::string& name,
+                         const std::vector<navlog::RoutePoint>& points) {
+  std::string error;
+  std::string value = navlog::NavlogSettingValue(s, name, points, error).value_or("");
+  return value == "route" || value == "none" || value == "today" ? "" : value;
 }
 
-std::string CurrentValue(const navlog::NavlogSettings& s, const std::string& name, int leg) {
-  if (name == "tas") return std::to_string(s.true_airspeed);
-  if (name == "wind") return navlog::WindText(s.wind);
-  if (name == "wind.") return s.leg_winds.contains(leg) ? navlog::WindText(s.WindOfLeg(leg)) : "";
-  if (name == "fuel") return Number(s.fuel_per_hour);
-  if (name == "onboard") return Number(s.fuel_on_board);
-  if (name == "reserve") return std::to_string(s.reserve_minutes);
-  return s.date ? navlog::FlightDateText(*s.date) : "";
+// Whatever the pilot leaves empty means the default.
+std::string EmptyMeans(const std::string& name) {
+  if (name.starts_with("wind.") || name.starts_with("alt.")) return "route";
+  if (name == "date") return "today";
+  return "none";
 }
 
 }  // namespace
@@ -90,6 +96,7 @@ void NavlogScreen::Draw() {
 
   screen.Begin(kTitle);
   screen.PrintAt(kSettingsRow, 1, navlog::NavLogSettingsLine(log_));
+  screen.PrintAt(kCruiseRow, 1, navlog::NavLogCruiseLine(log_));
   std::vector<std::string> heading = navlog::NavLogHeadingLines();
   for (size_t i = 0; i < heading.size(); ++i)
     screen.PrintAt(kHeadingRow + static_cast<int>(i), 1, heading[i]);
@@ -110,15 +117,26 @@ void NavlogScreen::Draw() {
                       std::to_string(std::min(legs, top_ + kLegsOnPage - 1)) + " of " +
                       std::to_string(legs);
   if (legs > kLegsOnPage) pages += ", PgUp/PgDn";
-  screen.PrintAt(kTotalsRow, 1,
-                 common::UsingText(totals[0], WorksheetScreen::kWidth - pages.size()) + pages);
-  // The fuel line and the warnings, as many as the two rows below hold.
+  screen.PrintAt(kTotalsRow, 1, common::UsingText(totals[0], WorksheetScreen::kWidth));
+  // The fuel line and the warnings, as many as the rows below hold; the
+  // last of them counts the rest, which the printed log has in full.
   std::vector<std::string> below(totals.begin() + 1, totals.end());
-  for (const std::string& w : navlog::NavLogWarnings(log_)) below.push_back(w);
-  for (int row = kTotalsRow + 1; row <= kLastNoteRow && !below.empty(); ++row) {
-    screen.PrintAt(row, 1, below.front());
-    below.erase(below.begin());
+  std::vector<std::string> warnings = navlog::NavLogWarnings(log_);
+  below.insert(below.end(), warnings.begin(), warnings.end());
+  constexpr size_t kNoteRows = kLastNoteRow - kTotalsRow;
+  if (below.size() > kNoteRows) {
+    size_t more = below.size() - kNoteRows + 1;
+    bool none_shown = below.size() - warnings.size() == kNoteRows - 1;
+    below.resize(kNoteRows - 1);
+    below.push_back((none_shown ? "" : "and ") + std::to_string(more) +
+                    (none_shown ? " warnings" : " more warnings") +
+                    ": ! marks their legs, P prints them all");
   }
+  for (size_t i = 0; i < below.size(); ++i)
+    screen.PrintAt(kTotalsRow + 1 + static_cast<int>(i), 1,
+                   common::UsingText(below[i], WorksheetScreen::kWidth));
+  screen.PrintAt(kMoreKeysRow, 1,
+                 common::UsingText(kMoreKeys, WorksheetScreen::kWidth - pages.size()) + pages);
   screen.Message(message_);
   screen.DrawBar(WorksheetScreen::kKeyBarRow, kKeys);
   message_.clear();
@@ -129,20 +147,21 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
     if (key != k.key) continue;
     std::string name = k.name;
     std::string prompt = k.prompt;
-    if (name == "wind.") {
-      name += std::to_string(cursor_);
-      prompt = "Wind of leg " + std::to_string(cursor_) + ", DIR/SPEED (empty: the route's): ";
-    }
+    std::string leg = std::to_string(cursor_);
+    if (name == "wind.") prompt = "Wind of leg " + leg + ", DIR/SPEED (empty: the route's): ";
+    if (name == "alt.")
+      prompt = "Altitude of leg " + leg + ", feet or FL085 (empty: the route's): ";
+    if (name.ends_with(".")) name += leg;
     navlog::NavlogSettings settings = NavlogSettingsOf(run_.ws());
+    std::vector<navlog::RoutePoint> points = NavlogPoints(run_.ws(), run_.details());
     std::optional<std::string> typed =
-        run_.screen().ReadLine(prompt, k.longest, true, CurrentValue(settings, k.name, cursor_),
+        run_.screen().ReadLine(prompt, k.longest, true, CurrentValue(settings, name, points),
                                WorksheetScreen::Initial::kReplace);
     if (!typed) return true;
     std::string value = common::Trimmed(*typed);
-    if (value.empty() && name.starts_with("wind.")) value = "route";
-    if (value.empty() && name == "date") value = "today";
+    if (value.empty()) value = EmptyMeans(name);
     std::string error;
-    if (!navlog::SetNavlogSetting(settings, name, value, error)) {
+    if (!navlog::SetNavlogSetting(settings, name, value, points, error)) {
       Refuse(error);
       return true;
     }
@@ -151,6 +170,14 @@ bool NavlogScreen::ChangeSetting(const std::string& key) {
     return true;
   }
   return false;
+}
+
+void NavlogScreen::ToggleRules() {
+  navlog::NavlogSettings settings = NavlogSettingsOf(run_.ws());
+  settings.rules = settings.rules == navlog::FlightRules::kVfr ? navlog::FlightRules::kIfr
+                                                               : navlog::FlightRules::kVfr;
+  StoreNavlogSettings(run_.ws(), settings);
+  Rebuild();
 }
 
 void NavlogScreen::Print() {
@@ -222,6 +249,8 @@ void NavlogScreen::Run() {
       Print();
     else if (key == "B")
       WriteBriefing();
+    else if (key == "V")
+      ToggleRules();
     else if (!ChangeSetting(key))
       run_.screen().Beep();
   }

@@ -11,8 +11,8 @@ namespace worksheet {
 // B writes the briefing.
 class NavlogScreen {
  public:
-  static constexpr int kFirstLegRow = 5;
-  static constexpr int kLegsOnPage = 8;
+  static constexpr int kFirstLegRow = 6;
+  static constexpr int kLegsOnPage = 7;
 
   explicit NavlogScreen(WorksheetRun& run);
   // Until Esc.
@@ -23,6 +23,7 @@ class NavlogScreen {
   void Draw();
   // Asks for a new value of a setting; true when a key was one of them.
   bool ChangeSetting(const std::string& key);
+  void ToggleRules();
   void Print();
   // The route map and the log as a PDF, to a DOS name the pilot types.
   void WriteBriefing();

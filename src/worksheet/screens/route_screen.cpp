@@ -5,6 +5,7 @@
 #include "common/basic_format.h"
 #include "common/lat_lon_text.h"
 #include "common/text.h"
+#include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/route_string_rows.h"
 #include "worksheet/rows/point_search.h"
 #include "worksheet/rows/route_reverse.h"
@@ -171,6 +172,9 @@ void RouteScreen::Request(ModuleRequest request) {
 
 bool RouteScreen::Leave(bool ask) {
   if (ask && !AskYesNo("Leave the worksheet (Y/N)?")) return false;
+  // The navigation log showed the legs' own settings that the edits left
+  // without a leg; they go now.
+  DropStaleLegSettings(run_.ws(), run_.details());
   if (save_failed_ || run_.SaveBlock()) return true;
   save_failed_ = true;
   Refuse("Cannot save the worksheet block; leave again to leave without saving");
