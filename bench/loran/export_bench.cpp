@@ -4,18 +4,21 @@
 // ExportToTheSimulator: 99 points and 9 routes. The wall time beside the
 // limit, the time the bytes of the commands the simulator received take on
 // the wire one after another (each command: the attention character, a
-// three-byte answer, every byte and its echo); ratio is wall / limit.
+// three-byte answer, every byte and its echo); ratio is wall / limit. And
+// the processor time the export took beside its wall time (core_share; the
+// mark is 0.02, a fiftieth of a core): the waits for the echoes sleep.
 //
 // WholeProgram: the same export as the pilot runs it, vxazl started on a
 // block of 99 points with a recalled set of 9 routes, X, N and Alt-Q typed,
 // to the program's end; the wall time of the whole process beside the
-// limit.
+// limit, and the program's processor time beside it (core_share).
 //
 // AttentionNeverAnswered: a receiver that never answers the attention
 // character. The time from X to "Attn Char" on the screen (10,000 tries of
 // 100 us, then the exchange's beep and the message's, four ticks each), and
 // to the end of the export after the three-second message.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +89,23 @@ int64_t WireCharacters(const std::string& log, size_t& commands) {
   return characters;
 }
 
+double CpuSeconds(const rusage& usage) {
+  constexpr double kMicros = 1e-6;
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * kMicros;
+}
+
+double OwnCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return CpuSeconds(usage);
+}
+
+void ReportCpu(benchmark::State& bench, double cpu_seconds, double wall_seconds) {
+  bench.counters["cpu_s"] = cpu_seconds;
+  bench.counters["core_share"] = wall_seconds > 0 ? cpu_seconds / wall_seconds : 0;
+}
+
 // The wall time beside the wire limit of the commands the simulator logged.
 void ReportAgainstTheWire(benchmark::State& bench, double wall_seconds, const std::string& log) {
   size_t commands = 0;
@@ -118,9 +138,10 @@ class WatchingDisplay : public pc::Display {
   std::optional<std::chrono::steady_clock::time_point> seen_;
 };
 
-// One export on COM1 to the simulator; the seconds it took.
+// One export on COM1 to the simulator; the seconds it took, and in
+// cpu_seconds the processor time this process spent on it.
 double ExportOnce(benchmark::State& bench, const std::vector<std::string>& rxsim_args,
-                  std::unique_ptr<pc::Display> display) {
+                  std::unique_ptr<pc::Display> display, double* cpu_seconds = nullptr) {
   testing_support::SimulatorProcess rxsim(rxsim_args);
   if (rxsim.path().empty()) {
     bench.SkipWithError("rxsim did not start");
@@ -147,7 +168,9 @@ double ExportOnce(benchmark::State& bench, const std::vector<std::string>& rxsim
   machine.keyboard().SetScript(pc::KeyScript("N"));
 
   auto start = std::chrono::steady_clock::now();
+  const double cpu_start = OwnCpuSeconds();
   loran::LoranExport(machine, *ws, state, screen, box, driver).Run();
+  if (cpu_seconds) *cpu_seconds = OwnCpuSeconds() - cpu_start;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -155,18 +178,22 @@ void ExportToTheSimulator(benchmark::State& bench) {
   PointAtOurBinFolder();
   testing_support::TempDir dir;
   double wall_seconds = 0;
+  double cpu_seconds = 0;
   for (auto _ : bench) {
     wall_seconds =
         ExportOnce(bench, {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"},
-                   std::make_unique<pc::host::HeadlessDisplay>());
+                   std::make_unique<pc::host::HeadlessDisplay>(), &cpu_seconds);
     bench.SetIterationTime(wall_seconds);
   }
   ReportAgainstTheWire(bench, wall_seconds, dir.Read("commands"));
+  ReportCpu(bench, cpu_seconds, wall_seconds);
 }
 
 // Runs a program of the build in a folder with its output thrown away; the
-// wall seconds to its end, or -1 when it failed.
-double RunProgramTimed(const std::string& folder, const std::vector<std::string>& args) {
+// wall seconds to its end, or -1 when it failed; its processor time in
+// cpu_seconds.
+double RunProgramTimed(const std::string& folder, const std::vector<std::string>& args,
+                       double& cpu_seconds) {
   std::string program = std::string(std::getenv("VX_BIN")) + "/" + args[0];
   auto start = std::chrono::steady_clock::now();
   pid_t pid = ::fork();
@@ -180,7 +207,9 @@ double RunProgramTimed(const std::string& folder, const std::vector<std::string>
     ::_exit(127);
   }
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  cpu_seconds = CpuSeconds(usage);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
@@ -196,9 +225,11 @@ void WholeProgram(benchmark::State& bench) {
   ws->WorksheetMark = "VX";
   ws->WsParam[common::param::kRequest] = common::request::kRecallLoranSet;
   ws->WsParam[common::param::kLoranSetPosition] = 1;
+  dir.Write("vx.ini", "");  // a planning folder: the block below is the one in use
   dir.Write("worksheet.blk", common::EncodeWorksheetBlock(*ws));
   dir.Write("vxazl.dat", loran::BuildRouteSetRecord({}, state.RouteTable, "Bench"));
   double wall_seconds = 0;
+  double cpu_seconds = 0;
   for (auto _ : bench) {
     testing_support::SimulatorProcess rxsim(
         {"--baud", std::to_string(kBaud), "--log", dir.Str() + "/commands"});
@@ -206,9 +237,10 @@ void WholeProgram(benchmark::State& bench) {
       bench.SkipWithError("rxsim did not start");
       return;
     }
-    wall_seconds =
-        RunProgramTimed(dir.Str(), {"vxazl", "--display", "headless", "--no-chain", "--keys",
-                                    "XN{AltQ}", "--set", "serial.com1=device:" + rxsim.path()});
+    wall_seconds = RunProgramTimed(dir.Str(),
+                                   {"vxazl", "--display", "headless", "--no-chain", "--keys",
+                                    "XN{AltQ}", "--set", "serial.com1=device:" + rxsim.path()},
+                                   cpu_seconds);
     if (wall_seconds < 0) {
       bench.SkipWithError("vxazl failed");
       return;
@@ -216,6 +248,7 @@ void WholeProgram(benchmark::State& bench) {
     bench.SetIterationTime(wall_seconds);
   }
   ReportAgainstTheWire(bench, wall_seconds, dir.Read("commands"));
+  ReportCpu(bench, cpu_seconds, wall_seconds);
 }
 
 void AttentionNeverAnswered(benchmark::State& bench) {

@@ -61,12 +61,13 @@ std::string LongRangerLink::SendCommand(int port, const std::string& command) {
 bool LongRangerLink::WaitForBytes(int port, int wanted, int& count, int& tries) {
   for (;;) {
     if (tries > kTryLimit) return false;
-    WaitOneTry(machine_);
+    // The tries left are waited at once; a character ends the wait early.
+    const int took = WaitTries(machine_, kTryLimit + 1 - tries);
     int status = 0;
     count = 0;
     driver_.GetRxCount(port, count, status);
     if (count >= wanted) return true;
-    ++tries;
+    tries += took;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "loran/line_try.h"
 #include "loran/long_ranger_link.h"
 #include "receiver_line.h"
 #include "support/test_machine.h"
@@ -49,6 +50,30 @@ TEST_F(SendCommandTest, AWaitGivesUpAfterTenThousandTriesOfAHundredMicroseconds)
   int64_t waited = machine_->clock().NowMicros() - start;
   EXPECT_GE(waited, 10000 * 100 + (kBeepTicks - 1) * kTickMicros);
   EXPECT_LE(waited, 10000 * 100 + kBeepTicks * kTickMicros + 20000);
+}
+
+// An echo is waited for with the time the tries left give: one that comes
+// late in the second still ends its wait as it arrives, and a wait that
+// gets nothing takes its tries whole, neither more nor fewer.
+TEST_F(SendCommandTest, AnEchoEndsItsWaitAsItArrivesWithinTheTriesLeft) {
+  for (const int64_t delay : {int64_t{300'000}, int64_t{990'000}}) {
+    rxsim::Behaviour late;
+    late.echo_delay_micros = delay;
+    ReceiverOnLine rx(*machine_, late);
+    const std::string command = "SDSEM,02\r";
+    int64_t start = machine_->clock().NowMicros();
+    EXPECT_EQ(Send(1, command), "") << delay;
+    int64_t took = machine_->clock().NowMicros() - start;
+    const auto characters = static_cast<int64_t>(command.size());
+    EXPECT_GE(took, characters * delay) << delay;
+    // Each character's wait ends with its echo: 20 ms of wire and a try at most.
+    EXPECT_LE(took, characters * (delay + 20'000) + 100'000) << delay;
+  }
+  for (const int tries : {1, 37, 10000}) {
+    int64_t start = machine_->clock().NowMicros();
+    EXPECT_EQ(loran::WaitTries(*machine_, tries), tries);
+    EXPECT_EQ(machine_->clock().NowMicros() - start, tries * loran::kTryMicros) << tries;
+  }
 }
 
 struct DiagnosticCase {

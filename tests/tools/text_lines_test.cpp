@@ -51,34 +51,38 @@ void WriteGzip(const std::filesystem::path& path, const std::string& text) {
 TEST(ForEachLine, GivesBackEveryLineWholeFromPlainAndGzipFiles) {
   ScratchFolder scratch("lines");
   const auto lines = ManyLines();
-  for (const bool gzip : {false, true}) {
-    for (const bool last_line_ended : {false, true}) {
-      const auto path = scratch.Path() / (gzip ? "lines.gz" : "lines.txt");
-      const std::string text = Joined(lines, last_line_ended);
-      if (gzip) {
-        WriteGzip(path, text);
-      } else {
-        WritePlain(path, text);
+  // Without workers, with none of their own (the waiter inflates), with two.
+  Workers none(0);
+  Workers two(2);
+  for (Workers* workers : {static_cast<Workers*>(nullptr), &none, &two})
+    for (const bool gzip : {false, true}) {
+      for (const bool last_line_ended : {false, true}) {
+        const auto path = scratch.Path() / (gzip ? "lines.gz" : "lines.txt");
+        const std::string text = Joined(lines, last_line_ended);
+        if (gzip) {
+          WriteGzip(path, text);
+        } else {
+          WritePlain(path, text);
+        }
+        std::vector<std::string> read;
+        std::vector<long> progress;
+        std::string error;
+        ASSERT_TRUE(ForEachLine(
+            path,
+            [&](std::string_view line, bool too_long) {
+              EXPECT_FALSE(too_long);
+              read.emplace_back(line);
+              return true;
+            },
+            error, [&](long bytes) { progress.push_back(bytes); }, workers))
+            << error;
+        EXPECT_EQ(read, lines) << "gzip " << gzip << ", last line ended " << last_line_ended;
+        EXPECT_EQ(TextSize(path), text.size());
+        ASSERT_FALSE(progress.empty());
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(static_cast<std::uintmax_t>(progress.back()), std::filesystem::file_size(path));
       }
-      std::vector<std::string> read;
-      std::vector<long> progress;
-      std::string error;
-      ASSERT_TRUE(ForEachLine(
-          path,
-          [&](std::string_view line, bool too_long) {
-            EXPECT_FALSE(too_long);
-            read.emplace_back(line);
-            return true;
-          },
-          error, [&](long bytes) { progress.push_back(bytes); }))
-          << error;
-      EXPECT_EQ(read, lines) << "gzip " << gzip << ", last line ended " << last_line_ended;
-      EXPECT_EQ(TextSize(path), text.size());
-      ASSERT_FALSE(progress.empty());
-      EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-      EXPECT_EQ(static_cast<std::uintmax_t>(progress.back()), std::filesystem::file_size(path));
     }
-  }
 }
 
 TEST(ForEachLine, ACutGzipFileIsAnErrorNamingTheFile) {

@@ -56,7 +56,9 @@ bool RunImport(const Options& options, std::ostream& progress, ImportReport& rep
     error += "\nnothing written: the library in " + options.output_.string() + " is as it was";
     return false;
   };
-  if (!ReadInputs(options.inputs_, progress, data, report.read_, error, line)) return kept();
+  Workers workers;
+  if (!ReadInputs(options.inputs_, progress, data, report.read_, error, workers, line))
+    return kept();
 
   report.region_ = options.box_.Describe();
   progress << "vxnav: selecting " << report.region_ << "\n";

@@ -8,6 +8,7 @@
 #include "csv_rows.h"
 #include "row_tally.h"
 #include "source_data.h"
+#include "workers.h"
 
 namespace vx::nav {
 
@@ -26,7 +27,7 @@ bool ReadNasrFixes(const CsvFile& file, SourceData& data, NasrTableRead& read, s
 // where the input has them (nullptr when not).
 bool ReadNasrAirports(const CsvFile& base, const CsvFile* runways, const CsvFile* ends,
                       SourceData& data, NasrTableRead& read, RowTally& runway_rows,
-                      std::string& error);
+                      std::string& error, Workers& workers);
 // AWY_SEG_ALT: the Victor and Jet airways, point after point.
 bool ReadNasrAirways(const CsvFile& file, SourceData& data, NasrTableRead& read,
                      std::string& error);

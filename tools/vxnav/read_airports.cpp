@@ -176,7 +176,8 @@ std::optional<AirportKind> KindOfHeader(int code) {
 }  // namespace
 
 bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData& data,
-                  RowTally& tally, std::string& error, const ReadProgress& progress) {
+                  RowTally& tally, std::string& error, Workers& workers,
+                  const ReadProgress& progress) {
   // Versions 1000, 1100 and 1200 lay out the rows read here alike; the
   // datum rows come with the later ones.
   AirportBuilder builder;
@@ -219,7 +220,7 @@ bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData
       }
     }
   };
-  if (!ForEachDataRow(path, take, tally, error, progress) || tally.stop_) return false;
+  if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
   data.airports_ = builder.TakeAll();
   const auto key = [](const SourceAirport& a) {
     return std::tie(a.ident_, a.latitude_, a.longitude_, a.name_);

@@ -118,7 +118,7 @@ std::optional<SourceAirwaySegment> ReadSegment(const std::vector<std::string_vie
 }  // namespace
 
 bool ReadAirways(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
-                 std::string& error, const ReadProgress& progress) {
+                 std::string& error, Workers& workers, const ReadProgress& progress) {
   const bool named_ends = version >= kFirstVersionWithRegions;
   const auto take = [&](const std::vector<std::string_view>& fields) {
     bool one_way = false;
@@ -142,7 +142,7 @@ bool ReadAirways(const std::filesystem::path& path, int version, SourceData& dat
     if (one_way) ++data.one_way_segments_;
     data.segments_.push_back(std::move(*segment));
   };
-  return ForEachDataRow(path, take, tally, error, progress) && !tally.stop_;
+  return ForEachDataRow(path, take, tally, error, progress, &workers) && !tally.stop_;
 }
 
 }  // namespace vx::nav

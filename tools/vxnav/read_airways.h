@@ -12,6 +12,6 @@
 namespace vx::nav {
 
 bool ReadAirways(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
-                 std::string& error, const ReadProgress& progress);
+                 std::string& error, Workers& workers, const ReadProgress& progress);
 
 }  // namespace vx::nav

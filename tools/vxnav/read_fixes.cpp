@@ -31,7 +31,7 @@ constexpr std::uintmax_t kRowBytesAtLeast = 20;
 }  // namespace
 
 bool ReadFixes(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
-               std::string& error, const ReadProgress& progress) {
+               std::string& error, Workers& workers, const ReadProgress& progress) {
   const bool has_regions = version >= kFirstVersionWithRegions;
   const auto take = [&](const std::vector<std::string_view>& fields) {
     if (has_regions ? fields.size() < kFieldsAtLeast1101 : fields.size() != kFields600) {
@@ -59,7 +59,7 @@ bool ReadFixes(const std::filesystem::path& path, int version, SourceData& data,
   };
   data.fixes_.reserve(static_cast<std::size_t>(
       std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostFixes)));
-  if (!ForEachDataRow(path, take, tally, error, progress) || tally.stop_) return false;
+  if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
   const auto key = [](const SourceFix& f) {
     return std::tie(f.name_, f.latitude_, f.longitude_, f.region_);
   };

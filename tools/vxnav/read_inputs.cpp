@@ -21,12 +21,13 @@ const char* NameOf(InputFormat format) {
 }
 
 bool ReadOne(const std::filesystem::path& input, InputFormat format, std::ostream& progress,
-             SourceData& data, ReadStats& stats, std::string& error, ProgressLine* line) {
+             SourceData& data, ReadStats& stats, std::string& error, Workers& workers,
+             ProgressLine* line) {
   switch (format) {
     case InputFormat::kXPlane:
-      return ReadSources(input, progress, data, stats, error, line);
+      return ReadSources(input, progress, data, stats, error, workers, line);
     case InputFormat::kNasr:
-      return ReadNasr(input, progress, data, stats, error);
+      return ReadNasr(input, progress, data, stats, error, workers);
     case InputFormat::kOurAirports:
       return ReadOurAirports(input, progress, data, stats, error);
   }
@@ -48,12 +49,13 @@ InputFormat FormatOf(const std::filesystem::path& input) {
 }
 
 bool ReadInputs(const std::vector<std::filesystem::path>& inputs, std::ostream& progress,
-                SourceData& data, ReadStats& stats, std::string& error, ProgressLine* line) {
+                SourceData& data, ReadStats& stats, std::string& error, Workers& workers,
+                ProgressLine* line) {
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const InputFormat format = FormatOf(inputs[i]);
     SourceData read;
     ReadStats read_stats;
-    if (!ReadOne(inputs[i], format, progress, read, read_stats, error, line)) return false;
+    if (!ReadOne(inputs[i], format, progress, read, read_stats, error, workers, line)) return false;
     for (auto& file : read_stats.files_) stats.files_.push_back(std::move(file));
     stats.segments_without_ends_ += read_stats.segments_without_ends_;
     for (auto& end : read_stats.missing_ends_) stats.missing_ends_.push_back(std::move(end));

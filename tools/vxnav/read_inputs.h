@@ -20,7 +20,7 @@ enum class InputFormat { kXPlane, kNasr, kOurAirports };
 InputFormat FormatOf(const std::filesystem::path& input);
 
 bool ReadInputs(const std::vector<std::filesystem::path>& inputs, std::ostream& progress,
-                SourceData& data, ReadStats& stats, std::string& error,
+                SourceData& data, ReadStats& stats, std::string& error, Workers& workers,
                 ProgressLine* line = nullptr);
 
 }  // namespace vx::nav

@@ -1,7 +1,6 @@
 #include "read_nasr.h"
 
 #include <functional>
-#include <future>
 #include <vector>
 
 #include "csv_fields.h"
@@ -55,7 +54,7 @@ bool Record(const NasrInput& nasr, const CsvFile& file, const std::string& name,
 }  // namespace
 
 bool ReadNasr(const std::filesystem::path& input, std::ostream& progress, SourceData& data,
-              ReadStats& stats, std::string& error) {
+              ReadStats& stats, std::string& error, Workers& workers) {
   const auto nasr = NasrInput::Open(input, error);
   if (!nasr) return false;
   const auto nav = Needed(*nasr, input, kNavFile, error);
@@ -98,19 +97,22 @@ bool ReadNasr(const std::filesystem::path& input, std::ostream& progress, Source
                       [&](SourceData& data, NasrTableRead& result, std::string& error) {
                         return ReadNasrAirports(*airports, runways ? &*runways : nullptr,
                                                 runway_ends ? &*runway_ends : nullptr, data, result,
-                                                runway_rows, error);
+                                                runway_rows, error, workers);
                       });
-  std::vector<std::future<bool>> reads;
-  for (auto& table : tables) {
+  std::vector<Workers::Task> reads;
+  std::vector<char> read_well(tables.size(), 0);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    Table& table = tables[i];
     progress << "vxnav: reading " << table.file_->name_ << " (NASR, " << table.what_ << ")\n";
-    reads.push_back(std::async(std::launch::async, [&table] {
-      return table.read_(table.data_, table.result_, table.error_);
+    reads.push_back(workers.Start([&table, &well = read_well[i]] {
+      well = table.read_(table.data_, table.result_, table.error_);
     }));
   }
   bool all_read = true;
   for (std::size_t i = 0; i < reads.size(); ++i) {
     Table& table = tables[i];
-    if (!reads[i].get() && all_read) {
+    reads[i].Wait();
+    if (!read_well[i] && all_read) {
       error = table.error_;  // the first file's error, in the files' order
       all_read = false;
     }

@@ -15,6 +15,6 @@ namespace vx::nav {
 // cycle is the one in force on the table's EFF_DATE). False with a message
 // naming the file, line and cause.
 bool ReadNasr(const std::filesystem::path& input, std::ostream& progress, SourceData& data,
-              ReadStats& stats, std::string& error);
+              ReadStats& stats, std::string& error, Workers& workers);
 
 }  // namespace vx::nav

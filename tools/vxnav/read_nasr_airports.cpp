@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <future>
 #include <tuple>
 #include <unordered_map>
 
@@ -58,7 +57,7 @@ struct Runway {
 
 bool ReadNasrAirports(const CsvFile& base, const CsvFile* runways, const CsvFile* ends,
                       SourceData& data, NasrTableRead& read, RowTally& runway_rows,
-                      std::string& error) {
+                      std::string& error, Workers& workers) {
   const std::size_t first = data.airports_.size();
   std::unordered_map<std::string, std::size_t> by_site;
   const auto take_airport = [&](const CsvRow& row, std::string& refused) {
@@ -117,16 +116,18 @@ bool ReadNasrAirports(const CsvFile& base, const CsvFile* runways, const CsvFile
   std::string runway_error;
   std::string end_error;
   RowTally end_rows;
-  auto runways_read = std::async(std::launch::async, [&] {
-    return !runways ||
-           ForEachCsvRow(*runways, kRunwayColumns, take_runway, runway_rows, runway_error);
+  bool runways_ok = true;
+  bool ends_ok = true;
+  auto runways_read = workers.Start([&] {
+    runways_ok =
+        !runways || ForEachCsvRow(*runways, kRunwayColumns, take_runway, runway_rows, runway_error);
   });
-  auto ends_read = std::async(std::launch::async, [&] {
-    return !runways || !ends || ForEachCsvRow(*ends, kEndColumns, take_end, end_rows, end_error);
+  auto ends_read = workers.Start([&] {
+    ends_ok = !runways || !ends || ForEachCsvRow(*ends, kEndColumns, take_end, end_rows, end_error);
   });
   const bool base_read = ForEachCsvRow(base, kBaseColumns, take_airport, read.rows_, error);
-  const bool runways_ok = runways_read.get();
-  const bool ends_ok = ends_read.get();
+  runways_read.Wait();
+  ends_read.Wait();
   if (!base_read) return false;
   if (!runways_ok || !ends_ok) {
     error = runways_ok ? end_error : runway_error;

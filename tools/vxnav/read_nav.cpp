@@ -75,7 +75,7 @@ bool HasDmeRow(const std::multimap<std::string, Place>& dmes, const SourceVor& v
 }  // namespace
 
 bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
-             std::string& error, const ReadProgress& progress) {
+             std::string& error, Workers& workers, const ReadProgress& progress) {
   const bool has_regions = version >= kFirstVersionWithRegions;
   const std::size_t name_field = has_regions ? kName1100 : kName810;
   std::multimap<std::string, Place> dmes;
@@ -143,7 +143,7 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
       data.ndbs_.push_back(ndb);
     }
   };
-  if (!ForEachDataRow(path, take, tally, error, progress) || tally.stop_) return false;
+  if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
 
   for (auto& vor : data.vors_) {
     if (!vor.has_dme_) vor.has_dme_ = HasDmeRow(dmes, vor);

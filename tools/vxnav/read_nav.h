@@ -13,6 +13,6 @@ namespace vx::nav {
 
 // Rows it cannot read are counted in the tally, not fatal here.
 bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, RowTally& tally,
-             std::string& error, const ReadProgress& progress);
+             std::string& error, Workers& workers, const ReadProgress& progress);
 
 }  // namespace vx::nav

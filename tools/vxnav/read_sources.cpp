@@ -1,7 +1,6 @@
 #include "read_sources.h"
 
 #include <algorithm>
-#include <future>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -17,7 +16,7 @@ namespace vx::nav {
 namespace {
 
 using Reader = bool (*)(const std::filesystem::path&, int, SourceData&, RowTally&, std::string&,
-                        const ReadProgress&);
+                        Workers&, const ReadProgress&);
 
 struct SourceKind {
   std::string_view kind_;
@@ -144,7 +143,7 @@ std::string DataCycleOf(const ReadStats& stats) {
 }
 
 bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, SourceData& data,
-                 ReadStats& stats, std::string& error, ProgressLine* line) {
+                 ReadStats& stats, std::string& error, Workers& workers, ProgressLine* line) {
   std::error_code ignored;
   if (!std::filesystem::is_directory(folder, ignored)) {
     error = "input folder " + folder.string() + " does not exist";
@@ -168,7 +167,7 @@ bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, So
   }
 
   // The files fill different lists of the data, so they are read at once,
-  // each on a thread of its own: reading is most of an import's time.
+  // each as a job of the workers: reading is most of an import's time.
   std::mutex progress_mutex;
   const auto show_progress = [&](Reading& reading, long bytes_read) {
     const std::lock_guard lock(progress_mutex);
@@ -183,7 +182,9 @@ bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, So
         [](const Reading& a, const Reading& b) { return a.percent_ < b.percent_; });
     line->Show(behind->path_.filename().string(), behind->percent_);
   };
-  std::vector<std::future<bool>> reads;
+  std::vector<Workers::Task> reads;
+  // Each read's result, in the files' order.
+  std::vector<char> read_well(readings.size(), 0);
   for (std::size_t i = 0; i < readings.size(); ++i) {
     Reading& reading = readings[i];
     InputFile& file = stats.files_[i];
@@ -193,15 +194,16 @@ bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, So
     ReadProgress read_progress;
     if (line)
       read_progress = [&, at = &reading](long bytes_read) { show_progress(*at, bytes_read); };
-    reads.push_back(std::async(std::launch::async, [&, at = &reading, in = &file, read_progress] {
-      return at->source_->read_(at->path_, in->version_, data, in->rows_, at->error_,
-                                read_progress) &&
-             CheckRows(at->path_, *at->source_, *in, at->error_);
+    reads.push_back(workers.Start([&, i, at = &reading, in = &file, read_progress] {
+      read_well[i] = at->source_->read_(at->path_, in->version_, data, in->rows_, at->error_,
+                                        workers, read_progress) &&
+                     CheckRows(at->path_, *at->source_, *in, at->error_);
     }));
   }
   bool all_read = true;
   for (std::size_t i = 0; i < reads.size(); ++i) {
-    if (!reads[i].get() && all_read) {
+    reads[i].Wait();
+    if (!read_well[i] && all_read) {
       error = readings[i].error_;  // the first file's error, in the files' order
       all_read = false;
     }

@@ -10,6 +10,7 @@
 #include "progress_line.h"
 #include "row_tally.h"
 #include "source_data.h"
+#include "workers.h"
 
 namespace vx::nav {
 
@@ -35,7 +36,8 @@ struct ReadStats {
 // False with a message naming the missing, unknown or unreadable file. A
 // line, when given, shows the file being read and how far.
 bool ReadSources(const std::filesystem::path& folder, std::ostream& progress, SourceData& data,
-                 ReadStats& stats, std::string& error, ProgressLine* line = nullptr);
+                 ReadStats& stats, std::string& error, Workers& workers,
+                 ProgressLine* line = nullptr);
 
 // The cycle of the data: the oldest that a file names; empty when none does.
 std::string DataCycleOf(const ReadStats& stats);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <future>
 #include <memory>
 
 #include "fields.h"
@@ -56,11 +55,24 @@ bool ReadWentWell(gzFile file, int got, const std::filesystem::path& path, std::
   return true;
 }
 
-// The taker asked to stop: the chunk being inflated is waited for.
-bool Stopped(std::future<int>& next) {
-  next.wait();
-  return true;
-}
+// The next chunk, inflated by one of the workers while this one is split,
+// or without workers after it.
+class NextChunk {
+ public:
+  NextChunk(Workers* workers, std::function<int()> read) : read_(std::move(read)) {
+    if (workers) task_.emplace(workers->Start([this] { got_ = read_(); }));
+  }
+  int Get() {
+    if (!task_) return read_();
+    task_->Wait();
+    return got_;
+  }
+
+ private:
+  std::function<int()> read_;
+  int got_ = 0;
+  std::optional<Workers::Task> task_;  // declared last: waited for first
+};
 
 }  // namespace
 
@@ -93,7 +105,7 @@ std::uintmax_t TextSize(const std::filesystem::path& path) {
 }
 
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
-                 const ReadProgress& progress) {
+                 const ReadProgress& progress, Workers* workers) {
   // gzopen reads plain files as they are, so one reader serves both.
   GzHandle file(gzopen(path.c_str(), "rb"));
   if (!file) {
@@ -102,9 +114,9 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
   }
   // Lines are handed out of the chunk where they lie; only a line that runs
   // over the end of a chunk is gathered in `partial`, and never more than a
-  // row can be long. The next chunk is inflated on a second thread while
+  // row can be long. The next chunk is inflated by one of the workers while
   // this one is split, so that reading takes about as long as the slower of
-  // the two.
+  // the two; a chunk being inflated when the taker stops is waited for.
   std::vector<char> chunk(kChunkSize);
   std::vector<char> next_chunk(kChunkSize);
   const auto read_into = [&](std::vector<char>& into) {
@@ -118,7 +130,7 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
   for (int got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
     if (!ReadWentWell(file.get(), got, path, error)) return false;
     const long read_so_far = gzoffset(file.get());
-    auto next = std::async(std::launch::async, read_into, std::ref(next_chunk));
+    NextChunk next(workers, [&] { return read_into(next_chunk); });
     if (progress) progress(read_so_far);
     std::string_view text(chunk.data(), static_cast<std::size_t>(got));
     for (;;) {
@@ -126,10 +138,10 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
       if (end == std::string_view::npos) break;
       ++lines;
       if (!in_partial) {
-        if (!TakeLine(text.substr(0, end), false, take)) return Stopped(next);
+        if (!TakeLine(text.substr(0, end), false, take)) return true;
       } else {
         Gather(partial, partial_too_long, text.substr(0, end));
-        if (!TakeLine(partial, partial_too_long, take)) return Stopped(next);
+        if (!TakeLine(partial, partial_too_long, take)) return true;
         partial.clear();
         partial_too_long = false;
         in_partial = false;
@@ -144,11 +156,10 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
       if (partial_length > kLongestText) {
         error = path.string() + ": line " + std::to_string(lines + 1) + " runs past " +
                 std::to_string(kLongestText >> 20) + " MB without an end: not an X-Plane text file";
-        Stopped(next);
         return false;
       }
     }
-    got = next.get();
+    got = next.Get();
   }
   if (!ReadWentWell(file.get(), 0, path, error)) return false;
   if (in_partial) TakeLine(partial, partial_too_long, take);
@@ -207,7 +218,8 @@ FileHeader ReadFileHeader(const std::filesystem::path& path) {
 
 bool ForEachDataRow(const std::filesystem::path& path,
                     const std::function<void(const std::vector<std::string_view>&)>& take,
-                    RowTally& tally, std::string& error, const ReadProgress& progress) {
+                    RowTally& tally, std::string& error, const ReadProgress& progress,
+                    Workers* workers) {
   bool after_origin = false;             // the row after "I" or "A" gives the version
   std::vector<std::string_view> fields;  // one list for all rows: no allocation per row
   tally.line_ = 0;
@@ -228,7 +240,7 @@ bool ForEachDataRow(const std::filesystem::path& path,
         return !tally.stop_ &&
                !(tally.unreadable_ >= kUnreadableRowsToGiveUp && tally.unreadable_ > tally.used_);
       },
-      error, progress);
+      error, progress, workers);
 }
 
 }  // namespace vx::nav

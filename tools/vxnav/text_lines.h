@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "row_tally.h"
+#include "workers.h"
 
 namespace vx::nav {
 
@@ -39,7 +40,7 @@ using LineTaker = std::function<bool(std::string_view line, bool too_long)>;
 // line longer than kLongestLine comes as its first kLongestLine bytes with too_long set. False
 // (with error set) when the file cannot be opened or is damaged, or a line runs past kLongestText.
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
-                 const ReadProgress& progress = {});
+                 const ReadProgress& progress = {}, Workers* workers = nullptr);
 
 // The opening rows of an X-Plane file: "I" (or "A"), then the format version
 // and, after "data cycle", the cycle of the data.
@@ -58,6 +59,7 @@ std::string CycleOf(std::string_view text);
 // kUnreadableRowsToGiveUp unreadable rows and fewer readable ones.
 bool ForEachDataRow(const std::filesystem::path& path,
                     const std::function<void(const std::vector<std::string_view>&)>& take,
-                    RowTally& tally, std::string& error, const ReadProgress& progress = {});
+                    RowTally& tally, std::string& error, const ReadProgress& progress = {},
+                    Workers* workers = nullptr);
 
 }  // namespace vx::nav

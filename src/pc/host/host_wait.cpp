@@ -15,11 +15,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr unsigned long kTimerSlackNanos = 1;
 constexpr int64_t kMicrosPerSecond = 1000000;
 constexpr int64_t kNanosPerMicro = 1000;
-// The lag follows the last few waits: each moves it an eighth of the way.
-constexpr int64_t kLagWeight = 8;
-// A wake later than this is a host under load, not its timer: it is not
-// spun for.
-constexpr int64_t kMostLagMicros = 60;
 
 int64_t MicrosSince(SteadyClock::time_point start) {
   return std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - start).count();
@@ -40,18 +35,8 @@ HostWait::HostWait() { ::prctl(PR_SET_TIMERSLACK, kTimerSlackNanos); }
 
 int64_t HostWait::Wait(pollfd* fds, size_t count, int64_t micros) {
   SteadyClock::time_point start = SteadyClock::now();
-  int64_t lag = lag_eighths_ / kLagWeight;
-  int64_t sleep = micros - lag;
-  if (sleep > 0) {
-    if (PollFor(fds, count, sleep)) return std::min(MicrosSince(start), micros);
-    int64_t late = std::clamp<int64_t>(MicrosSince(start) - sleep, 0, kMostLagMicros);
-    lag_eighths_ += late - lag_eighths_ / kLagWeight;
-  }
-  for (;;) {
-    int64_t waited = MicrosSince(start);
-    if (waited >= micros) return micros;
-    if (PollFor(fds, count, 0)) return waited;
-  }
+  if (PollFor(fds, count, micros)) return std::min(MicrosSince(start), micros);
+  return micros;
 }
 
 }  // namespace pc::host
