@@ -50,7 +50,7 @@ if [ "$quiet" = yes ]; then
   log=build/build.log
   mkdir -p build
   # Said only when there is real work ahead: the first build takes minutes.
-  [ -x build/bin/vxrt ] || echo "Building the programs (a few minutes the first time; output in $log)..."
+  [ -x build/bin/vxrt ] || echo "Building the programs (minutes the first time; output in $log)..."
   if ! build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1; then
     cat "$log" >&2
     echo "setup.sh: the build failed; its output is above and in $log" >&2

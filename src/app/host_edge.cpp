@@ -1,6 +1,7 @@
 #include "app/host_edge.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -16,8 +17,10 @@ constexpr int kExitScriptEnded = 3;
 
 bool RunSiblingModule(Session& session, const std::string& program, std::string& error) {
   const CommandLine& cl = session.command_line;
+  errno = 0;
   if (!session.save_block()) {
-    error = "cannot save the worksheet block " + cl.block;
+    error = "cannot save the worksheet block " + cl.block +
+            (errno ? std::string(": ") + std::strerror(errno) : "");
     return false;
   }
   std::vector<std::string> args;
@@ -56,6 +59,8 @@ std::optional<std::string> ReadHostFile(const std::string& path) {
   }
   return pc::host::ReadWholeFile(path);
 }
+
+bool IsStreamHostFile(const std::string& path) { return !pc::host::SpecialFileKind(path).empty(); }
 
 bool WriteHostFile(const std::string& path, std::string_view bytes) {
   return pc::host::WriteFileAtomically(path, bytes);

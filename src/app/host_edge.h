@@ -25,5 +25,8 @@ std::optional<std::string> ReadHostFile(const std::string& path);
 bool WriteHostFile(const std::string& path, std::string_view bytes);
 // Its size, before it is read; nullopt when there is none.
 std::optional<uint64_t> HostFileSize(const std::string& path);
+// A named pipe or a device: read to its end, which its writer may be slow
+// to give.
+bool IsStreamHostFile(const std::string& path);
 
 }  // namespace app

@@ -75,7 +75,10 @@ bool IsDrive(const std::string& key) {
 bool OneOf(const KnownSetting& setting, const std::string& value) {
   std::string v = Lower(value);
   for (const std::string& allowed : setting.values) {
-    if (allowed.back() == ':' ? v.compare(0, allowed.size(), allowed) == 0 : v == allowed)
+    // A prefix needs its path or command after it.
+    if (allowed.back() == ':'
+            ? v.size() > allowed.size() && v.compare(0, allowed.size(), allowed) == 0
+            : v == allowed)
       return true;
   }
   return false;

@@ -1,5 +1,7 @@
 #include "app/program_runner.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -33,8 +35,11 @@ constexpr auto kCommandLockWait = std::chrono::seconds(3);
 // take anything shorter than this as no mark.
 constexpr size_t kShortestMark = 2;
 
-std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::string& error) {
+// Read once: a pipe gives its bytes only once.
+std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::string& error,
+                                                  bool& found) {
   std::optional<std::string> bytes = pc::host::ReadWholeFile(path);
+  found = bytes.has_value();
   // No block yet: an empty one, which a module takes as "not started by the
   // worksheet".
   if (!bytes) return std::make_unique<common::WorksheetState>();
@@ -47,12 +52,26 @@ std::unique_ptr<common::WorksheetState> LoadBlock(const std::string& path, std::
   return block;
 }
 
-// A damaged block set aside as BLOCK.bad for a fresh one: what the
-// worksheet's screens say about it, or "" when it cannot be set aside.
+// A damaged block set aside as BLOCK.bad for a fresh one (through a link:
+// the file it names): what the worksheet's screens say about it, or "" when
+// it cannot be set aside. A device or a pipe is never replaced.
 std::string SetAsideDamagedBlock(const std::string& path, const std::string& error) {
-  std::string bad = path + ".bad";
-  if (!pc::host::RenameFile(path, bad)) return "";
+  std::string target = pc::host::ThroughLinks(path);
+  if (!pc::host::SpecialFileKind(target).empty()) return "";
+  std::string bad = target + ".bad";
+  if (!pc::host::RenameFile(target, bad)) return "";
   return error + ". A fresh worksheet; the old file is " + bad;
+}
+
+// What the pilot can do about a block that cannot be read.
+std::string WayOut(const std::string& path, const std::string& program, bool offers_fresh) {
+  std::string target = pc::host::ThroughLinks(path);
+  if (std::string kind = pc::host::SpecialFileKind(target); !kind.empty())
+    return "; it is " + kind +
+           ", which is read and written into but never replaced: name a block file with --block";
+  if (!offers_fresh) return "";
+  return "; " + program + " without a command starts a fresh worksheet and keeps the old file as " +
+         target + ".bad";
 }
 
 void DumpScreen(pc::Machine& machine, const CommandLine& cl) {
@@ -108,6 +127,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
+  if (info.before_lock) info.before_lock(cl->arguments);
   std::unique_ptr<pc::host::BlockLock> block_lock;
   if (!(info.only_reads && info.only_reads(cl->arguments))) {
     auto wait = cl->arguments.empty() ? std::chrono::milliseconds(0) : kCommandLockWait;
@@ -125,17 +145,14 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
   }
-  const bool block_file = pc::host::ReadWholeFile(cl->block).has_value();
-  std::unique_ptr<common::WorksheetState> block = LoadBlock(cl->block, error);
+  bool block_file = false;
+  std::unique_ptr<common::WorksheetState> block = LoadBlock(cl->block, error, block_file);
   std::string set_aside;
   if (!block && info.offers_fresh_block && cl->arguments.empty() &&
       !(set_aside = SetAsideDamagedBlock(cl->block, error)).empty())
     block = std::make_unique<common::WorksheetState>();
   if (!block) {
-    if (info.offers_fresh_block)
-      error += "; " + info.name +
-               " without a command starts a fresh worksheet and keeps the old file as " +
-               cl->block + ".bad";
+    error += WayOut(cl->block, info.name, info.offers_fresh_block);
     machine.reset();
     std::cerr << info.name << ": " << error << "\n";
     return kExitFailure;
@@ -187,6 +204,10 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
       std::cerr << info.name << ": " << session.closing_note << "\n";
     return code;
   } catch (const pc::KeyScriptEnded&) {
+    // The worksheet keeps its rows on this way out too.
+    if (info.saves_block_on_quit && !save_block())
+      std::cerr << info.name << ": cannot save the worksheet block " << cl->block << ": "
+                << std::strerror(errno) << "\n";
     machine->dos().Terminate(kExitScriptEnded);
     DumpScreen(*machine, *cl);
     return kExitScriptEnded;

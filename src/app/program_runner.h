@@ -25,6 +25,9 @@ struct ProgramInfo {
   // True for a command that only reads the block (it runs beside the
   // block's owner); every other run takes the block's lock first.
   std::function<bool(const std::vector<std::string>& arguments)> only_reads = nullptr;
+  // Called before the block's lock is taken: what may wait long (a file
+  // read from a pipe) is done here, so that it keeps no one else out.
+  std::function<void(const std::vector<std::string>& arguments)> before_lock = nullptr;
 };
 
 // What a program's body works with.

@@ -11,22 +11,22 @@ bool WriteFileWhole(pc::Dos& dos, std::string_view name, std::string_view bytes)
   return dos.WriteWhole(name, bytes) == 0;
 }
 
-bool WriteFileWhole(pc::Dos& dos, std::string_view name, std::string_view bytes, std::string& why) {
+std::optional<std::string> WriteFileWholeWhyNot(pc::Dos& dos, std::string_view name,
+                                                std::string_view bytes) {
   errno = 0;
-  int error = dos.WriteWhole(name, bytes);
-  if (error == 0) return true;
-  // The host's reason where the host file call gave one; else DOS's.
-  if (errno != 0)
-    why = std::strerror(errno);
-  else if (error == pc::dos_error::kFailOnInt24)
-    why = "the drive is not ready (mapped to no folder)";
-  else if (error == pc::dos_error::kPathNotFound)
-    why = "path not found (no such folder, or a character DOS refuses)";
-  else if (error == pc::dos_error::kAccessDenied)
-    why = "access denied (a device's name, or a file that cannot be replaced)";
-  else
-    why = "not a name DOS takes";
-  return false;
+  int code = dos.WriteWhole(name, bytes);
+  if (code == 0) return std::nullopt;
+  int cause = errno;
+  // A name DOS refuses is "not found" too; only one with a folder in it
+  // names a folder that is not there.
+  const bool in_folder = name.find('\\') != std::string_view::npos;
+  if ((code == pc::dos_error::kPathNotFound && in_folder) ||
+      (code == pc::dos_error::kAccessDenied && cause == ENOENT))
+    return "its folder is not there";
+  if (code == pc::dos_error::kFailOnInt24 && name.size() >= 2 && name[1] == ':')
+    return "drive " + std::string(name.substr(0, 2)) + " is not ready";
+  if (cause != 0 && code == pc::dos_error::kAccessDenied) return std::string(std::strerror(cause));
+  return "";
 }
 
 }  // namespace common

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,10 @@ namespace common {
 // in place; on failure the old file is untouched and errno says why.
 bool WriteFileWhole(pc::Dos& dos, std::string_view name, std::string_view bytes);
 
-// The same, with why it failed in words for the pilot: the host's reason
-// ("No such file or directory", "No space left on device") or DOS's.
-bool WriteFileWhole(pc::Dos& dos, std::string_view name, std::string_view bytes, std::string& why);
+// The same, saying why it failed for a message ("its folder is not there",
+// "drive Q: is not ready", "No space left on device"); "" when the file is
+// in place, or when there is nothing to add to "Cannot write NAME".
+std::optional<std::string> WriteFileWholeWhyNot(pc::Dos& dos, std::string_view name,
+                                                std::string_view bytes);
 
 }  // namespace common

@@ -19,24 +19,74 @@ size_t After(std::string_view text, size_t from, std::string_view end) {
   return at == std::string_view::npos ? at : at + end.size();
 }
 
-// The position after the '>' that closes a tag or declaration opened at
-// from, with quoted values and a document type's internal subset skipped.
+// The position after the '>' that closes a tag opened at from, with quoted
+// values skipped.
 size_t TagEnd(std::string_view text, size_t from) {
   char quote = 0;
-  int brackets = 0;
   for (size_t i = from; i < text.size(); ++i) {
     char c = text[i];
     if (quote) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;
-    } else if (c == '[') {
-      ++brackets;
-    } else if (c == ']') {
-      --brackets;
-    } else if (c == '>' && brackets <= 0) {
+    } else if (c == '>') {
       return i + 1;
     }
+  }
+  return std::string_view::npos;
+}
+
+// The position after a "<![" section of a document type opened at from: to
+// its "]]>", such sections nested.
+size_t IgnoredSectionEnd(std::string_view text, size_t from) {
+  size_t depth = 0;
+  for (size_t i = from + 3; i < text.size();) {
+    std::string_view rest = text.substr(i);
+    if (rest.starts_with("<![")) {
+      ++depth;
+      i += 3;
+    } else if (rest.starts_with("]]>")) {
+      i += 3;
+      if (depth-- == 0) return i;
+    } else {
+      ++i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The position after a document type declaration opened at from, read as
+// the XML reader reads it: quoted texts, comments and processing
+// instructions are skipped whole, "<![" sections to their "]]>", every other
+// "<!" opens a group that a '>' closes, and brackets count for nothing. npos
+// where the reader refuses the declaration too.
+size_t DocumentTypeEnd(std::string_view text, size_t from) {
+  size_t depth = 0;
+  for (size_t i = from + 2; i < text.size();) {
+    std::string_view rest = text.substr(i);
+    char c = text[i];
+    if (rest.starts_with("<!--")) {
+      i = After(text, i + 4, "-->");
+    } else if (rest.starts_with("<![")) {
+      i = IgnoredSectionEnd(text, i);
+    } else if (rest.starts_with("<!") && !rest.starts_with("<!-")) {
+      ++depth;
+      i += 2;
+    } else if (rest.starts_with("<?")) {
+      i = After(text, i + 2, "?>");
+    } else if (c == '<') {
+      return std::string_view::npos;
+    } else if (c == '"' || c == '\'') {
+      size_t close = text.find(c, i + 1);
+      i = close == std::string_view::npos ? close : close + 1;
+    } else if (c == '>') {
+      if (depth == 0) return i + 1;
+      --depth;
+      ++i;
+    } else {
+      ++i;
+    }
+    if (i == std::string_view::npos) return i;
   }
   return std::string_view::npos;
 }
@@ -62,8 +112,12 @@ std::optional<PointCounts> CountPoints(std::string_view text) {
       at = After(text, at + 9, "]]>");
     } else if (rest.starts_with("<?")) {
       at = After(text, at + 2, "?>");
+    } else if (rest.starts_with("<!DOCTYPE")) {
+      // Only before or after the root element, as the reader has it.
+      if (depth > 0) return std::nullopt;
+      at = DocumentTypeEnd(text, at);
     } else if (rest.starts_with("<!")) {
-      at = TagEnd(text, at + 2);
+      return std::nullopt;  // no declaration the reader knows
     } else if (rest.starts_with("</")) {
       if (depth == 0) return std::nullopt;
       --depth;

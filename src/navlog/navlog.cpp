@@ -5,6 +5,8 @@
 
 #include "navlog/course.h"
 #include "navlog/cruise_altitude.h"
+#include "winds/bulletin_read.h"
+#include "winds/for_use.h"
 
 namespace navlog {
 
@@ -34,6 +36,47 @@ void FlyLeg(NavLogLeg& leg, const NavlogSettings& s) {
   if (s.fuel_per_hour > 0) leg.fuel = *leg.minutes / kMinutesPerHour * s.fuel_per_hour;
 }
 
+// The leg's wind: its own, else the forecast's at its midpoint and
+// altitude, else the route's.
+void TakeWind(NavLogLeg& leg, const RoutePoint& a, const RoutePoint& b, LatLon mid,
+              const NavlogSettings& s, const LogForecast* forecast, LogForecastUse* use) {
+  leg.wind = s.WindOfLeg(a, b);
+  const LegSetting* own = s.LegOf(a, b);
+  leg.wind_source = own && own->wind ? WindSource::kLeg : WindSource::kRoute;
+  if (!forecast) return;
+  if (!leg.altitude_ft) {
+    use->legs_without_altitude = true;
+    return;
+  }
+  std::optional<ForecastAtPoint> at = ForecastAt(forecast->stations, mid, *leg.altitude_ft);
+  if (!at) {
+    leg.no_forecast_near = true;
+    return;
+  }
+  leg.oat_c = at->temperature_c;
+  if (leg.wind_source == WindSource::kLeg) return;
+  leg.wind = at->wind;
+  leg.wind_source = WindSource::kForecast;
+}
+
+LogForecastUse ForecastUse(const LogForecast& forecast, const NavlogSettings& s, FlightDate date) {
+  LogForecastUse use;
+  winds::Forecast headers{forecast.bulletins, {}};
+  use.validity = winds::ValidityText(headers);
+  if (!forecast.bulletins.empty()) use.based_on = forecast.bulletins.front().based_on;
+  use.stations = static_cast<int>(forecast.stations.size());
+  use.departure_minute = s.departure;
+  if (use.departure_minute && !forecast.bulletins.empty()) {
+    int before_month = date.month == 1 ? 12 : date.month - 1;
+    int before_year = date.month == 1 ? date.year - 1 : date.year;
+    use.departure_in_use =
+        winds::InForUsePeriod(forecast.bulletins.front(),
+                              {date.day, *use.departure_minute, DaysInMonth(date.year, date.month),
+                               DaysInMonth(before_year, before_month)});
+  }
+  return use;
+}
+
 void CheckAltitude(NavLogLeg& leg, FlightRules rules) {
   if (!leg.altitude_ft) return;
   leg.below_mea = leg.airway && leg.airway->mea_ft > 0 && *leg.altitude_ft < leg.airway->mea_ft;
@@ -49,7 +92,7 @@ int NormalisedDegrees(int degrees) {
 }
 
 NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
-                   const MagneticModel& model, FlightDate today) {
+                   const MagneticModel& model, FlightDate today, const LogForecast* forecast) {
   const std::vector<route::Point>& points = route.points;
   NavLog log;
   log.settings = settings;
@@ -57,6 +100,7 @@ NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
   log.year = DecimalYear(log.date.year, log.date.month, log.date.day);
   log.date_outside_model = !model.IsValidAt(log.year);
   log.dropped = StaleLegSettings(settings, points);
+  if (forecast) log.forecast = ForecastUse(*forecast, settings, log.date);
 
   for (size_t i = 1; i < points.size(); ++i) {
     const RoutePoint& a = points[i - 1];
@@ -75,8 +119,8 @@ NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
     leg.distance = GreatCircleMiles(from, to);
     log.total_distance += leg.distance;
     leg.so_far = log.total_distance;
+    LatLon mid = leg.distance > 0 ? Midpoint(from, to) : from;
     if (leg.distance > 0) {
-      LatLon mid = Midpoint(from, to);
       // The model takes east longitudes.
       leg.variation = model.Field(mid.latitude, -mid.longitude, 0, log.year).declination;
       leg.whole_variation = Whole(leg.variation);
@@ -84,8 +128,8 @@ NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
       leg.true_course = WholeCourse(leg.exact_course);
       leg.magnetic_course = NormalisedDegrees(*leg.true_course - leg.whole_variation);
     }
-    leg.wind = settings.WindOfLeg(a, b);
     leg.altitude_ft = LegCruiseAltitude(settings, a, b);
+    TakeWind(leg, a, b, mid, settings, forecast, log.forecast ? &*log.forecast : nullptr);
     CheckAltitude(leg, settings.rules);
     FlyLeg(leg, settings);
     log.legs.push_back(std::move(leg));

@@ -4,13 +4,26 @@
 #include <vector>
 
 #include "airway_network/airway_network.h"
+#include "navlog/forecast_wind.h"
 #include "navlog/magnetic_model.h"
 #include "navlog/navlog_settings.h"
 #include "navlog/route_point.h"
 #include "navlog/wind_triangle.h"
 #include "route/route.h"
+#include "winds/forecast.h"
 
 namespace navlog {
+
+// The winds aloft forecast the log takes its winds from: the stations the
+// library placed, and the bulletins' headers.
+struct LogForecast {
+  std::vector<PlacedStation> stations;
+  std::vector<winds::BulletinHeader> bulletins;
+};
+
+// Where a leg's wind comes from: the leg's own wind wins over the
+// forecast, and the route's wind is what is left.
+enum class WindSource { kRoute, kLeg, kForecast };
 
 // One leg of the log. Courses and headings are whole degrees 001..360 and
 // variation whole degrees east positive, so that every column follows from
@@ -30,6 +43,9 @@ struct NavLogLeg {
   int whole_variation = 0;
   std::optional<int> magnetic_course;
   Wind wind;
+  WindSource wind_source = WindSource::kRoute;
+  std::optional<int> oat_c;        // outside air temperature, from the forecast
+  bool no_forecast_near = false;   // a forecast, but no station within reach
   std::optional<int> altitude_ft;  // the leg's cruise altitude
   bool below_mea = false;
   std::string altitude_problem;  // what the cruising-altitude rules say against it
@@ -43,6 +59,15 @@ struct NavLogLeg {
   // With a departure time: the clock at the leg's end, minutes after the
   // departure day's midnight (1440 and more on the next day).
   std::optional<int> eta;
+};
+
+struct LogForecastUse {
+  std::string validity;  // "FD1US1 VALID 310600Z FOR USE 0200-0900Z"
+  std::string based_on;
+  int stations = 0;
+  bool legs_without_altitude = false;
+  std::optional<int> departure_minute;  // UTC
+  std::optional<bool> departure_in_use;
 };
 
 struct NavLog {
@@ -60,13 +85,18 @@ struct NavLog {
   std::optional<int> arrival;  // as a leg's eta
   // The legs' own settings that no leg of the route has any more.
   std::vector<LegSetting> dropped;
+  // With a forecast: its valid period and stations, and whether it was
+  // used (not without a cruise altitude) and the departure lies in it.
+  std::optional<LogForecastUse> forecast;
 };
 
 // The log of a route: a leg for each pair of consecutive points, each with
 // the airway the route has for it. today is the date used when the settings
-// name none.
+// name none; with a forecast, each leg without a wind of its own takes the
+// forecast's at its midpoint and cruise altitude.
 NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
-                   const MagneticModel& model, FlightDate today);
+                   const MagneticModel& model, FlightDate today,
+                   const LogForecast* forecast = nullptr);
 
 // The log's figures of each leg put into the route, at the point it ends at.
 void PutLegFigures(const NavLog& log, route::Route& route);

@@ -53,8 +53,12 @@ const std::vector<NavLogColumn>& NavLogColumns() {
        [](const NavLogLeg& l) { return DegreesOr(l.true_heading); }},
       {"MH", 0, 1, 3, Align::kRight, false,
        [](const NavLogLeg& l) { return DegreesOr(l.magnetic_heading); }},
-      {"Freq", 1, 3, 6, Align::kLeft, false, [](const NavLogLeg& l) { return l.frequency; }},
+      // The second line begins at once, so that the temperature beside the
+      // wind leaves room for the paper's written-in column.
+      {"Freq", 1, 0, 6, Align::kLeft, false, [](const NavLogLeg& l) { return l.frequency; }},
       {"Wind", 1, 1, 7, Align::kLeft, false, [](const NavLogLeg& l) { return WindText(l.wind); }},
+      {"OAT", 1, 0, 3, Align::kRight, false,
+       [](const NavLogLeg& l) { return Or(l.oat_c, Signed); }},
       {"GS", 1, 0, 4, Align::kRight, false,
        [](const NavLogLeg& l) { return Or(l.ground_speed, Whole); }},
       {"Dist", 1, 1, 6, Align::kRight, false,

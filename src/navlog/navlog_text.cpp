@@ -82,6 +82,12 @@ std::string NavLogSettingsLine(const NavLog& log) {
          std::to_string(s.reserve_minutes) + " min, " + FlightDateText(log.date);
 }
 
+std::string NavLogForecastLine(const NavLog& log) {
+  if (!log.forecast) return "";
+  return "Winds aloft " + log.forecast->validity + ", " + std::to_string(log.forecast->stations) +
+         (log.forecast->stations == 1 ? " station" : " stations");
+}
+
 std::string NavLogCruiseLine(const NavLog& log) {
   const NavlogSettings& s = log.settings;
   std::string altitude = s.altitude_ft ? AltitudeText(*s.altitude_ft) + " ft" : "none";
@@ -134,6 +140,19 @@ std::vector<std::string> NavLogWarnings(const NavLog& log) {
                     " is outside WMM2025, 2025.0 to 2030.0: variation extrapolated");
   if (log.settings.true_airspeed <= 0 && !log.legs.empty())
     lines.push_back("No true airspeed: set it (tas) for headings, times and fuel");
+  if (log.forecast && log.forecast->legs_without_altitude)
+    lines.push_back("No cruise altitude: the route's wind, not the winds aloft forecast");
+  if (log.forecast && log.forecast->departure_in_use == false) {
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d%02dZ", *log.forecast->departure_minute / 60,
+                  *log.forecast->departure_minute % 60);
+    lines.push_back(std::string("Warning: departure ") + time +
+                    " is outside the winds aloft forecast's " + log.forecast->validity);
+  }
+  for (const NavLogLeg& leg : log.legs)
+    if (leg.no_forecast_near)
+      lines.push_back("Leg " + std::to_string(leg.number) +
+                      ": no winds aloft station within 400 nm: the route's wind");
   for (const NavLogLeg& leg : log.legs)
     if (leg.outcome && *leg.outcome != WindSolution::Outcome::kFlown)
       lines.push_back("Leg " + std::to_string(leg.number) + ": " + LegNote(leg) +
@@ -152,7 +171,9 @@ std::vector<std::string> NavLogWarnings(const NavLog& log) {
 }
 
 std::string NavLogTable(const NavLog& log) {
-  std::string out = NavLogSettingsLine(log) + "\n" + NavLogCruiseLine(log) + "\n\n";
+  std::string out = NavLogSettingsLine(log) + "\n" + NavLogCruiseLine(log) + "\n";
+  if (log.forecast) out += NavLogForecastLine(log) + "\n";
+  out += "\n";
   for (const std::string& line : NavLogHeadingLines()) out += line + "\n";
   for (const NavLogLeg& leg : log.legs)
     for (const std::string& line : NavLogLegLines(leg)) out += line + "\n";
@@ -172,7 +193,9 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
     std::string number = "page " + std::to_string(pages.size() + 1);
     size_t used = std::min(kPageWidth - 2, title.size() + number.size());
     pages.push_back({title + std::string(kPageWidth - used, ' ') + number, "",
-                     NavLogSettingsLine(log), NavLogCruiseLine(log), ""});
+                     NavLogSettingsLine(log), NavLogCruiseLine(log)});
+    if (log.forecast) pages.back().push_back(NavLogForecastLine(log));
+    pages.back().push_back("");
     for (const std::string& line : NavLogHeadingLines(kOnPaper)) pages.back().push_back(line);
   };
   new_page();

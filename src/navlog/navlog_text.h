@@ -17,6 +17,9 @@ std::string NavLogSettingsLine(const NavLog& log);
 std::string NavLogCruiseLine(const NavLog& log);
 // "19:25Z", "00:20Z +1" past midnight.
 std::string ArrivalText(int eta);
+// "Winds aloft FD1US1 VALID 310600Z FOR USE 0200-0900Z, 12 stations"; ""
+// without a forecast.
+std::string NavLogForecastLine(const NavLog& log);
 // Totals, fuel at the destination and the reserve.
 std::vector<std::string> NavLogTotalLines(const NavLog& log);
 // Where the log's winds come from: "Winds: 270/25 for the route, as the
@@ -24,8 +27,10 @@ std::vector<std::string> NavLogTotalLines(const NavLog& log);
 std::string NavLogWindsLine(const NavLog& log);
 // What the pilot must know before trusting the log: a date outside the
 // magnetic model's years, no airspeed, legs the wind does not let him fly,
-// altitudes below the MEA or against the cruising-altitude rules, and the
-// legs' own settings the route no longer has.
+// altitudes below the MEA or against the cruising-altitude rules, the
+// legs' own settings the route no longer has, a forecast without a cruise
+// altitude or a departure outside its period, legs without a forecast
+// station near.
 std::vector<std::string> NavLogWarnings(const NavLog& log);
 
 // Heading, legs, totals and warnings, each line ending in a new line.
@@ -38,9 +43,10 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
                                                   int lines_per_page);
 
 // CSV with the columns from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,
-// cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,cum_fuel, then alt_ft,freq,eta
-// (after the first eighteen, so that readers of those keep working):
-// distances, minutes and fuel to one decimal, degrees, knots and feet whole,
+// cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,cum_fuel, then alt_ft,freq,eta,
+// oat_c (after the first eighteen, so that readers of those keep working):
+// distances, minutes and fuel to one decimal, degrees, knots, feet and
+// degrees Celsius whole,
 // var east positive, eta HH:MM UTC, empty where the log has a blank.
 std::string NavLogCsv(const NavLog& log);
 

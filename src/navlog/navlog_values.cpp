@@ -15,12 +15,12 @@ constexpr int kFeetPerFlightLevel = 100;
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
+}  // namespace
+
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
-
-}  // namespace
 
 bool IsValidWind(Wind w) {
   return InRange(w.direction, 0, 360) && InRange(w.speed, 0, kMostWindSpeed) &&

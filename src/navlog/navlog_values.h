@@ -26,6 +26,7 @@ bool IsValidWind(Wind wind);
 // "2026-12-25", a real calendar day of the years 1900..2099.
 std::optional<FlightDate> ParseFlightDate(std::string_view text);
 std::string FlightDateText(FlightDate date);
+int DaysInMonth(int year, int month);
 // "6500" feet or "FL085", 100..60000 feet.
 std::optional<int> ParseAltitude(std::string_view text);
 bool IsValidAltitude(int feet);

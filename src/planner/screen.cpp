@@ -45,14 +45,16 @@ void Screen::Beep() { common::PlayTone(machine_, kBeepFrequency, kBeepTicks); }
 
 void Screen::ShowHelp(const common::HelpPage& page) { common::ShowHelpPage(machine_, ws_, page); }
 
-void Screen::RefuseWithoutPrinter() {
+void Screen::RefuseWithoutPrinter() { RefusePrint(common::kNoPrinterMessage); }
+
+void Screen::RefusePrint(const std::string& why) {
   Beep();
   pc::VideoState before = pc::VideoState::Take(machine_);
   constexpr int kBottomRow = 25;
   TextColours();
   // One column short of the edge, so the screen does not scroll.
   PrintAt(kBottomRow, 1, std::string(kScreenWidth - 1, ' '));
-  PrintAt(kBottomRow, 1, common::kNoPrinterMessage);
+  PrintAt(kBottomRow, 1, why.substr(0, kScreenWidth - 1));
   while (!machine_.keyboard().KeyWaiting()) {
     if (!machine_.keyboard().KeysCanCome()) throw pc::KeyScriptEnded{};
     machine_.Poll();

@@ -41,6 +41,8 @@ class Screen {
   // bottom row until the next key, which then acts as usual. The row is
   // then as it was.
   void RefuseWithoutPrinter();
+  // Why a print did not come out, on the bottom row until the next key.
+  void RefusePrint(const std::string& why);
 
   void TextColours();   // ColorText on ColorBack
   void ValueColours();  // ColorValue on ColorBack

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <iostream>
 #include <vector>
 
@@ -20,9 +21,18 @@ std::vector<std::string> WithCommandDisplay(int argc, char** argv) {
   return args;
 }
 
+// A pipe or a device an import reads, read before the block's lock: its
+// writer may take its time, and the block stays free for others meanwhile.
+struct ReadAhead {
+  std::optional<std::string> path;
+  std::optional<std::string> bytes;
+  int error = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReadAhead ahead;
   app::ProgramInfo info{
       "vxrt",
       "The worksheet: loads the navigation library, keeps the pilot's route and\n"
@@ -31,13 +41,24 @@ int main(int argc, char** argv) {
       worksheet::CommandHelp(),
       /*saves_block_on_quit=*/true,
       /*offers_fresh_block=*/true,
-      worksheet::CommandOnlyReads};
+      worksheet::CommandOnlyReads,
+      [&ahead](const std::vector<std::string>& arguments) {
+        ahead.path = worksheet::ImportedFile(arguments);
+        // A plain file is read in its turn, after its size is checked.
+        if (!ahead.path || !app::IsStreamHostFile(*ahead.path)) {
+          ahead.path.reset();
+          return;
+        }
+        errno = 0;
+        ahead.bytes = app::ReadHostFile(*ahead.path);
+        ahead.error = errno;
+      }};
   std::vector<std::string> args = WithCommandDisplay(argc, argv);
   std::vector<char*> arg_pointers;
   for (std::string& a : args) arg_pointers.push_back(a.data());
   arg_pointers.push_back(nullptr);
   return app::RunProgram(
-      static_cast<int>(args.size()), arg_pointers.data(), info, [](app::Session& session) {
+      static_cast<int>(args.size()), arg_pointers.data(), info, [&ahead](app::Session& session) {
         worksheet::WorksheetHost host{session.save_block,
                                       [&session](const std::string& program, std::string& error) {
                                         return app::RunSiblingModule(session, program, error);
@@ -49,7 +70,12 @@ int main(int argc, char** argv) {
           std::cout << worksheet::WhereText(session);
           return 0;
         }
-        worksheet::HostFiles files{app::ReadHostFile, app::WriteHostFile, app::HostFileSize};
+        worksheet::HostFiles files{[&ahead](const std::string& path) -> std::optional<std::string> {
+                                     if (ahead.path != path) return app::ReadHostFile(path);
+                                     errno = ahead.error;
+                                     return ahead.bytes;
+                                   },
+                                   app::WriteHostFile, app::HostFileSize};
         worksheet::CommandOutcome outcome =
             worksheet::RunCommand(run, session.command_line.arguments, files);
         std::cout << outcome.out << std::flush;

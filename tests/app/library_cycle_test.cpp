@@ -54,3 +54,30 @@ TEST(LibraryCycle, ShowPrintsTheCycleAndAMixedLibraryIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Missing files are named first, each of them, and then what the cycle
+// check says; without the cycle file they are named all the same.
+TEST(LibraryCycle, MissingFilesAreNamedBeforeTheCyclesComplaint) {
+  TempDir dir;
+  UseLibraryCopy(dir);
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
+  std::filesystem::remove(dir.path() / "data" / "vxvnrnd.dat");
+  std::filesystem::remove(dir.path() / "data" / "vxva.dat");
+  auto shown = RunProgram("vxrt", {"show"}, dir.Str());
+  size_t names = shown.out.find("vxrt: library files missing: vxvnrnd.dat (");
+  size_t airways = shown.out.find(", D:vxva.dat (");
+  size_t mixed = shown.out.find("is incomplete or mixed");
+  EXPECT_NE(names, std::string::npos) << shown.out;
+  EXPECT_NE(airways, std::string::npos) << shown.out;
+  EXPECT_LT(airways, mixed) << shown.out;
+
+  std::filesystem::remove(dir.path() / "data" / "vxcycle.txt");
+  shown = RunProgram("vxrt", {"show"}, dir.Str());
+  EXPECT_NE(shown.out.find("vxrt: library files missing: vxvnrnd.dat ("), std::string::npos)
+      << shown.out;
+  EXPECT_NE(shown.out.find(", D:vxva.dat ("), std::string::npos) << shown.out;
+}
+
+}  // namespace

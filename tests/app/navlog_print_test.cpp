@@ -24,16 +24,24 @@ std::string MessageRow(const TempDir& dir) {
   return line;
 }
 
-std::string PrintLog(const TempDir& dir, const std::string& target) {
+void PrepareLog(const TempDir& dir, const std::string& target) {
   app_testing::UseBundledLibrary(dir, "[printer]\ntarget = " + target + "\n");
   EXPECT_EQ(RunProgram("vxrt", {"route", "KSEA", "KPDX", "KSFO"}, dir.Str()).exit_code, 0);
   EXPECT_EQ(
       RunProgram("vxrt", {"set", "printer=dot", "tas=110", "date=2026-12-25"}, dir.Str()).exit_code,
       0);
+}
+
+std::string PressNP(const TempDir& dir) {
   auto run = RunProgram(
       "vxrt", {"--display", "headless", "--keys", "NP", "--dump-screen", "screen.txt"}, dir.Str());
   EXPECT_EQ(run.exit_code, 3) << run.out;  // waiting on the log for a key
   return MessageRow(dir);
+}
+
+std::string PrintLog(const TempDir& dir, const std::string& target) {
+  PrepareLog(dir, target);
+  return PressNP(dir);
 }
 
 TEST(NavlogPrint, ToAFileAndThroughThePreview) {
@@ -54,7 +62,24 @@ TEST(NavlogPrint, ThroughACommandAndACommandThatFails) {
   EXPECT_EQ(PrintLog(took, "command:cat >> taken.out"), "The navigation log is printed (1 page)");
   EXPECT_NE(took.Read("taken.out").find("PORTLAND PDX   SAN FRAN SFO"), std::string::npos);
   TempDir fails;
-  EXPECT_EQ(PrintLog(fails, "command:false"), "The printer is not ready: nothing more was printed");
+  EXPECT_EQ(PrintLog(fails, "command:false"),
+            "The printer is not ready: the printer command ended with status 1");
+}
+
+// A printer file on a disk that refuses the job: the screen says why, and
+// the file is as it was.
+TEST(NavlogPrint, ADiskThatRefusesTheJobIsNamed) {
+  TempDir dir;
+  const std::string before(100000, 'x');
+  dir.Write("printer.out", before);
+  PrepareLog(dir, "file:printer.out");
+  std::string row;
+  {
+    testing_support::FileSizeLimit full_disk(before.size() + 100);
+    row = PressNP(dir);
+  }
+  EXPECT_EQ(row, "The printer is not ready: File too large");
+  EXPECT_EQ(dir.Read("printer.out"), before);
 }
 
 }  // namespace

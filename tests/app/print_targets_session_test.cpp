@@ -145,9 +145,9 @@ TEST(PrintToFile, KillsWhilePrintingLeaveWholeJobsOnly) {
   EXPECT_GE(Pages(dir, "pages").size(), 1u);
 }
 
-// A print command that cannot run says so once the screen is given back,
-// never on the chart.
-TEST(PrintCommand, ItsComplaintComesAfterTheScreen) {
+// A print command that cannot run says why on the chart's bottom row, and
+// only there.
+TEST(PrintCommand, ItsComplaintIsShownOnTheChartOnce) {
   TempDir dir;
   app_testing::UseBundledLibrary(dir, "[printer]\ntarget = command:no-such-print-command\n");
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
@@ -160,9 +160,11 @@ TEST(PrintCommand, ItsComplaintComesAfterTheScreen) {
                          "--dump-screen", "chart.txt"},
                         dir.Str());
   EXPECT_EQ(run.exit_code, kWaitingForKeys);
-  EXPECT_NE(run.out.find("vxaws: printer: "), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("no-such-print-command: not found"), std::string::npos) << run.out;
-  EXPECT_EQ(dir.Read("chart.txt").find("not found"), std::string::npos);
+  EXPECT_EQ(run.out.find("vxaws: printer: "), std::string::npos) << run.out;
+  EXPECT_NE(
+      dir.Read("chart.txt").find("The printer is not ready: sh: 1: no-such-print-command: not"),
+      std::string::npos)
+      << dir.Read("chart.txt");
 }
 
 }  // namespace

@@ -77,3 +77,33 @@ TEST(RoutePicture, PPrintsTheChartAndFeedsThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chart's P on a disk that refuses the page says so on the bottom row.
+TEST(RoutePicture, APrintTheDiskRefusesSaysWhy) {
+  TempDir dir;
+  app_testing::UseBundledLibrary(dir, "[printer]\ntarget = file:printer.out\n");
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"set", "adapter=1", "printer=20"}, dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
+                .exit_code,
+            0);
+  const std::string before(300000, 'x');
+  dir.Write("printer.out", before);
+  testing_support::ProgramResult run;
+  {
+    testing_support::FileSizeLimit full_disk(before.size() + 1000);
+    run = RunProgram("vxaws",
+                     {"--display", "headless", "--virtual-clock", "--keys", "{Wait 40}GP",
+                      "--dump-screen", "screen.txt"},
+                     dir.Str());
+  }
+  ASSERT_EQ(run.exit_code, 3) << run.out;
+  EXPECT_NE(dir.Read("screen.txt").find("The printer is not ready: File too large"),
+            std::string::npos)
+      << dir.Read("screen.txt");
+  EXPECT_EQ(dir.Read("printer.out"), before);
+}
+
+}  // namespace

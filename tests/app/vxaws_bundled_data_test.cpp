@@ -132,3 +132,31 @@ TEST_F(VxawsBundledData, TheListRunsFromKmciToKordAndWHandsItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Jet plan shorter than the Victor plan before it: the list, left on a page
+// past the new plan's end, shows the plan's first page instead of nothing.
+TEST(VxawsListPage, AShorterPlanShowsItsFirstPageNotAnEmptyOne) {
+  TempDir dir;
+  const std::filesystem::path data = VX_DATA_DIR;
+  dir.Write("vx.ini", "[drives]\nD = " + data.string() + "\n");
+  for (const char* file : {"vxvrnd.dat", "vxurnd.dat"})
+    std::filesystem::copy_file(data / file, dir.path() / file);
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KBOS", "KLAX"}, dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"--display", "headless", "--keys", "I", "--no-chain"}, dir.Str())
+                .exit_code,
+            0);
+  auto run = RunProgram("vxaws",
+                        {"--display", "headless", "--virtual-clock", "--keys",
+                         "{Wait 40}VC{Wait 40}{PgDn}JC{Wait 40}", "--dump-screen", "list.txt"},
+                        dir.Str());
+  EXPECT_EQ(run.exit_code, 3) << run.out;
+  std::istringstream rows(dir.Read("list.txt"));
+  std::string row;
+  for (int i = 1; i <= 4; ++i) std::getline(rows, row);
+  EXPECT_EQ(row.substr(0, 12), "       1    ") << dir.Read("list.txt");
+  EXPECT_NE(row.find("BOSTON"), std::string::npos) << dir.Read("list.txt");
+}
+
+}  // namespace

@@ -70,3 +70,28 @@ TEST(WorksheetPlan, AnAirwayPlanLeavesThePilotsWaypointKindsAsTheyWere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spacing at which the planner finds nothing to go on with: the plan says
+// why and fails, on the command line and on the screens' message row.
+TEST(WorksheetPlan, APlanThatFindsNoWaypointAtTheSpacingSaysWhy) {
+  TempDir dir;
+  app_testing::UseBundledLibrary(dir);
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KBOS", "KLAX"}, dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"set", "spacing=14"}, dir.Str()).exit_code, 0);
+  const std::string why =
+      "No waypoint in reach of the departure at 14 nm spacing: choose a larger spacing";
+  auto planned = RunProgram("vxrt", {"plan"}, dir.Str());
+  EXPECT_EQ(planned.exit_code, 1);
+  EXPECT_NE(planned.out.find("vxrt: " + why + "\n"), std::string::npos) << planned.out;
+
+  auto screens = RunProgram("vxrt",
+                            {"--display", "headless", "--virtual-clock", "--keys", "W{Wait 1}",
+                             "--dump-screen", "screen.txt"},
+                            dir.Str());
+  EXPECT_EQ(screens.exit_code, 3) << screens.out;
+  EXPECT_NE(dir.Read("screen.txt").find(why), std::string::npos) << dir.Read("screen.txt");
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -162,3 +165,30 @@ TEST(Gpx, MorePointsThanAskedForAreRefusedByTheirCountBeforeAnyIsRead) {
     }
   }
 }
+
+namespace {
+
+// Documents whose type declaration the point count once read otherwise than
+// the XML reader (brackets, quotes and '>' inside the internal subset): the
+// count must agree with what the reader takes, so that a file is never
+// refused for points the reader does not see. The cases are the fuzz
+// target's corpus files.
+TEST(GpxDoctype, ThePointCountAgreesWithTheReader) {
+  const std::filesystem::path corpus = VX_GPX_CORPUS_DIR;
+  int cases = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("doctype-")) continue;
+    ++cases;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    gpx::ReadResult read = gpx::ReadRoute(text);
+    ASSERT_TRUE(read.ok) << name << ": " << read.error;
+    EXPECT_EQ(read.points.size(), 1u) << name;
+    EXPECT_EQ(gpx::ReadRoute(text, read.points.size()).too_many, 0u) << name;
+    EXPECT_TRUE(gpx::ReadRoute(text, 99).ok) << name;
+  }
+  EXPECT_GE(cases, 6);
+}
+
+}  // namespace

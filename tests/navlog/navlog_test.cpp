@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <numbers>
 
@@ -180,14 +182,14 @@ TEST(NavLog, CsvHasExactlyTheColumnsAndBlanksWhereTheLogHasNone) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
             "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,"
-            "fuel,cum_fuel,alt_ft,freq,eta");
+            "fuel,cum_fuel,alt_ft,freq,eta,oat_c");
   int var = log.legs[0].whole_variation;
   std::string mc = std::to_string(360 - var);
   EXPECT_EQ(lines[1], "\"A, north\",B,,,360," + std::to_string(var) + "," + mc + ",0,360," + mc +
-                          ",60.0,60.0,40.1,100,36.0,36.0,6.0,6.0,4500,116.80,00:06");
-  EXPECT_EQ(lines[2], "B,B2,,,,,,,,,0.0,60.0,40.1,,0.0,36.0,0.0,6.0,4500,,00:06");
+                          ",60.0,60.0,40.1,100,36.0,36.0,6.0,6.0,4500,116.80,00:06,");
+  EXPECT_EQ(lines[2], "B,B2,,,,,,,,,0.0,60.0,40.1,,0.0,36.0,0.0,6.0,4500,,00:06,");
   EXPECT_EQ(lines[3].substr(0, 9), "B2,C,,,90");
-  EXPECT_TRUE(lines[3].ends_with(",,,,40.1,100.1,0.0,,,,,,4500,,")) << "[" << lines[3] << "]";
+  EXPECT_TRUE(lines[3].ends_with(",,,,40.1,100.1,0.0,,,,,,4500,,,")) << "[" << lines[3] << "]";
 }
 
 TEST(NavLog, AShortLegHasItsDistanceAndCourse) {
@@ -275,12 +277,92 @@ TEST(NavLog, TheLinesFitEightyColumnsOnScreenAndOnPaper) {
     for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
     EXPECT_EQ(lines[1].find("ATA") != std::string::npos, paper) << lines[1];
     EXPECT_EQ(lines[3].find("_____") != std::string::npos, paper) << lines[3];
-    EXPECT_EQ(lines[3].substr(0, 9), "   116.80");
+    EXPECT_EQ(lines[3].substr(0, 7), "116.80 ");  // the line begins with it
   }
   std::vector<std::vector<std::string>> pages = navlog::NavLogPages(log, "NAVIGATION LOG", 60);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0][3], "Cruise 10500 ft VFR, departure 10:00Z");
   EXPECT_NE(pages[0][6].find("ATA"), std::string::npos);
+}
+
+// The winds aloft forecast of one station, SEA at 47.5N 122W, on the
+// leg north's midpoint.
+navlog::LogForecast OneStation(double latitude = 47.5) {
+  navlog::LogForecast forecast;
+  winds::BulletinHeader header;
+  header.product = "FD1US1";
+  header.valid = "041800Z";
+  header.for_use = "1400-2100Z";
+  forecast.bulletins = {header};
+  forecast.stations = {{{latitude, 122}, {"SEA", {{9000, {300, 40, false, -10}}}}}};
+  return forecast;
+}
+
+NavLog ForecastLog(const NavlogSettings& s, const navlog::LogForecast& forecast) {
+  return BuildNavLog(route::Route{Route()}, s, navlog::MagneticModel::Wmm2025(), kToday, &forecast);
+}
+
+TEST(NavLog, EachLegTakesTheForecastAtItsAltitudeUnlessItHasAWindOfItsOwn) {
+  NavlogSettings s = Settings();
+  s.altitude_ft = 9000;
+  std::string error;
+  ASSERT_TRUE(navlog::SetNavlogSetting(s, "wind.3", "090/10", Route(), error)) << error;
+  navlog::LogForecast forecast = OneStation();
+  NavLog log = ForecastLog(s, forecast);
+  EXPECT_EQ(log.legs[0].wind, (navlog::Wind{300, 40}));
+  EXPECT_EQ(log.legs[0].wind_source, navlog::WindSource::kForecast);
+  EXPECT_EQ(log.legs[0].oat_c, -10);
+  EXPECT_EQ(log.legs[2].wind, (navlog::Wind{90, 10}));  // its own
+  EXPECT_EQ(log.legs[2].wind_source, navlog::WindSource::kLeg);
+  EXPECT_EQ(log.legs[2].oat_c, -10);
+  for (const std::string& w : navlog::NavLogWarnings(log))
+    EXPECT_EQ(w.find("winds aloft"), std::string::npos) << w;
+  EXPECT_NE(navlog::NavLogLegLines(log.legs[0])[1].find("300/40 -10"), std::string::npos)
+      << navlog::NavLogLegLines(log.legs[0])[1];
+  EXPECT_TRUE(navlog::NavLogCsv(log).find(",-10\n") != std::string::npos);
+  std::string table = navlog::NavLogTable(log);
+  EXPECT_NE(table.find("\nWinds aloft FD1US1 VALID 041800Z FOR USE 1400-2100Z, 1 station\n"),
+            std::string::npos)
+      << table;
+
+  // No station within 400 nm (52N is 270 nm and more from every midpoint
+  // here but 7 degrees from 45N): the route's wind, and a warning.
+  forecast = OneStation(55);
+  log = ForecastLog(s, forecast);
+  EXPECT_EQ(log.legs[0].wind, (navlog::Wind{360, 20}));
+  EXPECT_TRUE(log.legs[0].no_forecast_near);
+  EXPECT_EQ(navlog::NavLogWarnings(log)[0],
+            "Leg 1: no winds aloft station within 400 nm: the route's wind");
+}
+
+TEST(NavLog, AForecastWithoutACruiseAltitudeLeavesTheRoutesWindAndSaysSo) {
+  navlog::LogForecast forecast = OneStation();
+  NavLog log = ForecastLog(Settings(), forecast);
+  EXPECT_EQ(log.legs[0].wind, (navlog::Wind{360, 20}));
+  EXPECT_EQ(log.legs[0].wind_source, navlog::WindSource::kRoute);
+  EXPECT_FALSE(log.legs[0].oat_c);
+  std::vector<std::string> warnings = navlog::NavLogWarnings(log);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], "No cruise altitude: the route's wind, not the winds aloft forecast");
+  EXPECT_EQ(navlog::NavLogForecastLine(Log(Settings())), "");
+}
+
+TEST(NavLog, ADepartureOutsideTheForecastsPeriodIsAWarning) {
+  NavlogSettings s = Settings();
+  s.altitude_ft = 9000;
+  s.date = navlog::FlightDate{2027, 1, 4};
+  navlog::LogForecast forecast = OneStation();
+  const std::string outside =
+      "Warning: departure 1000Z is outside the winds aloft forecast's FD1US1 VALID 041800Z "
+      "FOR USE 1400-2100Z";
+  auto warned = [&] {
+    std::vector<std::string> w = navlog::NavLogWarnings(ForecastLog(s, forecast));
+    return std::find(w.begin(), w.end(), outside) != w.end();
+  };
+  s.departure = 15 * 60;
+  EXPECT_FALSE(warned());
+  s.departure = 10 * 60;
+  EXPECT_TRUE(warned());
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "support/test_machine.h"
@@ -198,6 +202,75 @@ TEST(PrinterTargets, ACommandsComplaintIsKeptNotShown) {
     EXPECT_NE(complaints[i].find(cases[i].complaint), std::string::npos) << complaints[i];
   EXPECT_EQ(complaints[0], "out of paper");
   EXPECT_EQ(dir.Read("stderr"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A job costs what the job is: it goes onto the end of the printer file in
+// place (the file is never copied), a job that a kill cut is taken back out
+// at the next start, and one the disk refuses says why.
+TEST(PrinterFile, AJobIsAppendedInPlaceAndACutOneIsTakenBackLater) {
+  TempDir dir;
+  std::string error;
+  const std::string path = dir.Str() + "/printer.out";
+  const std::string before(4096, 'x');
+  dir.Write("printer.out", before);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  const ino_t inode = st.st_ino;
+  {
+    auto target = MakePrinterTarget("file:" + path, error);
+    ASSERT_TRUE(target) << error;
+    EXPECT_TRUE(SendAll(*target, "job one\f"));
+  }
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, inode);
+  EXPECT_EQ(dir.Read("printer.out"), before + "job one\f");
+
+  // A program killed in the middle of writing its job: the file size limit
+  // ends it (SIGXFSZ) part of the way through.
+  const std::string kept = before + "job one\f";
+  pid_t child = ::fork();
+  if (child == 0) {
+    rlimit limit{kept.size() + 100, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, SIG_DFL);
+    std::string ignored;
+    auto target = MakePrinterTarget("file:" + path, ignored);
+    SendAll(*target, std::string(100000, 'y') + "\f");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  ASSERT_GT(dir.Read("printer.out").size(), kept.size());  // the cut job
+  {
+    auto target = MakePrinterTarget("file:" + path, error);
+    EXPECT_TRUE(target->Ready());
+    EXPECT_EQ(dir.Read("printer.out"), kept);
+    EXPECT_TRUE(SendAll(*target, "job two\f"));
+  }
+  EXPECT_EQ(dir.Read("printer.out"), kept + "job two\f");
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename(), "printer.out");
+}
+
+TEST(PrinterFile, AJobTheDiskRefusesIsTakenOutAndSaysWhy) {
+  TempDir dir;
+  std::string error;
+  const std::string path = dir.Str() + "/printer.out";
+  dir.Write("printer.out", "old\f");
+  auto target = MakePrinterTarget("file:" + path, error);
+  bool sent = true;
+  {
+    testing_support::FileSizeLimit full_disk(100);
+    sent = SendAll(*target, std::string(1000, 'z') + "\f");
+  }
+  EXPECT_FALSE(sent);
+  EXPECT_EQ(target->TakeComplaint(), "File too large");
+  EXPECT_EQ(dir.Read("printer.out"), "old\f");
 }
 
 }  // namespace

@@ -40,7 +40,16 @@ TEST(WholeFileSave, ANamedPipeIsWrittenIntoAndStaysAPipe) {
     close(fd);
     return got;
   });
-  ASSERT_TRUE(WriteFileAtomically(fifo, "screen"));
+  // A pipe nobody reads yet is not waited for: tried until the reader is there.
+  bool written = false;
+  for (int i = 0; i < 500 && !written; ++i) {
+    written = WriteFileAtomically(fifo, "screen");
+    if (!written) {
+      ASSERT_EQ(errno, ENXIO);
+      usleep(10000);
+    }
+  }
+  ASSERT_TRUE(written);
   EXPECT_EQ(read_all.get(), "screen");
   struct stat st {};
   ASSERT_EQ(stat(fifo.c_str(), &st), 0);

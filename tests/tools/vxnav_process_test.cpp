@@ -135,3 +135,27 @@ TEST(VxnavProcess, AKillAtAnyMomentLeavesAWholeLibraryOrOneThatIsToldApart) {
 
 }  // namespace
 }  // namespace vx::nav
+
+namespace vx::nav {
+namespace {
+
+// An output file that is a symbolic link is written through: the file it
+// names gets the new library file and the link stays a link.
+TEST(VxnavOutputLinks, AnOutputFileThatIsALinkIsWrittenThrough) {
+  const auto root =
+      std::filesystem::temp_directory_path() / ("vxnav-links-" + std::to_string(getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "out");
+  std::filesystem::create_directories(root / "elsewhere");
+  std::ofstream(root / "elsewhere" / "vxvrnd.dat") << "old";
+  std::filesystem::create_symlink("../elsewhere/vxvrnd.dat", root / "out" / "vxvrnd.dat");
+  ASSERT_EQ(ExitStatus(Start(SmallData(), root / "out")), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(root / "out" / "vxvrnd.dat"));
+  EXPECT_GT(std::filesystem::file_size(root / "elsewhere" / "vxvrnd.dat"), 3u);
+  for (const auto& entry : std::filesystem::directory_iterator(root / "elsewhere"))
+    EXPECT_EQ(entry.path().filename(), "vxvrnd.dat");
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace vx::nav

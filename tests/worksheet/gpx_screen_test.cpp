@@ -61,9 +61,9 @@ TEST_F(GpxScreenTest, AFileThatCannotBeReadOrWrittenIsSaidSo) {
             "HUGE.GPX: 17 MB is more than any route file holds (16 MB at most)");
   // A folder that is not there, and a drive that is not ready.
   RunScreens("GENOWHERE\\ROUTE.GPX{Enter}");
-  EXPECT_EQ(Row(*machine_, 24), "Cannot write NOWHERE\\ROUTE.GPX");
+  EXPECT_EQ(Row(*machine_, 24), "Cannot write NOWHERE\\ROUTE.GPX: its folder is not there");
   RunScreens("GEQ:ROUTE.GPX{Enter}");
-  EXPECT_EQ(Row(*machine_, 24), "Cannot write Q:ROUTE.GPX");
+  EXPECT_EQ(Row(*machine_, 24), "Cannot write Q:ROUTE.GPX: drive Q: is not ready");
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "nowhere"));
   // Names DOS refuses: wildcards and other characters it keeps for itself,
   // and device names (whatever the extension). No host file is made.

@@ -92,6 +92,9 @@ void WriteSampleLibrary(const testing_support::TempDir& dir) {
   dir.Write("data/vxwrnd.dat", WaypointFile(SampleWaypoints()));
   dir.Write("vxurnd.dat", WaypointFile(SampleUserWaypoints()));
   dir.Write("vxirnd.dat", IntersectionFile(SampleIntersections()));
+  // A library with no airways: its airway files are there, and empty.
+  for (const char* name : {"vxvarl.dat", "vxva.dat", "vxjarl.dat", "vxja.dat"})
+    dir.Write(std::string("data/") + name, "");
 }
 
 }  // namespace worksheet_testing

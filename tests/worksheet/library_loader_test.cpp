@@ -84,7 +84,8 @@ TEST_F(LibraryLoaderTest, MissingDamagedAndOversizedFilesNeverCrash) {
   // Nothing at all: every range empty, every file named.
   worksheet::LoadSummary none = Load();
   EXPECT_EQ(none.vors + none.waypoints + none.user_waypoints + none.intersections, 0);
-  EXPECT_EQ(none.missing.size(), 4u);
+  // (the VOR, name, waypoint, user and intersection files, four airway files)
+  EXPECT_EQ(none.missing.size(), 9u);
 
   // A cut last record is left out; garbage bytes read as texts and numbers
   // (not-a-number positions as 0); a file larger than the range is cut.

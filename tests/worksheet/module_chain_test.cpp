@@ -92,7 +92,7 @@ TEST_F(ModuleChainTest, UndoBringsBackWhatAReturnedRouteReplaced) {
   HandBack({1501, 6001, 1504, 1502});
   RunScreens("U");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA OAK SAN FRANC SFO");
-  EXPECT_EQ(Row(*machine_, 24), "The last change of the rows is undone (U again redoes it)");
+  EXPECT_EQ(Row(*machine_, 24), "A change of the rows is undone (Y makes it again)");
   // Taken once all the same: the next start has nothing to take or undo.
   RunScreens("U");
   EXPECT_EQ(RowNames(), "SEATTLE-T SEA OAK SAN FRANC SFO");

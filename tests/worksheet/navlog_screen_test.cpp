@@ -55,18 +55,18 @@ TEST_F(NavlogScreenTest, NShowsTheLegsWithTheCursorLegHighlighted) {
   EXPECT_EQ(Row(*machine_, 4),
             "Leg From           To             Airway   MEA   Alt   TC Var  MC WCA  TH  MH");
   EXPECT_EQ(Row(*machine_, 5),
-            "   Freq   Wind     GS   Dist So far Remain   ETE So far   ETA  Fuel So far");
+            "Freq   Wind   OAT  GS   Dist So far Remain   ETE So far   ETA  Fuel So far");
   EXPECT_EQ(Row(*machine_, 6).substr(0, 33), "  1 SEATTLE-T SEA  BATTLE GRO BTG");
-  EXPECT_EQ(Row(*machine_, 7).substr(0, 17), "   116.60 270/25 ");  // BTG's frequency
+  EXPECT_EQ(Row(*machine_, 7).substr(0, 17), "116.60 270/25    ");  // BTG's frequency
   EXPECT_EQ(Row(*machine_, 8).substr(0, 33), "  2 BATTLE GRO BTG SAN FRANC SFO ");
-  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          270/25 ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "       270/25    ");
   EXPECT_EQ(Row(*machine_, 10), "");
   EXPECT_EQ(Row(*machine_, 20).substr(0, 6), "Total ");
   EXPECT_EQ(Row(*machine_, 21).substr(0, 14), "Fuel on board ");
-  EXPECT_EQ(Row(*machine_, 23), "A Altitude  H Leg altitude  V VFR/IFR  C Departure  B PDF" +
+  EXPECT_EQ(Row(*machine_, 23), "A Altitude  H Leg altitude  V VFR/IFR  C Departure  K PDF" +
                                     std::string(10, ' ') + "Legs 1-2 of 2");
   EXPECT_EQ(Row(*machine_, 25),
-            "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc");
+            " T TAS  W Wind  L Leg  B Aloft  F Burn  O Fuel  R Reserve  D Date  P Print  Esc");
   // Both lines of the cursor leg in the bar colours, the next leg's not.
   EXPECT_EQ(machine_->video().Attr(5, 0), pc::TextVideo::Attribute(0, 3));
   EXPECT_EQ(machine_->video().Attr(6, 0), pc::TextVideo::Attribute(0, 3));
@@ -81,7 +81,7 @@ TEST_F(NavlogScreenTest, SettingsChangeInPlaceAndABadOneIsRefused) {
   EXPECT_EQ(LegWind(1), (navlog::Wind{270, 25}));
   EXPECT_FALSE(Settings().date);  // empty: today
   EXPECT_EQ(Row(*machine_, 2).substr(0, 11), "TAS 150 kt,");
-  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          300/40 ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "       300/40    ");
 
   RunScreens("NW" + Rubout(6) + "270{Enter}");
   EXPECT_EQ(Row(*machine_, 24),
@@ -128,13 +128,13 @@ TEST_F(NavlogScreenTest, ALegsWindFollowsTheEditsOfItsRows) {
   RunScreens("N{Down}L300/40{Enter}");
   // Turned round and back, BTG-KSFO is leg 2 again with its wind.
   RunScreens("RN{Esc}RN");
-  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          300/40 ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "       300/40    ");
   EXPECT_EQ(Row(*machine_, 22), "");
   // Turned round, it is no leg: the log says so, and keeps the wind while
   // the pilot may still turn the route back.
   RunScreens("RN");
   EXPECT_EQ(Row(*machine_, 22), "leg winds dropped: 2 BTG-KSFO (the route changed)");
-  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "          270/25 ");
+  EXPECT_EQ(Row(*machine_, 9).substr(0, 17), "       270/25    ");
   EXPECT_EQ(Settings().legs.size(), 1u);
   // Once the worksheet goes on from there, it is gone for good.
   RunScreens("");
@@ -192,9 +192,9 @@ TEST_F(NavlogScreenTest, PPrintsTheLogAsTextAndSaysWhenItCouldNot) {
   EXPECT_EQ(Row(*machine_, 24), common::kNoPrinterMessage);
 }
 
-TEST_F(NavlogScreenTest, BWritesTheBriefingToADosNameAndSaysWhyWhenItCannot) {
+TEST_F(NavlogScreenTest, KWritesTheBriefingToADosNameAndSaysWhyWhenItCannot) {
   Route({"KSEA", "BTG", "KSFO"});
-  RunScreens("NBD:\\BRIEF.PDF{Enter}");
+  RunScreens("NKD:\\BRIEF.PDF{Enter}");
   EXPECT_EQ(Row(*machine_, 24), "Briefing written to D:\\BRIEF.PDF");
   std::string pdf = dir_.Read("data/brief.pdf");  // a new DOS file's host name
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
@@ -202,22 +202,20 @@ TEST_F(NavlogScreenTest, BWritesTheBriefingToADosNameAndSaysWhyWhenItCannot) {
 
   // It asks before it replaces a file; N leaves the old one.
   dir_.Write("data/brief.pdf", "old");
-  RunScreens("NBD:\\BRIEF.PDF{Enter}N");
+  RunScreens("NKD:\\BRIEF.PDF{Enter}N");
   EXPECT_EQ(dir_.Read("data/brief.pdf"), "old");
 
   struct Case {
     std::string keys, message;
   };
   for (const Case& c : {
-           Case{"Q:\\B.PDF",
-                "Cannot write Q:\\B.PDF: the drive is not ready (mapped to no folder)"},
-           Case{"D:\\NOFOLDER\\B.PDF",
-                "Cannot write D:\\NOFOLDER\\B.PDF: No such file or directory"},
+           Case{"Q:\\B.PDF", "Cannot write Q:\\B.PDF: drive Q: is not ready"},
+           Case{"D:\\NOFOLDER\\B.PDF", "Cannot write D:\\NOFOLDER\\B.PDF: its folder is not there"},
            Case{"BRIEF.TXT", "A briefing is a .PDF file: BRIEF.TXT"},
-           Case{"run/b.pdf", "B takes DOS names (D:\\BRIEF.PDF); a host path: vxrt brief PATH"},
+           Case{"run/b.pdf", "K takes DOS names (D:\\BRIEF.PDF); a host path: vxrt brief PATH"},
        }) {
     SCOPED_TRACE(c.keys);
-    RunScreens("NB" + c.keys + "{Enter}");
+    RunScreens("NK" + c.keys + "{Enter}");
     EXPECT_EQ(Row(*machine_, 24), c.message);
   }
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "data" / "NOFOLDER"));
@@ -230,6 +228,23 @@ TEST_F(NavlogScreenTest, OneRowIsNoLog) {
   EXPECT_EQ(Row(*machine_, 1), std::string(25, ' ') + "R O U T E   W O R K S H E E T" +
                                    std::string(8, ' ') + "data cycle unknown");
   EXPECT_EQ(Row(*machine_, 24), "The navigation log needs two rows or more");
+}
+
+}  // namespace
+
+namespace {
+
+// F1 and ? show the log's keys, as on the other screens (H is the leg's
+// altitude here); any key goes back to the log as it was.
+TEST_F(NavlogScreenTest, F1AndQuestionMarkShowItsHelp) {
+  Route({"KSEA", "BTG", "KSFO"});
+  for (const char* key : {"{F1}", "?"}) {
+    RunScreens(std::string("N") + key);
+    EXPECT_EQ(Row(*machine_, 1), std::string(21, ' ') + "N A V I G A T I O N   L O G   H E L P")
+        << key;
+    RunScreens(std::string("N") + key + "x");
+    EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "N A V I G A T I O N   L O G") << key;
+  }
 }
 
 }  // namespace

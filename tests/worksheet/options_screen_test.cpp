@@ -85,7 +85,7 @@ TEST_F(OptionsScreenTest, ANewDataPathReadsTheLibraryAgain) {
   EXPECT_TRUE(o.keys_ran_out);
   EXPECT_EQ(ws_->DataPath, "E:");
   EXPECT_EQ(Row(*machine_, 2),
-            "Library: 3 VORs, 0 waypoints, 1 user, 2 intersections; missing: E:vxwrnd.dat");
+            "3 VORs, 0 wpts, 1 user, 2 ints; missing: E:vxwrnd.dat E:vxvarl.dat +3 more");
   EXPECT_EQ(ws_->LibraryCount[2], 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "worksheet_fixture.h"
 
 namespace {
@@ -34,7 +36,7 @@ TEST_F(RouteScreenTest, AddingKseaAndKsfo) {
   EXPECT_EQ(Row(*machine_, 25),
             "F1 Help  W Auto  I Interactive  V Victor  L LORAN  N Log  O Options  G File  Esc");
   EXPECT_EQ(Row(*machine_, 23),
-            "A Add  Ins Insert  Del/D Delete  F7/F8 Move  S/E Dep/Dest  R Reverse  U Undo");
+            "A/Ins Add  Del/D Del  F7/F8 Move  S/E Dep/Dest  R Rev  U/Y Undo/Redo  X Clear");
   // The cursor row is drawn in the bar colours (black on cyan), the others in
   // the value colour on the background.
   EXPECT_EQ(machine_->video().Attr(4, 0), pc::TextVideo::Attribute(0, 3));
@@ -127,10 +129,14 @@ TEST_F(RouteScreenTest, UndoTakesBackTheLastChangeOfTheRows) {
     const char* keys;
     const char* rows;
   } cases[] = {
-      {"U", "SEATTLE-T SEA BATTLE GRO BTG"},                 // the last add
-      {"UU", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},  // and again
+      {"U", "SEATTLE-T SEA BATTLE GRO BTG"},    // the last add
+      {"UU", "SEATTLE-T SEA"},                  // and the one before
+      {"UUY", "SEATTLE-T SEA BATTLE GRO BTG"},  // Y makes it again
+      {"UUYY", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},
+      {"UUAKPDX{Enter}Y", "SEATTLE-T SEA PORTLAND PDX"},  // a new change: nothing to redo
       {"{Home}{Del}U", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},
-      {"{Home}D{Del}U", "BATTLE GRO BTG SAN FRANC SFO"},  // one level
+      {"{Home}D{Del}U", "BATTLE GRO BTG SAN FRANC SFO"},
+      {"{Home}D{Del}UU", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},
       {"{F7}U", "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO"},
       {"{Home}{F8}{F8}U{Up}", "BATTLE GRO BTG SEATTLE-T SEA SAN FRANC SFO"},
   };
@@ -146,6 +152,33 @@ TEST_F(RouteScreenTest, UndoTakesBackTheLastChangeOfTheRows) {
   ws_ = std::make_unique<common::WorksheetState>();
   RunScreens("U");
   EXPECT_EQ(Row(*machine_, 24), "Nothing to undo");
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens("Y");
+  EXPECT_EQ(Row(*machine_, 24), "Nothing to redo");
+  // Twenty steps back at the least.
+  std::string many;
+  for (int i = 0; i < 22; ++i) many += "AKSEA{Enter}";
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(many + std::string(20, 'U'));
+  EXPECT_EQ(ws_->RouteCount, 2);
+  EXPECT_EQ(Row(*machine_, 24), "A change of the rows is undone (Y makes it again)");
+}
+
+// X clears the whole route once the pilot says yes; U brings it back.
+TEST_F(RouteScreenTest, XClearsTheRouteAfterAskingAndUBringsItBack) {
+  const std::string kThree = "AKSEA{Enter}ABTG{Enter}AKSFO{Enter}";
+  RunScreens(kThree + "X");
+  EXPECT_EQ(Row(*machine_, 24), "Clear the whole route (Y/N)?");
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(kThree + "XN");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO");
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(kThree + "XY");
+  EXPECT_EQ(ws_->RouteCount, 0);
+  EXPECT_EQ(Row(*machine_, 24), "The route is cleared (U brings it back)");
+  ws_ = std::make_unique<common::WorksheetState>();
+  RunScreens(kThree + "XYU");
+  EXPECT_EQ(RowNames(), "SEATTLE-T SEA BATTLE GRO BTG SAN FRANC SFO");
 }
 
 // R turns the route round, its marks with it; U turns it back.
@@ -166,18 +199,23 @@ TEST_F(RouteScreenTest, F1HAndQuestionMarkShowTheHelpUntilAKey) {
     RunScreens(key);
     EXPECT_EQ(Row(*machine_, 1), std::string(26, ' ') + "W O R K S H E E T   H E L P") << key;
     EXPECT_EQ(Row(*machine_, 10),
-              " U            undo the last change of the rows (U again redoes it)");
+              " U            undo the last change of the rows, and the one before (50 steps)");
+    EXPECT_EQ(Row(*machine_, 11), " Y            redo: make the change U undid again");
+    EXPECT_EQ(Row(*machine_, 12),
+              " X            clear the whole route (it asks first; U brings it back)");
     // Every key the screen takes, also those of the machine.
-    EXPECT_EQ(Row(*machine_, 18),
-              " G            route files by DOS name (D:\\ROUTES\\SEA.GPX): .gpx .fms .fpl .pln");
     EXPECT_EQ(Row(*machine_, 20),
+              " G            route files by DOS name (D:\\ROUTES\\SEA.GPX): .gpx .fms .fpl .pln");
+    EXPECT_EQ(Row(*machine_, 22),
               " F12          save a picture of the screen as screen-DATE-TIME.png");
     EXPECT_EQ(Row(*machine_, 25), std::string(22, ' ') + "Any key: page 2 of 2   Esc goes back");
   }
   // The notes go on over a second page, the data cycle among them.
   RunScreens("{F1}{Enter}");
-  EXPECT_EQ(Row(*machine_, 4),
-            " The library: data cycle unknown (vxnav builds it anew from X-Plane data)");
+  const std::vector<std::string> page2 = Rows(*machine_);
+  EXPECT_NE(std::find(page2.begin(), page2.end(),
+                      " The library: data cycle unknown (vxnav builds it anew from X-Plane data)"),
+            page2.end());
   EXPECT_EQ(Row(*machine_, 25), std::string(25, ' ') + "Any key goes back to the route");
   for (const char* keys : {"{F1}{Enter}{Enter}", "{F1}{Esc}"}) {
     RunScreens(keys);
@@ -308,6 +346,20 @@ TEST_F(RouteScreenTest, TheTitleRowShowsTheDataCycleAndAMixedLibraryIsNamed) {
   dir_.Write("data/vxcycle.txt", "vxnav library\r\ncycle 2013.10\r\nfile vxwrnd.dat 1 0\r\n");
   RunScreens("");
   EXPECT_EQ(Row(*machine_, 24), "the library in D:\\ is incomplete or mixed: run vxnav again");
+}
+
+}  // namespace
+
+namespace {
+
+// Longitudes line up on their right, whatever their degrees; one row is one
+// row.
+TEST_F(RouteScreenTest, LongitudesAlignRightAndOneRowIsOneRow) {
+  RunScreens("AKSEA{Enter}");
+  ws_->RouteText[1][3] = "71 00.42";
+  RunScreens("");
+  EXPECT_EQ(List(1)[0].substr(0, 47), " 1 DEP SEATTLE-T SEA  47 26.94N  71 00.42W SEAT");
+  EXPECT_EQ(Row(*machine_, 22), "Departure row 1, destination row 1, 1 row");
 }
 
 }  // namespace

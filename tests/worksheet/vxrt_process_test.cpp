@@ -53,7 +53,9 @@ TEST_F(VxrtProcess, SettingsWithTypingErrorsAreToldNotTakenSilently) {
   EXPECT_EQ(ReadBlock()->RouteCount, 1);
 
   dir_.Write("vx.ini", "[drives]\nD = data\n");
-  for (const char* set : {"printer.targte=file:x", "nosection=1", "clock.virtual=maybe"}) {
+  // A kind of target without its path is as mistyped as an unknown one.
+  for (const char* set : {"printer.targte=file:x", "nosection=1", "clock.virtual=maybe",
+                          "serial.com1=device:", "printer.target=file:"}) {
     auto bad = RunProgram("vxrt", {"--set", set, "route", "KSFO"}, dir_.Str());
     EXPECT_EQ(bad.exit_code, 2) << set;
     EXPECT_EQ(bad.out.rfind("vxrt: --set ", 0), 0u) << bad.out;
@@ -143,12 +145,15 @@ TEST_F(VxrtProcess, MissingLibraryFilesAreToldAndPlanDoesNotAskForTheDisk) {
   dir_.Write("vx.ini", "[drives]\nD = nowhere\n");
   auto route = RunProgram("vxrt", {"route", "#1", "#3"}, dir_.Str());
   ASSERT_EQ(route.exit_code, 0);
-  const std::string kMissing =
-      "vxrt: library files missing: D:vxwrnd.dat (looked for as D:vxwrnd.dat in nowhere)\n";
-  EXPECT_EQ(route.out, kMissing);
+  std::string missing =
+      "vxrt: library files missing: D:vxwrnd.dat (looked for as D:vxwrnd.dat in nowhere)";
+  for (const char* airways : {"vxvarl.dat", "vxva.dat", "vxjarl.dat", "vxja.dat"})
+    missing += std::string(", D:") + airways + " (looked for as D:" + airways + " in nowhere)";
+  missing += "\n";
+  EXPECT_EQ(route.out, missing);
   auto plan = RunProgram("vxrt", {"plan"}, dir_.Str());
   EXPECT_EQ(plan.exit_code, 1);
-  EXPECT_EQ(plan.out, kMissing +
+  EXPECT_EQ(plan.out, missing +
                           "vxrt: cannot plan without data disk #2: D:vxwrnd.dat is not there "
                           "(vxrt set datapath=D: names the drive that holds it)\n");
   auto set = RunProgram("vxrt", {"set", "datapath=Q:"}, dir_.Str());
@@ -260,6 +265,55 @@ TEST_F(VxrtProcess, ADamagedBlockIsSetAsideForAFreshWorksheet) {
     EXPECT_EQ(dir_.Read("worksheet.blk.bad"), bytes);
     EXPECT_EQ(RunProgram("vxrt", {"show"}, dir_.Str()).exit_code, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A script that runs out ends the worksheet as any other way out does: the
+// rows kept, exit 3 telling the caller the script ended first.
+TEST_F(VxrtProcess, AKeyScriptThatRunsOutKeepsTheRows) {
+  auto run = RunProgram(
+      "vxrt", {"--display", "headless", "--virtual-clock", "--keys", "AKSEA{Enter}AKSFO{Enter}"},
+      dir_.Str());
+  EXPECT_EQ(run.exit_code, 3) << run.out;
+  auto show = RunProgram("vxrt", {"show"}, dir_.Str());
+  EXPECT_NE(show.out.find("1\t1501\t"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("2\t1502\t"), std::string::npos) << show.out;
+}
+
+// The lock that keeps a second program out goes with the last program of the
+// chain: nothing is left in the folder once every program has ended.
+TEST_F(VxrtProcess, NoLockFileStaysAfterTheProgramsEnd) {
+  std::string vxrt = WithModuleDouble();
+  ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram(vxrt, {"plan"}, dir_.Str()).exit_code, 0);
+  ASSERT_EQ(
+      RunProgram(vxrt, {"--display", "headless", "--virtual-clock", "--keys", "{AltQ}"}, dir_.Str())
+          .exit_code,
+      0);
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "worksheet.blk.lock"));
+}
+
+}  // namespace
+
+namespace {
+
+// A plan that cannot save the block for its module says why, as the other
+// commands do.
+TEST_F(VxrtProcess, APlanOnAFullDiskSaysWhy) {
+  std::string vxrt = WithModuleDouble();
+  ASSERT_EQ(RunProgram(vxrt, {"route", "KSEA", "KSFO"}, dir_.Str()).exit_code, 0);
+  testing_support::ProgramResult plan;
+  {
+    testing_support::FileSizeLimit full_disk(64 * 1024);
+    plan = RunProgram(vxrt, {"plan"}, dir_.Str());
+  }
+  EXPECT_EQ(plan.exit_code, 1);
+  EXPECT_NE(plan.out.find("cannot save the worksheet block worksheet.blk: File too large"),
+            std::string::npos)
+      << plan.out;
 }
 
 }  // namespace

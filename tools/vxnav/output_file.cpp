@@ -10,6 +10,20 @@ namespace vx::nav {
 namespace {
 
 constexpr std::string_view kTemporarySuffix = ".vxnav-new";
+constexpr int kLongestLinkChain = 40;
+
+// An output file that is a symbolic link is written through, as the
+// worksheet's saves are: the file it names gets the new bytes (beside it,
+// then renamed over it), and the link stays.
+std::filesystem::path Through(std::filesystem::path path) {
+  std::error_code code;
+  for (int i = 0; i < kLongestLinkChain && std::filesystem::is_symlink(path, code); ++i) {
+    std::filesystem::path target = std::filesystem::read_symlink(path, code);
+    if (code) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
 
 std::filesystem::path TemporaryOf(const std::filesystem::path& target) {
   auto temporary = target;
@@ -72,10 +86,20 @@ void RemoveLeftovers(const std::filesystem::path& folder) {
 }
 
 bool Rename(const std::filesystem::path& folder, const std::string& name, std::string& error) {
+  const std::filesystem::path target = Through(folder / name);
   std::error_code code;
-  std::filesystem::rename(TemporaryOf(folder / name), folder / name, code);
+  std::filesystem::rename(TemporaryOf(target), target, code);
   if (code) error = "cannot replace " + (folder / name).string() + ": " + code.message();
-  return !code;
+  // A file through a link lies in a folder of its own, synced too.
+  return !code && (target.parent_path() == folder || SyncFolder(target.parent_path(), error));
+}
+
+// The temporaries of a set that failed, the ones beside linked files too.
+void RemoveTemporaries(const std::filesystem::path& folder, const std::vector<OutputFile>& files) {
+  std::error_code ignored;
+  for (const auto& file : files)
+    std::filesystem::remove(TemporaryOf(Through(folder / file.name_)), ignored);
+  RemoveLeftovers(folder);
 }
 
 }  // namespace
@@ -90,22 +114,23 @@ bool WriteLibrarySet(const std::filesystem::path& folder, const std::vector<Outp
   }
   RemoveLeftovers(folder);
   for (const auto& file : files) {
-    if (!WriteSynced(TemporaryOf(folder / file.name_), file.bytes_, error)) {
-      RemoveLeftovers(folder);
+    if (!WriteSynced(TemporaryOf(Through(folder / file.name_)), file.bytes_, error)) {
+      RemoveTemporaries(folder, files);
       return false;
     }
     cycle.files_.push_back({file.name_, file.bytes_.size(), library::Crc32(file.bytes_)});
   }
   const std::string cycle_name(library::kDataCycleFileName);
   if (!SyncFolder(folder, error)) {
-    RemoveLeftovers(folder);
+    RemoveTemporaries(folder, files);
     return false;
   }
   for (const auto& file : files) {
     if (!Rename(folder, file.name_, error)) return false;
   }
   if (!SyncFolder(folder, error)) return false;
-  return WriteSynced(TemporaryOf(folder / cycle_name), library::EncodeDataCycle(cycle), error) &&
+  return WriteSynced(TemporaryOf(Through(folder / cycle_name)), library::EncodeDataCycle(cycle),
+                     error) &&
          Rename(folder, cycle_name, error) && SyncFolder(folder, error);
 }
 

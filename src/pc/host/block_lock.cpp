@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "pc/host/host_file.h"
+
 namespace pc::host {
 
 namespace {
@@ -24,6 +26,21 @@ std::string LockPath(const std::string& block_path) {
   return block_path + ".lock";
 }
 
+bool SameFile(int fd, const std::string& path) {
+  struct stat held {
+  }, named{};
+  return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// A device or a pipe is opened without waiting for the other end, and only
+// to be locked: nothing is read or written through this descriptor.
+int OpenSpecial(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  return fd;
+}
+
 // The descriptor the program before in the chain handed on, if it holds
 // this very lock file.
 int Inherited(const std::string& lock_path) {
@@ -32,11 +49,7 @@ int Inherited(const std::string& lock_path) {
   char* end = nullptr;
   long fd = std::strtol(text, &end, 10);
   if (*end != '\0' || fd < 0 || fd > INT_MAX) return -1;
-  struct stat held {
-  }, named{};
-  if (::fstat(static_cast<int>(fd), &held) != 0 || ::stat(lock_path.c_str(), &named) != 0 ||
-      held.st_dev != named.st_dev || held.st_ino != named.st_ino)
-    return -1;
+  if (!SameFile(static_cast<int>(fd), lock_path)) return -1;
   // On the description the lock was taken with, this succeeds at once.
   if (::flock(static_cast<int>(fd), LOCK_EX | LOCK_NB) != 0) return -1;
   ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
@@ -65,33 +78,48 @@ void Publish(int fd) { ::setenv(BlockLock::kInheritVariable, std::to_string(fd).
 std::unique_ptr<BlockLock> BlockLock::Take(const std::string& block_path,
                                            const std::string& program,
                                            std::chrono::milliseconds wait, std::string& error) {
-  std::string lock_path = LockPath(block_path);
+  const std::string target = ThroughLinks(block_path);
+  const bool own = !SpecialFileKind(target).empty();
+  const std::string lock_path = own ? target : LockPath(block_path);
   if (int fd = Inherited(lock_path); fd >= 0) {
-    // After execv the process is the same; a module run as a child leaves
-    // the worksheet named as the owner.
-    if (Owner(fd).starts_with("process " + std::to_string(::getpid()) + " "))
-      NameOwner(fd, program);
+    // After execv the process is the same, and so is the chain's end; a
+    // module run as a child leaves the worksheet named as the owner, and the
+    // file to it.
+    bool same_process = own || Owner(fd).starts_with("process " + std::to_string(::getpid()) + " ");
+    if (same_process && !own) NameOwner(fd, program);
     Publish(fd);
-    return std::unique_ptr<BlockLock>(new BlockLock(fd));
+    return std::unique_ptr<BlockLock>(new BlockLock(fd, same_process && !own ? lock_path : ""));
   }
-  int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
-  if (fd < 0) return std::unique_ptr<BlockLock>(new BlockLock(-1));
   auto give_up = std::chrono::steady_clock::now() + wait;
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= give_up) {
-      error = block_path + " is in use by " + Owner(fd);
-      ::close(fd);
-      return nullptr;
+  for (;;) {
+    int fd = own ? OpenSpecial(lock_path)
+                 : ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return std::unique_ptr<BlockLock>(new BlockLock(-1, ""));
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= give_up) {
+        error = block_path + " is in use by " + (own ? "another program" : Owner(fd));
+        ::close(fd);
+        return nullptr;
+      }
+      std::this_thread::sleep_for(kRetryInterval);
     }
-    std::this_thread::sleep_for(kRetryInterval);
+    // The owner before may have removed the file as it let go: a lock on a
+    // file no longer at the path keeps nobody out.
+    if (!SameFile(fd, lock_path)) {
+      ::close(fd);
+      continue;
+    }
+    if (!own) NameOwner(fd, program);
+    Publish(fd);
+    return std::unique_ptr<BlockLock>(new BlockLock(fd, own ? "" : lock_path));
   }
-  NameOwner(fd, program);
-  Publish(fd);
-  return std::unique_ptr<BlockLock>(new BlockLock(fd));
 }
 
 BlockLock::~BlockLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  // Removed while still held, so that no one locks it in between.
+  if (!removes_.empty() && SameFile(fd_, removes_)) ::unlink(removes_.c_str());
+  ::close(fd_);
 }
 
 void BlockLock::HandOnAtExec() {

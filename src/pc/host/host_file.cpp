@@ -77,6 +77,20 @@ std::string HostFile::Read(size_t count) {
   return out;
 }
 
+std::string HostFile::ReadToEnd() {
+  constexpr size_t kChunk = 65536;
+  std::string out;
+  char buffer[kChunk];
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  position_ += out.size();
+  return out;
+}
+
 bool HostFile::Write(std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -136,7 +150,17 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   int err = 0;
   std::optional<HostFile> file = HostFile::Open(path, HostFile::Mode::kRead, err);
   if (!file) return std::nullopt;
-  return file->Read(static_cast<size_t>(file->Size()));
+  if (SpecialFileKind(path).empty()) return file->Read(static_cast<size_t>(file->Size()));
+  return file->ReadToEnd();
+}
+
+std::string SpecialFileKind(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return "";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  if (S_ISFIFO(st.st_mode)) return "a named pipe";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  return "";
 }
 
 }  // namespace pc::host

@@ -3,13 +3,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "pc/host/host_file.h"
 #include "print_stream/job_framing.h"
@@ -76,16 +80,22 @@ class DeviceTarget : public PathTarget {
   }
 };
 
-// A file that keeps every print: each job is collected and appended whole at
-// its end (the form feed that ends its page, or the program's end), so that
-// a program killed or stopped while printing leaves no cut job to spoil the
-// prints after it. A job the disk will not take is taken back out of the file.
+// A file that keeps every print: each job is collected and appended at its
+// end (the form feed that ends its page, or the program's end), so that a
+// program stopped while printing leaves no cut job to spoil the prints after
+// it. A job costs what the job is: it goes onto the end of the file in
+// place. Before it, the file's length is noted beside it ("FILE.printing"),
+// and the note goes once the job is on the disk; a note found at the next
+// start is a job a kill cut, and the file is cut back to the noted length. A
+// job the disk will not take is taken back out at once. Programs printing to
+// one file at a time take turns (flock) for a job.
 class FileTarget : public PathTarget {
  public:
   explicit FileTarget(std::string path) : PathTarget(std::move(path), O_CREAT | O_APPEND) {}
   ~FileTarget() override { FileTarget::Close(); }
+  bool Ready() override { return Open(); }
   bool Send(uint8_t byte) override {
-    if (!OpenIfNeeded()) return false;
+    if (!Open()) return false;
     job_.push_back(static_cast<char>(byte));
     if (framing_.Feed(byte) == ByteRole::kFormFeed) return WriteJob();
     return true;
@@ -93,33 +103,72 @@ class FileTarget : public PathTarget {
   // The program's end ends the job, but one cut inside a command would
   // garble every print after it: that one is dropped.
   void Close() override {
-    if (!job_.empty() && !framing_.InsideCommand() && OpenIfNeeded()) WriteJob();
+    if (!job_.empty() && !framing_.InsideCommand() && Open()) WriteJob();
     job_.clear();
     framing_ = JobFraming();
   }
+  std::string TakeComplaint() override { return std::exchange(complaint_, ""); }
 
  private:
+  std::string NotePath() const { return path() + ".printing"; }
+  bool Open() {
+    if (fd_ >= 0) return true;
+    if (!OpenIfNeeded()) {
+      complaint_ = std::strerror(errno);
+      return false;
+    }
+    if (IsRegular()) {
+      ::flock(fd_, LOCK_EX);
+      TakeBackCutJob();
+      ::flock(fd_, LOCK_UN);
+    }
+    return true;
+  }
+  bool IsRegular() const {
+    struct stat st {};
+    return ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+  }
+  off_t Length() const {
+    struct stat st {};
+    return ::fstat(fd_, &st) == 0 ? st.st_size : 0;
+  }
+  void TakeBackCutJob() {
+    std::optional<std::string> note = ReadWholeFile(NotePath());
+    if (!note) return;
+    char* end = nullptr;
+    long long length = std::strtoll(note->c_str(), &end, 10);
+    if (end != note->c_str() && length >= 0 && length < Length()) {
+      (void)::ftruncate(fd_, static_cast<off_t>(length));
+      ::fsync(fd_);
+    }
+    RemoveFile(NotePath());
+  }
   bool WriteJob() {
     std::string job = std::move(job_);
     job_.clear();
-    struct stat before {};
-    bool known = ::fstat(fd_, &before) == 0;
-    if (known && S_ISREG(before.st_mode)) return AppendWhole(job);
-    bool written = WriteAll(fd_, job);
-    if (!written && known) (void)::ftruncate(fd_, before.st_size);
-    return written;
-  }
-  // The kernel may stop a write part of the way when the program is killed,
-  // which would leave a cut job after all; a file put in place by a rename
-  // is either the old one or the old one with the whole job.
-  bool AppendWhole(const std::string& job) {
-    std::optional<std::string> bytes = ReadWholeFile(path());
-    bool written = bytes && WriteFileAtomically(path(), *bytes + job);
-    CloseFile();  // the name is the new file's now
+    if (!IsRegular()) {
+      if (WriteAll(fd_, job)) return true;
+      complaint_ = std::strerror(errno);
+      return false;
+    }
+    ::flock(fd_, LOCK_EX);
+    TakeBackCutJob();  // a job of another program, killed while we waited
+    const off_t length = Length();
+    // Without the note (a full disk refuses it too) the job still goes.
+    bool noted = WriteFileAtomically(NotePath(), std::to_string(length));
+    bool written = WriteAll(fd_, job) && ::fsync(fd_) == 0;
+    if (!written) {
+      complaint_ = std::strerror(errno);
+      (void)::ftruncate(fd_, length);
+      ::fsync(fd_);
+    }
+    if (noted) RemoveFile(NotePath());
+    ::flock(fd_, LOCK_UN);
     return written;
   }
   JobFraming framing_;
   std::string job_;
+  std::string complaint_;
 };
 
 // A command such as "lp -o raw" that takes the bytes on its standard input.

@@ -186,6 +186,11 @@ class TerminalDisplay final : public Display, public KeySource {
   // A changed picture held back until its interval has passed.
   bool picture_behind_ = false;
   bool image_shown_ = false;
+  // The image as last sent, while it is shown.
+  std::string image_sent_;
+  // The picture's state as last seen, and since when it has stayed so.
+  std::optional<uint64_t> settling_changes_;
+  std::chrono::steady_clock::time_point settling_since_;
 };
 
 TerminalDisplay::TerminalDisplay(SCREEN* screen, std::unique_ptr<TerminalRestore> restore,
@@ -313,7 +318,7 @@ std::optional<int64_t> TerminalDisplay::MicrosToOwnChange() const {
   else if (shot_note_shown_)
     due = micros_to(shot_note_until_);
   if (picture_behind_) {
-    int64_t picture = micros_to(picture_time_ + kPictureInterval);
+    int64_t picture = micros_to(std::max(picture_time_, settling_since_) + kPictureInterval);
     due = due ? std::min(*due, picture) : picture;
   }
   return due;
@@ -395,7 +400,14 @@ void TerminalDisplay::ShowImage(const ScreenView& video) {
   auto now = std::chrono::steady_clock::now();
   uint64_t changes = video.graphics().Changes();
   if (image_shown_ && picture_changes_ == changes) return;
-  if (image_shown_ && now - picture_time_ < kPictureInterval) {
+  // A picture still being drawn is not sent: only one that has stayed as it
+  // is for an interval, so a redraw of the same chart sends nothing.
+  if (changes != settling_changes_) {
+    settling_changes_ = changes;
+    settling_since_ = now;
+  }
+  if (now - settling_since_ < kPictureInterval ||
+      (image_shown_ && now - picture_time_ < kPictureInterval)) {
     picture_behind_ = true;
     return;
   }
@@ -403,15 +415,20 @@ void TerminalDisplay::ShowImage(const ScreenView& video) {
   std::string out =
       "\x1b"
       "7\x1b[1;1H";
+  std::string image =
+      PictureImage(RenderScreen(video), pictures_, kColumns, kRows, cell.first, cell.second);
+  picture_changes_ = changes;
+  picture_time_ = now;
+  // Drawn again the same (R on the chart): the terminal shows it already.
+  if (image_shown_ && image == image_sent_) return;
   if (pictures_ == PictureMode::kKitty) out += KittyDeleteImages();
-  out += PictureImage(RenderScreen(video), pictures_, kColumns, kRows, cell.first, cell.second);
+  out += image;
   out +=
       "\x1b"
       "8";
   fwrite(out.data(), 1, out.size(), stdout);
   fflush(stdout);
-  picture_changes_ = changes;
-  picture_time_ = now;
+  image_sent_ = std::move(image);
   image_shown_ = true;
 }
 

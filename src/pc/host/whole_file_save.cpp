@@ -30,21 +30,6 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A symbolic link is saved through: the file it names gets the new bytes,
-// and the link stays a link.
-std::string ThroughLinks(std::string path) {
-  for (int i = 0; i < kLongestLinkChain; ++i) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string target(static_cast<size_t>(st.st_size) + 256, '\0');
-    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0) return path;
-    target.resize(static_cast<size_t>(n));
-    path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
-  }
-  return path;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -57,10 +42,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // A named pipe, a terminal or a printer device takes the bytes as they
-// come; replacing it with a plain file would lose the next reader.
+// come; replacing it with a plain file would lose the next reader. A pipe
+// that nobody reads is not waited for: the open fails with ENXIO.
 bool WriteIntoSpecialFile(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
+  // Once open, a slow reader is waited for.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   bool ok = WriteAll(fd, bytes);
   int cause = errno;
   if (::close(fd) != 0 && ok) return false;
@@ -108,6 +96,22 @@ bool SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string ThroughLinks(std::string path) {
+  for (int i = 0; i < kLongestLinkChain; ++i) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<size_t>(st.st_size) + 256, '\0');
+    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0) return path;
+    target.resize(static_cast<size_t>(n));
+    size_t slash = path.rfind('/');
+    if (target.front() != '/' && slash != std::string::npos)
+      target = path.substr(0, slash + 1) + target;
+    path = target;
+  }
+  return path;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   std::string target = ThroughLinks(path);

@@ -11,6 +11,13 @@ namespace {
 constexpr char kLaserOption[] = "100";
 constexpr int kLpt1 = 1;
 constexpr char kFormFeed[] = "\f";
+// The target's own words (a full disk, a command's complaint) where it has
+// them.
+void RefuseNotReady(pc::Machine& machine, Screen& screen) {
+  std::string why = machine.printer().TakeComplaint();
+  screen.RefusePrint("The printer is not ready" + (why.empty() ? "" : ": " + why));
+}
+
 }  // namespace
 
 void PrintGraphicScreen(pc::Machine& machine, const common::WorksheetState& ws, Screen& screen,
@@ -24,7 +31,7 @@ void PrintGraphicScreen(pc::Machine& machine, const common::WorksheetState& ws, 
   DumpScreen(machine, common::PrinterIs(ws, PrinterType::kLaser) ? kLaserOption : "", printer,
              static_cast<int>(dithering));
   if (printer == -1) {
-    screen.Beep();
+    RefuseNotReady(machine, screen);
     return;
   }
   int sent = 0;
@@ -32,7 +39,7 @@ void PrintGraphicScreen(pc::Machine& machine, const common::WorksheetState& ws, 
   common::PrintString(machine, printer, kFormFeed, sent, status);
   // A page that did not come out is a failed print too.
   if (status != 0) {
-    screen.Beep();
+    RefuseNotReady(machine, screen);
     return;
   }
   if (common::PrinterIs(ws, PrinterType::kDotMatrix)) ResetPrinter(machine, printer, status);

@@ -93,9 +93,13 @@ void SelectionScreen::SelectionCommand(char key) {
   }
 }
 
-// Whatever the airway planner did, the list shows its route again.
+// Whatever the airway planner did, the list shows its route again: on the
+// page it was on, unless a new plan ends before that page, which would look
+// like a plan that failed.
 void SelectionScreen::RunAirwayForm(int AirwayKind) {
-  airways_.RunAirwayForm(AirwayKind);
+  if (airways_.RunAirwayForm(AirwayKind) == AirwayOutcome::kPlanned &&
+      state_.ListTop >= context_.plan().PlanCount)
+    state_.ListTop = 0;
   RedrawSelectionScreen();
 }
 

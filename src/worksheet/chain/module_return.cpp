@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/basic_format.h"
+#include "planner/distance.h"
 #include "worksheet/chain/route_set_file.h"
 
 namespace worksheet {
@@ -18,6 +19,19 @@ int Whole(float value) { return static_cast<int>(common::RoundHalfEven(value)); 
 
 std::string Plural(int n, const std::string& word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+// The planner's first window reaches out to this many spacings; a
+// destination nearer than that needs no waypoint at all.
+constexpr float kFirstWindowReach = 1.5f;
+
+// An automatic plan with no point at all between ends farther apart than the
+// first window reaches: the planner found nothing to go on with.
+bool NothingInReach(const common::WorksheetState& ws, const RouteRows& rows, int dep, int dest) {
+  if (!(ws.VorSpacing > 0)) return false;
+  common::WorksheetState::Position from = rows.Position(dep), to = rows.Position(dest);
+  float direct = planner::GreatCircleDistance(from[1], from[0], to[1], to[0]);
+  return direct > kFirstWindowReach * ws.VorSpacing;
 }
 
 ModuleResult TakeRoute(common::WorksheetState& ws, RouteRows& rows,
@@ -46,6 +60,12 @@ ModuleResult TakeRoute(common::WorksheetState& ws, RouteRows& rows,
       points.push_back(*row);
     else
       ++unknown;
+  }
+  if (points.empty() && unknown == 0 && NothingInReach(ws, rows, dep, dest)) {
+    result.message = "No waypoint in reach of the departure at " +
+                     std::to_string(Whole(ws.VorSpacing)) + " nm spacing: choose a larger spacing";
+    result.trouble = result.failed = true;
+    return result;
   }
   int fitted = rows.ReplaceBetween(points);
   result.message = "Route: " + Plural(fitted, "point") + " between departure and destination";

@@ -19,6 +19,7 @@ struct ModuleResult {
   ModuleReturn kind = ModuleReturn::kNothing;
   std::string message;   // for the message line; empty when all went in
   bool trouble = false;  // the message tells of something left out or not taken
+  bool failed = false;   // nothing could be planned; the message says why
 };
 
 // Looks at what the last module left in the block and takes it in. A route is

@@ -18,6 +18,7 @@
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/route_file_rows.h"
 #include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/route_io/winds_aloft.h"
 #include "worksheet/rows/point_search.h"
 #include "worksheet/rows/route_reverse.h"
 #include "worksheet/run/worksheet_options.h"
@@ -182,6 +183,7 @@ CommandOutcome Plan(WorksheetRun& run) {
   std::string error;
   if (!run.RunModuleHere(ModuleRequest::kAutomaticSelection, result, error)) return Failed(error);
   if (result.kind != ModuleReturn::kRoute) return Failed("vxaws handed no route back");
+  if (result.failed) return Failed(result.message);
   CommandOutcome outcome{kDone, RowsText(run.rows()), ""};
   // The rows are the result; what went wrong alone goes to the messages.
   if (result.trouble) outcome.err = "vxrt: " + result.message + "\n";
@@ -206,6 +208,38 @@ CommandOutcome NavlogCommand(WorksheetRun& run, bool csv) {
   return {kDone, navlog::NavLogCsv(log), err};
 }
 
+std::string Lines(const std::vector<std::string>& lines, const std::string& prefix = "") {
+  std::string out;
+  for (const std::string& line : lines) out += prefix + line + "\n";
+  return out;
+}
+
+// "winds FILE": the bulletin read and kept with the route; a file refused
+// leaves the block as it was.
+CommandOutcome WindsRead(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  std::optional<uint64_t> size = files.size ? files.size(path) : std::nullopt;
+  if (size && *size > kLargestBulletinFile) return Failed(TooLargeBulletinMessage(path, *size));
+  errno = 0;
+  std::optional<std::string> text = files.read ? files.read(path) : std::nullopt;
+  if (!text)
+    return Failed("cannot read " + path + Because() + "; the log's winds stay as they were");
+  if (text->size() > kLargestBulletinFile)
+    return Failed(TooLargeBulletinMessage(path, text->size()));
+  BulletinTaken taken = TakeBulletin(run.ws(), run.details(), path, *text);
+  std::string notes = Lines(taken.notes, "vxrt: " + path + ", ");
+  if (!taken.ok) return {kFailed, "", notes + "vxrt: " + taken.message + "\n"};
+  return Saved(run, {kDone, Lines(BulletinSummary(run.ws(), run.details())), notes});
+}
+
+CommandOutcome Winds(WorksheetRun& run, const std::vector<std::string>& rest,
+                     const HostFiles& files) {
+  if (rest.empty()) return {kDone, Lines(BulletinSummary(run.ws(), run.details())), ""};
+  if (rest.size() != 1) return Bad("winds takes one file, --off, or nothing");
+  if (rest.front() != "--off") return WindsRead(run, rest.front(), files);
+  StoreBulletin(run.ws(), std::nullopt);
+  return Saved(run, {kDone, "The log takes the route's wind again\n", ""});
+}
+
 CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFiles& files) {
   if (run.rows().Count() == 0) return Failed("no rows to export");
   if (!files.write) return Failed("cannot write files from here");
@@ -213,7 +247,11 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
   if (!format) return Failed(routefiles::UnknownFormatMessage(path));
   std::string text = RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows());
   errno = 0;
-  if (!files.write(path, text)) return Failed("cannot write " + path + Because());
+  if (!files.write(path, text)) {
+    // A named pipe without a reader.
+    if (errno == ENXIO) return Failed("nobody is reading " + path);
+    return Failed("cannot write " + path + Because());
+  }
   int count = run.rows().Count();
   return {kDone, path + ": " + std::to_string(count) + (count == 1 ? " point" : " points") + "\n",
           ""};
@@ -300,6 +338,7 @@ CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& argum
     if (rest.size() != 1) return Bad("brief needs one file name");
     return Brief(run, rest.front(), files);
   }
+  if (command == "WINDS") return Winds(run, rest, files);
   if (command == "EXPORT" || command == "IMPORT") {
     if (rest.size() != 1) return Bad(arguments.front() + " needs one file name");
     return command == "EXPORT" ? Export(run, rest.front(), files)
@@ -323,12 +362,17 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
   return outcome;
 }
 
+std::optional<std::string> ImportedFile(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 2 || common::Upper(arguments.front()) != "IMPORT") return std::nullopt;
+  return arguments.back();
+}
+
 bool CommandOnlyReads(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
   std::string command = common::Upper(arguments.front());
   return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
          command == "ROUTE-STRING" || command == "WHERE" || command == "IDENTIFIERS" ||
-         command == "BRIEF";
+         (command == "WINDS" && arguments.size() == 1) || command == "BRIEF";
 }
 
 std::string CommandHelp() {
@@ -361,6 +405,13 @@ std::string CommandHelp() {
          "                      magnetic course, headings, frequency, distances, times,\n"
          "                      clock times and fuel of each leg, the altitudes checked\n"
          "                      against the MEA and the cruising altitudes (rules)\n"
+         "  winds FILE          reads the NWS winds and temperatures aloft forecast (the\n"
+         "                      FB text bulletin, low level and high level one after the\n"
+         "                      other) and keeps it with the route: each leg takes its\n"
+         "                      wind and temperature at its midpoint and cruise altitude\n"
+         "  winds               the bulletin in use: issued, DATA BASED ON, VALID ... FOR\n"
+         "                      USE ..., its stations\n"
+         "  winds --off         back to the route's wind\n"
          "  brief FILE.pdf      the briefing to print: the route map (page 1) and the\n"
          "                      navigation log as a PDF, on the paper brief.page names\n"
          "                      in vx.ini or --set (letter, a4, a5, kneeboard: the\n"

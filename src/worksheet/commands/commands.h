@@ -35,6 +35,9 @@ CommandOutcome RunCommand(WorksheetRun& run, const std::vector<std::string>& arg
                           const HostFiles& files = {});
 
 // True for the commands that leave the block as it is (show, export).
+// The file a command reads (import's), which is read before the block's lock
+// is taken.
+std::optional<std::string> ImportedFile(const std::vector<std::string>& arguments);
 bool CommandOnlyReads(const std::vector<std::string>& arguments);
 
 // The commands for --help.

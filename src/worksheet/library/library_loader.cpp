@@ -45,6 +45,9 @@ int LoadVors(pc::Machine& machine, common::WorksheetState& ws, LibraryDetailsTab
     summary.Missing(std::string(common::kVorFile), {std::string(common::kVorFile)});
   bool have_names = ReadOwnRecords(machine, ws, kVorNameFile, vx::library::kVorNameRecordSize,
                                    lib::kVorCount, names);
+  if (!have_names)
+    summary.Missing(std::string(kVorNameFile),
+                    {std::string(kVorNameFile), ws.DataPath + std::string(kVorNameFile)});
   int count = WholeRecords(bytes, vx::library::kVorRecordSize, lib::kVorCount);
   for (int n = 1; n <= lib::kVorCount; ++n) {
     vx::library::VorRecord vor;
@@ -113,6 +116,17 @@ int LoadIntersections(pc::Machine& machine, common::WorksheetState& ws, LoadSumm
   return count;
 }
 
+// The airway files are read where a leg's airway is wanted; here they are
+// only looked for, so that a missing one is named with the others.
+void LookForAirwayFiles(pc::Machine& machine, const common::WorksheetState& ws,
+                        LoadSummary& summary) {
+  for (std::string_view name : {vx::library::kVictorIndexFileName, vx::library::kVictorDataFileName,
+                                vx::library::kJetIndexFileName, vx::library::kJetDataFileName}) {
+    std::string path = ws.DataPath + std::string(name);
+    if (!machine.dos().FileExists(path)) summary.Missing(path, {path});
+  }
+}
+
 // The regions beside the library on the data disk, where vxnav wrote them:
 // a library without the file (or the 2013 data's blank one) knows none.
 void LoadRegions(pc::Machine& machine, const common::WorksheetState& ws,
@@ -145,6 +159,7 @@ LoadSummary LoadLibrary(pc::Machine& machine, common::WorksheetState& ws,
       machine, common::UserWaypointFilePath(ws), lib::kUserWaypointCount, lib::kFirstUserWaypoint,
       ws.UserWptName.data(), ws.UserWptPos.data(), details, summary);
   summary.intersections = LoadIntersections(machine, ws, summary);
+  LookForAirwayFiles(machine, ws, summary);
   LoadRegions(machine, ws, details);
   ws.LibraryCount[1] = static_cast<float>(summary.vors);
   ws.LibraryCount[2] = static_cast<float>(summary.waypoints);

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/route_of_rows.h"
+#include "worksheet/route_io/winds_aloft.h"
 #include "worksheet/rows/worksheet_own.h"
 
 namespace worksheet {
@@ -57,16 +58,18 @@ std::string DropStaleLegSettings(common::WorksheetState& ws, const LibraryDetail
 }
 
 navlog::NavLog RouteNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                           const route::Route& route) {
+                           const route::Route& route, const navlog::LogForecast* forecast) {
   pc::DosDate today = machine.dos().Today();
   return navlog::BuildNavLog(route, NavlogSettingsOf(ws), navlog::MagneticModel::Wmm2025(),
-                             navlog::FlightDate{today.year, today.month, today.day});
+                             navlog::FlightDate{today.year, today.month, today.day}, forecast);
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
                           const LibraryDetailsTable& details, const RouteRows& rows,
                           const airway_network::AirwayNetwork& airways) {
-  return RouteNavLog(machine, ws, RouteOfRows(ws, details, rows, airways));
+  std::optional<navlog::LogForecast> forecast = LogForecastOf(ws, details);
+  return RouteNavLog(machine, ws, RouteOfRows(ws, details, rows, airways),
+                     forecast ? &*forecast : nullptr);
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,

@@ -18,18 +18,23 @@ ModuleResult WorksheetRun::Start() {
   ReloadLibrary();
   RouteRows::Snapshot before = rows_.Take();
   ModuleResult result = TakeModuleResults(machine_, ws_, rows_, details_);
-  if (result.kind == ModuleReturn::kRoute && !(rows_.Take() == before)) undo_ = std::move(before);
+  if (result.kind == ModuleReturn::kRoute && !(rows_.Take() == before))
+    history_.Remember(std::move(before));
   if (result.kind == ModuleReturn::kRoute || result.kind == ModuleReturn::kRouteSetRecall)
     SaveBlock();
   return result;
 }
 
 bool WorksheetRun::UndoRows() {
-  if (!undo_) return false;
-  RouteRows::Snapshot now = rows_.Take();
-  rows_.Restore(*undo_);
-  undo_ = std::move(now);
-  return true;
+  std::optional<RouteRows::Snapshot> then = history_.Undo(rows_.Take());
+  if (then) rows_.Restore(*then);
+  return then.has_value();
+}
+
+bool WorksheetRun::RedoRows() {
+  std::optional<RouteRows::Snapshot> then = history_.Redo(rows_.Take());
+  if (then) rows_.Restore(*then);
+  return then.has_value();
 }
 
 bool WorksheetRun::SaveBlock() { return host_.save_block ? host_.save_block() : false; }

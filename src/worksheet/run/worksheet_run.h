@@ -12,6 +12,7 @@
 #include "worksheet/library/library_loader.h"
 #include "worksheet/rows/route_rows.h"
 #include "worksheet/rows/worksheet_own.h"
+#include "worksheet/run/row_history.h"
 #include "worksheet/run/worksheet_screen.h"
 
 namespace worksheet {
@@ -51,13 +52,14 @@ class WorksheetRun {
 
   bool SaveBlock();
 
-  // One level of undo for the route rows: after a change, remember the rows
-  // as they were before it (the start does so for a route a module hands
-  // back). UndoRows puts them back and keeps those it replaced, so that a
-  // second one redoes.
-  void RememberRows(RouteRows::Snapshot before) { undo_ = std::move(before); }
-  bool CanUndoRows() const { return undo_.has_value(); }
+  // Undo and redo for the route rows: after a change, remember the rows as
+  // they were before it (the start does so for a route a module hands
+  // back). UndoRows steps back one change, RedoRows forward again; false
+  // when there is no step to take.
+  void RememberRows(RouteRows::Snapshot before) { history_.Remember(std::move(before)); }
+  bool CanUndoRows() const { return history_.CanUndo(); }
   bool UndoRows();
+  bool RedoRows();
   // After DataPath or the user waypoint file changed.
   void ReloadLibrary();
 
@@ -83,7 +85,7 @@ class WorksheetRun {
   common::LibraryCycle cycle_;
   std::string cycle_text_;
   WorksheetScreen screen_;
-  std::optional<RouteRows::Snapshot> undo_;
+  RowHistory history_;
 };
 
 }  // namespace worksheet

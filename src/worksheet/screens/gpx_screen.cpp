@@ -38,7 +38,8 @@ GpxScreenResult Export(WorksheetRun& run) {
   pc::Dos& dos = run.machine().dos();
   if (dos.FileExists(*name) && !Confirmed(run.screen(), "Replace " + *name + " (Y/N)? ")) return {};
   std::string text = RouteFileText(*format, run.machine(), run.ws(), run.details(), run.rows());
-  if (!common::WriteFileWhole(dos, *name, text)) return {"Cannot write " + *name, true};
+  if (std::optional<std::string> why = common::WriteFileWholeWhyNot(dos, *name, text))
+    return {"Cannot write " + *name + (why->empty() ? "" : ": " + *why), true};
   return {"Route written to " + *name + ": " + std::to_string(run.rows().Count()) + " points"};
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/basic_format.h"
+#include "common/key_help.h"
 #include "common/machine_routines.h"
 #include "common/printer_type.h"
 #include "common/text.h"
@@ -12,6 +13,7 @@
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/brief_route.h"
 #include "worksheet/route_io/navlog_route.h"
+#include "worksheet/route_io/winds_aloft.h"
 #include "worksheet/screens/gpx_screen.h"
 
 namespace worksheet {
@@ -30,8 +32,8 @@ constexpr char kFormFeed = '\f';
 
 const char kTitle[] = "NAVIGATION LOG";
 const char kKeys[] =
-    "T TAS  W Wind  L Leg wind  F Burn/h  O On board  R Reserve  D Date  P Print  Esc";
-const char kMoreKeys[] = "A Altitude  H Leg altitude  V VFR/IFR  C Departure  B PDF";
+    "T TAS  W Wind  L Leg  B Aloft  F Burn  O Fuel  R Reserve  D Date  P Print  Esc";
+const char kMoreKeys[] = "A Altitude  H Leg altitude  V VFR/IFR  C Departure  K PDF";
 constexpr size_t kLongestFileName = 60;
 
 struct SettingKey {
@@ -53,6 +55,31 @@ constexpr SettingKey kSettingKeys[] = {
     {"R", "reserve", "Reserve to keep, minutes: ", 3},
     {"D", "date", "Date of the flight, YYYY-MM-DD (empty: today): ", 10},
 };
+
+common::HelpPage NavlogHelp() {
+  return {"NAVIGATION LOG HELP",
+          {{"Up, Down", "the leg before, the leg after"},
+           {"PgUp, PgDn", "the legs a page before, after"},
+           {"Home, End", "the first leg, the last"},
+           {"T", "true airspeed, knots"},
+           {"W", "the wind for the route, as 270/25"},
+           {"L", "a wind of the cursor leg's own"},
+           {"A", "the cruise altitude, feet or FL085"},
+           {"H", "an altitude of the cursor leg's own"},
+           {"V", "VFR or IFR cruising altitudes"},
+           {"C", "the departure time UTC"},
+           {"B", "a winds aloft bulletin file (empty: none)"},
+           {"F", "fuel burn an hour"},
+           {"O", "fuel on board"},
+           {"R", "the reserve to keep, minutes"},
+           {"D", "the date of the flight (the magnetic variation is for that day)"},
+           {"P", "print the log"},
+           {"K", "the briefing PDF (route map and log) to a file"},
+           {"F1, ?", "this help"},
+           {"Esc, Alt-Q", "back to the route"}},
+          {},
+          "Any key goes back to the log"};
+}
 
 // The value to start the entry with: "" where the setting takes its
 // default from elsewhere.
@@ -81,6 +108,43 @@ void NavlogScreen::Rebuild() {
   log_ = RowsNavLog(run_.machine(), run_.ws(), run_.details(), run_.rows(), airways_);
 }
 
+// A: a winds aloft bulletin read by its DOS name, or none (an empty entry)
+// for the route's wind again.
+void NavlogScreen::ReadWindsAloft() {
+  std::optional<StoredBulletin> stored = StoredBulletinOf(run_.ws());
+  std::optional<std::string> typed =
+      run_.screen().ReadLine("Winds aloft file (empty: none): ", kLongestFileName, true,
+                             stored ? stored->file_name : "", WorksheetScreen::Initial::kReplace);
+  if (!typed) return;
+  std::string name = common::Trimmed(*typed);
+  if (name.empty()) {
+    if (stored) message_ = "No winds aloft: the route's wind for every leg without its own";
+    StoreBulletin(run_.ws(), std::nullopt);
+    Rebuild();
+    return;
+  }
+  pc::Dos& dos = run_.machine().dos();
+  int error = 0;
+  std::optional<pc::DosFile> file;
+  if (dos.FileExists(name)) file = dos.Open(name, pc::Dos::OpenMode::kRead, error);
+  if (!file) return Refuse("Cannot read " + name + ": the winds stay as they were");
+  if (file->Size() > kLargestBulletinFile)
+    return Refuse(TooLargeBulletinMessage(name, file->Size()));
+  std::string text = file->Read(static_cast<size_t>(file->Size()));
+  file.reset();
+  BulletinTaken taken = TakeBulletin(run_.ws(), run_.details(), name, text);
+  if (!taken.ok) return Refuse(taken.message);
+  auto count = [](size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  message_ = name + " read: " + count(taken.stations_placed, "station", "stations") + " placed";
+  if (taken.stations_not_placed > 0)
+    message_ += ", " + std::to_string(taken.stations_not_placed) + " not in the library";
+  if (taken.lines_left_out > 0)
+    message_ += ", " + count(taken.lines_left_out, "line", "lines") + " left out";
+  Rebuild();
+}
+
 void NavlogScreen::Refuse(const std::string& why) {
   message_ = why;
   run_.screen().Beep();
@@ -96,7 +160,15 @@ void NavlogScreen::Draw() {
 
   screen.Begin(kTitle);
   screen.PrintAt(kSettingsRow, 1, navlog::NavLogSettingsLine(log_));
-  screen.PrintAt(kCruiseRow, 1, navlog::NavLogCruiseLine(log_));
+  // The winds aloft forecast's period beside the cruise, where the notes
+  // below keep their rows for the fuel and the warnings.
+  std::string cruise = navlog::NavLogCruiseLine(log_);
+  if (log_.forecast) {
+    const std::string& validity = log_.forecast->validity;
+    size_t valid = validity.find("VALID");
+    cruise += "  FB " + (valid == std::string::npos ? validity : validity.substr(valid));
+  }
+  screen.PrintAt(kCruiseRow, 1, common::UsingText(cruise, WorksheetScreen::kWidth));
   std::vector<std::string> heading = navlog::NavLogHeadingLines();
   for (size_t i = 0; i < heading.size(); ++i)
     screen.PrintAt(kHeadingRow + static_cast<int>(i), 1, heading[i]);
@@ -195,7 +267,8 @@ void NavlogScreen::Print() {
     int sent = 0, status = 0;
     common::PrintString(run_.machine(), kPrinter, text, sent, status);
     if (status != 0) {
-      Refuse("The printer is not ready: nothing more was printed");
+      std::string why = run_.machine().printer().TakeComplaint();
+      Refuse("The printer is not ready: " + (why.empty() ? "nothing more was printed" : why));
       return;
     }
   }
@@ -211,7 +284,7 @@ void NavlogScreen::WriteBriefing() {
   // The dialog goes through the stand-in's drives; the shell command takes
   // the host's paths.
   if (name.find('/') != std::string::npos)
-    return Refuse("B takes DOS names (D:\\BRIEF.PDF); a host path: vxrt brief PATH");
+    return Refuse("K takes DOS names (D:\\BRIEF.PDF); a host path: vxrt brief PATH");
   if (!common::Upper(name).ends_with(".PDF")) return Refuse("A briefing is a .PDF file: " + name);
   pc::Dos& dos = run_.machine().dos();
   if (dos.FileExists(name) && !Confirmed(run_.screen(), "Replace " + name + " (Y/N)? ")) return;
@@ -221,8 +294,8 @@ void NavlogScreen::WriteBriefing() {
                         run_.brief_page()},
                        why);
   if (!pdf) return Refuse("Cannot make the briefing: " + why);
-  if (!common::WriteFileWhole(dos, name, *pdf, why))
-    return Refuse("Cannot write " + name + ": " + why);
+  if (std::optional<std::string> not_written = common::WriteFileWholeWhyNot(dos, name, *pdf))
+    return Refuse("Cannot write " + name + (not_written->empty() ? "" : ": " + *not_written));
   message_ = "Briefing written to " + name;
 }
 
@@ -247,10 +320,14 @@ void NavlogScreen::Run() {
       cursor_ = static_cast<int>(log_.legs.size());
     else if (key == "P")
       Print();
-    else if (key == "B")
+    else if (key == "K")
       WriteBriefing();
     else if (key == "V")
       ToggleRules();
+    else if (key == "B")
+      ReadWindsAloft();
+    else if (key == ExtendedKey(pc::key::kF1) || key == "?")
+      common::ShowHelpPage(run_.machine(), run_.ws(), NavlogHelp());
     else if (!ChangeSetting(key))
       run_.screen().Beep();
   }

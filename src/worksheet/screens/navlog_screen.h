@@ -27,6 +27,7 @@ class NavlogScreen {
   void Print();
   // The route map and the log as a PDF, to a DOS name the pilot types.
   void WriteBriefing();
+  void ReadWindsAloft();
   void Refuse(const std::string& why);
 
   WorksheetRun& run_;

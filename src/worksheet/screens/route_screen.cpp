@@ -24,14 +24,15 @@ constexpr int kEditKeysRow = 23;
 constexpr size_t kLongestEntry = 200;
 
 const char kTitle[] = "ROUTE WORKSHEET";
+constexpr int kLongitudeWidth = 10;
 
 std::string Line(const std::string& number, const std::string& mark, const std::string& name,
                  const std::string& lat, const std::string& lon, const std::string& city,
                  const std::string& state, const std::string& library) {
   using common::UsingText;
   return number + " " + UsingText(mark, 3) + " " + UsingText(name, 14) + " " + UsingText(lat, 9) +
-         " " + UsingText(lon, 10) + " " + UsingText(city, 20) + " " + UsingText(state, 2) + "  " +
-         library;
+         " " + UsingText(lon, kLongitudeWidth) + " " + UsingText(city, 20) + " " +
+         UsingText(state, 2) + "  " + library;
 }
 
 }  // namespace
@@ -45,9 +46,12 @@ std::string RouteScreen::RowLine(int r) const {
   RowContent row = rows.Row(r);
   std::string mark = r == rows.Departure() ? "DEP" : r == rows.Destination() ? "DST" : "";
   int number = static_cast<int>(common::RoundHalfEven(row.navaid));
+  // Longitudes under 100 degrees line up with the others on their right.
+  std::string lon = common::LongitudeWithHemisphere(row.text[column::kLongitude]);
+  if (!lon.empty() && lon.size() < static_cast<size_t>(kLongitudeWidth))
+    lon.insert(0, static_cast<size_t>(kLongitudeWidth) - lon.size(), ' ');
   return Line(common::UsingWhole(r, 2), mark, row.text[column::kName],
-              common::LatitudeWithHemisphere(row.text[column::kLatitude]),
-              common::LongitudeWithHemisphere(row.text[column::kLongitude]),
+              common::LatitudeWithHemisphere(row.text[column::kLatitude]), lon,
               row.text[column::kCity], row.text[column::kState],
               number ? common::UsingWhole(number, 4) : "");
 }
@@ -83,7 +87,7 @@ void RouteScreen::Draw() {
   if (rows.Count() > 0) {
     std::string marks = "Departure row " + std::to_string(rows.Departure()) + ", destination row " +
                         std::to_string(rows.Destination()) + ", " + std::to_string(rows.Count()) +
-                        " rows";
+                        (rows.Count() == 1 ? " row" : " rows");
     if (top_ > 1 || top_ + kListRows <= rows.Count()) marks += " (PgUp/PgDn for more)";
     screen.PrintAt(kMarksRow, 1, marks);
   }

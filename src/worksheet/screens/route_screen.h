@@ -37,6 +37,8 @@ class RouteScreen {
   bool MarkRow(const std::string& key);
   bool Reverse(const std::string& key);
   bool Undo(const std::string& key);
+  bool Redo(const std::string& key);
+  bool ClearRoute(const std::string& key);
   bool Help(const std::string& key);
   bool StartModule(const std::string& key);
   bool Navlog(const std::string& key);

@@ -34,17 +34,17 @@ const std::vector<RouteScreen::Key>& RouteScreen::Keys() {
        &RouteScreen::MoveCursor},
       {{"A"},
        kEditKeys,
-       "A Add",
+       "A/Ins Add",
        {"A", "add a point after the cursor row"},
        &RouteScreen::AddAfter},
       {{ExtendedKey(pc::key::kInsert)},
        kEditKeys,
-       "Ins Insert",
+       "",
        {"Ins", "add a point in front of the cursor row"},
        &RouteScreen::InsertBefore},
       {{ExtendedKey(pc::key::kDelete), "D"},
        kEditKeys,
-       "Del/D Delete",
+       "Del/D Del",
        {"Del, D", "delete the cursor row"},
        &RouteScreen::DeleteRow},
       {{ExtendedKey(kF7), ExtendedKey(kF8)},
@@ -59,14 +59,20 @@ const std::vector<RouteScreen::Key>& RouteScreen::Keys() {
        &RouteScreen::MarkRow},
       {{"R"},
        kEditKeys,
-       "R Reverse",
+       "R Rev",
        {"R", "reverse the route: the destination becomes the departure"},
        &RouteScreen::Reverse},
       {{"U"},
        kEditKeys,
-       "U Undo",
-       {"U", "undo the last change of the rows (U again redoes it)"},
+       "U/Y Undo/Redo",
+       {"U", "undo the last change of the rows, and the one before (50 steps)"},
        &RouteScreen::Undo},
+      {{"Y"}, kEditKeys, "", {"Y", "redo: make the change U undid again"}, &RouteScreen::Redo},
+      {{"X"},
+       kEditKeys,
+       "X Clear",
+       {"X", "clear the whole route (it asks first; U brings it back)"},
+       &RouteScreen::ClearRoute},
       {{ExtendedKey(pc::key::kF1), "H", "?"},
        kModuleKeys,
        "F1 Help",
@@ -210,9 +216,28 @@ bool RouteScreen::Reverse(const std::string&) {
 
 bool RouteScreen::Undo(const std::string&) {
   if (run_.UndoRows())
-    message_ = "The last change of the rows is undone (U again redoes it)";
+    message_ = "A change of the rows is undone (Y makes it again)";
   else
     Refuse("Nothing to undo");
+  return false;
+}
+
+bool RouteScreen::Redo(const std::string&) {
+  if (run_.RedoRows())
+    message_ = "The change is made again (U undoes it)";
+  else
+    Refuse("Nothing to redo");
+  return false;
+}
+
+bool RouteScreen::ClearRoute(const std::string&) {
+  if (!HaveRow() || !AskYesNo("Clear the whole route (Y/N)?")) return false;
+  RouteRows& rows = run_.rows();
+  RouteRows::Snapshot before = rows.Take();
+  rows.Clear();
+  run_.RememberRows(std::move(before));
+  cursor_ = 1;
+  message_ = "The route is cleared (U brings it back)";
   return false;
 }
 

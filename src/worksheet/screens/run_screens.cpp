@@ -20,7 +20,8 @@ int WorksheetRun::RunScreens() {
                   : message + "; " + dropped;
   if (!cycle_.whole) message = common::MixedLibraryMessage(ws_);
   const std::string kUndoHint = "; U undoes it";
-  if (undo_ && message.size() + kUndoHint.size() <= WorksheetScreen::kWidth) message += kUndoHint;
+  if (CanUndoRows() && message.size() + kUndoHint.size() <= WorksheetScreen::kWidth)
+    message += kUndoHint;
   return RouteScreen(*this, message).Run();
 }
 

@@ -37,7 +37,8 @@ template <typename Screen>
 std::string KeyRowText(const std::vector<ScreenKey<Screen>>& keys, int key_row) {
   std::string out;
   for (const ScreenKey<Screen>& key : keys)
-    if (key.key_row == key_row) out += (out.empty() ? "" : "  ") + key.label;
+    // A key without a label shares another's (A/Ins Add).
+    if (key.key_row == key_row && !key.label.empty()) out += (out.empty() ? "" : "  ") + key.label;
   return out;
 }
 

@@ -74,6 +74,8 @@ class PrintKeyFailure : public ::testing::TestWithParam<KeyFailCase> {};
 TEST_P(PrintKeyFailure, BeepsAndSendsNothingMore) {
   const KeyFailCase& c = GetParam();
   PrintKey key(c.type, c.fail_at);
+  // The key that takes the "not ready" row away again.
+  key.pm.machine->keyboard().Push(pc::KeyPress{'x', 0});
   EXPECT_EQ(key.Press(), 1u);
   EXPECT_EQ(key.pm.printed->offered, c.offered);
   EXPECT_EQ(key.Printed().find('\f'), std::string::npos);
