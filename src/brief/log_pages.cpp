@@ -18,7 +18,7 @@ constexpr double kLineSpacing = 1.3;
 constexpr double kRowGap = 2;
 constexpr double kShade = 0.92;
 // Between columns, of the font size: at least, and at most.
-constexpr double kGapShare = 0.5;
+constexpr double kGapShare = 0.3;
 constexpr double kWidestGapShare = 1.2;
 
 // Where each column stands on its line, for one font size.
