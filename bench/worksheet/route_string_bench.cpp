@@ -17,8 +17,9 @@
 #include "worksheet/library/airway_files.h"
 #include "worksheet/library/library_loader.h"
 #include "worksheet/route_io/point_index.h"
+#include "worksheet/route_io/route_match.h"
 #include "worksheet/route_io/route_of_rows.h"
-#include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/route_io/route_string_read.h"
 
 namespace {
 
@@ -73,9 +74,11 @@ void BM_RouteStringOf99Points(benchmark::State& state) {
     worksheet::RouteStringRead read =
         worksheet::ReadRouteString(library.machine_->dos(), *library.ws_, library.details_, index,
                                    routefiles::RouteWords(texts));
-    if (!is_string || !read.ok || read.rows.size() != 99)
+    worksheet::MatchedRows matched =
+        worksheet::MatchRoute(*library.ws_, library.details_, read.route);
+    if (!is_string || !read.ok || matched.rows.size() != 99)
       state.SkipWithError(("not read: " + read.error).c_str());
-    benchmark::DoNotOptimize(read);
+    benchmark::DoNotOptimize(matched);
   }
 }
 BENCHMARK(BM_RouteStringOf99Points)->Unit(benchmark::kMillisecond);

@@ -7,14 +7,10 @@
 
 namespace routefiles {
 
-// The readers give back, and the writers take, the one route of route/.
-using route::PointKind;
-using PlanPoint = route::Point;
-using FlightPlan = route::Route;
-
+// What a reader of a route file gives back: the one route of route/.
 struct PlanRead {
   bool ok = false;
-  FlightPlan plan;
+  route::Route plan;
   // What the points came from, for messages: "plan", or for GPX "route",
   // "track", "waypoints".
   std::string source = "plan";

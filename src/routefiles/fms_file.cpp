@@ -26,35 +26,35 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // In version 3 a row of type 0 ends the plan.
 constexpr int kLegacyEnd = 0;
 
-int TypeCode(PointKind kind) {
+int TypeCode(route::PointKind kind) {
   switch (kind) {
-    case PointKind::kAirport:
+    case route::PointKind::kAirport:
       return kAirport;
-    case PointKind::kNdb:
+    case route::PointKind::kNdb:
       return kNdb;
-    case PointKind::kVor:
+    case route::PointKind::kVor:
       return kVor;
-    case PointKind::kOther:  // a fix the library tags with no kind of its own
-    case PointKind::kFix:
+    case route::PointKind::kOther:  // a fix the library tags with no kind of its own
+    case route::PointKind::kFix:
       return kFix;
-    case PointKind::kUser:
+    case route::PointKind::kUser:
       return kLatLon;
   }
   return kLatLon;
 }
 
-std::optional<PointKind> KindOfCode(int code) {
+std::optional<route::PointKind> KindOfCode(int code) {
   switch (code) {
     case kAirport:
-      return PointKind::kAirport;
+      return route::PointKind::kAirport;
     case kNdb:
-      return PointKind::kNdb;
+      return route::PointKind::kNdb;
     case kVor:
-      return PointKind::kVor;
+      return route::PointKind::kVor;
     case kFix:
-      return PointKind::kFix;
+      return route::PointKind::kFix;
     case kLatLon:
-      return PointKind::kUser;
+      return route::PointKind::kUser;
     default:
       return std::nullopt;
   }
@@ -71,8 +71,9 @@ std::string Column(std::string text) {
   return text;
 }
 
-std::string Ident(const PlanPoint& p) {
-  std::string ident = Column(p.kind == PointKind::kUser && !p.name.empty() ? p.name : p.ident);
+std::string Ident(const route::Point& p) {
+  std::string ident =
+      Column(p.kind == route::PointKind::kUser && !p.name.empty() ? p.name : p.ident);
   return ident.empty() ? "WPT" : ident;
 }
 
@@ -113,7 +114,7 @@ std::optional<int> Integer(const std::string& text) {
 }
 
 // One point row of either version; empty error when it reads.
-std::string ReadPoint(const std::string& line, bool with_via, PlanPoint& p) {
+std::string ReadPoint(const std::string& line, bool with_via, route::Point& p) {
   std::istringstream words(line);
   std::string code, ident, via, altitude, latitude, longitude;
   words >> code >> ident;
@@ -121,7 +122,7 @@ std::string ReadPoint(const std::string& line, bool with_via, PlanPoint& p) {
   words >> altitude >> latitude >> longitude;
   std::optional<double> lat = Number(latitude), lon = Number(longitude);
   std::optional<int> type = Integer(code);
-  std::optional<PointKind> kind = type ? KindOfCode(*type) : std::nullopt;
+  std::optional<route::PointKind> kind = type ? KindOfCode(*type) : std::nullopt;
   if (!kind) return "\"" + code + "\" is no point type of the format";
   if (longitude.empty() || !Number(altitude))
     return with_via ? "a point row needs six columns" : "a point row needs five columns";
@@ -129,7 +130,7 @@ std::string ReadPoint(const std::string& line, bool with_via, PlanPoint& p) {
   if (!lon || std::fabs(*lon) > 180) return "longitude " + longitude + " is outside -180..180";
   p.kind = *kind;
   p.ident = ident;
-  if (p.kind == PointKind::kUser)
+  if (p.kind == route::PointKind::kUser)
     for (char& c : p.name = ident)
       if (c == '_') c = ' ';
   p.latitude = *lat;
@@ -157,7 +158,7 @@ PlanRead ReadLegacy(Lines& lines) {
     std::string code;
     words >> code;
     if (Integer(code) == kLegacyEnd) break;
-    PlanPoint p;
+    route::Point p;
     if (std::string error = ReadPoint(line, false, p); !error.empty())
       return PlanRefused(error, lines.number());
     read.plan.points.push_back(std::move(p));
@@ -178,18 +179,18 @@ std::string FmsCycle(std::string_view cycle) {
   return kUnknownCycle;
 }
 
-std::string WriteFms(const FlightPlan& plan) {
+std::string WriteFms(const route::Route& plan) {
   std::string out =
       "I\n" + std::to_string(kVersion) + " Version\nCYCLE " + FmsCycle(plan.cycle) + "\n";
-  const std::vector<PlanPoint>& points = plan.points;
+  const std::vector<route::Point>& points = plan.points;
   if (points.empty()) return out + "NUMENR 0\n";
-  bool from_airport = points.front().kind == PointKind::kAirport;
-  bool to_airport = points.size() > 1 && points.back().kind == PointKind::kAirport;
+  bool from_airport = points.front().kind == route::PointKind::kAirport;
+  bool to_airport = points.size() > 1 && points.back().kind == route::PointKind::kAirport;
   out += std::string(from_airport ? "ADEP " : "DEP ") + Ident(points.front()) + "\n";
   out += std::string(to_airport ? "ADES " : "DES ") + Ident(points.back()) + "\n";
   out += "NUMENR " + std::to_string(points.size()) + "\n";
   for (size_t i = 0; i < points.size(); ++i) {
-    const PlanPoint& p = points[i];
+    const route::Point& p = points[i];
     std::string via = p.airway.empty() ? kDirect : Column(p.airway);
     if (i == 0 && from_airport) via = kDepartureVia;
     if (i + 1 == points.size() && to_airport) via = kDestinationVia;
@@ -234,7 +235,7 @@ PlanRead ReadFms(std::string_view text) {
       return PlanRefused("the file is cut short: NUMENR says " + std::to_string(entries) +
                              " points, it holds " + std::to_string(i),
                          lines.number() - 1);
-    PlanPoint p;
+    route::Point p;
     if (std::string error = ReadPoint(lines.line(), true, p); !error.empty())
       return PlanRefused(error, lines.number());
     read.plan.points.push_back(std::move(p));

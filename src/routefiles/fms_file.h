@@ -10,7 +10,7 @@ namespace routefiles {
 // cycle (CYCLE 1310), a header of ADEP or DEP, ADES or DES and NUMENR, then
 // one row a point: type code, identifier, the airway to it (DRCT direct,
 // ADEP and ADES at the airports), altitude in feet, latitude, longitude.
-std::string WriteFms(const FlightPlan& plan);
+std::string WriteFms(const route::Route& plan);
 // Reads version 1100 and the legacy version 3 of X-Plane 8 to 10 (which
 // X-Plane 11 still loads): two lines of numbers after the version, then a
 // row a point of type code, identifier, altitude, latitude, longitude, and

@@ -17,20 +17,12 @@ constexpr size_t kLongestComment = 25;
 constexpr size_t kLongestCountryCode = 2;
 constexpr char kUserType[] = "USER WAYPOINT";
 
-struct KindName {
-  PointKind kind;
-  const char* type;
-};
-constexpr KindName kTypes[] = {
-    {PointKind::kAirport, "AIRPORT"}, {PointKind::kVor, "VOR"},
-    {PointKind::kNdb, "NDB"},         {PointKind::kOther, "INT"},  // read back as a fix
-    {PointKind::kFix, "INT"},         {PointKind::kUser, kUserType}};
-
-const char* TypeName(PointKind kind) {
-  for (const KindName& k : kTypes)
-    if (k.kind == kind) return k.type;
-  return kUserType;
-}
+constexpr KindName kTypes[] = {{route::PointKind::kAirport, "AIRPORT"},
+                               {route::PointKind::kVor, "VOR"},
+                               {route::PointKind::kNdb, "NDB"},
+                               {route::PointKind::kOther, "INT"},  // read back as a fix
+                               {route::PointKind::kFix, "INT"},
+                               {route::PointKind::kUser, kUserType}};
 
 // Identifiers are upper-case letters and digits, 12 at most.
 std::string Ident(std::string_view text) {
@@ -62,7 +54,7 @@ using Key = std::tuple<std::string, std::string, std::string>;
 
 }  // namespace
 
-std::string WriteFpl(const FlightPlan& plan) {
+std::string WriteFpl(const route::Route& plan) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("flight-plan");
   root.append_attribute("xmlns").set_value(kNamespace);
@@ -79,9 +71,9 @@ std::string WriteFpl(const FlightPlan& plan) {
   // a number, and a database point (no region known to tell it from the
   // first) goes as a user point.
   std::map<Key, std::pair<double, double>> listed;
-  for (const PlanPoint& p : plan.points) {
-    bool user = p.kind == PointKind::kUser;
-    std::string type = TypeName(p.kind);
+  for (const route::Point& p : plan.points) {
+    bool user = p.kind == route::PointKind::kUser;
+    std::string type = TypeNameOf(kTypes, p.kind);
     std::string region = user ? "" : CountryCode(p.region);
     std::string ident = Ident(user && !p.name.empty() ? p.name : p.ident);
     if (ident.empty()) ident = "WPT";
@@ -125,17 +117,15 @@ PlanRead ReadFpl(std::string_view text) {
     return PlanRefused("not a Garmin flight plan: its outermost element is <" +
                            std::string(root.name()) + ">, not <flight-plan>",
                        LineOf(text, root));
-  std::map<Key, PlanPoint> table;
+  std::map<Key, route::Point> table;
   for (pugi::xml_node w : root.child("waypoint-table").children("waypoint")) {
-    PlanPoint p;
+    route::Point p;
     p.ident = ChildText(w, "identifier");
     std::string type = ChildText(w, "type");
-    p.kind = PointKind::kUser;
-    for (const KindName& k : kTypes)
-      if (type == k.type) p.kind = k.kind;
+    p.kind = KindOfTypeName(kTypes, type);
     // A unit shows a database point by its identifier, the comment beside
     // it ("BRATISLAVA" of LZIB); a user point's comment is the pilot's name.
-    if (p.kind == PointKind::kUser) p.name = ChildText(w, "comment");
+    if (p.kind == route::PointKind::kUser) p.name = ChildText(w, "comment");
     p.region = ChildText(w, "country-code");
     std::string problem = CoordinateProblem("lat", ChildText(w, "lat"), 90, p.latitude);
     if (problem.empty()) problem = CoordinateProblem("lon", ChildText(w, "lon"), 180, p.longitude);

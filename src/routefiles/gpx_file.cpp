@@ -21,7 +21,7 @@ std::string Degrees(int d) {
 
 // "TC 197 MC 182 35.6 nm V23 MEA 5000 alt 6500"; "TC --- 0.0 nm" for a leg
 // of no length.
-std::string LegText(const PlanPoint& p) {
+std::string LegText(const route::Point& p) {
   const route::LegFigures& leg = *p.leg;
   std::string text = "TC " + (leg.true_course ? Degrees(*leg.true_course) : kNoCourse);
   if (leg.magnetic_course) text += " MC " + Degrees(*leg.magnetic_course);
@@ -36,9 +36,9 @@ std::string LegText(const PlanPoint& p) {
 
 }  // namespace
 
-std::string WriteGpx(const FlightPlan& plan) {
+std::string WriteGpx(const route::Route& plan) {
   gpx::Route route;
-  for (const PlanPoint& p : plan.points) {
+  for (const route::Point& p : plan.points) {
     gpx::Point g;
     g.latitude = p.latitude;
     g.longitude = p.longitude;
@@ -66,7 +66,7 @@ PlanRead ReadGpx(std::string_view text, size_t most_points) {
     return plan;
   }
   for (const gpx::Point& g : read.points) {
-    PlanPoint p;
+    route::Point p;
     p.ident = g.comment;
     // A point named only in its desc is known by that.
     p.name = g.name.empty() && g.comment.empty() ? g.description : g.name;

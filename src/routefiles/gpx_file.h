@@ -12,7 +12,7 @@ namespace routefiles {
 // each point with its position, the name in name, the identifier in cmt,
 // the leg that ends there in desc ("TC 187 MC 172 101.9 nm V23 MEA 5000")
 // and its kind in type (common::GpxType).
-std::string WriteGpx(const FlightPlan& plan);
+std::string WriteGpx(const route::Route& plan);
 
 // The first route of a file, or its first track, or its waypoints (source
 // says which); a file of more than most_points points is refused before

@@ -6,22 +6,22 @@ namespace routefiles {
 
 namespace {
 
-int LegAltitude(const PlanPoint& p) {
+int LegAltitude(const route::Point& p) {
   return p.leg && p.leg->altitude_ft ? *p.leg->altitude_ft : 0;
 }
 
 }  // namespace
 
-int PointAltitude(const FlightPlan& plan, size_t i) {
-  const std::vector<PlanPoint>& points = plan.points;
-  if (i >= points.size() || points[i].kind == PointKind::kAirport) return 0;
+int PointAltitude(const route::Route& plan, size_t i) {
+  const std::vector<route::Point>& points = plan.points;
+  if (i >= points.size() || points[i].kind == route::PointKind::kAirport) return 0;
   if (i == 0) return points.size() > 1 ? LegAltitude(points[1]) : 0;
   return LegAltitude(points[i]);
 }
 
-int CruiseAltitude(const FlightPlan& plan) {
+int CruiseAltitude(const route::Route& plan) {
   int highest = 0;
-  for (const PlanPoint& p : plan.points) highest = std::max(highest, LegAltitude(p));
+  for (const route::Point& p : plan.points) highest = std::max(highest, LegAltitude(p));
   return highest;
 }
 

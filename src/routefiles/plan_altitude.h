@@ -9,9 +9,9 @@ namespace routefiles {
 // leg that ends there (the first point: of the leg that leaves it), 0 where
 // the route has none. Airports are left at 0: the files take their field
 // elevation, which the route does not know.
-int PointAltitude(const FlightPlan& plan, size_t i);
+int PointAltitude(const route::Route& plan, size_t i);
 
 // The highest cruise altitude of any leg, 0 for none.
-int CruiseAltitude(const FlightPlan& plan);
+int CruiseAltitude(const route::Route& plan);
 
 }  // namespace routefiles

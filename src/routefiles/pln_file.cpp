@@ -16,20 +16,12 @@ namespace {
 constexpr double kSecondsPerDegree = 3600;
 constexpr double kSecondsPerMinute = 60;
 
-struct KindName {
-  PointKind kind;
-  const char* type;
-};
-constexpr KindName kTypes[] = {
-    {PointKind::kAirport, "Airport"},  {PointKind::kVor, "VOR"},
-    {PointKind::kNdb, "NDB"},          {PointKind::kOther, "Intersection"},  // read back as a fix
-    {PointKind::kFix, "Intersection"}, {PointKind::kUser, "User"}};
-
-const char* TypeName(PointKind kind) {
-  for (const KindName& k : kTypes)
-    if (k.kind == kind) return k.type;
-  return "User";
-}
+constexpr KindName kTypes[] = {{route::PointKind::kAirport, "Airport"},
+                               {route::PointKind::kVor, "VOR"},
+                               {route::PointKind::kNdb, "NDB"},
+                               {route::PointKind::kOther, "Intersection"},  // read back as a fix
+                               {route::PointKind::kFix, "Intersection"},
+                               {route::PointKind::kUser, "User"}};
 
 // One angle as the format writes it: N47° 26' 59.60".
 std::string Angle(double degrees, char positive, char negative, int width) {
@@ -45,7 +37,7 @@ std::string Angle(double degrees, char positive, char negative, int width) {
 }
 
 // The altitude in feet, as the format writes it: +006500.00.
-std::string Position(const PlanPoint& p, int altitude_ft) {
+std::string Position(const route::Point& p, int altitude_ft) {
   char altitude[32];
   std::snprintf(altitude, sizeof altitude, ",%+010.2f", static_cast<double>(altitude_ft));
   return Angle(p.latitude, 'N', 'S', 1) + "," + Angle(p.longitude, 'E', 'W', 1) + altitude;
@@ -73,7 +65,7 @@ std::optional<double> ReadAngle(std::string_view text, char positive, char negat
   return sign * (parts[0] + parts[1] / kSecondsPerMinute + parts[2] / kSecondsPerDegree);
 }
 
-bool ReadPosition(const std::string& position, PlanPoint& p) {
+bool ReadPosition(const std::string& position, route::Point& p) {
   size_t comma = position.find(',');
   std::optional<double> lat = ReadAngle(std::string_view(position).substr(0, comma), 'N', 'S');
   std::optional<double> lon =
@@ -89,36 +81,44 @@ bool ReadPosition(const std::string& position, PlanPoint& p) {
 // The departure (first) or destination airport of the header, where the
 // waypoints do not begin or end with it.
 void AddEnd(pugi::xml_node fp, const char* id_name, const char* position_name, bool first,
-            std::vector<PlanPoint>& points) {
+            std::vector<route::Point>& points) {
   std::string id = ChildText(fp, id_name);
   if (id.empty()) return;
   if (!points.empty() && (first ? points.front() : points.back()).ident == id) return;
-  PlanPoint airport;
-  airport.kind = PointKind::kAirport;
+  route::Point airport;
+  airport.kind = route::PointKind::kAirport;
   airport.ident = id;
   airport.has_position = ReadPosition(ChildText(fp, position_name), airport);
   points.insert(first ? points.begin() : points.end(), airport);
 }
 
+// The id a waypoint is written with, and so the one the header names for
+// the departure and destination: a reader finds the ends by it, so the two
+// must agree or a read adds the airport again. A point of the pilot's own
+// goes by its name; a point of no library entry has no identifier, and its
+// name stands in.
+std::string WaypointId(const route::Point& p) {
+  if (p.kind == route::PointKind::kUser && !p.name.empty()) return p.name;
+  return p.ident.empty() ? p.name : p.ident;
+}
+
 }  // namespace
 
-std::string WritePln(const FlightPlan& plan) {
+std::string WritePln(const route::Route& plan) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("SimBase.Document");
   root.append_attribute("Type").set_value("AceXML");
   root.append_attribute("version").set_value("1,0");
   Add(root, "Descr", "AceXML Document");
   pugi::xml_node fp = root.append_child("FlightPlan.FlightPlan");
-  const std::vector<PlanPoint>& points = plan.points;
+  const std::vector<route::Point>& points = plan.points;
   bool high = false, airways = false;
-  for (const PlanPoint& p : points) {
+  for (const route::Point& p : points) {
     airways = airways || !p.airway.empty();
     high = high || (!p.airway.empty() && p.airway.front() == 'J');
   }
-  // A point of no library entry has no identifier: its name stands in.
-  auto label = [](const PlanPoint& p) { return p.ident.empty() ? p.name : p.ident; };
-  std::string from = points.empty() ? "" : label(points.front()),
-              to = points.empty() ? "" : label(points.back());
+  std::string from = points.empty() ? "" : WaypointId(points.front()),
+              to = points.empty() ? "" : WaypointId(points.back());
   Add(fp, "Title", from + " to " + to);
   Add(fp, "FPType", "IFR");
   Add(fp, "RouteType", high ? "HighAlt" : airways ? "LowAlt" : "Direct");
@@ -138,11 +138,11 @@ std::string WritePln(const FlightPlan& plan) {
   Add(version, "AppVersionMajor", "11");
   Add(version, "AppVersionBuild", "282174");
   for (size_t i = 0; i < points.size(); ++i) {
-    const PlanPoint& p = points[i];
+    const route::Point& p = points[i];
     pugi::xml_node w = fp.append_child("ATCWaypoint");
-    bool user = p.kind == PointKind::kUser;
-    w.append_attribute("id").set_value((user && !p.name.empty() ? p.name : p.ident).c_str());
-    Add(w, "ATCWaypointType", TypeName(p.kind));
+    bool user = p.kind == route::PointKind::kUser;
+    w.append_attribute("id").set_value(WaypointId(p).c_str());
+    Add(w, "ATCWaypointType", TypeNameOf(kTypes, p.kind));
     Add(w, "WorldPosition", Position(p, PointAltitude(plan, i)));
     if (!p.airway.empty()) Add(w, "ATCAirway", p.airway);
     if (!user) {
@@ -167,20 +167,19 @@ PlanRead ReadPln(std::string_view text) {
         LineOf(text, root));
   PlanRead read;
   for (pugi::xml_node w : fp.children("ATCWaypoint")) {
-    PlanPoint p;
+    route::Point p;
     std::string type = ChildText(w, "ATCWaypointType");
-    for (const KindName& k : kTypes)
-      if (type == k.type) p.kind = k.kind;
+    p.kind = KindOfTypeName(kTypes, type);
     std::string id = w.attribute("id").value();
     p.ident = ChildText(w.child("ICAO"), "ICAOIdent");
     p.region = ChildText(w.child("ICAO"), "ICAORegion");
     if (p.ident.empty()) p.ident = id;
-    if (p.kind == PointKind::kUser) p.name = id;
+    if (p.kind == route::PointKind::kUser) p.name = id;
     p.airway = ChildText(w, "ATCAirway");
     std::string position = ChildText(w, "WorldPosition");
     // The simulator's own plans (its EFB's) name a database point by
     // identifier, kind and region alone.
-    if (position.empty() && p.kind != PointKind::kUser && !p.ident.empty()) {
+    if (position.empty() && p.kind != route::PointKind::kUser && !p.ident.empty()) {
       p.has_position = false;
       read.plan.points.push_back(std::move(p));
       continue;

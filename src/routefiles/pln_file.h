@@ -10,7 +10,7 @@ namespace routefiles {
 // destination in the header, then an ATCWaypoint for each point with its
 // type, position ("N47° 26' 59.60\",W122° 18' 42.40\",+000000.00"), the
 // airway that leads to it and its identifier.
-std::string WritePln(const FlightPlan& plan);
+std::string WritePln(const route::Route& plan);
 // Reads these and the plans the simulator's EFB saves, whose points but the
 // user's carry only ATCWaypointType and ICAO (ICAORegion, ICAOIdent), and
 // whose airports stand only in DepartureID and DestinationID: such a point

@@ -49,7 +49,7 @@ std::string FormatName(RouteFileFormat format) {
   return "";
 }
 
-std::string WritePlan(RouteFileFormat format, const FlightPlan& plan) {
+std::string WritePlan(RouteFileFormat format, const route::Route& plan) {
   switch (format) {
     case RouteFileFormat::kFms:
       return WriteFms(plan);

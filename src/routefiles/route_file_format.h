@@ -28,7 +28,7 @@ std::string FormatName(RouteFileFormat format);
 
 // The route as a file of the format, and the route of a file: a file of
 // more than most_points points is refused (too_many says how many).
-std::string WritePlan(RouteFileFormat format, const FlightPlan& plan);
+std::string WritePlan(RouteFileFormat format, const route::Route& plan);
 PlanRead ReadPlan(RouteFileFormat format, std::string_view text, size_t most_points = SIZE_MAX);
 
 }  // namespace routefiles

@@ -16,19 +16,7 @@ namespace {
 
 constexpr int kMinutesPerDegree = 60;
 
-bool Digits(std::string_view text) {
-  for (char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return !text.empty();
-}
-
-int Number(std::string_view digits) {
-  int value = 0;
-  for (char c : digits) value = value * 10 + (c - '0');
-  return value;
-}
-
-std::string PointWord(const PlanPoint& p) {
+std::string PointWord(const route::Point& p) {
   if (!p.ident.empty() && p.ident.find(' ') == std::string::npos && !IsAirwayWord(p.ident))
     return p.ident;
   return CoordinateWord(p.latitude, -p.longitude);
@@ -72,6 +60,35 @@ bool IsRouteString(const std::vector<std::string>& words) {
   return false;
 }
 
+std::vector<std::string> PointAndAirwayWords(const std::vector<std::string>& words,
+                                             RouteStringExtras& extras) {
+  std::vector<std::string> kept;
+  auto take = [&extras](const SpeedLevel& group) {
+    if (!extras.speed_level)
+      extras.speed_level = group;
+    else
+      extras.notes.push_back(group.text + ": a change of speed or level on the way is left out");
+  };
+  for (const std::string& word : words) {
+    if (std::optional<SpeedLevel> group = ParseSpeedLevel(word)) {
+      take(*group);
+      continue;
+    }
+    std::optional<PointSuffix> suffix = SplitPointSuffix(word);
+    if (!suffix) {
+      kept.push_back(word);
+      continue;
+    }
+    if (suffix->speed_level)
+      take(*suffix->speed_level);
+    else
+      extras.notes.push_back(suffix->point + "/" + suffix->runway +
+                             ": the runway is left out, the route takes the airport");
+    kept.push_back(suffix->point);
+  }
+  return kept;
+}
+
 std::string CoordinateWord(double latitude, double longitude_west) {
   auto minutes = [](double degrees) {
     return static_cast<int>(std::lround(std::min(std::fabs(degrees), 180.0) * kMinutesPerDegree));
@@ -108,14 +125,14 @@ std::optional<Coordinates> ParseCoordinateWord(std::string_view word) {
   }
   if (east_west != 'E' && east_west != 'W') return std::nullopt;
   // Whole degrees, degrees and minutes, or degrees, minutes and seconds.
-  if (!Digits(lat) || !Digits(lon) || lon.size() != lat.size() + 1 ||
+  if (!IsDigits(lat) || !IsDigits(lon) || lon.size() != lat.size() + 1 ||
       (lat.size() != 2 && lat.size() != 4 && lat.size() != 6))
     return std::nullopt;
   auto degrees = [](std::string_view digits, size_t whole) -> std::optional<double> {
-    double value = Number(digits.substr(0, whole));
+    double value = DigitsValue(digits.substr(0, whole));
     double unit = 1;
     for (size_t at = whole; at < digits.size(); at += 2) {
-      int part = Number(digits.substr(at, 2));
+      int part = DigitsValue(digits.substr(at, 2));
       if (part >= kMinutesPerDegree) return std::nullopt;
       unit *= kMinutesPerDegree;
       value += part / unit;
@@ -130,12 +147,12 @@ std::optional<Coordinates> ParseCoordinateWord(std::string_view word) {
   return c;
 }
 
-std::string WriteRouteString(const FlightPlan& plan) {
-  const std::vector<PlanPoint>& points = plan.points;
+std::string WriteRouteString(const route::Route& plan) {
+  const std::vector<route::Point>& points = plan.points;
   if (points.empty()) return "";
   std::string text = PointWord(points.front());
   for (size_t i = 1; i < points.size(); ++i) {
-    const PlanPoint& p = points[i];
+    const route::Point& p = points[i];
     if (p.airway_passes && i + 1 < points.size()) continue;
     if (!p.airway.empty()) text += " " + p.airway;
     text += " " + PointWord(p);

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "routefiles/flight_plan.h"
+#include "route/route.h"
+#include "routefiles/route_word_forms.h"
 
 namespace routefiles {
 
@@ -23,6 +24,18 @@ bool IsAirwayWord(std::string_view word);
 // is an airway word.
 bool IsRouteString(const std::vector<std::string>& words);
 
+// What a route string says beside its points and airways: a runway after
+// an airport, the speed and level group, each for the pilot to be told.
+struct RouteStringExtras {
+  std::vector<std::string> notes;         // "KSEA/16L: the runway is left out"
+  std::optional<SpeedLevel> speed_level;  // the first group of the string
+};
+
+// The words with those taken out into extras: the point of "KSEA/16L" or
+// "SEA/N0120A080" stays, a group standing alone goes.
+std::vector<std::string> PointAndAirwayWords(const std::vector<std::string>& words,
+                                             RouteStringExtras& extras);
+
 // A point of no library entry as route strings write one: whole minutes,
 // "4727N12218W" (the latitude and longitude of the library, west positive).
 std::string CoordinateWord(double latitude, double longitude_west);
@@ -40,6 +53,6 @@ std::optional<Coordinates> ParseCoordinateWord(std::string_view word);
 // ("SEA V23 BTG"), else the next point, up to the last. A point by its
 // identifier; one of no identifier a route string can carry by its
 // position ("4727N12218W").
-std::string WriteRouteString(const FlightPlan& plan);
+std::string WriteRouteString(const route::Route& plan);
 
 }  // namespace routefiles

@@ -5,6 +5,10 @@
 
 namespace routefiles {
 
+// Whether text is one or more digits, and the number they make.
+bool IsDigits(std::string_view text);
+int DigitsValue(std::string_view digits);
+
 // The words a pilot or a flight planning service puts in a route string
 // beside points and airways, each told by its form alone.
 

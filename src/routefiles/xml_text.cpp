@@ -35,6 +35,19 @@ std::string ChildText(const pugi::xml_node& node, const char* name) {
   return gpx::XmlTrimmed(node.child(name).child_value());
 }
 
+std::string TypeNameOf(std::span<const KindName> table, route::PointKind kind) {
+  for (const KindName& k : table)
+    if (k.kind == kind) return k.type;
+  return kind == route::PointKind::kUser ? "" : TypeNameOf(table, route::PointKind::kUser);
+}
+
+route::PointKind KindOfTypeName(std::span<const KindName> table, std::string_view type) {
+  route::PointKind kind = route::PointKind::kUser;
+  for (const KindName& k : table)
+    if (type == k.type) kind = k.kind;
+  return kind;
+}
+
 std::string Degrees(double value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6f", value);

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,17 @@ int LineOf(std::string_view text, const pugi::xml_node& node);
 
 // The trimmed text of a child element.
 std::string ChildText(const pugi::xml_node& node, const char* name);
+
+// A format's name of each point kind. Written, a kind not in the table is a
+// user point; read back, a name stands for the last kind of that name in the
+// table (so a fix the library tags with no kind of its own reads as a fix),
+// and one not in it for a user point.
+struct KindName {
+  route::PointKind kind;
+  const char* type;
+};
+std::string TypeNameOf(std::span<const KindName> table, route::PointKind kind);
+route::PointKind KindOfTypeName(std::span<const KindName> table, std::string_view type);
 
 // Degrees in six decimals.
 std::string Degrees(double value);

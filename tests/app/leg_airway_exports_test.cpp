@@ -43,7 +43,7 @@ class LegAirwayExports : public ::testing::Test {
     }
     return airways;
   }
-  routefiles::FlightPlan Exported(const std::string& name, RouteFileFormat format) {
+  route::Route Exported(const std::string& name, RouteFileFormat format) {
     EXPECT_EQ(Vxrt({"export", name}).exit_code, 0);
     routefiles::PlanRead read = routefiles::ReadPlan(format, dir_.Read(name));
     EXPECT_TRUE(read.ok) << read.error;
@@ -114,8 +114,8 @@ TEST_F(LegAirwayExports, EveryExportNamesTheLogsAirwayOnEveryLeg) {
     ASSERT_GT(log.size(), c.leg);
     EXPECT_EQ(log[c.leg], c.airway);
     EXPECT_EQ(GpxAirways(), log);
-    routefiles::FlightPlan fms = Exported("r.fms", RouteFileFormat::kFms);
-    routefiles::FlightPlan pln = Exported("r.pln", RouteFileFormat::kPln);
+    route::Route fms = Exported("r.fms", RouteFileFormat::kFms);
+    route::Route pln = Exported("r.pln", RouteFileFormat::kPln);
     ASSERT_EQ(fms.points.size(), log.size() + 1);
     ASSERT_EQ(pln.points.size(), log.size() + 1);
     std::vector<std::string> idents;

@@ -10,14 +10,14 @@
 
 namespace {
 
-using routefiles::FlightPlan;
-using routefiles::PlanPoint;
-using routefiles::PointKind;
+using route::Point;
+using route::PointKind;
+using route::Route;
 using routefiles::RouteFileFormat;
 
 // Seattle, the VOR, along V23 to an intersection and BTG, a farm of the
 // pilot's own, San Francisco.
-FlightPlan Sample() {
+Route Sample() {
   return {{{"KSEA", "SEATTLE SEA", PointKind::kAirport, 47.449886, -122.309303, ""},
            {"SEA", "SEA", PointKind::kVor, 47.435333, -122.309667, ""},
            {"MCKEN", "MCKEN", PointKind::kFix, 46.867667, -122.562667, "V23"},
@@ -36,17 +36,17 @@ TEST(FlightPlanFiles, XPlaneRowsHaveTheirTypeIdentifierViaAltitudeAndPosition) {
             "28 MY_FARM DRCT 0.000000 -33.500000 151.250000\n"
             "1 KSFO ADES 0.000000 37.618667 -122.375000\n");
   // A plan that starts or ends at no airport names its points DEP and DES.
-  FlightPlan between{{Sample().points[1], Sample().points[3]}};
+  Route between{{Sample().points[1], Sample().points[3]}};
   std::string text = routefiles::WriteFms(between);
   EXPECT_NE(text.find("DEP SEA\nDES BTG\nNUMENR 2\n3 SEA DRCT "), std::string::npos) << text;
   // A column never holds a blank or a byte that would end or split it.
-  FlightPlan odd{{{std::string("S\0A", 3), "", PointKind::kVor, 1, 2, "V\x01 23"}}};
+  Route odd{{{std::string("S\0A", 3), "", PointKind::kVor, 1, 2, "V\x01 23"}}};
   EXPECT_NE(routefiles::WriteFms(odd).find("\n3 S?A V?_23 0.000000 1.000000 2.000000\n"),
             std::string::npos);
 }
 
 TEST(FlightPlanFiles, GarminPlansListEachWaypointOnceThenTheRoute) {
-  FlightPlan plan = Sample();
+  Route plan = Sample();
   plan.points.push_back(plan.points[1]);  // SEA again: one table entry
   std::string text = routefiles::WriteFpl(plan);
   auto count = [&text](const std::string& what) {
@@ -133,7 +133,7 @@ TEST(FlightPlanFiles, SimulatorPlansCarryTheEndsInTheHeaderAndAnAtcWaypointEach)
 // X-Plane row, in each simulator waypoint and as the cruising altitude, in
 // GPX's desc. Airports keep 0, for the field elevation the route lacks.
 TEST(FlightPlanFiles, TheCruiseAltitudeGoesIntoEachFormat) {
-  FlightPlan plan = Sample();
+  Route plan = Sample();
   for (size_t i = 1; i < plan.points.size(); ++i)
     plan.points[i].leg = route::LegFigures{10, 180, 165, i == 3 ? 8500 : 6500};
   std::string fms = routefiles::WriteFms(plan);
@@ -141,7 +141,7 @@ TEST(FlightPlanFiles, TheCruiseAltitudeGoesIntoEachFormat) {
   EXPECT_NE(fms.find("3 SEA DRCT 6500.000000 47.435333 "), std::string::npos) << fms;
   EXPECT_NE(fms.find("3 BTG V23 8500.000000 "), std::string::npos) << fms;
   EXPECT_NE(fms.find("1 KSFO ADES 0.000000 "), std::string::npos) << fms;
-  FlightPlan read = routefiles::ReadFms(fms).plan;
+  Route read = routefiles::ReadFms(fms).plan;
   ASSERT_EQ(read.points.size(), plan.points.size());
 
   std::string pln = routefiles::WritePln(plan);
@@ -172,10 +172,10 @@ TEST(FlightPlanFiles, EachFormatReadsBackWhatItWrote) {
     routefiles::PlanRead read =
         routefiles::ReadPlan(c.format, routefiles::WritePlan(c.format, Sample()));
     ASSERT_TRUE(read.ok) << read.error;
-    FlightPlan expected = Sample();
+    Route expected = Sample();
     ASSERT_EQ(read.plan.points.size(), expected.points.size());
     for (size_t i = 0; i < expected.points.size(); ++i) {
-      const PlanPoint &got = read.plan.points[i], &want = expected.points[i];
+      const Point &got = read.plan.points[i], &want = expected.points[i];
       bool user = want.kind == PointKind::kUser;
       EXPECT_EQ(got.ident, user ? c.user_ident : want.ident) << i;
       EXPECT_EQ(got.kind, want.kind) << i;
@@ -260,6 +260,20 @@ TEST(FlightPlanFiles, TheExtensionChoosesTheFormat) {
   for (const Case& c : cases) EXPECT_EQ(routefiles::FormatOfName(c.name), c.format) << c.name;
   EXPECT_EQ(routefiles::UnknownFormatMessage("r.kml"),
             "r.kml: not a route file this program knows (.gpx .fms .fpl .pln)");
+}
+
+// A simulator plan ending at a point of the pilot's own whose identifier is
+// not its name: the header's destination is the id the point is written
+// with, so reading it back adds no airport of that identifier.
+TEST(FlightPlanFiles, ASimulatorPlanEndingAtAPointOfThePilotsOwnReadsBackWhole) {
+  Route plan = Sample();
+  plan.points.pop_back();
+  plan.points.back().ident = "FARM1";
+  routefiles::PlanRead read = routefiles::ReadPln(routefiles::WritePln(plan));
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.plan.points.size(), plan.points.size());
+  EXPECT_EQ(read.plan.points.back().kind, PointKind::kUser);
+  EXPECT_EQ(read.plan.points.back().name, "MY FARM");
 }
 
 }  // namespace

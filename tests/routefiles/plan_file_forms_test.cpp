@@ -11,12 +11,12 @@
 
 namespace {
 
-using routefiles::FlightPlan;
-using routefiles::PointKind;
+using route::PointKind;
+using route::Route;
 using routefiles::RouteFileFormat;
 
-routefiles::PlanPoint Airport(const char* ident, const char* name, double lat, double lon) {
-  routefiles::PlanPoint p;
+route::Point Airport(const char* ident, const char* name, double lat, double lon) {
+  route::Point p;
   p.ident = ident;
   p.name = name;
   p.kind = PointKind::kAirport;
@@ -25,8 +25,8 @@ routefiles::PlanPoint Airport(const char* ident, const char* name, double lat, d
   return p;
 }
 
-FlightPlan TwoPoints(std::string cycle) {
-  FlightPlan plan;
+Route TwoPoints(std::string cycle) {
+  Route plan;
   plan.points = {Airport("KSEA", "SEATTLE", 47.449886, -122.309303),
                  Airport("KPDX", "PORTLAND", 45.588722, -122.5975)};
   plan.cycle = std::move(cycle);
@@ -168,8 +168,8 @@ TEST(PlanFileForms, AGarminPlanTellsPointsOfOneIdentifierApartByTheirRegion) {
 
   // Without a region to tell them apart the second is written as the
   // pilot's own point at its place.
-  FlightPlan unknown = read.plan;
-  for (routefiles::PlanPoint& p : unknown.points) p.region.clear();
+  Route unknown = read.plan;
+  for (route::Point& p : unknown.points) p.region.clear();
   routefiles::PlanRead without = routefiles::ReadFpl(routefiles::WriteFpl(unknown));
   ASSERT_TRUE(without.ok) << without.error;
   EXPECT_EQ(without.plan.points[0].kind, PointKind::kFix);
@@ -179,7 +179,7 @@ TEST(PlanFileForms, AGarminPlanTellsPointsOfOneIdentifierApartByTheirRegion) {
 }
 
 TEST(PlanFileForms, ASimulatorPlanCarriesTheRegionsItKnows) {
-  FlightPlan plan = TwoPoints("2606");
+  Route plan = TwoPoints("2606");
   plan.points[0].region = "K1";
   std::string text = routefiles::WritePln(plan);
   EXPECT_NE(

@@ -113,7 +113,7 @@ TEST(RouteString, RunwaysGroupsRadialsAndProceduresByTheirForm) {
 // at; the points the airway passes on its own are left out.
 TEST(RouteString, TheRouteIsItsPointsAndTheAirwaysOfItsLegs) {
   auto point = [](const char* ident, const char* airway, bool passes = false) {
-    routefiles::PlanPoint p;
+    route::Point p;
     p.ident = ident;
     p.airway = airway;
     p.airway_passes = passes;
@@ -121,9 +121,9 @@ TEST(RouteString, TheRouteIsItsPointsAndTheAirwaysOfItsLegs) {
     p.longitude = -122.3125;
     return p;
   };
-  routefiles::FlightPlan plan{{point("KSEA", ""), point("SEA", ""), point("MCKEN", "V23", true),
-                               point("BTG", "V23"), point("OLM", "V23"), point("", "J5"),
-                               point("V23", ""), point("KSFO", "")}};
+  route::Route plan{{point("KSEA", ""), point("SEA", ""), point("MCKEN", "V23", true),
+                     point("BTG", "V23"), point("OLM", "V23"), point("", "J5"), point("V23", ""),
+                     point("KSFO", "")}};
   // MCKEN is passed; OLM is not (V23 from SEA does not lead there); a point
   // with no identifier, or one that reads as an airway, is its position.
   EXPECT_EQ(routefiles::WriteRouteString(plan),

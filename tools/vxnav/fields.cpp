@@ -23,6 +23,20 @@ constexpr std::array<bool, 256> kSpaces = [] {
 }();
 bool IsSeparator(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
 
+// What the screen shows for each byte: capitals for small letters, the
+// printable ASCII as it is, a stand-in for the rest.
+constexpr std::array<char, 256> kScreenChars = [] {
+  std::array<char, 256> chars{};
+  for (int c = 0; c < 256; ++c) {
+    const char byte = static_cast<char>(c);
+    chars[static_cast<std::size_t>(c)] =
+        byte >= 'a' && byte <= 'z'                          ? static_cast<char>(byte - 'a' + 'A')
+        : byte >= kFirstPrintable && byte <= kLastPrintable ? byte
+                                                            : kUnprintable;
+  }
+  return chars;
+}();
+
 // Numbers of this form, -?digits(.digits)?, with at most this many digits,
 // are digits / 10^decimals with both exact in a double, and a division of
 // exact values is rounded once: the same double as from_chars gives.
@@ -30,28 +44,31 @@ constexpr int kExactDigits = 15;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// Digits accumulate unsigned, so that a field too long to be exact wraps
+// harmlessly before it is refused.
 std::optional<double> ParsePlainDecimal(std::string_view field) {
-  std::size_t at = 0;
-  const bool negative = !field.empty() && field[0] == '-';
+  const char* at = field.data();
+  const char* const end = at + field.size();
+  const bool negative = at != end && *at == '-';
   if (negative) ++at;
-  std::int64_t digits = 0;
-  int count = 0;
-  int decimals = 0;
-  bool point = false;
-  for (; at < field.size(); ++at) {
-    const char c = field[at];
-    if (c >= '0' && c <= '9') {
-      if (++count > kExactDigits) return std::nullopt;
-      digits = digits * 10 + (c - '0');
-      if (point) ++decimals;
-    } else if (c == '.' && !point && count > 0) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
+  std::uint64_t digits = 0;
+  const char* const whole = at;
+  for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
+  const auto whole_digits = at - whole;
+  if (whole_digits == 0) return std::nullopt;
+  std::ptrdiff_t decimals = 0;
+  if (at != end) {
+    if (*at != '.') return std::nullopt;
+    const char* const fraction = ++at;
+    for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
+    decimals = at - fraction;
+    if (decimals == 0 || at != end) return std::nullopt;
   }
-  if (count == 0 || (point && decimals == 0)) return std::nullopt;
-  const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+  if (whole_digits + decimals > kExactDigits) return std::nullopt;
+  const double value =
+      static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(decimals)];
   return negative ? -value : value;
 }
 
@@ -106,17 +123,9 @@ std::string JoinFields(const std::vector<std::string_view>& fields, std::size_t 
 }
 
 std::string ScreenText(std::string_view text) {
-  std::string screen;
-  screen.reserve(text.size());
-  for (char c : text) {
-    if (c >= 'a' && c <= 'z') {
-      screen += static_cast<char>(c - 'a' + 'A');
-    } else if (c >= kFirstPrintable && c <= kLastPrintable) {
-      screen += c;
-    } else {
-      screen += kUnprintable;
-    }
-  }
+  std::string screen(text.size(), kUnprintable);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    screen[i] = kScreenChars[static_cast<unsigned char>(text[i])];
   return screen;
 }
 

@@ -65,8 +65,13 @@ std::string NameWithoutTags(const std::vector<std::string_view>& fields, bool& c
 
 // Collects the airports, adding each runway row's end points to the airport
 // above it.
+// Fewer text bytes than an airport's row has (they run to 40 and more).
+constexpr std::uintmax_t kRowBytesAtLeast = 30;
+
 class AirportBuilder {
  public:
+  explicit AirportBuilder(std::size_t room) { done_.reserve(room); }
+
   void Start(SourceAirport airport) {
     Finish();
     airport_ = std::move(airport);
@@ -180,7 +185,10 @@ bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData
                   const ReadProgress& progress) {
   // Versions 1000, 1100 and 1200 lay out the rows read here alike; the
   // datum rows come with the later ones.
-  AirportBuilder builder;
+  // Room for an airport in every row, so that the list is never moved as it
+  // grows; room not used is never touched.
+  AirportBuilder builder(static_cast<std::size_t>(
+      std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostAirports)));
   std::size_t airports = 0;
   const auto take = [&](const std::vector<std::string_view>& fields) {
     const auto code = ParseInt(fields[0]);
@@ -222,11 +230,14 @@ bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData
   };
   if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
   data.airports_ = builder.TakeAll();
-  const auto key = [](const SourceAirport& a) {
-    return std::tie(a.ident_, a.latitude_, a.longitude_, a.name_);
-  };
+  // By identifier, position and name; each identifier compared once.
   std::sort(data.airports_.begin(), data.airports_.end(),
-            [&](const auto& a, const auto& b) { return key(a) < key(b); });
+            [](const SourceAirport& a, const SourceAirport& b) {
+              if (const int ident = a.ident_.compare(b.ident_); ident != 0) return ident < 0;
+              if (a.latitude_ != b.latitude_) return a.latitude_ < b.latitude_;
+              if (a.longitude_ != b.longitude_) return a.longitude_ < b.longitude_;
+              return a.name_ < b.name_;
+            });
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "read_airways.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fields.h"
@@ -49,6 +50,8 @@ constexpr std::string_view kForward = "F";
 constexpr std::string_view kBackward = "B";
 
 constexpr char kNameSeparator = '-';
+// Fewer text bytes than a segment row has (they run to 60 and more).
+constexpr std::uintmax_t kRowBytesAtLeast = 40;
 
 std::optional<AirwayEnd> ReadEnd(const std::vector<std::string_view>& fields, std::size_t at) {
   const auto latitude = ParseDouble(fields[at + 1]);
@@ -142,6 +145,10 @@ bool ReadAirways(const std::filesystem::path& path, int version, SourceData& dat
     if (one_way) ++data.one_way_segments_;
     data.segments_.push_back(std::move(*segment));
   };
+  // Room for every row of the file, so that the list is never moved as it
+  // grows; room not used is never touched.
+  data.segments_.reserve(static_cast<std::size_t>(
+      std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostSegments)));
   return ForEachDataRow(path, take, tally, error, progress, &workers) && !tally.stop_;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "fields.h"
 #include "input_limits.h"
@@ -60,11 +59,14 @@ bool ReadFixes(const std::filesystem::path& path, int version, SourceData& data,
   data.fixes_.reserve(static_cast<std::size_t>(
       std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostFixes)));
   if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
-  const auto key = [](const SourceFix& f) {
-    return std::tie(f.name_, f.latitude_, f.longitude_, f.region_);
-  };
-  std::sort(data.fixes_.begin(), data.fixes_.end(),
-            [&](const auto& a, const auto& b) { return key(a) < key(b); });
+  // By name, position and region; each name compared once (a tuple of them
+  // compares a shared name twice, and sorting is most of a fix's cost).
+  std::sort(data.fixes_.begin(), data.fixes_.end(), [](const SourceFix& a, const SourceFix& b) {
+    if (const int name = a.name_.compare(b.name_); name != 0) return name < 0;
+    if (a.latitude_ != b.latitude_) return a.latitude_ < b.latitude_;
+    if (a.longitude_ != b.longitude_) return a.longitude_ < b.longitude_;
+    return a.region_ < b.region_;
+  });
   return true;
 }
 

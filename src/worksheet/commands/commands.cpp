@@ -17,7 +17,9 @@
 #include "worksheet/route_io/brief_route.h"
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/route_file_rows.h"
-#include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/route_io/route_match.h"
+#include "worksheet/route_io/route_string_extras.h"
+#include "worksheet/route_io/route_string_read.h"
 #include "worksheet/route_io/winds_aloft.h"
 #include "worksheet/rows/point_search.h"
 #include "worksheet/rows/route_reverse.h"
@@ -58,14 +60,14 @@ CommandOutcome RouteFromString(WorksheetRun& run, const PointIndex& index,
   RouteStringRead read = ReadRouteString(run.machine().dos(), run.ws(), run.details(), index,
                                          routefiles::RouteWords(texts));
   if (!read.ok) return Failed(read.error);
+  MatchedRows matched = MatchRoute(run.ws(), run.details(), read.route);
+  if (!matched.error.empty()) return Failed(matched.error);
   RouteRows& rows = run.rows();
   rows.Clear();
-  for (const RowContent& row : read.rows) rows.Insert(rows.Count() + 1, row);
+  for (const RowContent& row : matched.rows) rows.Insert(rows.Count() + 1, row);
   CommandOutcome outcome;
-  std::vector<std::string> notes = read.extras.notes;
-  for (const std::string& note : TakeSpeedLevel(run.ws(), read.extras.speed_level))
-    notes.push_back(note);
-  for (const std::string& note : notes) outcome.err += "vxrt: " + note + "\n";
+  for (const std::string& note : TakeRouteStringExtras(run.ws(), read.extras))
+    outcome.err += "vxrt: " + note + "\n";
   return Saved(run, outcome);
 }
 

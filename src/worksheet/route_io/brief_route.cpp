@@ -8,7 +8,7 @@
 #include "worksheet/library/airway_files.h"
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/route_of_rows.h"
-#include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/route_io/route_string_read.h"
 
 namespace worksheet {
 

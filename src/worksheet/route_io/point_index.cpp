@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/library_lookup.h"
-#include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/route_io/route_string_read.h"
 #include "worksheet/rows/point_search.h"
 #include "worksheet/rows/route_rows.h"
 
@@ -23,11 +23,19 @@ void AddOnce(std::unordered_map<std::string, std::vector<int>>& map, const std::
   if (numbers.empty() || numbers.back() != n) numbers.push_back(n);
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
+
+std::vector<std::string> LibraryIdentifiers(const common::WorksheetState& ws,
+                                            const LibraryDetailsTable& details, int n) {
+  const LibraryDetails& d = details.Get(n);
+  std::string name12 = common::LibraryIdent(ws, n);
+  std::vector<std::string> idents;
+  for (const std::string& ident :
+       {d.ident, d.full_ident, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
+    if (std::string upper = common::Upper(common::Trimmed(ident)); !upper.empty())
+      idents.push_back(upper);
+  return idents;
+}
 
 PointIndex::PointIndex(const common::WorksheetState& ws, const LibraryDetailsTable& details)
     : ws_(ws), details_(details) {}
@@ -57,9 +65,7 @@ void PointIndex::Build() const {
     if (!is_vor)
       beginnings_.push_back(
           common::Upper(common::Trimmed(common::Upper(common::Trimmed(name12)).substr(0, kTagAt))));
-    for (const std::string& ident :
-         {d.ident, d.full_ident, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
-      AddOnce(idents_, common::Upper(common::Trimmed(ident)), n);
+    for (const std::string& ident : LibraryIdentifiers(ws, details, n)) AddOnce(idents_, ident, n);
   }
   std::sort(beginnings_.begin(), beginnings_.end());
   for (int i = 1; i <= lib::kIntersectionCount; ++i)
@@ -106,7 +112,7 @@ std::vector<int> PointIndex::Candidates(const std::string& word) const {
         std::string name12 = common::Upper(common::Trimmed(common::LibraryIdent(ws_, n)));
         std::string short_name =
             n < lib::kFirstWaypoint ? "" : common::Upper(common::Trimmed(name12.substr(0, kTagAt)));
-        if (StartsWith(common::Upper(details_.Get(n).name), upper) || StartsWith(short_name, upper))
+        if (common::Upper(details_.Get(n).name).starts_with(upper) || short_name.starts_with(upper))
           found.push_back(n);
       }
     }

@@ -9,6 +9,12 @@
 
 namespace worksheet {
 
+// Every identifier a word may name library number n (1..5000) by, upper
+// case and none empty: its 3-character and full ones, its 12-character name
+// and the part of that before a waypoint's kind tag.
+std::vector<std::string> LibraryIdentifiers(const common::WorksheetState& ws,
+                                            const LibraryDetailsTable& details, int n);
+
 // The library's points and airway intersections by the words a route
 // string names them with, built at the first lookup and kept for a whole
 // entry: a word is then a lookup, where searching the library anew made a

@@ -20,7 +20,6 @@ namespace lib = common::library;
 
 constexpr double kNmPerDegree = 60;
 constexpr size_t kNameLength = 14;  // as much of column 1 as the modules show
-constexpr size_t kTagAt = 10;       // characters 11 and 12 of a waypoint name
 // Latitude a point may differ by and still be near: a little over the radius.
 constexpr double kNearDegrees = 2 * kMatchRadiusNm / kNmPerDegree;
 
@@ -53,12 +52,9 @@ std::vector<std::string> LibraryLabels(const common::WorksheetState& ws,
         common::Trimmed(ws.IntersectionName[static_cast<size_t>(n - lib::kIntersectionBase)])));
     return labels;
   }
-  const LibraryDetails& d = details.Get(n);
-  std::string name12 = common::LibraryIdent(ws, n);
-  for (const std::string& text :
-       {d.ident, d.full_ident, d.name, name12, name12.substr(0, std::min(kTagAt, name12.size()))})
-    if (std::string label = common::Upper(common::Trimmed(text)); !label.empty())
-      labels.push_back(label);
+  if (std::string name = common::Upper(common::Trimmed(details.Get(n).name)); !name.empty())
+    labels.push_back(name);
+  for (std::string& ident : LibraryIdentifiers(ws, details, n)) labels.push_back(std::move(ident));
   return labels;
 }
 
@@ -68,19 +64,21 @@ bool Shares(const std::vector<std::string>& a, const std::vector<std::string>& b
   return false;
 }
 
-// The library's points and the airway intersections.
-std::vector<int> NumbersToTry(const common::WorksheetState& ws) {
+// The library's points and the airway intersections with their positions,
+// found once for all the points of a route.
+struct Place {
+  int number = 0;
+  common::WorksheetState::Position position{};
+};
+std::vector<Place> PlacesToTry(const common::WorksheetState& ws) {
   std::vector<int> numbers = NumbersInUse(ws);
   for (int i = 1; i <= lib::kIntersectionCount; ++i)
     if (!common::Trimmed(ws.IntersectionName[static_cast<size_t>(i)]).empty())
       numbers.push_back(lib::kIntersectionBase + i);
-  return numbers;
-}
-
-common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, int n) {
-  if (n > lib::kIntersectionBase)
-    return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
-  return common::LibraryPosition(ws, n);
+  std::vector<Place> places;
+  places.reserve(numbers.size());
+  for (int n : numbers) places.push_back({n, LibraryPointPosition(ws, n)});
+  return places;
 }
 
 // Printable ASCII as the rows hold it; a character of any other kind (one
@@ -114,6 +112,12 @@ std::optional<int> ByIdentifierKindAndRegion(const common::WorksheetState& ws,
 
 }  // namespace
 
+common::WorksheetState::Position LibraryPointPosition(const common::WorksheetState& ws, int n) {
+  if (n > lib::kIntersectionBase)
+    return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
+  return common::LibraryPosition(ws, n);
+}
+
 double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
   constexpr double kRadians = std::numbers::pi / 180;
   double a = std::pow(std::sin((lat2 - lat1) * kRadians / 2), 2) +
@@ -123,15 +127,16 @@ double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
   return angle / kRadians * kNmPerDegree;
 }
 
-std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
-                                     const LibraryDetailsTable& details,
-                                     const route::Point& point) {
+namespace {
+
+// MatchLibraryPoint among the places of the library.
+std::optional<int> MatchAmong(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                              const std::vector<Place>& places, const route::Point& point) {
   std::vector<std::string> labels = PointLabels(point);
   if (labels.empty()) return std::nullopt;
   std::string name = common::Upper(PointName(point));
   std::optional<Candidate> best;
-  for (int n : NumbersToTry(ws)) {
-    common::WorksheetState::Position pos = PositionOf(ws, n);
+  for (const auto& [n, pos] : places) {
     if (std::fabs(pos[0] - point.latitude) > kNearDegrees) continue;
     // The library keeps west positive.
     double distance = DistanceNm(point.latitude, point.longitude, pos[0], -pos[1]);
@@ -150,6 +155,14 @@ std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
   return best->number;
 }
 
+}  // namespace
+
+std::optional<int> MatchLibraryPoint(const common::WorksheetState& ws,
+                                     const LibraryDetailsTable& details,
+                                     const route::Point& point) {
+  return MatchAmong(ws, details, PlacesToTry(ws), point);
+}
+
 RowContent OwnPointRow(const route::Point& point, int n) {
   std::string name;
   for (const std::string* text : {&point.name, &point.ident})
@@ -166,6 +179,7 @@ MatchedRows MatchRoute(const common::WorksheetState& ws, const LibraryDetailsTab
                        const route::Route& route) {
   MatchedRows matched;
   PointIndex index(ws, details);
+  std::vector<Place> places = PlacesToTry(ws);
   for (size_t i = 0; i < route.points.size(); ++i) {
     const route::Point& p = route.points[i];
     if (!p.has_position) {
@@ -177,7 +191,7 @@ MatchedRows MatchRoute(const common::WorksheetState& ws, const LibraryDetailsTab
       matched.rows.push_back(*PointRow(ws, details, *n));
       continue;
     }
-    std::optional<int> n = MatchLibraryPoint(ws, details, p);
+    std::optional<int> n = MatchAmong(ws, details, places, p);
     std::optional<RowContent> row;
     if (n) row = PointRow(ws, details, *n);
     if (!row) ++matched.own;

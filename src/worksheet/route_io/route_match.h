@@ -41,6 +41,9 @@ struct MatchedRows {
 MatchedRows MatchRoute(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                        const route::Route& route);
 
+// Where library number n (or airway intersection n) is, west positive.
+common::WorksheetState::Position LibraryPointPosition(const common::WorksheetState& ws, int n);
+
 // Great-circle distance in nautical miles; longitudes east positive.
 double DistanceNm(double lat1, double lon1, double lat2, double lon2);
 

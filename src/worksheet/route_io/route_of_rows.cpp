@@ -46,6 +46,19 @@ std::string PointIdentifier(const common::WorksheetState& ws, const LibraryDetai
   return d.full_ident.empty() ? d.ident : d.full_ident;
 }
 
+route::Point LibraryRoutePoint(const common::WorksheetState& ws, const LibraryDetailsTable& details,
+                               int n, const RowContent& row, common::WorksheetState::Position pos) {
+  route::Point p;
+  p.ident = common::PrintableText(PointIdentifier(ws, details, n));
+  p.name = common::PrintableText(common::Trimmed(row.text[column::kName]));
+  p.kind = common::LibraryPointKind(ws, n);
+  p.frequency = details.Get(n).frequency;
+  p.region = details.Region(n);
+  p.latitude = pos[0];
+  p.longitude = -pos[1];  // the library keeps west positive
+  return p;
+}
+
 route::Route RouteOfRows(const common::WorksheetState& ws, const LibraryDetailsTable& details,
                          const RouteRows& rows, const airway_network::AirwayNetwork& airways) {
   route::Route route;
@@ -53,15 +66,7 @@ route::Route RouteOfRows(const common::WorksheetState& ws, const LibraryDetailsT
   for (int r = 1; r <= rows.Count(); ++r) {
     int n = Number(rows.Row(r));
     numbers.push_back(n);
-    common::WorksheetState::Position pos = rows.Position(r);
-    route::Point p;
-    p.ident = common::PrintableText(PointIdentifier(ws, details, n));
-    p.name = common::PrintableText(common::Trimmed(rows.Row(r).text[column::kName]));
-    p.kind = common::LibraryPointKind(ws, n);
-    p.frequency = details.Get(n).frequency;
-    p.region = details.Region(n);
-    p.latitude = pos[0];
-    p.longitude = -pos[1];  // the library keeps west positive
+    route::Point p = LibraryRoutePoint(ws, details, n, rows.Row(r), rows.Position(r));
     if (r >= 2)
       if (std::optional<airway_network::AirwayOfLeg> airway =
               airway_network::LegAirway(airways, numbers[numbers.size() - 2], n)) {

@@ -3,42 +3,12 @@
 #include "navlog/course.h"
 #include "navlog/magnetic_model.h"
 #include "worksheet/route_io/navlog_route.h"
-#include "worksheet/route_io/route_match.h"
 
 namespace worksheet {
 
-std::vector<std::string> PointAndAirwayWords(const std::vector<std::string>& words,
-                                             RouteStringExtras& extras) {
-  std::vector<std::string> kept;
-  auto take = [&extras](const routefiles::SpeedLevel& group) {
-    if (!extras.speed_level)
-      extras.speed_level = group;
-    else
-      extras.notes.push_back(group.text + ": a change of speed or level on the way is left out");
-  };
-  for (const std::string& word : words) {
-    if (std::optional<routefiles::SpeedLevel> group = routefiles::ParseSpeedLevel(word)) {
-      take(*group);
-      continue;
-    }
-    std::optional<routefiles::PointSuffix> suffix = routefiles::SplitPointSuffix(word);
-    if (!suffix) {
-      kept.push_back(word);
-      continue;
-    }
-    if (suffix->speed_level)
-      take(*suffix->speed_level);
-    else
-      extras.notes.push_back(suffix->point + "/" + suffix->runway +
-                             ": the runway is left out, the route takes the airport");
-    kept.push_back(suffix->point);
-  }
-  return kept;
-}
-
-RowContent RadialDistanceRow(pc::Dos& dos, const common::WorksheetState& ws,
-                             common::WorksheetState::Position vor,
-                             const routefiles::RadialDistance& where, const std::string& word) {
+route::Point RadialDistancePoint(pc::Dos& dos, const common::WorksheetState& ws,
+                                 common::WorksheetState::Position vor,
+                                 const routefiles::RadialDistance& where, const std::string& word) {
   pc::DosDate today = dos.Today();
   navlog::FlightDate date =
       NavlogSettingsOf(ws).date.value_or(navlog::FlightDate{today.year, today.month, today.day});
@@ -51,13 +21,14 @@ RowContent RadialDistanceRow(pc::Dos& dos, const common::WorksheetState& ws,
   point.name = word;
   point.latitude = at.latitude;
   point.longitude = -at.longitude;
-  return OwnPointRow(point, 0);
+  return point;
 }
 
-std::vector<std::string> TakeSpeedLevel(common::WorksheetState& ws,
-                                        const std::optional<routefiles::SpeedLevel>& group) {
-  if (!group) return {};
-  std::vector<std::string> notes;
+std::vector<std::string> TakeRouteStringExtras(common::WorksheetState& ws,
+                                               const routefiles::RouteStringExtras& extras) {
+  std::vector<std::string> notes = extras.notes;
+  const std::optional<routefiles::SpeedLevel>& group = extras.speed_level;
+  if (!group) return notes;
   navlog::NavlogSettings settings = NavlogSettingsOf(ws);
   std::string error;
   if (group->knots &&

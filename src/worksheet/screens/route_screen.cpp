@@ -6,7 +6,7 @@
 #include "common/lat_lon_text.h"
 #include "common/text.h"
 #include "worksheet/route_io/navlog_route.h"
-#include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/route_io/route_string_read.h"
 #include "worksheet/rows/point_search.h"
 #include "worksheet/rows/route_reverse.h"
 #include "worksheet/screens/choice_screen.h"

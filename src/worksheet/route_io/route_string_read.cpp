@@ -1,4 +1,4 @@
-#include "worksheet/route_io/route_string_rows.h"
+#include "worksheet/route_io/route_string_read.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,6 +13,7 @@
 #include "worksheet/route_io/point_index.h"
 #include "worksheet/route_io/route_match.h"
 #include "worksheet/route_io/route_of_rows.h"
+#include "worksheet/route_io/route_string_extras.h"
 #include "worksheet/rows/point_search.h"
 
 namespace worksheet {
@@ -24,12 +25,6 @@ constexpr size_t kOwnNameLength = 14;  // what a row of the worksheet's own show
 using airway_network::Airway;
 using airway_network::AirwayKind;
 using airway_network::AirwayNetwork;
-
-common::WorksheetState::Position PositionOf(const common::WorksheetState& ws, int n) {
-  if (n > lib::kIntersectionBase)
-    return ws.IntersectionPos[static_cast<size_t>(n - lib::kIntersectionBase)];
-  return common::LibraryPosition(ws, n);
-}
 
 struct Word {
   std::string text;
@@ -46,8 +41,8 @@ class StringReader {
 
   RouteStringRead Read(const std::vector<std::string>& all_words) {
     std::vector<Word> words;
-    RouteStringExtras extras;
-    for (const std::string& t : PointAndAirwayWords(all_words, extras)) {
+    routefiles::RouteStringExtras extras;
+    for (const std::string& t : routefiles::PointAndAirwayWords(all_words, extras)) {
       Word w{t, airway_network::ParseAirwayName(t), common::Upper(t) == routefiles::kDirect};
       words.push_back(w);
     }
@@ -70,14 +65,14 @@ class StringReader {
           AddPoint(w.text, before && before->airway ? &*before->airway : nullptr,
                    after ? &*after->airway : nullptr, previous);
       if (error) return Refused(*error);
-      if (rows_.size() > static_cast<size_t>(RouteRows::kMaxRows))
+      if (route_.points.size() > static_cast<size_t>(RouteRows::kMaxRows))
         return Refused("the route string gives more than " + std::to_string(RouteRows::kMaxRows) +
                        " points; the worksheet holds " + std::to_string(RouteRows::kMaxRows) +
                        " rows at most");
     }
     RouteStringRead read;
     read.ok = true;
-    read.rows = std::move(rows_);
+    read.route = std::move(route_);
     read.extras = std::move(extras);
     return read;
   }
@@ -94,15 +89,22 @@ class StringReader {
     return ident.empty() ? "#" + std::to_string(n) : ident;
   }
 
+  // A point of its own is on no airway: refused where one leads to it or on.
+  static std::optional<std::string> OffTheAirways(const std::string& w, const Airway* along,
+                                                  const Airway* leaving) {
+    if (along)
+      return airway_network::AirwayName(*along) + " does not reach " + w +
+             ": it is no point of the library";
+    if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
+    return std::nullopt;
+  }
+
   // The point word w, reached along `along` from the point before (when an
   // airway leads to it) and where `leaving` starts (when one leads on).
   std::optional<std::string> AddPoint(const std::string& w, const Airway* along,
                                       const Airway* leaving, int& previous) {
     if (std::optional<routefiles::Coordinates> c = routefiles::ParseCoordinateWord(w)) {
-      if (along)
-        return airway_network::AirwayName(*along) + " does not reach " + w +
-               ": it is no point of the library";
-      if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
+      if (std::optional<std::string> error = OffTheAirways(w, along, leaving)) return error;
       // Named as typed where a row has room for it, else in whole minutes.
       route::Point p;
       p.name = w.size() <= kOwnNameLength
@@ -110,7 +112,7 @@ class StringReader {
                    : routefiles::CoordinateWord(c->latitude, c->longitude_west);
       p.latitude = c->latitude;
       p.longitude = -c->longitude_west;
-      rows_.push_back(OwnPointRow(p, static_cast<int>(rows_.size() + 1)));
+      route_.points.push_back(std::move(p));
       previous = 0;
       return std::nullopt;
     }
@@ -119,12 +121,10 @@ class StringReader {
       for (int n : index_.Candidates(rd->station))
         if (n < lib::kFirstWaypoint) stations.push_back(n);
       if (!stations.empty()) {
-        if (along)
-          return airway_network::AirwayName(*along) + " does not reach " + w +
-                 ": it is no point of the library";
-        if (leaving) return w + " is not on " + airway_network::AirwayName(*leaving);
-        rows_.push_back(RadialDistanceRow(dos_, ws_, PositionOf(ws_, Nearest(stations, previous)),
-                                          *rd, common::Upper(w)));
+        if (std::optional<std::string> error = OffTheAirways(w, along, leaving)) return error;
+        route_.points.push_back(
+            RadialDistancePoint(dos_, ws_, LibraryPointPosition(ws_, Nearest(stations, previous)),
+                                *rd, common::Upper(w)));
         previous = 0;
         return std::nullopt;
       }
@@ -167,7 +167,8 @@ class StringReader {
     for (int n : points) {
       std::optional<RowContent> row = PointRow(ws_, details_, n);
       if (!row) return w + ": not in the library";
-      rows_.push_back(*row);
+      route_.points.push_back(
+          LibraryRoutePoint(ws_, details_, n, *row, LibraryPointPosition(ws_, n)));
     }
     previous = chosen;
     return std::nullopt;
@@ -176,11 +177,11 @@ class StringReader {
   // Of several points of one name, the one nearest the point before.
   int Nearest(const std::vector<int>& found, int previous) const {
     if (previous <= 0 || found.size() == 1) return found.front();
-    common::WorksheetState::Position from = PositionOf(ws_, previous);
+    common::WorksheetState::Position from = LibraryPointPosition(ws_, previous);
     int best = found.front();
     double best_distance = -1;
     for (int n : found) {
-      common::WorksheetState::Position pos = PositionOf(ws_, n);
+      common::WorksheetState::Position pos = LibraryPointPosition(ws_, n);
       double d = DistanceNm(from[0], -from[1], pos[0], -pos[1]);
       if (best_distance < 0 || d < best_distance) {
         best = n;
@@ -201,7 +202,7 @@ class StringReader {
 
   const PointIndex& index_;
   std::optional<AirwayNetwork> network_;
-  std::vector<RowContent> rows_;
+  route::Route route_;
 };
 
 }  // namespace

@@ -5,9 +5,10 @@
 
 #include "common/worksheet_state.h"
 #include "pc/dos.h"
+#include "route/route.h"
+#include "routefiles/route_string.h"
 #include "worksheet/library/library_details.h"
 #include "worksheet/route_io/point_index.h"
-#include "worksheet/route_io/route_string_extras.h"
 #include "worksheet/rows/route_rows.h"
 
 namespace worksheet {
@@ -35,15 +36,18 @@ std::vector<int> ExactIdentifierFirst(const common::WorksheetState& ws,
 
 struct RouteStringRead {
   bool ok = false;
-  std::vector<RowContent> rows;
-  std::string error;         // names the word: "V23 does not reach OED from BTG"
-  RouteStringExtras extras;  // runways left out, the speed and level group
+  route::Route route;
+  std::string error;                     // names the word: "V23 does not reach OED from BTG"
+  routefiles::RouteStringExtras extras;  // runways left out, the speed and level group
 };
 
-// The rows of a route string: each airway followed from the point before it
-// to the point after it through the Victor or Jet files, with the named
-// intersections of Victor airways as the planner inserts them; DCT or no
-// airway goes straight on.
+// The route of a route string, for MatchRoute to make the rows of: each
+// airway followed from the point before it to the point after it through
+// the Victor or Jet files, with the named intersections of Victor airways as
+// the planner inserts them; DCT or no airway goes straight on. A library
+// point is the library's (LibraryRoutePoint), coordinates and a VOR's radial
+// and distance are points of their own. A route of more points than the rows
+// hold is refused.
 RouteStringRead ReadRouteString(pc::Dos& dos, const common::WorksheetState& ws,
                                 const LibraryDetailsTable& details,
                                 const std::vector<std::string>& words);
