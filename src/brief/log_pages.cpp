@@ -149,8 +149,9 @@ class LogPager {
       y += RowHeight();
     }
     if (y + EndHeight() > inner_.y1) {
+      // The totals alone on a page: no column heads over an empty table.
       cairo_show_page(cr_);
-      y = StartPage(++number, total);
+      y = StartPage(++number, total, false);
     }
     DrawEnd(y);
     cairo_show_page(cr_);
@@ -179,7 +180,7 @@ class LogPager {
   }
   double EndHeight() const { return layout_.line_height * (EndLines().size() + 1); }
 
-  double StartPage(int number, int total) {
+  double StartPage(int number, int total, bool with_heads = true) {
     double y = inner_.y0 + kTitleSize;
     SetGrey(cr_, 0);
     UseFont(cr_, Weight::kBold, kTitleSize);
@@ -193,6 +194,7 @@ class LogPager {
       DrawText(cr_, inner_.x0, y, line);
     }
     y += 4;
+    if (!with_heads) return y;
     // The column heads, on a grey band, a rule under them.
     cairo_rectangle(cr_, inner_.x0, y, inner_.Width(), RowHeight());
     SetGrey(cr_, 0.82);
