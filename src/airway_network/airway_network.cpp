@@ -139,6 +139,13 @@ bool AirwayNetwork::HasAirways(AirwayKind kind) const {
                      [kind](const Link& l) { return l.airway.kind == kind; });
 }
 
+std::vector<std::vector<int>> AirwayNetwork::Chains(AirwayKind kind) const {
+  std::vector<std::vector<int>> chains;
+  for (const Link& l : links_)
+    if (l.airway.kind == kind) chains.push_back(l.chain);
+  return chains;
+}
+
 bool AirwayNetwork::Passes(const Airway& airway, int point) const {
   auto through = through_.find(point);
   if (through == through_.end()) return false;

@@ -49,6 +49,9 @@ class AirwayNetwork {
   std::optional<std::vector<int>> Follow(const Airway& airway, int from, int to) const;
   // Whether the files gave any airway of the kind.
   bool HasAirways(AirwayKind kind) const;
+  // The chains of points of every link of the kind, each from its VOR to
+  // its neighbour: what a chart draws of the airways.
+  std::vector<std::vector<int>> Chains(AirwayKind kind) const;
   // Whether the airway passes the point.
   bool Passes(const Airway& airway, int point) const;
   // A link a leg lies on, either way: its airway, its MEA (0 on a Jet

@@ -120,6 +120,19 @@ std::vector<std::string> NavLogTotalLines(const NavLog& log) {
   return lines;
 }
 
+std::string NavLogWindsLine(const NavLog& log) {
+  const NavlogSettings& s = log.settings;
+  std::string line = s.wind.speed == 0
+                         ? "Winds: calm for the route (none set)"
+                         : "Winds: " + WindText(s.wind) + " for the route, as the pilot set it";
+  std::string own;
+  for (const LegSetting& leg : s.legs)
+    if (leg.wind)
+      own += (own.empty() ? "" : ", ") + std::to_string(leg.number) + " " + leg.label + " " +
+             WindText(*leg.wind);
+  return own.empty() ? line : line + "; legs of their own: " + own;
+}
+
 std::vector<std::string> NavLogWarnings(const NavLog& log) {
   std::vector<std::string> lines;
   if (log.date_outside_model)

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
         worksheet::WorksheetHost host{session.save_block,
                                       [&session](const std::string& program, std::string& error) {
                                         return app::RunSiblingModule(session, program, error);
-                                      }};
+                                      },
+                                      session.settings.GetOr("brief.page", "kneeboard")};
         worksheet::WorksheetRun run(session.machine, session.block, host);
         if (session.command_line.arguments.empty()) return run.RunScreens();
         if (worksheet::IsWhereCommand(session.command_line.arguments)) {

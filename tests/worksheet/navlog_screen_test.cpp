@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/printer_type.h"
 #include "worksheet/commands/commands.h"
 #include "worksheet/route_io/navlog_route.h"
@@ -61,8 +63,8 @@ TEST_F(NavlogScreenTest, NShowsTheLegsWithTheCursorLegHighlighted) {
   EXPECT_EQ(Row(*machine_, 10), "");
   EXPECT_EQ(Row(*machine_, 20).substr(0, 6), "Total ");
   EXPECT_EQ(Row(*machine_, 21).substr(0, 14), "Fuel on board ");
-  EXPECT_EQ(Row(*machine_, 23), "A Altitude  H Leg altitude  V VFR/IFR  C Departure" +
-                                    std::string(17, ' ') + "Legs 1-2 of 2");
+  EXPECT_EQ(Row(*machine_, 23), "A Altitude  H Leg altitude  V VFR/IFR  C Departure  K PDF" +
+                                    std::string(10, ' ') + "Legs 1-2 of 2");
   EXPECT_EQ(Row(*machine_, 25),
             " T TAS  W Wind  L Leg  B Aloft  F Burn  O Fuel  R Reserve  D Date  P Print  Esc");
   // Both lines of the cursor leg in the bar colours, the next leg's not.
@@ -188,6 +190,36 @@ TEST_F(NavlogScreenTest, PPrintsTheLogAsTextAndSaysWhenItCouldNot) {
   ws_->WsParam[common::param::kPrinterType] = 10;
   RunScreens("NP");
   EXPECT_EQ(Row(*machine_, 24), common::kNoPrinterMessage);
+}
+
+TEST_F(NavlogScreenTest, KWritesTheBriefingToADosNameAndSaysWhyWhenItCannot) {
+  Route({"KSEA", "BTG", "KSFO"});
+  RunScreens("NKD:\\BRIEF.PDF{Enter}");
+  EXPECT_EQ(Row(*machine_, 24), "Briefing written to D:\\BRIEF.PDF");
+  std::string pdf = dir_.Read("data/brief.pdf");  // a new DOS file's host name
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+
+  // It asks before it replaces a file; N leaves the old one.
+  dir_.Write("data/brief.pdf", "old");
+  RunScreens("NKD:\\BRIEF.PDF{Enter}N");
+  EXPECT_EQ(dir_.Read("data/brief.pdf"), "old");
+
+  struct Case {
+    std::string keys, message;
+  };
+  for (const Case& c : {
+           Case{"Q:\\B.PDF", "Cannot write Q:\\B.PDF: drive Q: is not ready"},
+           Case{"D:\\NOFOLDER\\B.PDF", "Cannot write D:\\NOFOLDER\\B.PDF: its folder is not there"},
+           Case{"BRIEF.TXT", "A briefing is a .PDF file: BRIEF.TXT"},
+           Case{"run/b.pdf", "K takes DOS names (D:\\BRIEF.PDF); a host path: vxrt brief PATH"},
+       }) {
+    SCOPED_TRACE(c.keys);
+    RunScreens("NK" + c.keys + "{Enter}");
+    EXPECT_EQ(Row(*machine_, 24), c.message);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "data" / "NOFOLDER"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "brief.txt"));
 }
 
 TEST_F(NavlogScreenTest, OneRowIsNoLog) {

@@ -14,6 +14,7 @@
 #include "pc/nearest_name.h"
 #include "routefiles/route_file_format.h"
 #include "routefiles/route_string.h"
+#include "worksheet/route_io/brief_route.h"
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/route_file_rows.h"
 #include "worksheet/route_io/route_match.h"
@@ -258,6 +259,20 @@ CommandOutcome Export(WorksheetRun& run, const std::string& path, const HostFile
           ""};
 }
 
+// The route map and the navigation log as a PDF, written whole or not at all.
+CommandOutcome Brief(WorksheetRun& run, const std::string& path, const HostFiles& files) {
+  if (!common::Upper(path).ends_with(".PDF")) return Bad("brief writes a PDF: give FILE.pdf");
+  if (!files.write) return Failed("cannot write files from here");
+  std::string error;
+  std::optional<std::string> pdf = RouteBriefingPdf(
+      {run.machine(), run.ws(), run.details(), run.rows(), run.cycle_text(), run.brief_page()},
+      error);
+  if (!pdf) return Failed(error);
+  errno = 0;
+  if (!files.write(path, *pdf)) return Failed("cannot write " + path + Because());
+  return {kDone, path + ": briefing on " + run.brief_page() + " pages\n", ""};
+}
+
 CommandOutcome Import(WorksheetRun& run, const std::string& path, const HostFiles& files) {
   std::optional<routefiles::RouteFileFormat> format = routefiles::FormatOfName(path);
   if (!format) return Failed(routefiles::UnknownFormatMessage(path));
@@ -321,6 +336,10 @@ CommandOutcome Dispatch(WorksheetRun& run, const std::vector<std::string>& argum
       return Bad("navlog takes only --csv");
     return NavlogCommand(run, !rest.empty());
   }
+  if (command == "BRIEF") {
+    if (rest.size() != 1) return Bad("brief needs one file name");
+    return Brief(run, rest.front(), files);
+  }
   if (command == "WINDS") return Winds(run, rest, files);
   if (command == "EXPORT" || command == "IMPORT") {
     if (rest.size() != 1) return Bad(arguments.front() + " needs one file name");
@@ -355,7 +374,7 @@ bool CommandOnlyReads(const std::vector<std::string>& arguments) {
   std::string command = common::Upper(arguments.front());
   return command == "SHOW" || command == "EXPORT" || command == "NAVLOG" ||
          command == "ROUTE-STRING" || command == "WHERE" || command == "IDENTIFIERS" ||
-         (command == "WINDS" && arguments.size() == 1);
+         (command == "WINDS" && arguments.size() == 1) || command == "BRIEF";
 }
 
 std::string CommandHelp() {
@@ -395,6 +414,10 @@ std::string CommandHelp() {
          "  winds               the bulletin in use: issued, DATA BASED ON, VALID ... FOR\n"
          "                      USE ..., its stations\n"
          "  winds --off         back to the route's wind\n"
+         "  brief FILE.pdf      the briefing to print: the route map (page 1) and the\n"
+         "                      navigation log as a PDF, on the paper brief.page names\n"
+         "                      in vx.ini or --set (letter, a4, a5, kneeboard: the\n"
+         "                      default, 5.5 x 8.5 in)\n"
          "  export FILE.gpx     writes the rows as one GPX route (name as shown,\n"
          "                      identifier in cmt, kind in type) for other tools;\n"
          "                      FILE.fms an X-Plane 11/12 plan, FILE.fpl a Garmin one,\n"

@@ -24,6 +24,8 @@ struct WorksheetHost {
   // Runs a module to its end with the block on file (saved before, read back
   // into the block after); false with a message.
   std::function<bool(const std::string& program, std::string& error)> run_module;
+  // The briefing's paper (brief.page): letter, a4, a5 or kneeboard.
+  std::string brief_page = "kneeboard";
 };
 
 // One run of the worksheet: the block, the library details read from the
@@ -71,6 +73,7 @@ class WorksheetRun {
   // "data 2013.10", "data 2013.10 out of date", "data cycle unknown".
   const std::string& cycle_text() const { return cycle_text_; }
   WorksheetScreen& screen() { return screen_; }
+  const std::string& brief_page() const { return host_.brief_page; }
 
  private:
   pc::Machine& machine_;

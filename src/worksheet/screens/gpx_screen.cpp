@@ -15,17 +15,6 @@ constexpr size_t kLongestFileName = 60;
 constexpr char kWritePrompt[] = "File to write (.gpx .fms .fpl .pln): ";
 constexpr char kReadPrompt[] = "File to read (.gpx .fms .fpl .pln): ";
 
-// Y or N (Esc counts as N) after the question on the message row.
-bool Confirmed(WorksheetScreen& screen, const std::string& question) {
-  screen.Message(question);
-  for (;;) {
-    std::string key = screen.ReadKey();
-    if (key == "Y") return true;
-    if (key == "N" || key == std::string(1, static_cast<char>(pc::key::kEscape))) return false;
-    screen.Beep();
-  }
-}
-
 // A name with a slash is a host path: the dialog goes through the stand-in's
 // drives, the shell commands take the host's paths.
 const char kHostPathNote[] =
@@ -83,6 +72,16 @@ GpxScreenResult Import(WorksheetRun& run) {
 }
 
 }  // namespace
+
+bool Confirmed(WorksheetScreen& screen, const std::string& question) {
+  screen.Message(question);
+  for (;;) {
+    std::string key = screen.ReadKey();
+    if (key == "Y") return true;
+    if (key == "N" || key == std::string(1, static_cast<char>(pc::key::kEscape))) return false;
+    screen.Beep();
+  }
+}
 
 GpxScreenResult GpxCommand(WorksheetRun& run) {
   WorksheetScreen& screen = run.screen();

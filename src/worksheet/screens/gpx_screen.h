@@ -15,4 +15,8 @@ struct GpxScreenResult {
 // ROUTE.GPX, D:\ROUTES\SEA.GPX). Asks before it replaces a file or rows.
 GpxScreenResult GpxCommand(WorksheetRun& run);
 
+// Y or N (Esc counts as N) after the question on the message row; the
+// screens that write a file ask it before they replace one.
+bool Confirmed(WorksheetScreen& screen, const std::string& question);
+
 }  // namespace worksheet

@@ -8,10 +8,13 @@
 #include "common/machine_routines.h"
 #include "common/printer_type.h"
 #include "common/text.h"
+#include "common/whole_file_write.h"
 #include "navlog/navlog_text.h"
 #include "worksheet/library/airway_files.h"
+#include "worksheet/route_io/brief_route.h"
 #include "worksheet/route_io/navlog_route.h"
 #include "worksheet/route_io/winds_aloft.h"
+#include "worksheet/screens/gpx_screen.h"
 
 namespace worksheet {
 
@@ -30,7 +33,7 @@ constexpr char kFormFeed = '\f';
 const char kTitle[] = "NAVIGATION LOG";
 const char kKeys[] =
     "T TAS  W Wind  L Leg  B Aloft  F Burn  O Fuel  R Reserve  D Date  P Print  Esc";
-const char kMoreKeys[] = "A Altitude  H Leg altitude  V VFR/IFR  C Departure";
+const char kMoreKeys[] = "A Altitude  H Leg altitude  V VFR/IFR  C Departure  K PDF";
 constexpr size_t kLongestFileName = 60;
 
 struct SettingKey {
@@ -71,6 +74,7 @@ common::HelpPage NavlogHelp() {
            {"R", "the reserve to keep, minutes"},
            {"D", "the date of the flight (the magnetic variation is for that day)"},
            {"P", "print the log"},
+           {"K", "the briefing PDF (route map and log) to a file"},
            {"F1, ?", "this help"},
            {"Esc, Alt-Q", "back to the route"}},
           {},
@@ -272,6 +276,29 @@ void NavlogScreen::Print() {
              (pages.size() == 1 ? " page)" : " pages)");
 }
 
+void NavlogScreen::WriteBriefing() {
+  std::optional<std::string> entry =
+      run_.screen().ReadLine("Briefing to write (.PDF): ", kLongestFileName, true);
+  if (!entry || common::Trimmed(*entry).empty()) return;
+  std::string name = common::Trimmed(*entry);
+  // The dialog goes through the stand-in's drives; the shell command takes
+  // the host's paths.
+  if (name.find('/') != std::string::npos)
+    return Refuse("K takes DOS names (D:\\BRIEF.PDF); a host path: vxrt brief PATH");
+  if (!common::Upper(name).ends_with(".PDF")) return Refuse("A briefing is a .PDF file: " + name);
+  pc::Dos& dos = run_.machine().dos();
+  if (dos.FileExists(name) && !Confirmed(run_.screen(), "Replace " + name + " (Y/N)? ")) return;
+  std::string why;
+  std::optional<std::string> pdf =
+      RouteBriefingPdf({run_.machine(), run_.ws(), run_.details(), run_.rows(), run_.cycle_text(),
+                        run_.brief_page()},
+                       why);
+  if (!pdf) return Refuse("Cannot make the briefing: " + why);
+  if (std::optional<std::string> not_written = common::WriteFileWholeWhyNot(dos, name, *pdf))
+    return Refuse("Cannot write " + name + (not_written->empty() ? "" : ": " + *not_written));
+  message_ = "Briefing written to " + name;
+}
+
 void NavlogScreen::Run() {
   const std::string kEsc(1, static_cast<char>(pc::key::kEscape));
   const std::string kAltQ = ExtendedKey(pc::key::kAltQ);
@@ -293,6 +320,8 @@ void NavlogScreen::Run() {
       cursor_ = static_cast<int>(log_.legs.size());
     else if (key == "P")
       Print();
+    else if (key == "K")
+      WriteBriefing();
     else if (key == "V")
       ToggleRules();
     else if (key == "B")

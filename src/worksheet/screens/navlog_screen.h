@@ -7,7 +7,8 @@
 namespace worksheet {
 
 // N on the route screen: the navigation log of the rows, two lines a leg,
-// with paging; the settings are changed here in place, and P prints the log.
+// with paging; the settings are changed here in place, P prints the log and
+// B writes the briefing.
 class NavlogScreen {
  public:
   static constexpr int kFirstLegRow = 6;
@@ -24,6 +25,8 @@ class NavlogScreen {
   bool ChangeSetting(const std::string& key);
   void ToggleRules();
   void Print();
+  // The route map and the log as a PDF, to a DOS name the pilot types.
+  void WriteBriefing();
   void ReadWindsAloft();
   void Refuse(const std::string& why);
 

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "brief/briefing.h"
+#include "support/test_machine.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A long route of plain data, as any caller would hand it in: the columns
+// are the table's own (a third line of them, as a column added later
+// would make), not the navigation log's.
+brief::Briefing LongRoute(int legs) {
+  brief::Briefing b;
+  b.departure = "KAAA";
+  b.destination = "KZZZ";
+  b.cycle = "data 2501";
+  b.date = "2026-12-25";
+  b.settings = "TAS 120 kt";
+  b.log.lines_per_row = 3;
+  b.log.columns = {{"Leg", 0, true, false}, {"To", 0, false, false}, {"MC", 1, true, false},
+                   {"ETE", 1, true, true},  {"Fuel", 1, true, true}, {"ATA", 2, false, false}};
+  for (int i = 0; i <= legs; ++i) {
+    std::string ident = "P" + std::to_string(100 + i);
+    b.route.push_back({ident,
+                       i % 3 == 0 ? "11" + std::to_string(i % 10) + ".30" : "",
+                       i % 3 == 0 ? brief::PointKind::kVor : brief::PointKind::kIntersection,
+                       {40 + 0.1 * i, 100 + (i % 2) * 0.2}});
+    if (i == 0) continue;
+    b.legs.push_back({"0" + std::to_string(10 + i) + "\xC2\xB0", "6.0", "V" + std::to_string(i)});
+    brief::LogRow row{{std::to_string(i), ident, "0" + std::to_string(10 + i),
+                       std::to_string(1000 + i), "1.0", ""},
+                      ""};
+    if (i == 7) row.note = "wind exceeds airspeed";
+    b.log.rows.push_back(row);
+  }
+  b.totals = {"Total 240.0 nm"};
+  b.winds = "Winds: calm";
+  b.route_string = "KAAA DCT KZZZ";
+  return b;
+}
+
+TEST(BriefingPdf, EveryLogPageHasTheHeadsAndANoteTakesTheTimesPlace) {
+  TempDir dir;
+  for (int round = 0; round < 2; ++round) {  // twice in one process: the font caches come back
+    std::string error;
+    std::optional<std::string> pdf =
+        brief::BriefingPdf(LongRoute(60), brief::PageSize::kKneeboard, error);
+    ASSERT_TRUE(pdf) << error;
+    dir.Write("b.pdf", *pdf);
+  }
+  std::string path = (dir.path() / "b.pdf").string();
+  std::string info = Shell("pdfinfo '" + path + "'");
+  int pages = std::stoi(info.substr(info.find("Pages:") + 6));
+  ASSERT_GE(pages, 3) << info;
+  std::string log = Shell("pdftotext -layout -f 2 '" + path + "' -");
+  EXPECT_EQ(Count(log, "ATA"), static_cast<size_t>(pages - 1)) << log;
+  EXPECT_EQ(Count(log, "page "), static_cast<size_t>(pages - 1));
+  // Leg 7's note where its time and fuel would be, the other legs' times.
+  EXPECT_NE(log.find("wind exceeds airspeed"), std::string::npos) << log;
+  EXPECT_EQ(log.find("1007"), std::string::npos);
+  EXPECT_NE(log.find("1060"), std::string::npos);
+  // The points in order, the end after the last leg.
+  size_t at = 0;
+  for (int i = 1; i <= 60; ++i) {
+    size_t found = log.find("P" + std::to_string(100 + i), at);
+    ASSERT_NE(found, std::string::npos) << i;
+    at = found;
+  }
+  EXPECT_NE(log.find("Route: KAAA DCT KZZZ", at), std::string::npos);
+  std::string map = Shell("pdftotext -f 1 -l 1 '" + path + "' -");
+  for (const char* label : {"P100 110.30", "P160", "011\xC2\xB0 6.0 V1", "KAAA to KZZZ"})
+    EXPECT_NE(map.find(label), std::string::npos) << label << "\n" << map;
+}
+
+TEST(BriefingPdf, PageSizesByName) {
+  EXPECT_EQ(brief::ParsePageSize("Kneeboard"), brief::PageSize::kKneeboard);
+  EXPECT_EQ(brief::ParsePageSize("A4"), brief::PageSize::kA4);
+  EXPECT_EQ(brief::ParsePageSize("legal"), std::nullopt);
+  brief::PageDimensions knee = brief::DimensionsOf(brief::PageSize::kKneeboard);
+  EXPECT_DOUBLE_EQ(knee.width, 396);
+  EXPECT_DOUBLE_EQ(knee.height, 612);
+}
+
+}  // namespace
