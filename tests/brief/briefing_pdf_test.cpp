@@ -73,9 +73,15 @@ TEST(BriefingPdf, EveryLogPageHasTheHeadsAndANoteTakesTheTimesPlace) {
   std::string info = Shell("pdfinfo '" + path + "'");
   int pages = std::stoi(info.substr(info.find("Pages:") + 6));
   ASSERT_GE(pages, 3) << info;
+  // The heads over the legs of every page; a page of the totals alone has none.
+  for (int page = 2; page <= pages; ++page) {
+    std::string text = Shell("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                             std::to_string(page) + " '" + path + "' -");
+    bool has_legs = text.find(" P1") != std::string::npos;
+    EXPECT_EQ(Count(text, "ATA"), has_legs ? 1u : 0u) << page << "\n" << text;
+    EXPECT_EQ(Count(text, "page "), 1u) << page;
+  }
   std::string log = Shell("pdftotext -layout -f 2 '" + path + "' -");
-  EXPECT_EQ(Count(log, "ATA"), static_cast<size_t>(pages - 1)) << log;
-  EXPECT_EQ(Count(log, "page "), static_cast<size_t>(pages - 1));
   // Leg 7's note where its time and fuel would be, the other legs' times.
   EXPECT_NE(log.find("wind exceeds airspeed"), std::string::npos) << log;
   EXPECT_EQ(log.find("1007"), std::string::npos);
