@@ -159,6 +159,7 @@ NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
 }
 
 void PutLegFigures(const NavLog& log, route::Route& route) {
+  route.rules = log.settings.rules;
   for (const NavLogLeg& leg : log.legs) {
     size_t at = static_cast<size_t>(leg.number);
     if (at < route.points.size())

@@ -98,7 +98,8 @@ NavLog BuildNavLog(const route::Route& route, const NavlogSettings& settings,
                    const MagneticModel& model, FlightDate today,
                    const LogForecast* forecast = nullptr);
 
-// The log's figures of each leg put into the route, at the point it ends at.
+// The log's figures of each leg put into the route, at the point it ends
+// at, and the rules it is flown by.
 void PutLegFigures(const NavLog& log, route::Route& route);
 
 // A course or heading brought into 001..360 after adding or subtracting.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "navlog/wind_triangle.h"
+#include "route/route.h"
 
 namespace navlog {
 
@@ -12,7 +13,7 @@ struct FlightDate {
   bool operator==(const FlightDate&) const = default;
 };
 
-enum class FlightRules { kVfr, kIfr };
+using route::FlightRules;
 
 inline constexpr int kMinutesPerDay = 24 * 60;
 // Flight levels from here up: the US transition altitude.

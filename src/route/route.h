@@ -5,6 +5,9 @@
 
 namespace route {
 
+// The rules a flight is flown by: visual or instrument.
+enum class FlightRules { kVfr, kIfr };
+
 // What kind of point it is, as the route files tell them apart.
 enum class PointKind { kAirport, kVor, kNdb, kOther, kFix, kUser };
 
@@ -48,6 +51,8 @@ struct Route {
   // The AIRAC cycle of the library the route is made with ("2013.10", as the
   // data-cycle file has it); empty when unknown.
   std::string cycle{};
+  // As the log's rules setting has it, or a plan's FPType.
+  FlightRules rules = FlightRules::kVfr;
   bool operator==(const Route&) const = default;
 };
 

@@ -120,7 +120,7 @@ std::string WritePln(const route::Route& plan) {
   std::string from = points.empty() ? "" : WaypointId(points.front()),
               to = points.empty() ? "" : WaypointId(points.back());
   Add(fp, "Title", from + " to " + to);
-  Add(fp, "FPType", "IFR");
+  Add(fp, "FPType", plan.rules == route::FlightRules::kIfr ? "IFR" : "VFR");
   Add(fp, "RouteType", high ? "HighAlt" : airways ? "LowAlt" : "Direct");
   Add(fp, "CruisingAlt", std::to_string(CruiseAltitude(plan)));
   if (!points.empty()) {
@@ -166,6 +166,7 @@ PlanRead ReadPln(std::string_view text) {
         "<FlightPlan.FlightPlan>",
         LineOf(text, root));
   PlanRead read;
+  if (ChildText(fp, "FPType") == "IFR") read.plan.rules = route::FlightRules::kIfr;
   for (pugi::xml_node w : fp.children("ATCWaypoint")) {
     route::Point p;
     std::string type = ChildText(w, "ATCWaypointType");

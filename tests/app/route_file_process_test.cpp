@@ -53,6 +53,19 @@ TEST_F(RouteFileProcess, AVictorPlanGoesThroughEachFormatRowForRow) {
   if (!xmllint) GTEST_SKIP() << "xmllint not checked: needs the Debian package libxml2-utils";
 }
 
+// The simulator plan is flown by the rules the log is set to: VFR unless
+// the pilot sets IFR.
+TEST_F(RouteFileProcess, TheSimulatorPlanTakesTheLogsRules) {
+  ASSERT_EQ(Vxrt(planned_, {"route", "KSEA SEA V23 OED KSFO"}).exit_code, 0);
+  for (const char* rules : {"vfr", "ifr"}) {
+    ASSERT_EQ(Vxrt(planned_, {"set", std::string("rules=") + rules}).exit_code, 0);
+    ASSERT_EQ(Vxrt(planned_, {"export", Path("plan.pln")}).exit_code, 0);
+    std::string pln = files_.Read("plan.pln");
+    std::string type = std::string("<FPType>") + (rules[0] == 'i' ? "IFR" : "VFR") + "</FPType>";
+    EXPECT_NE(pln.find(type), std::string::npos) << rules << "\n" << pln;
+  }
+}
+
 TEST_F(RouteFileProcess, AnUnknownOrBrokenFileSaysWhichAndWhereAndChangesNothing) {
   ASSERT_EQ(Vxrt(planned_, {"route", "KSEA", "KSFO"}).exit_code, 0);
   std::string rows = Vxrt(planned_, {"show"}).out;

@@ -96,7 +96,7 @@ TEST(FlightPlanFiles, SimulatorPlansCarryTheEndsInTheHeaderAndAnAtcWaypointEach)
             "  <Descr>AceXML Document</Descr>\n"
             "  <FlightPlan.FlightPlan>\n"
             "    <Title>KSEA to KSFO</Title>\n"
-            "    <FPType>IFR</FPType>\n"
+            "    <FPType>VFR</FPType>\n"
             "    <RouteType>LowAlt</RouteType>\n"
             "    <CruisingAlt>0</CruisingAlt>\n"
             "    <DepartureID>KSEA</DepartureID>\n"
@@ -154,6 +154,19 @@ TEST(FlightPlanFiles, TheCruiseAltitudeGoesIntoEachFormat) {
   EXPECT_NE(gpx.find("<desc>TC 180 MC 165 10.0 nm V23 alt 8500</desc>"), std::string::npos) << gpx;
   // Without an altitude the files say 0, as before.
   EXPECT_NE(routefiles::WritePln(Sample()).find("<CruisingAlt>0</CruisingAlt>"), std::string::npos);
+}
+
+// The simulator plan says which rules the flight is flown by, both ways.
+TEST(FlightPlanFiles, TheSimulatorPlanCarriesTheFlightRules) {
+  for (route::FlightRules rules : {route::FlightRules::kVfr, route::FlightRules::kIfr}) {
+    Route plan = Sample();
+    plan.rules = rules;
+    std::string pln = routefiles::WritePln(plan);
+    const char* type =
+        rules == route::FlightRules::kIfr ? "<FPType>IFR</FPType>" : "<FPType>VFR</FPType>";
+    EXPECT_NE(pln.find(type), std::string::npos) << pln;
+    EXPECT_EQ(routefiles::ReadPln(pln).plan.rules, rules);
+  }
 }
 
 // Each keeps identifiers, kinds and positions; the user point's name comes
