@@ -63,8 +63,8 @@ TEST_F(NavlogScreenTest, NShowsTheLegsWithTheCursorLegHighlighted) {
   EXPECT_EQ(Row(*machine_, 10), "");
   EXPECT_EQ(Row(*machine_, 20).substr(0, 6), "Total ");
   EXPECT_EQ(Row(*machine_, 21).substr(0, 14), "Fuel on board ");
-  EXPECT_EQ(Row(*machine_, 23), "A Altitude  H Leg altitude  V VFR/IFR  C Departure  K PDF" +
-                                    std::string(10, ' ') + "Legs 1-2 of 2");
+  EXPECT_EQ(Row(*machine_, 23), "A Altitude  H Leg alt  V VFR/IFR  C Dep time  K PDF" +
+                                    std::string(16, ' ') + "Legs 1-2 of 2");
   EXPECT_EQ(Row(*machine_, 25),
             " T TAS  W Wind  L Leg  B Aloft  F Burn  O Fuel  R Reserve  D Date  P Print  Esc");
   // Both lines of the cursor leg in the bar colours, the next leg's not.
@@ -162,7 +162,9 @@ TEST_F(NavlogScreenTest, PagesOfSevenLegs) {
   EXPECT_EQ(Row(*machine_, 8).substr(0, 3), "  9");
   EXPECT_EQ(Row(*machine_, 10).substr(0, 3), " 10");
   EXPECT_EQ(Row(*machine_, 12), "");
-  EXPECT_TRUE(Row(*machine_, 23).ends_with("Legs 8-10 of 10, PgUp/PgDn")) << Row(*machine_, 23);
+  // The page count beside the further keys, none of them cut.
+  EXPECT_EQ(Row(*machine_, 23), "A Altitude  H Leg alt  V VFR/IFR  C Dep time  K PDF" +
+                                    std::string(3, ' ') + "Legs 8-10 of 10, PgUp/PgDn");
   RunScreens("N{End}{PgUp}");  // back a page from the last leg
   EXPECT_EQ(Row(*machine_, 6).substr(0, 3), "  1");
 }

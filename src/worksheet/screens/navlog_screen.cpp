@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "common/basic_format.h"
 #include "common/key_help.h"
@@ -33,7 +34,11 @@ constexpr char kFormFeed = '\f';
 const char kTitle[] = "NAVIGATION LOG";
 const char kKeys[] =
     "T TAS  W Wind  L Leg  B Aloft  F Burn  O Fuel  R Reserve  D Date  P Print  Esc";
-const char kMoreKeys[] = "A Altitude  H Leg altitude  V VFR/IFR  C Departure  K PDF";
+constexpr std::string_view kMoreKeys = "A Altitude  H Leg alt  V VFR/IFR  C Dep time  K PDF";
+// The keys and the longest page count beside them ("Legs 92-98 of 98,
+// PgUp/PgDn") fit one row.
+constexpr size_t kLongestPages = 27;
+static_assert(kMoreKeys.size() + 2 + kLongestPages <= static_cast<size_t>(WorksheetScreen::kWidth));
 constexpr size_t kLongestFileName = 60;
 
 struct SettingKey {
@@ -207,8 +212,9 @@ void NavlogScreen::Draw() {
   for (size_t i = 0; i < below.size(); ++i)
     screen.PrintAt(kTotalsRow + 1 + static_cast<int>(i), 1,
                    common::UsingText(below[i], WorksheetScreen::kWidth));
-  screen.PrintAt(kMoreKeysRow, 1,
-                 common::UsingText(kMoreKeys, WorksheetScreen::kWidth - pages.size()) + pages);
+  screen.PrintAt(
+      kMoreKeysRow, 1,
+      common::UsingText(std::string(kMoreKeys), WorksheetScreen::kWidth - pages.size()) + pages);
   screen.Message(message_);
   screen.DrawBar(WorksheetScreen::kKeyBarRow, kKeys);
   message_.clear();
