@@ -38,6 +38,7 @@ expect_in "$info" "the control fields" "^ Package: flightplanner$" "^ Version: $
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 wanted=(./usr/share/flightplanner/data/vxvrnd.dat ./usr/share/flightplanner/data/vxwrnd.dat
         ./usr/share/flightplanner/data/vxcycle.txt ./usr/share/doc/flightplanner/copyright
+        ./usr/share/doc/flightplanner/changelog.gz
         ./usr/share/doc/flightplanner/README.md ./usr/share/applications/flightplanner.desktop
         ./usr/share/icons/hicolor/256x256/apps/flightplanner.png)
 for program in "${programs[@]}"; do
