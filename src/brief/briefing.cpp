@@ -21,16 +21,18 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
 std::optional<std::string> BriefingPdf(const Briefing& briefing, PageSize size,
                                        std::string& error) {
   PageDimensions page = DimensionsOf(size);
+  PageDimensions map_page = MapPageDimensions(briefing, page);
   // Into memory, so that the file is written whole by the caller's saver.
   std::string bytes;
   cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(Append, &bytes, page.width, page.height);
+      cairo_pdf_surface_create_for_stream(Append, &bytes, map_page.width, map_page.height);
   std::string title = briefing.departure + " to " + briefing.destination;
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "vxrt");
   cairo_t* cr = cairo_create(surface);
-  DrawMapPage(cr, briefing, page);
+  DrawMapPage(cr, briefing, map_page);
   cairo_show_page(cr);
+  cairo_pdf_surface_set_size(surface, page.width, page.height);
   int pages = 0;
   DrawLogPages(cr, briefing, page, pages);
   cairo_status_t status = cairo_status(cr);

@@ -22,6 +22,8 @@ constexpr double kFaintGrey = 0.62;
 constexpr double kLabelPad = 1.2;
 constexpr double kHeaderHeight = 34;
 constexpr double kFooterHeight = 12;
+// How much larger the scale on the turned page must be to turn it.
+constexpr double kTurnedScaleGain = 1.25;
 
 // The route's magenta, as today's charts draw a course line.
 void RouteColour(cairo_t* cr) { cairo_set_source_rgb(cr, 0.65, 0, 0.6); }
@@ -176,15 +178,30 @@ LabelRequest Request(cairo_t* cr, const Label& label) {
   return r;
 }
 
+Box MapFrame(const Box& inner) {
+  return {inner.x0, inner.y0 + kHeaderHeight, inner.x1, inner.y1 - kFooterHeight};
+}
+
+MapView ViewOn(const Briefing& b, PageDimensions page) {
+  std::vector<GeoPoint> points;
+  for (const MapPoint& p : b.route) points.push_back(p.at);
+  return MapView(points, MapFrame(PageContent(page)));
+}
+
 }  // namespace
+
+PageDimensions MapPageDimensions(const Briefing& b, PageDimensions page) {
+  PageDimensions turned{page.height, page.width};
+  if (b.route.empty()) return page;
+  double gain = ViewOn(b, turned).PointsPerNm() / ViewOn(b, page).PointsPerNm();
+  return gain >= kTurnedScaleGain ? turned : page;
+}
 
 void DrawMapPage(cairo_t* cr, const Briefing& b, PageDimensions page) {
   Box inner = PageContent(page);
   DrawHeader(cr, b, inner);
-  Box frame{inner.x0, inner.y0 + kHeaderHeight, inner.x1, inner.y1 - kFooterHeight};
-  std::vector<GeoPoint> points;
-  for (const MapPoint& p : b.route) points.push_back(p.at);
-  MapView view(points, frame);
+  Box frame = MapFrame(inner);
+  MapView view = ViewOn(b, page);
 
   cairo_save(cr);
   cairo_rectangle(cr, frame.x0, frame.y0, frame.Width(), frame.Height());

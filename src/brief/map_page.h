@@ -10,4 +10,9 @@ namespace brief {
 // bar, a north arrow and the projection's name.
 void DrawMapPage(cairo_t* cr, const Briefing& briefing, PageDimensions page);
 
+// The paper of page 1: the page as it is, or turned on its side where the
+// route is so much wider than tall (most of a long east-west flight) that
+// it shows it at a clearly larger scale; the log pages keep the page.
+PageDimensions MapPageDimensions(const Briefing& briefing, PageDimensions page);
+
 }  // namespace brief

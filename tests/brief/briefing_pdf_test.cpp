@@ -99,6 +99,32 @@ TEST(BriefingPdf, EveryLogPageHasTheHeadsAndANoteTakesTheTimesPlace) {
     EXPECT_NE(map.find(label), std::string::npos) << label << "\n" << map;
 }
 
+// A route far wider than tall is drawn on page 1 turned on its side, at a
+// larger scale; the log stays upright. A north-south route keeps the page.
+TEST(BriefingPdf, AnEastWestRouteTurnsTheMapPage) {
+  TempDir dir;
+  brief::Briefing east_west = LongRoute(20);
+  for (size_t i = 0; i < east_west.route.size(); ++i)
+    east_west.route[i].at = {40 + (i % 2) * 0.2, 100 - 1.0 * static_cast<double>(i)};
+  struct Case {
+    const char* name;
+    brief::Briefing briefing;
+    const char* map_size;
+  };
+  for (const Case& c : {Case{"north-south", LongRoute(20), "396 x 612 pts"},
+                        Case{"east-west", east_west, "612 x 396 pts"}}) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    std::optional<std::string> pdf =
+        brief::BriefingPdf(c.briefing, brief::PageSize::kKneeboard, error);
+    ASSERT_TRUE(pdf) << error;
+    dir.Write("b.pdf", *pdf);
+    std::string info = Shell("pdfinfo -f 1 -l 2 '" + (dir.path() / "b.pdf").string() + "'");
+    EXPECT_NE(info.find(std::string("Page    1 size:  ") + c.map_size), std::string::npos) << info;
+    EXPECT_NE(info.find("Page    2 size:  396 x 612 pts"), std::string::npos) << info;
+  }
+}
+
 TEST(BriefingPdf, PageSizesByName) {
   EXPECT_EQ(brief::ParsePageSize("Kneeboard"), brief::PageSize::kKneeboard);
   EXPECT_EQ(brief::ParsePageSize("A4"), brief::PageSize::kA4);
