@@ -15,8 +15,8 @@ namespace {
 using testing_support::RunProgram;
 using testing_support::TempDir;
 
-std::string WesternBulletin() {
-  std::ifstream in(VX_WINDS_SAMPLE, std::ios::binary);
+std::string FileText(const char* path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -25,7 +25,7 @@ std::string WesternBulletin() {
 TEST(WindsAloftProcess, ABulletinReadIsKeptAndARefusedOneChangesNothing) {
   TempDir dir;
   app_testing::UseBundledLibrary(dir);
-  dir.Write("fb.txt", WesternBulletin());
+  dir.Write("fb.txt", FileText(VX_WINDS_SAMPLE));
   dir.Write("taf.txt", "TAF KSEA 041120Z 0412/0518 16008KT P6SM BKN035\n");
   ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "KSFO"}, dir.Str()).exit_code, 0);
   ASSERT_EQ(RunProgram("vxrt", {"set", "tas=120", "wind=270/25"}, dir.Str()).exit_code, 0);
@@ -64,6 +64,29 @@ TEST(WindsAloftProcess, ABulletinReadIsKeptAndARefusedOneChangesNothing) {
 
   ASSERT_EQ(RunProgram("vxrt", {"winds", "--off"}, dir.Str()).exit_code, 0);
   EXPECT_EQ(RunProgram("vxrt", {"navlog"}, dir.Str()).out.find("Winds aloft"), std::string::npos);
+}
+
+// A real bulletin of the NWS (FBUS31 KWNO 151359, April 2026) on the 2013
+// library: the stations it cannot place are named; KSEA to the SEA VOR has
+// its midpoint within a mile of the SEA station, whose 9000 ft forecast
+// (2611-15: 260 degrees, 11 kt, -15) it takes whole.
+TEST(WindsAloftProcess, ARealBulletinOnTheBundledLibrary) {
+  TempDir dir;
+  app_testing::UseBundledLibrary(dir);
+  dir.Write("fb.txt", FileText(VX_REAL_BULLETIN));
+  ASSERT_EQ(RunProgram("vxrt", {"route", "KSEA", "SEA"}, dir.Str()).exit_code, 0);
+  ASSERT_EQ(RunProgram("vxrt", {"set", "tas=120", "alt=9000"}, dir.Str()).exit_code, 0);
+  auto read = RunProgram("vxrt", {"winds", "fb.txt"}, dir.Str());
+  ASSERT_EQ(read.exit_code, 0) << read.out;
+  EXPECT_NE(read.out.find("176 stations, 164 placed through the library; not in the library, "
+                          "so not used: CAR GAG H51 H52 H61 HAT LOU T01 T06 T07 2XG 4J3\n"),
+            std::string::npos)
+      << read.out;
+  auto csv = RunProgram("vxrt", {"navlog", "--csv"}, dir.Str());
+  EXPECT_NE(csv.out.find("\nSEATTLE SEA,SEA,,,173,15,158,5,178,163,0.9,0.9,0.0,119,"),
+            std::string::npos)
+      << csv.out;
+  EXPECT_NE(csv.out.find(",9000,116.80,,-15\n"), std::string::npos) << csv.out;
 }
 
 }  // namespace

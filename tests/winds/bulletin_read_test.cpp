@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 using winds::Forecast;
@@ -104,6 +107,42 @@ TEST(Bulletin, LowAndHighLevelBulletinsOneAfterTheOtherAreMergedByStation) {
   ASSERT_EQ(twice.problems.size(), 4u);
   EXPECT_EQ(twice.problems[0], "line 19: ABI at 6000 to 39000 ft given before");
   EXPECT_EQ(Altitudes(*Find(read.forecast, "YXC")), (std::vector<int>{45000, 53000}));
+}
+
+// A real bulletin of the NWS as its text product came (FBUS31 KWNO 151359,
+// April 2026, 176 stations): every line read, the groups under their levels
+// wherever the low ones are blank or lack a temperature.
+TEST(Bulletin, ARealBulletinIsReadWhole) {
+  std::ifstream in(VX_REAL_BULLETIN, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  ForecastRead read = ReadForecast(text.str());
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_TRUE(read.problems.empty()) << read.problems.front();
+  EXPECT_EQ(read.forecast.stations.size(), 176u);
+  EXPECT_EQ(winds::ValidityText(read.forecast), "FD1US1 VALID 151800Z FOR USE 1400-2100Z");
+  struct Case {
+    const char* station;
+    int altitude;
+    LevelForecast level;
+  };
+  for (const Case& c : {
+           Case{"AMA", 6000, {250, 21, false, std::nullopt}},  // a wind with no temperature
+           Case{"BIH", 6000, {0, 0, true, std::nullopt}},      // light and variable too
+           Case{"MBW", 9000, {270, 30, false, std::nullopt}},
+           Case{"ALS", 12000, {310, 11, false, -5}},  // nothing below 12000
+           Case{"COU", 39000, {230, 112, false, -59}},
+           Case{"CAR", 34000, {290, 114, false, -53}},
+           Case{"EYW", 30000, {10, 17, false, -35}},
+           Case{"4J3", 3000, {80, 8, false, std::nullopt}},
+       }) {
+    SCOPED_TRACE(std::string(c.station) + " " + std::to_string(c.altitude));
+    const StationForecast* s = Find(read.forecast, c.station);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->levels.count(c.altitude));
+    EXPECT_EQ(s->levels.at(c.altitude), c.level);
+  }
+  EXPECT_EQ(Altitudes(*Find(read.forecast, "ALS")).front(), 12000);
 }
 
 TEST(Bulletin, ALineItCannotDecodeIsNamedByItsNumberAndLeftOut) {
