@@ -136,6 +136,15 @@ void WriteSmallNasr(const std::filesystem::path& to, const std::string& nav_head
                   .Number("MIN_ENROUTE_ALT", "7000");
     airway << Point(airway, "V4", 20, "WATTR", "RP", "K1", "WA").Text("AWY_SEG_GAP_FLAG", "Y");
     airway << Point(airway, "V4", 30, "ELN", "VOR", "", "WA");
+    // V495 PAE - the border - SEA: the border is no point (no type), so
+    // PAE - SEA at the higher MEA of the two rows.
+    airway << Point(airway, "V495", 10, "PAE", "VOR/DME", "", "WA")
+                  .Text("TO_POINT", "U.S. CANADIAN BORDER")
+                  .Number("MIN_ENROUTE_ALT", "5000");
+    airway << Point(airway, "V495", 20, "U.S. CANADIAN BORDER", "", "", "")
+                  .Text("TO_POINT", "SEA")
+                  .Number("MIN_ENROUTE_ALT", "6000");
+    airway << Point(airway, "V495", 30, "SEA", "VORTAC", "", "WA");
     // J70 SEA - ELN, and a T route that is not imported.
     airway << Point(airway, "J70", 10, "SEA", "VORTAC", "", "WA")
                   .Text("TO_POINT", "ELN")

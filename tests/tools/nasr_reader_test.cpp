@@ -97,10 +97,12 @@ TEST(NasrReader, EachFileGivesTheLibraryWhatItsColumnsSay) {
   EXPECT_EQ(ndb->state_, "WA");
 
   // V27 OLM - KRIEG - (NDB AA) - SEA at the higher MEA of either way; V4
-  // ends at its gap; J70 SEA - ELN; the T route is not imported.
+  // ends at its gap; J70 SEA - ELN; the T route is not imported; V495 goes
+  // from PAE over the border to SEA.
   EXPECT_EQ(out.DescribeVictor("OLM"), std::vector<std::string>{"SEA V27 5000 KRIEG"});
   EXPECT_EQ(out.DescribeVictor("ELN"), std::vector<std::string>{});
   EXPECT_EQ(out.DescribeJet("SEA"), std::vector<std::string>{"ELN J70"});
+  EXPECT_EQ(out.DescribeVictor("PAE"), std::vector<std::string>{"SEA V495 6000"});
   EXPECT_EQ(report.unresolved_segments_, 0);
   EXPECT_EQ(report.read_.segments_without_ends_, 0);
 

@@ -53,7 +53,14 @@ struct AirwayPoint {
   AirwayEnd end_;
   bool gap_after_ = false;
   int level_ = 0;  // MEA to the next point, hundreds of feet
+  // A border crossing ("U.S. CANADIAN BORDER"): a row with no point type,
+  // a place on the airway but no point to fly to.
+  bool border_ = false;
 };
+
+bool SameAirway(const AirwayPoint& a, const AirwayPoint& b) {
+  return a.airway_ == b.airway_ && a.location_ == b.location_ && a.regulatory_ == b.regulatory_;
+}
 
 }  // namespace
 
@@ -93,6 +100,7 @@ bool ReadNasrAirways(const CsvFile& file, SourceData& data, NasrTableRead& read,
       point.end_.state_ = ScreenText(row[kStateCode]);
     }
     point.gap_after_ = row[kGapFlag] == kGap;
+    point.border_ = row[kPointType].empty();
     // Where the MEA differs by direction, the higher serves both ways.
     const double feet = std::max(mea.value_or(0.0), opposite.value_or(0.0));
     point.level_ = static_cast<int>(std::ceil(feet / kFeetPerLevel));
@@ -106,14 +114,22 @@ bool ReadNasrAirways(const CsvFile& file, SourceData& data, NasrTableRead& read,
   };
   std::sort(points.begin(), points.end(),
             [&](const auto& a, const auto& b) { return key(a) < key(b); });
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const AirwayPoint& from = points[i];
-    const AirwayPoint& to = points[i + 1];
-    const bool same_airway = from.airway_ == to.airway_ && from.location_ == to.location_ &&
-                             from.regulatory_ == to.regulatory_;
+  // Each point links to the next of its airway; across a border the link
+  // goes from the point before it to the point after, at the higher MEA.
+  const AirwayPoint* from = nullptr;
+  int level = 0;
+  bool gap = false;
+  for (const AirwayPoint& point : points) {
+    if (from && !SameAirway(*from, point)) from = nullptr;
+    if (point.border_) {
+      if (from) level = std::max(level, point.level_), gap = gap || point.gap_after_;
+      continue;
+    }
     // A gap in an airway ends a link: no segment across it.
-    if (!same_airway || from.gap_after_) continue;
-    data.segments_.push_back({from.end_, to.end_, from.level_, {from.airway_}});
+    if (from && !gap) data.segments_.push_back({from->end_, point.end_, level, {from->airway_}});
+    from = &point;
+    level = point.level_;
+    gap = point.gap_after_;
   }
   return true;
 }
