@@ -2,29 +2,19 @@
 // a pilot's printer or viewer would take it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 #include "bundled_library.h"
+#include "support/command_output.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::CommandOutput;
 using testing_support::RunProgram;
 using testing_support::TempDir;
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
 
 std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
   std::vector<std::vector<std::string>> rows;
@@ -60,14 +50,14 @@ class BriefProcessTest : public testing::Test {
 TEST_F(BriefProcessTest, AKneeboardBriefingHoldsTheMapAndEveryLegInOrderWithItsFontsEmbedded) {
   auto made = RunProgram("vxrt", {"brief", "brief.pdf"}, dir_.Str());
   ASSERT_EQ(made.exit_code, 0) << made.out;
-  std::string info = Shell("pdfinfo '" + Pdf("brief.pdf") + "'");
+  std::string info = CommandOutput("pdfinfo '" + Pdf("brief.pdf") + "'");
   EXPECT_NE(info.find("Page size:       396 x 612 pts"), std::string::npos) << info;
   EXPECT_NE(info.find("Title:           KSEA to KSFO"), std::string::npos) << info;
   int pages = std::stoi(info.substr(info.find("Pages:") + 6));
   EXPECT_GE(pages, 2);
 
   // Every font embedded (a subset of DejaVu): the page prints the same anywhere.
-  std::istringstream fonts(Shell("pdffonts '" + Pdf("brief.pdf") + "'"));
+  std::istringstream fonts(CommandOutput("pdffonts '" + Pdf("brief.pdf") + "'"));
   std::string line;
   int font_lines = 0;
   while (std::getline(fonts, line)) {
@@ -78,7 +68,7 @@ TEST_F(BriefProcessTest, AKneeboardBriefingHoldsTheMapAndEveryLegInOrderWithItsF
   EXPECT_GE(font_lines, 1);
 
   // The map labels every point of the route and names the data cycle.
-  std::string map = Shell("pdftotext -f 1 -l 1 '" + Pdf("brief.pdf") + "' -");
+  std::string map = CommandOutput("pdftotext -f 1 -l 1 '" + Pdf("brief.pdf") + "' -");
   for (const char* label :
        {"KSEA", "SEA 116.80", "MCKEN", "BTG 116.60", "EUG 112.90", "OED 113.60", "KSFO",
         "KSEA to KSFO", "data 2013.10", "OUT OF DATE", "Flight 2026-12-25", "nm"})
@@ -89,7 +79,7 @@ TEST_F(BriefProcessTest, AKneeboardBriefingHoldsTheMapAndEveryLegInOrderWithItsF
   auto csv = RunProgram("vxrt", {"navlog", "--csv"}, dir_.Str());
   std::vector<std::vector<std::string>> legs = CsvRows(csv.out);
   ASSERT_GT(legs.size(), 15u) << csv.out;
-  std::string log = Shell("pdftotext -layout -f 2 '" + Pdf("brief.pdf") + "' -");
+  std::string log = CommandOutput("pdftotext -layout -f 2 '" + Pdf("brief.pdf") + "' -");
   size_t at = 0;
   for (size_t i = 1; i < legs.size(); ++i) {
     SCOPED_TRACE("leg " + std::to_string(i) + " to " + legs[i][1]);
@@ -117,7 +107,7 @@ TEST_F(BriefProcessTest, ThePaperIsTheOneBriefPageNames) {
     auto made = RunProgram("vxrt", {"--set", std::string("brief.page=") + page, "brief", "b.pdf"},
                            dir_.Str());
     ASSERT_EQ(made.exit_code, 0) << made.out;
-    std::string info = Shell("pdfinfo '" + Pdf("b.pdf") + "'");
+    std::string info = CommandOutput("pdfinfo '" + Pdf("b.pdf") + "'");
     EXPECT_NE(info.find(std::string("Page size:       ") + size), std::string::npos) << info;
   }
   auto bad = RunProgram("vxrt", {"--set", "brief.page=legal", "brief", "b.pdf"}, dir_.Str());

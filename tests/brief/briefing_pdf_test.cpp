@@ -1,25 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "brief/briefing.h"
+#include "support/command_output.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::CommandOutput;
 using testing_support::TempDir;
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -70,18 +60,18 @@ TEST(BriefingPdf, EveryLogPageHasTheHeadsAndANoteTakesTheTimesPlace) {
     dir.Write("b.pdf", *pdf);
   }
   std::string path = (dir.path() / "b.pdf").string();
-  std::string info = Shell("pdfinfo '" + path + "'");
+  std::string info = CommandOutput("pdfinfo '" + path + "'");
   int pages = std::stoi(info.substr(info.find("Pages:") + 6));
   ASSERT_GE(pages, 3) << info;
   // The heads over the legs of every page; a page of the totals alone has none.
   for (int page = 2; page <= pages; ++page) {
-    std::string text = Shell("pdftotext -layout -f " + std::to_string(page) + " -l " +
-                             std::to_string(page) + " '" + path + "' -");
+    std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                     std::to_string(page) + " '" + path + "' -");
     bool has_legs = text.find(" P1") != std::string::npos;
     EXPECT_EQ(Count(text, "ATA"), has_legs ? 1u : 0u) << page << "\n" << text;
     EXPECT_EQ(Count(text, "page "), 1u) << page;
   }
-  std::string log = Shell("pdftotext -layout -f 2 '" + path + "' -");
+  std::string log = CommandOutput("pdftotext -layout -f 2 '" + path + "' -");
   // Leg 7's note where its time and fuel would be, the other legs' times.
   EXPECT_NE(log.find("wind exceeds airspeed"), std::string::npos) << log;
   EXPECT_EQ(log.find("1007"), std::string::npos);
@@ -94,7 +84,7 @@ TEST(BriefingPdf, EveryLogPageHasTheHeadsAndANoteTakesTheTimesPlace) {
     at = found;
   }
   EXPECT_NE(log.find("Route: KAAA DCT KZZZ", at), std::string::npos);
-  std::string map = Shell("pdftotext -f 1 -l 1 '" + path + "' -");
+  std::string map = CommandOutput("pdftotext -f 1 -l 1 '" + path + "' -");
   for (const char* label : {"P100 110.30", "P160", "011\xC2\xB0 6.0 V1", "KAAA to KZZZ"})
     EXPECT_NE(map.find(label), std::string::npos) << label << "\n" << map;
 }
@@ -119,7 +109,7 @@ TEST(BriefingPdf, AnEastWestRouteTurnsTheMapPage) {
         brief::BriefingPdf(c.briefing, brief::PageSize::kKneeboard, error);
     ASSERT_TRUE(pdf) << error;
     dir.Write("b.pdf", *pdf);
-    std::string info = Shell("pdfinfo -f 1 -l 2 '" + (dir.path() / "b.pdf").string() + "'");
+    std::string info = CommandOutput("pdfinfo -f 1 -l 2 '" + (dir.path() / "b.pdf").string() + "'");
     EXPECT_NE(info.find(std::string("Page    1 size:  ") + c.map_size), std::string::npos) << info;
     EXPECT_NE(info.find("Page    2 size:  396 x 612 pts"), std::string::npos) << info;
   }
