@@ -17,7 +17,7 @@ std::string CsvField(const std::string& text) {
 std::string NavLogCsv(const NavLog& log) {
   std::string out =
       "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,"
-      "cum_fuel,alt_ft,freq,eta,oat_c\n";
+      "cum_fuel,alt_ft,freq,eta,oat_c,wind_dir,wind_kt\n";
   auto whole = [](int d) { return std::to_string(d); };
   for (const NavLogLeg& leg : log.legs) {
     std::vector<std::string> fields = {
@@ -43,6 +43,8 @@ std::string NavLogCsv(const NavLog& log) {
         leg.frequency,
         Or(leg.eta, ClockText),
         Or(leg.oat_c, whole),
+        whole(leg.wind.direction),
+        whole(leg.wind.speed),
     };
     for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + CsvField(fields[i]);
     out += "\n";

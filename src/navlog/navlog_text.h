@@ -44,9 +44,10 @@ std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::
 
 // CSV with the columns from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,
 // cum_nm,rem_nm,gs_kt,ete_min,cum_min,fuel,cum_fuel, then alt_ft,freq,eta,
-// oat_c (after the first eighteen, so that readers of those keep working):
-// distances, minutes and fuel to one decimal, degrees, knots, feet and
-// degrees Celsius whole,
+// oat_c,wind_dir,wind_kt (after the first eighteen, so that readers of
+// those keep working): distances, minutes and fuel to one decimal,
+// degrees, knots, feet and degrees Celsius whole, the wind the leg is
+// flown in (degrees true, knots; 0,0 calm),
 // var east positive, eta HH:MM UTC, empty where the log has a blank.
 std::string NavLogCsv(const NavLog& log);
 

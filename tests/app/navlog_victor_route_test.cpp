@@ -53,7 +53,7 @@ TEST(NavlogVictorRoute, EachLegOfAVictorRouteFromSeattleToSanFranciscoNamesItsAi
   ASSERT_EQ(log.exit_code, 0) << log.out;
   std::vector<std::vector<std::string>> rows = CsvRows(log.out);
   ASSERT_GT(rows.size(), 10u) << log.out;
-  for (const auto& row : rows) ASSERT_EQ(row.size(), 22u) << log.out;
+  for (const auto& row : rows) ASSERT_EQ(row.size(), 24u) << log.out;
 
   // The airport to its VOR and the VOR to the airport at the other end are
   // off the airways; every leg between them follows one, with its MEA.

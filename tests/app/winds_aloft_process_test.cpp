@@ -60,7 +60,7 @@ TEST(WindsAloftProcess, ABulletinReadIsKeptAndARefusedOneChangesNothing) {
   EXPECT_NE(csv.out.find("\nSEATTLE SEA,SAN FRAN SFO,,,180,14,166,14,194,180,589.9,589.9,0.0,112,"),
             std::string::npos)
       << csv.out;
-  EXPECT_NE(csv.out.find(",8500,,,-6\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",8500,,,-6,"), std::string::npos) << csv.out;
 
   ASSERT_EQ(RunProgram("vxrt", {"winds", "--off"}, dir.Str()).exit_code, 0);
   EXPECT_EQ(RunProgram("vxrt", {"navlog"}, dir.Str()).out.find("Winds aloft"), std::string::npos);
@@ -86,7 +86,7 @@ TEST(WindsAloftProcess, ARealBulletinOnTheBundledLibrary) {
   EXPECT_NE(csv.out.find("\nSEATTLE SEA,SEA,,,173,15,158,5,178,163,0.9,0.9,0.0,119,"),
             std::string::npos)
       << csv.out;
-  EXPECT_NE(csv.out.find(",9000,116.80,,-15\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",9000,116.80,,-15,260,11\n"), std::string::npos) << csv.out;
 }
 
 }  // namespace

@@ -182,14 +182,15 @@ TEST(NavLog, CsvHasExactlyTheColumnsAndBlanksWhereTheLogHasNone) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
             "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,"
-            "fuel,cum_fuel,alt_ft,freq,eta,oat_c");
+            "fuel,cum_fuel,alt_ft,freq,eta,oat_c,wind_dir,wind_kt");
   int var = log.legs[0].whole_variation;
   std::string mc = std::to_string(360 - var);
   EXPECT_EQ(lines[1], "\"A, north\",B,,,360," + std::to_string(var) + "," + mc + ",0,360," + mc +
-                          ",60.0,60.0,40.1,100,36.0,36.0,6.0,6.0,4500,116.80,00:06,");
-  EXPECT_EQ(lines[2], "B,B2,,,,,,,,,0.0,60.0,40.1,,0.0,36.0,0.0,6.0,4500,,00:06,");
+                          ",60.0,60.0,40.1,100,36.0,36.0,6.0,6.0,4500,116.80,00:06,,360,20");
+  EXPECT_EQ(lines[2], "B,B2,,,,,,,,,0.0,60.0,40.1,,0.0,36.0,0.0,6.0,4500,,00:06,,360,20");
   EXPECT_EQ(lines[3].substr(0, 9), "B2,C,,,90");
-  EXPECT_TRUE(lines[3].ends_with(",,,,40.1,100.1,0.0,,,,,,4500,,,")) << "[" << lines[3] << "]";
+  EXPECT_TRUE(lines[3].ends_with(",,,,40.1,100.1,0.0,,,,,,4500,,,,90,150"))
+      << "[" << lines[3] << "]";
 }
 
 TEST(NavLog, AShortLegHasItsDistanceAndCourse) {
@@ -319,7 +320,7 @@ TEST(NavLog, EachLegTakesTheForecastAtItsAltitudeUnlessItHasAWindOfItsOwn) {
     EXPECT_EQ(w.find("winds aloft"), std::string::npos) << w;
   EXPECT_NE(navlog::NavLogLegLines(log.legs[0])[1].find("300/40 -10"), std::string::npos)
       << navlog::NavLogLegLines(log.legs[0])[1];
-  EXPECT_TRUE(navlog::NavLogCsv(log).find(",-10\n") != std::string::npos);
+  EXPECT_TRUE(navlog::NavLogCsv(log).find(",-10,300,40\n") != std::string::npos);
   std::string table = navlog::NavLogTable(log);
   EXPECT_NE(table.find("\nWinds aloft FD1US1 VALID 041800Z FOR USE 1400-2100Z, 1 station\n"),
             std::string::npos)

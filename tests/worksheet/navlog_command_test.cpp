@@ -29,7 +29,7 @@ TEST_F(NavlogCommandTest, SettingsFromSetGoIntoTheLogAndItsCsv) {
   EXPECT_EQ(csv.err, "");
   EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
             "from,to,airway,mea_ft,tc,var,mc,wca,th,mh,dist_nm,cum_nm,rem_nm,gs_kt,ete_min,cum_min,"
-            "fuel,cum_fuel,alt_ft,freq,eta,oat_c");
+            "fuel,cum_fuel,alt_ft,freq,eta,oat_c,wind_dir,wind_kt");
   EXPECT_NE(csv.out.find("\nSEATTLE-T SEA,BATTLE GRO BTG,,,"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find("\nBATTLE GRO BTG,SAN FRANC SFO,,,"), std::string::npos) << csv.out;
 
