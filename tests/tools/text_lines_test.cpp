@@ -1,5 +1,6 @@
 // Reading the X-Plane text files: every line comes back whole wherever the
-// reader's chunks end, from a plain and from a gzip file alike.
+// reader's chunks end, from a plain file, a gzip file inflated whole and one
+// inflated as a stream alike.
 
 #include "text_lines.h"
 
@@ -40,13 +41,23 @@ void WritePlain(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-void WriteGzip(const std::filesystem::path& path, const std::string& text) {
-  gzFile file = gzopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_EQ(gzwrite(file, text.data(), static_cast<unsigned>(text.size())),
-            static_cast<int>(text.size()));
-  gzclose(file);
+// "ab" after the first part adds a second gzip member, as concatenated
+// .gz files have; the reader inflates such a file as a stream.
+void WriteGzip(const std::filesystem::path& path, const std::string& text,
+               bool two_members = false) {
+  const std::size_t first = two_members ? text.size() / 2 : text.size();
+  for (const auto& [mode, part] :
+       {std::pair{"wb", text.substr(0, first)}, std::pair{"ab", text.substr(first)}}) {
+    if (part.empty() && std::string_view(mode) == "ab") break;
+    gzFile file = gzopen(path.c_str(), mode);
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(gzwrite(file, part.data(), static_cast<unsigned>(part.size())),
+              static_cast<int>(part.size()));
+    gzclose(file);
+  }
 }
+
+enum class Stored { kPlain, kGzip, kGzipTwoMembers };
 
 TEST(ForEachLine, GivesBackEveryLineWholeFromPlainAndGzipFiles) {
   ScratchFolder scratch("lines");
@@ -55,12 +66,13 @@ TEST(ForEachLine, GivesBackEveryLineWholeFromPlainAndGzipFiles) {
   Workers none(0);
   Workers two(2);
   for (Workers* workers : {static_cast<Workers*>(nullptr), &none, &two})
-    for (const bool gzip : {false, true}) {
+    for (const Stored stored : {Stored::kPlain, Stored::kGzip, Stored::kGzipTwoMembers}) {
       for (const bool last_line_ended : {false, true}) {
+        const bool gzip = stored != Stored::kPlain;
         const auto path = scratch.Path() / (gzip ? "lines.gz" : "lines.txt");
         const std::string text = Joined(lines, last_line_ended);
         if (gzip) {
-          WriteGzip(path, text);
+          WriteGzip(path, text, stored == Stored::kGzipTwoMembers);
         } else {
           WritePlain(path, text);
         }
@@ -76,8 +88,11 @@ TEST(ForEachLine, GivesBackEveryLineWholeFromPlainAndGzipFiles) {
             },
             error, [&](long bytes) { progress.push_back(bytes); }, workers))
             << error;
-        EXPECT_EQ(read, lines) << "gzip " << gzip << ", last line ended " << last_line_ended;
-        EXPECT_EQ(TextSize(path), text.size());
+        EXPECT_EQ(read, lines) << "stored " << static_cast<int>(stored) << ", last line ended "
+                               << last_line_ended;
+        if (stored != Stored::kGzipTwoMembers) {  // the trailer gives the last member's
+          EXPECT_EQ(TextSize(path), text.size());
+        }
         ASSERT_FALSE(progress.empty());
         EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
         EXPECT_EQ(static_cast<std::uintmax_t>(progress.back()), std::filesystem::file_size(path));

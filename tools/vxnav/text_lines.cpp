@@ -9,6 +9,7 @@
 
 #include "fields.h"
 #include "input_limits.h"
+#include "whole_gzip.h"
 
 namespace vx::nav {
 namespace {
@@ -74,6 +75,61 @@ class NextChunk {
   std::optional<Workers::Task> task_;  // declared last: waited for first
 };
 
+// Hands out the lines of a text that comes in chunks. Lines are taken out
+// of the chunk where they lie; only a line that runs over the end of a
+// chunk is gathered in `partial_`, and never more than a row can be long.
+class LineSplitter {
+ public:
+  enum Outcome { kGoOn, kTakerStopped, kNoText };
+
+  LineSplitter(const std::filesystem::path& path, const LineTaker& take)
+      : path_(path), take_(take) {}
+
+  Outcome Split(std::string_view text, std::string& error) {
+    for (;;) {
+      const auto end = text.find('\n');
+      if (end == std::string_view::npos) break;
+      ++lines_;
+      if (!in_partial_) {
+        if (!TakeLine(text.substr(0, end), false, take_)) return kTakerStopped;
+      } else {
+        Gather(partial_, partial_too_long_, text.substr(0, end));
+        if (!TakeLine(partial_, partial_too_long_, take_)) return kTakerStopped;
+        partial_.clear();
+        partial_too_long_ = false;
+        in_partial_ = false;
+        partial_length_ = 0;
+      }
+      text.remove_prefix(end + 1);
+    }
+    if (!text.empty()) {
+      Gather(partial_, partial_too_long_, text);
+      in_partial_ = true;
+      partial_length_ += text.size();
+      if (partial_length_ > kLongestText) {
+        error = path_.string() + ": line " + std::to_string(lines_ + 1) + " runs past " +
+                std::to_string(kLongestText >> 20) + " MB without an end: not an X-Plane text file";
+        return kNoText;
+      }
+    }
+    return kGoOn;
+  }
+
+  // The last line, when no line end follows it.
+  void Finish() {
+    if (in_partial_) TakeLine(partial_, partial_too_long_, take_);
+  }
+
+ private:
+  const std::filesystem::path& path_;
+  const LineTaker& take_;
+  std::string partial_;
+  bool partial_too_long_ = false;
+  bool in_partial_ = false;
+  std::uintmax_t partial_length_ = 0;  // of the line in `partial_`, all of it
+  long lines_ = 0;
+};
+
 }  // namespace
 
 std::optional<std::filesystem::path> FindInputFile(const std::filesystem::path& folder,
@@ -106,63 +162,49 @@ std::uintmax_t TextSize(const std::filesystem::path& path) {
 
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
                  const ReadProgress& progress, Workers* workers) {
+  LineSplitter lines(path, take);
+  if (const auto whole = InflateWhole(path)) {
+    // Cut as the stream's chunks are, so that a line is judged alike
+    // whichever way its file was inflated.
+    const std::string_view text = whole->Text();
+    for (std::size_t at = 0; at < text.size(); at += kChunkSize) {
+      const std::string_view chunk = text.substr(at, kChunkSize);
+      if (progress) {
+        progress(static_cast<long>(whole->stored_ * (at + chunk.size()) / text.size()));
+      }
+      const auto went = lines.Split(chunk, error);
+      if (went != LineSplitter::kGoOn) return went == LineSplitter::kTakerStopped;
+    }
+    lines.Finish();
+    return true;
+  }
+
   // gzopen reads plain files as they are, so one reader serves both.
   GzHandle file(gzopen(path.c_str(), "rb"));
   if (!file) {
     error = "cannot open " + path.string();
     return false;
   }
-  // Lines are handed out of the chunk where they lie; only a line that runs
-  // over the end of a chunk is gathered in `partial`, and never more than a
-  // row can be long. The next chunk is inflated by one of the workers while
-  // this one is split, so that reading takes about as long as the slower of
-  // the two; a chunk being inflated when the taker stops is waited for.
+  // The next chunk is inflated by one of the workers while this one is
+  // split, so that reading takes about as long as the slower of the two; a
+  // chunk being inflated when the taker stops is waited for.
   std::vector<char> chunk(kChunkSize);
   std::vector<char> next_chunk(kChunkSize);
   const auto read_into = [&](std::vector<char>& into) {
     return gzread(file.get(), into.data(), static_cast<unsigned>(into.size()));
   };
-  std::string partial;
-  bool partial_too_long = false;
-  bool in_partial = false;
-  std::uintmax_t partial_length = 0;  // of the line in `partial`, all of it
-  long lines = 0;
   for (int got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
     if (!ReadWentWell(file.get(), got, path, error)) return false;
     const long read_so_far = gzoffset(file.get());
     NextChunk next(workers, [&] { return read_into(next_chunk); });
     if (progress) progress(read_so_far);
-    std::string_view text(chunk.data(), static_cast<std::size_t>(got));
-    for (;;) {
-      const auto end = text.find('\n');
-      if (end == std::string_view::npos) break;
-      ++lines;
-      if (!in_partial) {
-        if (!TakeLine(text.substr(0, end), false, take)) return true;
-      } else {
-        Gather(partial, partial_too_long, text.substr(0, end));
-        if (!TakeLine(partial, partial_too_long, take)) return true;
-        partial.clear();
-        partial_too_long = false;
-        in_partial = false;
-        partial_length = 0;
-      }
-      text.remove_prefix(end + 1);
-    }
-    if (!text.empty()) {
-      Gather(partial, partial_too_long, text);
-      in_partial = true;
-      partial_length += text.size();
-      if (partial_length > kLongestText) {
-        error = path.string() + ": line " + std::to_string(lines + 1) + " runs past " +
-                std::to_string(kLongestText >> 20) + " MB without an end: not an X-Plane text file";
-        return false;
-      }
-    }
+    const auto went =
+        lines.Split(std::string_view(chunk.data(), static_cast<std::size_t>(got)), error);
+    if (went != LineSplitter::kGoOn) return went == LineSplitter::kTakerStopped;
     got = next.Get();
   }
   if (!ReadWentWell(file.get(), 0, path, error)) return false;
-  if (in_partial) TakeLine(partial, partial_too_long, take);
+  lines.Finish();
   return true;
 }
 
