@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "geo.h"
+#include "sort_records.h"
 
 namespace vx::nav {
 namespace {
@@ -48,22 +49,13 @@ class NameIndex {
   }
 
  private:
-  // A name with its first eight characters packed into one number, first
-  // character highest: comparing the numbers compares those characters as
-  // text does (a shorter name is padded with the lowest byte), so the text
-  // itself is compared only where the first eight agree.
+  // A name with its packed first characters: the text itself is compared
+  // only where those agree.
   struct Key {
-    static constexpr std::size_t kPacked = sizeof(std::uint64_t);
     std::uint64_t packed_;
     std::string_view name_;  // in the SourceData list, which outlives the index
 
-    static Key Of(std::string_view name) {
-      std::uint64_t packed = 0;
-      for (std::size_t i = 0; i < kPacked; ++i) {
-        packed = packed << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0U);
-      }
-      return {packed, name};
-    }
+    static Key Of(std::string_view name) { return {PackedPrefix(name), name}; }
     bool operator<(const Key& other) const {
       if (packed_ != other.packed_) return packed_ < other.packed_;
       return name_ < other.name_;

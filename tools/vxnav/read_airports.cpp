@@ -7,6 +7,7 @@
 #include "fields.h"
 #include "geo.h"
 #include "input_limits.h"
+#include "sort_records.h"
 #include "text_lines.h"
 
 namespace vx::nav {
@@ -231,13 +232,14 @@ bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData
   if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
   data.airports_ = builder.TakeAll();
   // By identifier, position and name; each identifier compared once.
-  std::sort(data.airports_.begin(), data.airports_.end(),
-            [](const SourceAirport& a, const SourceAirport& b) {
-              if (const int ident = a.ident_.compare(b.ident_); ident != 0) return ident < 0;
-              if (a.latitude_ != b.latitude_) return a.latitude_ < b.latitude_;
-              if (a.longitude_ != b.longitude_) return a.longitude_ < b.longitude_;
-              return a.name_ < b.name_;
-            });
+  SortRecords(
+      data.airports_, [](const SourceAirport& a) -> std::string_view { return a.ident_; },
+      [](const SourceAirport& a, const SourceAirport& b) {
+        if (const int ident = a.ident_.compare(b.ident_); ident != 0) return ident < 0;
+        if (a.latitude_ != b.latitude_) return a.latitude_ < b.latitude_;
+        if (a.longitude_ != b.longitude_) return a.longitude_ < b.longitude_;
+        return a.name_ < b.name_;
+      });
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "fields.h"
 #include "geo.h"
 #include "input_limits.h"
+#include "sort_records.h"
 #include "text_lines.h"
 
 namespace vx::nav {
@@ -151,13 +152,15 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
   const auto vor_key = [](const SourceVor& v) {
     return std::tie(v.ident_, v.latitude_, v.longitude_, v.name_);
   };
-  std::sort(data.vors_.begin(), data.vors_.end(),
-            [&](const auto& a, const auto& b) { return vor_key(a) < vor_key(b); });
+  SortRecords(
+      data.vors_, [](const SourceVor& v) -> std::string_view { return v.ident_; },
+      [&](const auto& a, const auto& b) { return vor_key(a) < vor_key(b); });
   const auto ndb_key = [](const SourceNdb& n) {
     return std::tie(n.ident_, n.latitude_, n.longitude_, n.name_);
   };
-  std::sort(data.ndbs_.begin(), data.ndbs_.end(),
-            [&](const auto& a, const auto& b) { return ndb_key(a) < ndb_key(b); });
+  SortRecords(
+      data.ndbs_, [](const SourceNdb& n) -> std::string_view { return n.ident_; },
+      [&](const auto& a, const auto& b) { return ndb_key(a) < ndb_key(b); });
   return true;
 }
 
