@@ -24,8 +24,8 @@ bool ByNameAndRank(const Record& a, const Record& b) {
 }
 
 TEST(SortRecords, SortsAsAStableSortByTheWholeComparison) {
-  const std::vector<std::string> names = {"ABCDEFGH1", "ABCDEFGH0", "ABCDEFGH", "ABC", "AB",
-                                          "",          "ZZ",        "\xC4XY",    "ABCDEFGHI"};
+  const std::vector<std::string> names = {"ABCDEFGH1", "ABCDEFGH0", "ABCDEFGH", "ABC",      "AB",
+                                          "",          "ZZ",        "\xC4XY",   "ABCDEFGHI"};
   std::vector<Record> records;
   for (int i = 0; i < 400; ++i) {
     records.push_back({names[static_cast<std::size_t>(i * 7 % 9)], i * 13 % 5, i});

@@ -34,7 +34,8 @@ void SortRecords(std::vector<Item>& items, NameOf name_of, Less less) {
   };
   std::vector<Slot> order;
   order.reserve(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) order.push_back({PackedPrefix(name_of(items[i])), i});
+  for (std::size_t i = 0; i < items.size(); ++i)
+    order.push_back({PackedPrefix(name_of(items[i])), i});
   std::sort(order.begin(), order.end(), [&](const Slot& a, const Slot& b) {
     if (a.prefix_ != b.prefix_) return a.prefix_ < b.prefix_;
     const Item& x = items[a.index_];
