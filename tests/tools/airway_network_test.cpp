@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kNmPerDegree = 60.0;
 
-SourceFix Fix(const std::string& name, double latitude) { return {name, latitude, 100.0, {}, true}; }
+SourceFix Fix(const std::string& name, double latitude) {
+  return {name, latitude, 100.0, {}, true};
+}
 
 AirwayEnd End(const std::string& name, double latitude) {
   return {name, latitude, 100.0, {}, EndKind::kAny, {}};
@@ -61,9 +63,9 @@ TEST(BuildAirwayNetwork, ResolvesEachEndToTheFixOfItsNameNearest) {
       End("ABCDEFGH2", 2.0 + near), End("ABCDEFGH1", 1.0), End("ABCDEFGH", 1.0 + near),
       End("ABCDEFGHIJ", 1.0),       End("ABC", 1.0),       End("ABCD", 1.0),
       End("ABCDEFGH2", 1.0 - near), End("ABCDEFGH3", 1.0), End("ZZ", 1.0)};
-  const std::vector<std::string> expected = {"ABCDEFGH2@20", "ABCDEFGH1@10", "ABCDEFGH@10",
-                                             "ABCDEFGHIJ@10", "ABC@10", "ABCD@10",
-                                             "ABCDEFGH2@10", "ZZ@10"};
+  const std::vector<std::string> expected = {"ABCDEFGH2@20",  "ABCDEFGH1@10", "ABCDEFGH@10",
+                                             "ABCDEFGHIJ@10", "ABC@10",       "ABCD@10",
+                                             "ABCDEFGH2@10",  "ZZ@10"};
   auto sorted = fixes;
   std::sort(sorted.begin(), sorted.end(),
             [](const SourceFix& a, const SourceFix& b) { return a.name_ < b.name_; });

@@ -9,7 +9,7 @@
 
 #include "fields.h"
 #include "input_limits.h"
-#include "whole_gzip.h"
+#include "text_source.h"
 
 namespace vx::nav {
 namespace {
@@ -40,38 +40,22 @@ void Gather(std::string& partial, bool& too_long, std::string_view more) {
   partial.append(more.substr(0, room));
 }
 
-// After a gzread that returned got: false, with the message, on a read
-// error or (at the end) a compressed file that stops early.
-bool ReadWentWell(gzFile file, int got, const std::filesystem::path& path, std::string& error) {
-  int code = Z_OK;
-  const char* message = gzerror(file, &code);
-  if (got < 0) {
-    error = path.string() + ": " + message;
-    return false;
-  }
-  if (got == 0 && code == Z_BUF_ERROR) {
-    error = path.string() + ": file ends too early (damaged?)";
-    return false;
-  }
-  return true;
-}
-
-// The next chunk, inflated by one of the workers while this one is split,
+// The next chunk, read by one of the workers while this one is split,
 // or without workers after it.
 class NextChunk {
  public:
-  NextChunk(Workers* workers, std::function<int()> read) : read_(std::move(read)) {
+  NextChunk(Workers* workers, std::function<long()> read) : read_(std::move(read)) {
     if (workers) task_.emplace(workers->Start([this] { got_ = read_(); }));
   }
-  int Get() {
+  long Get() {
     if (!task_) return read_();
     task_->Wait();
     return got_;
   }
 
  private:
-  std::function<int()> read_;
-  int got_ = 0;
+  std::function<long()> read_;
+  long got_ = 0;
   std::optional<Workers::Task> task_;  // declared last: waited for first
 };
 
@@ -161,49 +145,36 @@ std::uintmax_t TextSize(const std::filesystem::path& path) {
 }
 
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
-                 const ReadProgress& progress, Workers* workers) {
+                 const ReadProgress& progress, Workers* workers, std::uintmax_t overlap_from) {
+  const auto source = TextSource::Open(path, error);
+  if (!source) return false;
   LineSplitter lines(path, take);
-  if (const auto whole = InflateWhole(path)) {
-    // Cut as the stream's chunks are, so that a line is judged alike
-    // whichever way its file was inflated.
-    const std::string_view text = whole->Text();
-    for (std::size_t at = 0; at < text.size(); at += kChunkSize) {
-      const std::string_view chunk = text.substr(at, kChunkSize);
-      if (progress) {
-        progress(static_cast<long>(whole->stored_ * (at + chunk.size()) / text.size()));
-      }
-      const auto went = lines.Split(chunk, error);
-      if (went != LineSplitter::kGoOn) return went == LineSplitter::kTakerStopped;
-    }
-    lines.Finish();
-    return true;
-  }
-
-  // gzopen reads plain files as they are, so one reader serves both.
-  GzHandle file(gzopen(path.c_str(), "rb"));
-  if (!file) {
-    error = "cannot open " + path.string();
-    return false;
-  }
-  // The next chunk is inflated by one of the workers while this one is
-  // split, so that reading takes about as long as the slower of the two; a
-  // chunk being inflated when the taker stops is waited for.
+  // The next chunk of a large compressed file is read and inflated by one
+  // of the workers while this one is split, so that reading takes about as
+  // long as the slower of the two; a chunk being read when the taker stops
+  // is waited for.
+  std::error_code unknown;
+  Workers* const overlap =
+      source->Inflates() && std::filesystem::file_size(path, unknown) >= overlap_from && !unknown
+          ? workers
+          : nullptr;
   std::vector<char> chunk(kChunkSize);
   std::vector<char> next_chunk(kChunkSize);
-  const auto read_into = [&](std::vector<char>& into) {
-    return gzread(file.get(), into.data(), static_cast<unsigned>(into.size()));
-  };
-  for (int got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
-    if (!ReadWentWell(file.get(), got, path, error)) return false;
-    const long read_so_far = gzoffset(file.get());
-    NextChunk next(workers, [&] { return read_into(next_chunk); });
+  std::string read_error;  // of the one read under way
+  const auto read_into = [&](std::vector<char>& into) { return source->Read(into, read_error); };
+  for (long got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
+    if (got < 0) {
+      error = read_error;
+      return false;
+    }
+    const long read_so_far = source->StoredBytesRead();
+    NextChunk next(overlap, [&] { return read_into(next_chunk); });
     if (progress) progress(read_so_far);
     const auto went =
         lines.Split(std::string_view(chunk.data(), static_cast<std::size_t>(got)), error);
     if (went != LineSplitter::kGoOn) return went == LineSplitter::kTakerStopped;
     got = next.Get();
   }
-  if (!ReadWentWell(file.get(), 0, path, error)) return false;
   lines.Finish();
   return true;
 }
