@@ -84,8 +84,9 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Digits accumulate unsigned, so that a field too long to be exact wraps
-// harmlessly before it is refused.
-std::optional<double> ParsePlainDecimal(std::string_view field) {
+// harmlessly before it is refused. The value comes back through `value`,
+// not in an optional: the optional went through memory at every call.
+bool ParsePlainDecimal(std::string_view field, double& value) {
   const char* at = field.data();
   const char* const end = at + field.size();
   const bool negative = at != end && *at == '-';
@@ -94,19 +95,20 @@ std::optional<double> ParsePlainDecimal(std::string_view field) {
   const char* const whole = at;
   for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
   const auto whole_digits = at - whole;
-  if (whole_digits == 0) return std::nullopt;
+  if (whole_digits == 0) return false;
   std::ptrdiff_t decimals = 0;
   if (at != end) {
-    if (*at != '.') return std::nullopt;
+    if (*at != '.') return false;
     const char* const fraction = ++at;
     for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
     decimals = at - fraction;
-    if (decimals == 0 || at != end) return std::nullopt;
+    if (decimals == 0 || at != end) return false;
   }
-  if (whole_digits + decimals > kExactDigits) return std::nullopt;
-  const double value =
+  if (whole_digits + decimals > kExactDigits) return false;
+  const double magnitude =
       static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(decimals)];
-  return negative ? -value : value;
+  value = negative ? -magnitude : magnitude;
+  return true;
 }
 
 }  // namespace
@@ -143,8 +145,8 @@ void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
 
 std::optional<double> ParseDouble(std::string_view field) {
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-  if (const auto plain = ParsePlainDecimal(field)) return plain;
   double value = 0.0;
+  if (ParsePlainDecimal(field, value)) return value;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
   if (error != std::errc() || end != field.data() + field.size() || field.empty()) {
     return std::nullopt;
@@ -174,6 +176,19 @@ std::string ScreenText(std::string_view text) {
   std::string screen(text.size(), kUnprintable);
   for (std::size_t i = 0; i < text.size(); ++i)
     screen[i] = kScreenChars[static_cast<unsigned char>(text[i])];
+  return screen;
+}
+
+std::string ScreenJoined(const std::vector<std::string_view>& fields, std::size_t first,
+                         std::size_t end) {
+  std::size_t size = 0;
+  for (std::size_t i = first; i < end; ++i) size += fields[i].size() + (i > first ? 1 : 0);
+  std::string screen;
+  screen.reserve(size);
+  for (std::size_t i = first; i < end; ++i) {
+    if (i > first) screen += ' ';
+    for (const char c : fields[i]) screen += kScreenChars[static_cast<unsigned char>(c)];
+  }
   return screen;
 }
 
