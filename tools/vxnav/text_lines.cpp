@@ -159,21 +159,23 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
           ? workers
           : nullptr;
   std::vector<char> chunk(kChunkSize);
-  std::vector<char> next_chunk(kChunkSize);
+  std::vector<char> ahead(overlap ? kChunkSize : 0);  // the chunk read ahead, when one is
+  std::vector<char>& next_into = overlap ? ahead : chunk;
   std::string read_error;  // of the one read under way
   const auto read_into = [&](std::vector<char>& into) { return source->Read(into, read_error); };
-  for (long got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
+  for (long got = read_into(chunk); got != 0;) {
     if (got < 0) {
       error = read_error;
       return false;
     }
     const long read_so_far = source->StoredBytesRead();
-    NextChunk next(overlap, [&] { return read_into(next_chunk); });
+    NextChunk next(overlap, [&] { return read_into(next_into); });
     if (progress) progress(read_so_far);
     const auto went =
         lines.Split(std::string_view(chunk.data(), static_cast<std::size_t>(got)), error);
     if (went != LineSplitter::kGoOn) return went == LineSplitter::kTakerStopped;
-    got = next.Get();
+    got = next.Get();  // without workers read only now, into the chunk split
+    if (overlap) std::swap(chunk, ahead);
   }
   lines.Finish();
   return true;
