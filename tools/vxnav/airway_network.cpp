@@ -46,16 +46,8 @@ class NameIndex {
     double best_nm = kAirwayPointToleranceNm;
     const std::string_view name = end.name_;
     const Probe probe{PackedPrefix(name), static_cast<std::uint32_t>(name.size()), 0};
-    const auto name_of_probe = [&] { return name; };
     const auto [first, last] =
-        std::equal_range(entries_.begin(), entries_.end(), probe,
-                         Overloads{[&](const Entry& a, const Probe& b) {
-                                     return Less(
-                                         a, b, [&] { return NameOf(a); }, name_of_probe);
-                                   },
-                                   [&](const Probe& a, const Entry& b) {
-                                     return Less(a, b, name_of_probe, [&] { return NameOf(b); });
-                                   }});
+        std::equal_range(entries_.begin(), entries_.end(), probe, ProbeOrder{this, name});
     for (auto it = first; it != last; ++it) {
       const Item& item = items_[static_cast<std::size_t>(it->index_)];
       const double nm = DistanceNm(end.latitude_, end.longitude_, item.latitude_, item.longitude_);
@@ -74,9 +66,18 @@ class NameIndex {
     int index_;
   };
   struct Probe : Entry {};  // the name looked for: a type of its own for the search
-  template <typename... Compare>
-  struct Overloads : Compare... {
-    using Compare::operator()...;
+  // The order of an entry and the probe, either way round.
+  struct ProbeOrder {
+    const NameIndex* index_;
+    std::string_view name_;
+    bool operator()(const Entry& a, const Probe& b) const {
+      return Less(
+          a, b, [&] { return index_->NameOf(a); }, [&] { return name_; });
+    }
+    bool operator()(const Probe& a, const Entry& b) const {
+      return Less(
+          a, b, [&] { return name_; }, [&] { return index_->NameOf(b); });
+    }
   };
   static constexpr std::uint32_t kPackedLength = sizeof(std::uint64_t);
 
