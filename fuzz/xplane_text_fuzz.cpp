@@ -22,8 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           if (field.empty() || field.size() > vx::nav::kLongestLine) std::abort();
           bytes += field.size();
         }
-        if (fields.size() > 3) tally.Unreadable();
-        else tally.Used();
+        if (fields.size() > 3)
+          tally.Unreadable();
+        else
+          tally.Used();
       },
       tally, error);
   return bytes == static_cast<std::size_t>(-1);

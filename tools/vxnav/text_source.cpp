@@ -73,6 +73,7 @@ bool TextSource::Refill(std::string& error) {
             input_.begin() + static_cast<long>(input_end_), input_.begin());
   input_end_ -= input_at_;
   input_at_ = 0;
+  if (input_end_ == input_.size()) return true;  // full: nothing read, no end seen
   for (;;) {
     const ssize_t got = read(fd_, input_.data() + input_end_, input_.size() - input_end_);
     if (got > 0) {
