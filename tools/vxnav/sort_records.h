@@ -24,10 +24,38 @@ inline std::uint64_t PackedPrefix(std::string_view name) {
   return packed;
 }
 
+// A list that comes nearly in order (X-Plane's fix.dat is sorted by name,
+// the places of one name not) is put in order in place by insertion while
+// that stays cheap: a move for every so many records at most.
+constexpr std::size_t kRecordsPerInsertionMove = 16;
+
+// True once items are in order by insertion; false, the list still a
+// reordering of itself with equal records in their order, when that would
+// take more than `budget` moves.
+template <typename Item, typename Less>
+bool SortedByInsertion(std::vector<Item>& items, Less less, std::size_t budget) {
+  std::size_t moves = 0;
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    if (!less(items[i], items[i - 1])) continue;
+    Item held = std::move(items[i]);
+    std::size_t hole = i;
+    bool over = false;
+    do {
+      items[hole] = std::move(items[hole - 1]);
+      --hole;
+      over = ++moves > budget;
+    } while (!over && hole > 0 && less(held, items[hole - 1]));
+    items[hole] = std::move(held);
+    if (over) return false;
+  }
+  return true;
+}
+
 // Sorts items by less, whose first criterion is the name name_of gives.
 // Records that less holds equal keep the order they came in.
 template <typename Item, typename NameOf, typename Less>
 void SortRecords(std::vector<Item>& items, NameOf name_of, Less less) {
+  if (SortedByInsertion(items, less, items.size() / kRecordsPerInsertionMove)) return;
   struct Slot {
     std::uint64_t prefix_;
     std::size_t index_;  // of the record that belongs here once sorted
