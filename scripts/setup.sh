@@ -22,7 +22,7 @@ for arg in "$@"; do
 done
 
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
-          libgmock-dev libbenchmark-dev zlib1g-dev libzip-dev unzip libpng-dev tmux
+          libgmock-dev libbenchmark-dev zlib1g-dev libisal-dev libzip-dev unzip libpng-dev tmux
           libpugixml-dev gpsbabel libxml2-utils
           libsdl2-dev xvfb xterm
           clang-14 libfuzzer-14-dev clang-format-14

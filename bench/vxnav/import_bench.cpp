@@ -3,7 +3,9 @@
 // machine's speed touches both alike. For the US preset and for a second
 // region of the same data. Prints each side's median wall and CPU seconds,
 // the median of the pairwise ratios, and vxnav's peak memory beside the
-// decompressed text.
+// decompressed text. vxnav's CPU time is meant to stay within 1.5 times
+// zcat's: where it goes, perf record or valgrind --tool=callgrind on one
+// run with these arguments shows.
 //
 //   import_bench [RUNS]     (default 9)
 #include <unistd.h>

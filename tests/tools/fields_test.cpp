@@ -1,5 +1,7 @@
 // ParseDouble reads the common plain decimals itself: it must give the very
 // double that std::from_chars gives, and refuse what from_chars refuses.
+// SplitFields looks at a line a block at a time: it must give the fields a
+// byte by byte split gives, wherever they fall against the blocks.
 
 #include "fields.h"
 
@@ -78,6 +80,39 @@ TEST(ParseDouble, GivesFromCharsDoubleForRandomDecimals) {
     const auto point = random() % (number.size() + 1);
     if (point > 0 && point < number.size()) number.insert(point, ".");
     ExpectSameAsFromChars(field + number);
+  }
+}
+
+// The reference: blank, tab, CR and LF separate; nothing else does.
+std::vector<std::string_view> SplitByteByByte(std::string_view line) {
+  const auto separates = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && separates(line[at])) ++at;
+    const std::size_t start = at;
+    while (at < line.size() && !separates(line[at])) ++at;
+    if (at > start) fields.push_back(line.substr(start, at - start));
+  }
+  return fields;
+}
+
+TEST(SplitFields, GivesTheFieldsOfAByteByByteSplitForRandomLines) {
+  // Separators and bytes that look like them but do not separate.
+  const std::string alphabet = std::string(
+                                   "  \t\r\n\v\f\x85\xa0"
+                                   "ab-9") +
+                               '\0';
+  std::mt19937_64 random(2013);
+  std::vector<std::string_view> fields;
+  for (int i = 0; i < 20000; ++i) {
+    std::string line(random() % 200, ' ');
+    for (auto& c : line) c = alphabet[random() % alphabet.size()];
+    // A view into the middle of a longer text: nothing past its end is read as its own.
+    const std::string around = "x" + line + "y";
+    const std::string_view view = std::string_view(around).substr(1, line.size());
+    SplitFields(view, fields);
+    ASSERT_EQ(fields, SplitByteByByte(view)) << i;
   }
 }
 

@@ -1,5 +1,7 @@
 // Reading the X-Plane text files: every line comes back whole wherever the
-// reader's chunks end, from a plain and from a gzip file alike.
+// reader's chunks end, from a plain file and a gzip file alike, a gzip file
+// of several members or with bytes after its member included; a damaged
+// gzip file is refused with its name.
 
 #include "text_lines.h"
 
@@ -40,13 +42,34 @@ void WritePlain(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-void WriteGzip(const std::filesystem::path& path, const std::string& text) {
-  gzFile file = gzopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_EQ(gzwrite(file, text.data(), static_cast<unsigned>(text.size())),
-            static_cast<int>(text.size()));
-  gzclose(file);
+// "ab" after the first part adds a second gzip member, as concatenated
+// .gz files have.
+void WriteGzip(const std::filesystem::path& path, const std::string& text,
+               bool two_members = false) {
+  const std::size_t first = two_members ? text.size() / 2 : text.size();
+  for (const auto& [mode, part] :
+       {std::pair{"wb", text.substr(0, first)}, std::pair{"ab", text.substr(first)}}) {
+    if (part.empty() && std::string_view(mode) == "ab") break;
+    gzFile file = gzopen(path.c_str(), mode);
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(gzwrite(file, part.data(), static_cast<unsigned>(part.size())),
+              static_cast<int>(part.size()));
+    gzclose(file);
+  }
 }
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Bytes after the last member that start no other: passed over, as gzip does.
+constexpr std::string_view kTrailingBytes{"\0\0\0\0padding", 11};
+
+enum class Stored { kPlain, kGzip, kGzipTwoMembers, kGzipTrailingBytes };
+
+// Files of every size inflated a chunk ahead on the workers, when there are.
+constexpr std::uintmax_t kAnySize = 0;
 
 TEST(ForEachLine, GivesBackEveryLineWholeFromPlainAndGzipFiles) {
   ScratchFolder scratch("lines");
@@ -55,12 +78,17 @@ TEST(ForEachLine, GivesBackEveryLineWholeFromPlainAndGzipFiles) {
   Workers none(0);
   Workers two(2);
   for (Workers* workers : {static_cast<Workers*>(nullptr), &none, &two})
-    for (const bool gzip : {false, true}) {
+    for (const Stored stored :
+         {Stored::kPlain, Stored::kGzip, Stored::kGzipTwoMembers, Stored::kGzipTrailingBytes}) {
       for (const bool last_line_ended : {false, true}) {
+        const bool gzip = stored != Stored::kPlain;
         const auto path = scratch.Path() / (gzip ? "lines.gz" : "lines.txt");
         const std::string text = Joined(lines, last_line_ended);
         if (gzip) {
-          WriteGzip(path, text);
+          WriteGzip(path, text, stored == Stored::kGzipTwoMembers);
+          if (stored == Stored::kGzipTrailingBytes) {
+            std::ofstream(path, std::ios::binary | std::ios::app) << kTrailingBytes;
+          }
         } else {
           WritePlain(path, text);
         }
@@ -74,29 +102,49 @@ TEST(ForEachLine, GivesBackEveryLineWholeFromPlainAndGzipFiles) {
               read.emplace_back(line);
               return true;
             },
-            error, [&](long bytes) { progress.push_back(bytes); }, workers))
+            error, [&](long bytes) { progress.push_back(bytes); }, workers, kAnySize))
             << error;
-        EXPECT_EQ(read, lines) << "gzip " << gzip << ", last line ended " << last_line_ended;
-        EXPECT_EQ(TextSize(path), text.size());
+        EXPECT_EQ(read, lines) << "stored " << static_cast<int>(stored) << ", last line ended "
+                               << last_line_ended;
         ASSERT_FALSE(progress.empty());
         EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-        EXPECT_EQ(static_cast<std::uintmax_t>(progress.back()), std::filesystem::file_size(path));
+        if (stored == Stored::kPlain || stored == Stored::kGzip) {
+          // Of the others the trailer gives the last member's, or is no trailer.
+          EXPECT_EQ(TextSize(path), text.size());
+          EXPECT_EQ(static_cast<std::uintmax_t>(progress.back()), std::filesystem::file_size(path));
+        }
       }
     }
 }
 
-TEST(ForEachLine, ACutGzipFileIsAnErrorNamingTheFile) {
-  ScratchFolder scratch("cut");
+TEST(ForEachLine, ADamagedGzipFileIsAnErrorNamingTheFile) {
+  ScratchFolder scratch("damaged");
   const auto whole = scratch.Path() / "whole.gz";
   WriteGzip(whole, Joined(ManyLines(), true));
-  std::ifstream in(whole, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto cut = scratch.Path() / "cut.gz";
-  WritePlain(cut, bytes.substr(0, bytes.size() / 2));
-  std::string error;
-  EXPECT_FALSE(ForEachLine(
-      cut, [](std::string_view, bool) { return true; }, error));
-  EXPECT_NE(error.find("cut.gz"), std::string::npos) << error;
+  const std::string bytes = Bytes(whole);
+  std::string flipped = bytes;
+  flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);
+  std::string wrong_check = bytes;
+  wrong_check[wrong_check.size() - 8] = static_cast<char>(wrong_check[wrong_check.size() - 8] ^ 1);
+  const struct {
+    std::string bytes;
+    std::string says;
+  } cases[] = {
+      {bytes.substr(0, bytes.size() / 2), "ends too early"},
+      {bytes.substr(0, bytes.size() - 3), "ends too early"},  // in the trailer
+      {flipped, ""},
+      {wrong_check, "incorrect check"},
+      {bytes + "\x1f\x8b" + "not a member", ""},
+  };
+  for (const auto& c : cases) {
+    const auto path = scratch.Path() / "damaged.gz";
+    WritePlain(path, c.bytes);
+    std::string error;
+    EXPECT_FALSE(ForEachLine(
+        path, [](std::string_view, bool) { return true; }, error));
+    EXPECT_NE(error.find("damaged.gz: "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
 }
 
 // A line longer than any row is not gathered whole: it comes cut, marked,

@@ -1,6 +1,6 @@
 // The import's workers: a fixed set of threads however many jobs there are,
-// jobs that wait for jobs of their own never stand still, and what a job
-// throws reaches the one that waits for it.
+// started only as jobs need them, jobs that wait for jobs of their own never
+// stand still, and what a job throws reaches the one that waits for it.
 
 #include "workers.h"
 
@@ -34,6 +34,18 @@ TEST(Workers, ManyJobsRunOnTheSameFewThreads) {
   }
   for (auto& task : tasks) task.Wait();
   EXPECT_LE(ran_on.size(), 3U);
+}
+
+// Jobs one after another need one thread, however many the workers may
+// start: an idle thread takes the next job before another is started.
+TEST(Workers, AThreadIsStartedOnlyWhenNoneIsIdle) {
+  Workers workers(8);
+  std::set<std::thread::id> ran_on;
+  for (int i = 0; i < 50; ++i) {
+    workers.Start([&] { ran_on.insert(std::this_thread::get_id()); }).Wait();
+  }
+  // One worker, and the waiter for a job no thread had taken yet.
+  EXPECT_LE(ran_on.size(), 2U);
 }
 
 // More jobs that each wait for an inner job than there are threads: the

@@ -1,11 +1,13 @@
 #include "airway_network.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "geo.h"
+#include "sort_records.h"
 
 namespace vx::nav {
 namespace {
@@ -13,20 +15,27 @@ namespace {
 constexpr std::size_t kUnresolvedExamples = 8;
 
 // Name -> indexes of one SourceData list, to find an airway point: the
-// list's entries ordered by name, entries of one name in list order.
+// list's entries ordered by name, entries of one name in list order. An
+// entry is the name's packed first characters, its length and the index:
+// small, so that a search stays in the cache, and the names themselves are
+// looked at only where two longer than the packing agree in it.
+template <typename Item>
 class NameIndex {
  public:
-  template <typename Item, typename NameOf>
-  NameIndex(const std::vector<Item>& items, NameOf name_of) {
+  NameIndex(const std::vector<Item>& items, std::string Item::*name) : items_(items), name_(name) {
     entries_.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-      const auto& item = items[i];
-      const std::string_view name = name_of(item);
-      entries_.push_back({Key::Of(name), static_cast<int>(i), item.latitude_, item.longitude_});
+      const std::string& text = items[i].*name_;
+      entries_.push_back(
+          {PackedPrefix(text), static_cast<std::uint32_t>(text.size()), static_cast<int>(i)});
     }
+    const auto by_name = [this](const Entry& a, const Entry& b) {
+      return Less(
+          a, b, [&] { return NameOf(a); }, [&] { return NameOf(b); });
+    };
     // The readers sort their lists by name first, so this is mostly a check.
-    if (!std::is_sorted(entries_.begin(), entries_.end(), ByName{})) {
-      std::stable_sort(entries_.begin(), entries_.end(), ByName{});
+    if (!std::is_sorted(entries_.begin(), entries_.end(), by_name)) {
+      std::stable_sort(entries_.begin(), entries_.end(), by_name);
     }
   }
 
@@ -35,10 +44,13 @@ class NameIndex {
   std::optional<int> Find(const AirwayEnd& end) const {
     std::optional<int> best;
     double best_nm = kAirwayPointToleranceNm;
-    const Key key = Key::Of(end.name_);
-    const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), key, ByName{});
+    const std::string_view name = end.name_;
+    const Probe probe{PackedPrefix(name), static_cast<std::uint32_t>(name.size()), 0};
+    const auto [first, last] =
+        std::equal_range(entries_.begin(), entries_.end(), probe, ProbeOrder{this, name});
     for (auto it = first; it != last; ++it) {
-      const double nm = DistanceNm(end.latitude_, end.longitude_, it->latitude_, it->longitude_);
+      const Item& item = items_[static_cast<std::size_t>(it->index_)];
+      const double nm = DistanceNm(end.latitude_, end.longitude_, item.latitude_, item.longitude_);
       if (nm <= best_nm) {
         best = it->index_;
         best_nm = nm;
@@ -48,47 +60,53 @@ class NameIndex {
   }
 
  private:
-  // A name with its first eight characters packed into one number, first
-  // character highest: comparing the numbers compares those characters as
-  // text does (a shorter name is padded with the lowest byte), so the text
-  // itself is compared only where the first eight agree.
-  struct Key {
-    static constexpr std::size_t kPacked = sizeof(std::uint64_t);
-    std::uint64_t packed_;
-    std::string_view name_;  // in the SourceData list, which outlives the index
-
-    static Key Of(std::string_view name) {
-      std::uint64_t packed = 0;
-      for (std::size_t i = 0; i < kPacked; ++i) {
-        packed = packed << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0U);
-      }
-      return {packed, name};
-    }
-    bool operator<(const Key& other) const {
-      if (packed_ != other.packed_) return packed_ < other.packed_;
-      return name_ < other.name_;
-    }
-  };
   struct Entry {
-    Key key_;
+    std::uint64_t packed_;
+    std::uint32_t length_;
     int index_;
-    double latitude_;
-    double longitude_;
   };
-  struct ByName {
-    bool operator()(const Entry& a, const Entry& b) const { return a.key_ < b.key_; }
-    bool operator()(const Entry& a, const Key& b) const { return a.key_ < b; }
-    bool operator()(const Key& a, const Entry& b) const { return a < b.key_; }
+  struct Probe : Entry {};  // the name looked for: a type of its own for the search
+  // The order of an entry and the probe, either way round.
+  struct ProbeOrder {
+    const NameIndex* index_;
+    std::string_view name_;
+    bool operator()(const Entry& a, const Probe& b) const {
+      return Less(
+          a, b, [&] { return index_->NameOf(a); }, [&] { return name_; });
+    }
+    bool operator()(const Probe& a, const Entry& b) const {
+      return Less(
+          a, b, [&] { return name_; }, [&] { return index_->NameOf(b); });
+    }
   };
+  static constexpr std::uint32_t kPackedLength = sizeof(std::uint64_t);
+
+  // Names agreeing in the packed characters where one is no longer than
+  // those: the shorter is the other's start, or both are the same. Only
+  // names longer than that both are fetched and compared.
+  static bool Less(const Entry& a, const Entry& b, const auto& a_name, const auto& b_name) {
+    if (a.packed_ != b.packed_) return a.packed_ < b.packed_;
+    if (std::min(a.length_, b.length_) <= kPackedLength) return a.length_ < b.length_;
+    return a_name() < b_name();
+  }
+  std::string_view NameOf(const Entry& entry) const {
+    return items_[static_cast<std::size_t>(entry.index_)].*name_;
+  }
+
+  const std::vector<Item>& items_;
+  std::string Item::*name_;
   std::vector<Entry> entries_;
 };
 
 class NetworkBuilder {
  public:
   explicit NetworkBuilder(const SourceData& data)
-      : vors_(data.vors_, [](const SourceVor& v) { return std::string_view(v.ident_); }),
-        fixes_(data.fixes_, [](const SourceFix& f) { return std::string_view(f.name_); }),
-        ndbs_(data.ndbs_, [](const SourceNdb& n) { return std::string_view(n.ident_); }) {}
+      : vors_(data.vors_, &SourceVor::ident_),
+        fixes_(data.fixes_, &SourceFix::name_),
+        ndbs_(data.ndbs_, &SourceNdb::ident_),
+        node_of_{std::vector<int>(data.vors_.size(), kNoNode),
+                 std::vector<int>(data.fixes_.size(), kNoNode),
+                 std::vector<int>(data.ndbs_.size(), kNoNode)} {}
 
   // An end of a known kind is that kind's point at its place. Otherwise a
   // VOR first, then a fix, then an NDB: the airway names the navaid when it
@@ -108,9 +126,13 @@ class NetworkBuilder {
   }
 
   int NodeOf(const PointRef& point) {
-    const auto [it, added] = node_of_.try_emplace(point, static_cast<int>(network_.nodes_.size()));
-    if (added) network_.nodes_.push_back(point);
-    return it->second;
+    int& node =
+        node_of_[static_cast<std::size_t>(point.kind_)][static_cast<std::size_t>(point.index_)];
+    if (node == kNoNode) {
+      node = static_cast<int>(network_.nodes_.size());
+      network_.nodes_.push_back(point);
+    }
+    return node;
   }
 
   void AddEdge(const AirwayId& airway, int from, int to, int base_level) {
@@ -140,10 +162,14 @@ class NetworkBuilder {
   AirwayNetwork& Network() { return network_; }
 
  private:
-  NameIndex vors_;
-  NameIndex fixes_;
-  NameIndex ndbs_;
-  std::map<PointRef, int> node_of_;
+  static constexpr int kNoNode = -1;
+  static constexpr std::size_t kPointKinds = 3;
+
+  NameIndex<SourceVor> vors_;
+  NameIndex<SourceFix> fixes_;
+  NameIndex<SourceNdb> ndbs_;
+  // For each kind of point (PointKind), its node by list index.
+  std::array<std::vector<int>, kPointKinds> node_of_;
   AirwayNetwork network_;
 };
 

@@ -1,6 +1,12 @@
 #include "fields.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 
@@ -15,13 +21,44 @@ constexpr std::string_view kVersionWord = "Version";
 
 constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Splitting looks at every byte of the input: one table look-up for each.
+// The bytes that separate fields, for those looked at one by one.
 constexpr std::array<bool, 256> kSpaces = [] {
   std::array<bool, 256> spaces{};
   for (int c = 0; c < 256; ++c) spaces[static_cast<std::size_t>(c)] = IsSpace(static_cast<char>(c));
   return spaces;
 }();
-bool IsSeparator(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
+
+// Splitting a line looks at it a block at a time: a bit for each byte that
+// separates, then a step for each field's start and end. Looking at a byte
+// at a time cost a mispredicted branch at nearly every field's edge.
+constexpr std::size_t kBlock = 64;
+
+#if defined(__SSE2__)
+constexpr std::size_t kVector = 16;
+
+// The same as kSpaces, for 16 bytes at once.
+
+std::uint64_t SeparatorBits16(const char* at) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const auto is = [&](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+  const __m128i separators =
+      _mm_or_si128(_mm_or_si128(is(' '), is('\t')), _mm_or_si128(is('\r'), is('\n')));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(separators));
+}
+#endif
+
+// Bit i set where byte i of the size (at most kBlock) at `at` separates
+// fields, and every bit from size on, as though the line went on blank.
+std::uint64_t SeparatorBits(const char* at, std::size_t size) {
+  std::uint64_t bits = 0;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + kVector <= size; i += kVector) bits |= SeparatorBits16(at + i) << i;
+#endif
+  for (; i < size; ++i) bits |= std::uint64_t{kSpaces[static_cast<unsigned char>(at[i])]} << i;
+  if (size < kBlock) bits |= ~std::uint64_t{0} << size;
+  return bits;
+}
 
 // What the screen shows for each byte: capitals for small letters, the
 // printable ASCII as it is, a stand-in for the rest.
@@ -47,8 +84,9 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Digits accumulate unsigned, so that a field too long to be exact wraps
-// harmlessly before it is refused.
-std::optional<double> ParsePlainDecimal(std::string_view field) {
+// harmlessly before it is refused. The value comes back through `value`,
+// not in an optional: the optional went through memory at every call.
+bool ParsePlainDecimal(std::string_view field, double& value) {
   const char* at = field.data();
   const char* const end = at + field.size();
   const bool negative = at != end && *at == '-';
@@ -57,19 +95,20 @@ std::optional<double> ParsePlainDecimal(std::string_view field) {
   const char* const whole = at;
   for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
   const auto whole_digits = at - whole;
-  if (whole_digits == 0) return std::nullopt;
+  if (whole_digits == 0) return false;
   std::ptrdiff_t decimals = 0;
   if (at != end) {
-    if (*at != '.') return std::nullopt;
+    if (*at != '.') return false;
     const char* const fraction = ++at;
     for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
     decimals = at - fraction;
-    if (decimals == 0 || at != end) return std::nullopt;
+    if (decimals == 0 || at != end) return false;
   }
-  if (whole_digits + decimals > kExactDigits) return std::nullopt;
-  const double value =
+  if (whole_digits + decimals > kExactDigits) return false;
+  const double magnitude =
       static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(decimals)];
-  return negative ? -value : value;
+  value = negative ? -magnitude : magnitude;
+  return true;
 }
 
 }  // namespace
@@ -82,21 +121,32 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 
 void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
   fields.clear();
-  const char* at = line.data();
-  const char* const end = at + line.size();
-  for (;;) {
-    while (at != end && IsSeparator(*at)) ++at;
-    if (at == end) return;
-    const char* const start = at;
-    while (at != end && !IsSeparator(*at)) ++at;
-    fields.emplace_back(start, static_cast<std::size_t>(at - start));
+  const char* const text = line.data();
+  std::size_t start = 0;
+  bool in_field = false;
+  for (std::size_t block = 0; block < line.size(); block += kBlock) {
+    const std::uint64_t separators =
+        SeparatorBits(text + block, std::min(kBlock, line.size() - block));
+    // Bit i of `before` tells whether the byte before byte i separates: an
+    // edge is where the two differ, a field's start and its end in turn.
+    const std::uint64_t before = separators << 1 | (in_field ? 0U : 1U);
+    for (std::uint64_t edges = separators ^ before; edges != 0; edges &= edges - 1) {
+      const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(edges));
+      if (!in_field) {
+        start = at;
+      } else {
+        fields.emplace_back(text + start, at - start);
+      }
+      in_field = !in_field;
+    }
   }
+  if (in_field) fields.emplace_back(text + start, line.size() - start);
 }
 
 std::optional<double> ParseDouble(std::string_view field) {
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-  if (const auto plain = ParsePlainDecimal(field)) return plain;
   double value = 0.0;
+  if (ParsePlainDecimal(field, value)) return value;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
   if (error != std::errc() || end != field.data() + field.size() || field.empty()) {
     return std::nullopt;
@@ -126,6 +176,19 @@ std::string ScreenText(std::string_view text) {
   std::string screen(text.size(), kUnprintable);
   for (std::size_t i = 0; i < text.size(); ++i)
     screen[i] = kScreenChars[static_cast<unsigned char>(text[i])];
+  return screen;
+}
+
+std::string ScreenJoined(const std::vector<std::string_view>& fields, std::size_t first,
+                         std::size_t end) {
+  std::size_t size = 0;
+  for (std::size_t i = first; i < end; ++i) size += fields[i].size() + (i > first ? 1 : 0);
+  std::string screen;
+  screen.reserve(size);
+  for (std::size_t i = first; i < end; ++i) {
+    if (i > first) screen += ' ';
+    for (const char c : fields[i]) screen += kScreenChars[static_cast<unsigned char>(c)];
+  }
   return screen;
 }
 

@@ -22,6 +22,9 @@ std::string JoinFields(const std::vector<std::string_view>& fields, std::size_t 
 // Upper case, printable ASCII only (anything else becomes '?'), as the
 // programs' screens show text.
 std::string ScreenText(std::string_view text);
+// ScreenText of fields first..end joined by single blanks, made at once.
+std::string ScreenJoined(const std::vector<std::string_view>& fields, std::size_t first,
+                         std::size_t end);
 
 // The data's end-of-file row.
 bool IsEndRow(std::string_view line);

@@ -27,19 +27,35 @@ bool HasPublicIdent(const std::string& ident) {
          std::all_of(ident.begin(), ident.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// What ranks an airport, taken out once: comparing through the airport
+// records themselves went to memory at nearly every step of the sort.
+struct AirportRank {
+  int kind_rank_;
+  bool public_;
+  double longest_runway_nm_;
+  int runway_count_;
+  int index_;
+};
+
 std::vector<int> RankedAirports(const SourceData& data, const Region& region) {
-  std::vector<int> ranked = region.airports_;
-  std::stable_sort(ranked.begin(), ranked.end(), [&](int a, int b) {
-    const auto& pa = data.airports_[static_cast<std::size_t>(a)];
-    const auto& pb = data.airports_[static_cast<std::size_t>(b)];
-    if (KindRank(pa.kind_) != KindRank(pb.kind_)) return KindRank(pa.kind_) < KindRank(pb.kind_);
-    const bool public_a = HasPublicIdent(pa.ident_);
-    if (public_a != HasPublicIdent(pb.ident_)) return public_a;
-    if (pa.longest_runway_nm_ != pb.longest_runway_nm_) {
-      return pa.longest_runway_nm_ > pb.longest_runway_nm_;
+  std::vector<AirportRank> ranks;
+  ranks.reserve(region.airports_.size());
+  for (const int index : region.airports_) {
+    const auto& airport = data.airports_[static_cast<std::size_t>(index)];
+    ranks.push_back({KindRank(airport.kind_), HasPublicIdent(airport.ident_),
+                     airport.longest_runway_nm_, airport.runway_count_, index});
+  }
+  std::stable_sort(ranks.begin(), ranks.end(), [](const AirportRank& a, const AirportRank& b) {
+    if (a.kind_rank_ != b.kind_rank_) return a.kind_rank_ < b.kind_rank_;
+    if (a.public_ != b.public_) return a.public_;
+    if (a.longest_runway_nm_ != b.longest_runway_nm_) {
+      return a.longest_runway_nm_ > b.longest_runway_nm_;
     }
-    return pa.runway_count_ > pb.runway_count_;
+    return a.runway_count_ > b.runway_count_;
   });
+  std::vector<int> ranked;
+  ranked.reserve(ranks.size());
+  for (const auto& rank : ranks) ranked.push_back(rank.index_);
   return ranked;
 }
 

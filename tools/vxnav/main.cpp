@@ -1,5 +1,6 @@
 // vxnav: builds the navigation library and airway files from X-Plane data.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,10 +18,16 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+// The heap of each reading thread grows by this much at a time: grown by
+// the page, as glibc otherwise does it, it took hundreds of mprotect calls,
+// each holding up the other threads' page faults. Room not used is never
+// touched.
+constexpr int kHeapGrowth = 16 << 20;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_TOP_PAD, kHeapGrowth);
   if (app::AsksForVersion(argc, argv)) {
     std::cout << app::VersionText("vxnav");
     return 0;

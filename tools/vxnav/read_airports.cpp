@@ -7,6 +7,7 @@
 #include "fields.h"
 #include "geo.h"
 #include "input_limits.h"
+#include "sort_records.h"
 #include "text_lines.h"
 
 namespace vx::nav {
@@ -60,7 +61,7 @@ std::string NameWithoutTags(const std::vector<std::string_view>& fields, bool& c
     if (fields[first] == kClosedTag) closed = true;
     ++first;
   }
-  return ScreenText(JoinFields(fields, first));
+  return ScreenJoined(fields, first, fields.size());
 }
 
 // Collects the airports, adding each runway row's end points to the airport
@@ -72,10 +73,11 @@ class AirportBuilder {
  public:
   explicit AirportBuilder(std::size_t room) { done_.reserve(room); }
 
-  void Start(SourceAirport airport) {
+  // The next airport, made in its place in the list, for the caller to fill.
+  SourceAirport& Start() {
     Finish();
-    airport_ = std::move(airport);
     open_ = true;
+    return done_.emplace_back();
   }
 
   bool AddRunway(int code, const std::vector<std::string_view>& fields) {
@@ -92,12 +94,13 @@ class AirportBuilder {
       first = PointAt(fields, kHelipadPoint);
     }
     if (!first || (code != kHelipadRow && !second)) return false;
-    ++airport_.runway_count_;
+    SourceAirport& airport = done_.back();
+    ++airport.runway_count_;
     AddPoint(*first);
     if (second) {
       AddPoint(*second);
-      airport_.longest_runway_nm_ = std::max(
-          airport_.longest_runway_nm_,
+      airport.longest_runway_nm_ = std::max(
+          airport.longest_runway_nm_,
           DistanceNm(first->latitude_, first->longitude_, second->latitude_, second->longitude_));
     }
     return true;
@@ -108,7 +111,7 @@ class AirportBuilder {
   bool AddDatum(const std::vector<std::string_view>& fields) {
     if (!open_) return false;
     if (fields[1] == kRegionCode) {
-      airport_.region_ = ScreenText(fields[2]);
+      done_.back().region_ = ScreenText(fields[2]);
       return true;
     }
     const auto value = ParseDouble(fields[2]);
@@ -130,17 +133,16 @@ class AirportBuilder {
  private:
   void Finish() {
     if (!open_) return;
+    SourceAirport& airport = done_.back();
     if (datum_latitude_ && datum_longitude_) {
-      airport_.has_position_ = true;
-      airport_.latitude_ = *datum_latitude_;
-      airport_.longitude_ = *datum_longitude_;
+      airport.has_position_ = true;
+      airport.latitude_ = *datum_latitude_;
+      airport.longitude_ = *datum_longitude_;
     } else if (point_count_ > 0) {
-      airport_.has_position_ = true;
-      airport_.latitude_ = latitude_sum_ / point_count_;
-      airport_.longitude_ = longitude_sum_ / point_count_;
+      airport.has_position_ = true;
+      airport.latitude_ = latitude_sum_ / point_count_;
+      airport.longitude_ = longitude_sum_ / point_count_;
     }
-    done_.push_back(std::move(airport_));
-    airport_ = {};
     open_ = false;
     point_count_ = 0;
     latitude_sum_ = 0.0;
@@ -155,8 +157,7 @@ class AirportBuilder {
     ++point_count_;
   }
 
-  SourceAirport airport_;
-  bool open_ = false;
+  bool open_ = false;  // the last in the list takes the rows that follow
   int point_count_ = 0;
   double latitude_sum_ = 0.0;
   double longitude_sum_ = 0.0;
@@ -207,11 +208,10 @@ bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData
         return;
       }
       tally.Used();
-      SourceAirport airport;
+      SourceAirport& airport = builder.Start();
       airport.ident_ = ScreenText(fields[kIdentField]);
       airport.name_ = NameWithoutTags(fields, airport.closed_);
       airport.kind_ = *kind;
-      builder.Start(std::move(airport));
     } else if (*code == kLandRunwayRow || *code == kWaterRunwayRow || *code == kHelipadRow) {
       if (builder.AddRunway(*code, fields)) {
         tally.Used();
@@ -231,13 +231,14 @@ bool ReadAirports(const std::filesystem::path& path, int /*version*/, SourceData
   if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
   data.airports_ = builder.TakeAll();
   // By identifier, position and name; each identifier compared once.
-  std::sort(data.airports_.begin(), data.airports_.end(),
-            [](const SourceAirport& a, const SourceAirport& b) {
-              if (const int ident = a.ident_.compare(b.ident_); ident != 0) return ident < 0;
-              if (a.latitude_ != b.latitude_) return a.latitude_ < b.latitude_;
-              if (a.longitude_ != b.longitude_) return a.longitude_ < b.longitude_;
-              return a.name_ < b.name_;
-            });
+  SortRecords(
+      data.airports_, [](const SourceAirport& a) -> std::string_view { return a.ident_; },
+      [](const SourceAirport& a, const SourceAirport& b) {
+        if (const int ident = a.ident_.compare(b.ident_); ident != 0) return ident < 0;
+        if (a.latitude_ != b.latitude_) return a.latitude_ < b.latitude_;
+        if (a.longitude_ != b.longitude_) return a.longitude_ < b.longitude_;
+        return a.name_ < b.name_;
+      });
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "fields.h"
 #include "input_limits.h"
+#include "sort_records.h"
 #include "text_lines.h"
 
 namespace vx::nav {
@@ -60,13 +61,15 @@ bool ReadFixes(const std::filesystem::path& path, int version, SourceData& data,
       std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostFixes)));
   if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
   // By name, position and region; each name compared once (a tuple of them
-  // compares a shared name twice, and sorting is most of a fix's cost).
-  std::sort(data.fixes_.begin(), data.fixes_.end(), [](const SourceFix& a, const SourceFix& b) {
-    if (const int name = a.name_.compare(b.name_); name != 0) return name < 0;
-    if (a.latitude_ != b.latitude_) return a.latitude_ < b.latitude_;
-    if (a.longitude_ != b.longitude_) return a.longitude_ < b.longitude_;
-    return a.region_ < b.region_;
-  });
+  // compares a shared name twice).
+  SortRecords(
+      data.fixes_, [](const SourceFix& f) -> std::string_view { return f.name_; },
+      [](const SourceFix& a, const SourceFix& b) {
+        if (const int name = a.name_.compare(b.name_); name != 0) return name < 0;
+        if (a.latitude_ != b.latitude_) return a.latitude_ < b.latitude_;
+        if (a.longitude_ != b.longitude_) return a.longitude_ < b.longitude_;
+        return a.region_ < b.region_;
+      });
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "fields.h"
 #include "geo.h"
 #include "input_limits.h"
+#include "sort_records.h"
 #include "text_lines.h"
 
 namespace vx::nav {
@@ -35,6 +36,9 @@ constexpr std::size_t kName1100 = 10;
 constexpr int kFirstVersionWithRegions = 1100;
 constexpr std::string_view kEnroute = "ENRT";
 
+// Fewer text bytes than a navaid row has (they run to 60 and more).
+constexpr std::uintmax_t kRowBytesAtLeast = 40;
+
 // A DME row at the VOR's place with the VOR's identifier makes it a VOR-DME.
 constexpr double kSamePlaceNm = 1.0;
 
@@ -61,7 +65,7 @@ std::string PlaceOf(const std::vector<std::string_view>& fields, std::size_t nam
                     const std::string_view (&type_words)[N]) {
   auto last = fields.size();
   if (last > name + 1 && IsOneOf(fields[last - 1], type_words)) --last;
-  return ScreenText(JoinFields({fields.begin(), fields.begin() + static_cast<long>(last)}, name));
+  return ScreenJoined(fields, name, last);
 }
 
 bool HasDmeRow(const std::multimap<std::string, Place>& dmes, const SourceVor& vor) {
@@ -129,7 +133,7 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
       vor.frequency_ = *frequency;
       vor.has_dme_ = IsOneOf(fields.back(), kDmeTypeWords);
       vor.region_ = region;
-      data.vors_.push_back(vor);
+      data.vors_.push_back(std::move(vor));
     } else {
       SourceNdb ndb;
       ndb.ident_ = ident;
@@ -140,9 +144,15 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
       ndb.frequency_ = *frequency;
       ndb.range_nm_ = *range;
       ndb.region_ = region;
-      data.ndbs_.push_back(ndb);
+      data.ndbs_.push_back(std::move(ndb));
     }
   };
+  // Room for a navaid in every row of either list, so that neither is moved
+  // as it grows; room not used is never touched.
+  const auto room = static_cast<std::size_t>(
+      std::min<std::uintmax_t>(TextSize(path) / kRowBytesAtLeast, kMostNavaids));
+  data.vors_.reserve(room);
+  data.ndbs_.reserve(room);
   if (!ForEachDataRow(path, take, tally, error, progress, &workers) || tally.stop_) return false;
 
   for (auto& vor : data.vors_) {
@@ -151,13 +161,15 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
   const auto vor_key = [](const SourceVor& v) {
     return std::tie(v.ident_, v.latitude_, v.longitude_, v.name_);
   };
-  std::sort(data.vors_.begin(), data.vors_.end(),
-            [&](const auto& a, const auto& b) { return vor_key(a) < vor_key(b); });
+  SortRecords(
+      data.vors_, [](const SourceVor& v) -> std::string_view { return v.ident_; },
+      [&](const auto& a, const auto& b) { return vor_key(a) < vor_key(b); });
   const auto ndb_key = [](const SourceNdb& n) {
     return std::tie(n.ident_, n.latitude_, n.longitude_, n.name_);
   };
-  std::sort(data.ndbs_.begin(), data.ndbs_.end(),
-            [&](const auto& a, const auto& b) { return ndb_key(a) < ndb_key(b); });
+  SortRecords(
+      data.ndbs_, [](const SourceNdb& n) -> std::string_view { return n.ident_; },
+      [&](const auto& a, const auto& b) { return ndb_key(a) < ndb_key(b); });
   return true;
 }
 

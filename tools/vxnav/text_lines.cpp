@@ -9,6 +9,7 @@
 
 #include "fields.h"
 #include "input_limits.h"
+#include "text_source.h"
 
 namespace vx::nav {
 namespace {
@@ -39,39 +40,78 @@ void Gather(std::string& partial, bool& too_long, std::string_view more) {
   partial.append(more.substr(0, room));
 }
 
-// After a gzread that returned got: false, with the message, on a read
-// error or (at the end) a compressed file that stops early.
-bool ReadWentWell(gzFile file, int got, const std::filesystem::path& path, std::string& error) {
-  int code = Z_OK;
-  const char* message = gzerror(file, &code);
-  if (got < 0) {
-    error = path.string() + ": " + message;
-    return false;
-  }
-  if (got == 0 && code == Z_BUF_ERROR) {
-    error = path.string() + ": file ends too early (damaged?)";
-    return false;
-  }
-  return true;
-}
-
-// The next chunk, inflated by one of the workers while this one is split,
+// The next chunk, read by one of the workers while this one is split,
 // or without workers after it.
 class NextChunk {
  public:
-  NextChunk(Workers* workers, std::function<int()> read) : read_(std::move(read)) {
+  NextChunk(Workers* workers, std::function<long()> read) : read_(std::move(read)) {
     if (workers) task_.emplace(workers->Start([this] { got_ = read_(); }));
   }
-  int Get() {
+  long Get() {
     if (!task_) return read_();
     task_->Wait();
     return got_;
   }
 
  private:
-  std::function<int()> read_;
-  int got_ = 0;
+  std::function<long()> read_;
+  long got_ = 0;
   std::optional<Workers::Task> task_;  // declared last: waited for first
+};
+
+// Hands out the lines of a text that comes in chunks. Lines are taken out
+// of the chunk where they lie; only a line that runs over the end of a
+// chunk is gathered in `partial_`, and never more than a row can be long.
+class LineSplitter {
+ public:
+  enum Outcome { kGoOn, kTakerStopped, kNoText };
+
+  LineSplitter(const std::filesystem::path& path, const LineTaker& take)
+      : path_(path), take_(take) {}
+
+  Outcome Split(std::string_view text, std::string& error) {
+    for (;;) {
+      const auto end = text.find('\n');
+      if (end == std::string_view::npos) break;
+      ++lines_;
+      if (!in_partial_) {
+        if (!TakeLine(text.substr(0, end), false, take_)) return kTakerStopped;
+      } else {
+        Gather(partial_, partial_too_long_, text.substr(0, end));
+        if (!TakeLine(partial_, partial_too_long_, take_)) return kTakerStopped;
+        partial_.clear();
+        partial_too_long_ = false;
+        in_partial_ = false;
+        partial_length_ = 0;
+      }
+      text.remove_prefix(end + 1);
+    }
+    if (!text.empty()) {
+      Gather(partial_, partial_too_long_, text);
+      in_partial_ = true;
+      partial_length_ += text.size();
+      if (partial_length_ > kLongestText) {
+        error = path_.string() + ": line " + std::to_string(lines_ + 1) + " runs past " +
+                std::to_string(kLongestText >> 20) + " MB without an end: not an X-Plane text file";
+        return kNoText;
+      }
+    }
+    return kGoOn;
+  }
+
+  // The last line, when no line end follows it.
+  void Finish() {
+    if (in_partial_) TakeLine(partial_, partial_too_long_, take_);
+  }
+
+ private:
+  const std::filesystem::path& path_;
+  const LineTaker& take_;
+  std::string partial_;
+  bool partial_too_long_ = false;
+  bool in_partial_ = false;
+  std::uintmax_t partial_length_ = 0;  // of the line in `partial_`, all of it
+  long lines_ = 0;
 };
 
 }  // namespace
@@ -105,64 +145,39 @@ std::uintmax_t TextSize(const std::filesystem::path& path) {
 }
 
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
-                 const ReadProgress& progress, Workers* workers) {
-  // gzopen reads plain files as they are, so one reader serves both.
-  GzHandle file(gzopen(path.c_str(), "rb"));
-  if (!file) {
-    error = "cannot open " + path.string();
-    return false;
-  }
-  // Lines are handed out of the chunk where they lie; only a line that runs
-  // over the end of a chunk is gathered in `partial`, and never more than a
-  // row can be long. The next chunk is inflated by one of the workers while
-  // this one is split, so that reading takes about as long as the slower of
-  // the two; a chunk being inflated when the taker stops is waited for.
+                 const ReadProgress& progress, Workers* workers, std::uintmax_t overlap_from) {
+  const auto source = TextSource::Open(path, error);
+  if (!source) return false;
+  LineSplitter lines(path, take);
+  // The next chunk of a large compressed file is read and inflated by one
+  // of the workers while this one is split, so that reading takes about as
+  // long as the slower of the two; a chunk being read when the taker stops
+  // is waited for.
+  std::error_code unknown;
+  Workers* const overlap =
+      source->Inflates() && std::filesystem::file_size(path, unknown) >= overlap_from && !unknown
+          ? workers
+          : nullptr;
   std::vector<char> chunk(kChunkSize);
-  std::vector<char> next_chunk(kChunkSize);
-  const auto read_into = [&](std::vector<char>& into) {
-    return gzread(file.get(), into.data(), static_cast<unsigned>(into.size()));
-  };
-  std::string partial;
-  bool partial_too_long = false;
-  bool in_partial = false;
-  std::uintmax_t partial_length = 0;  // of the line in `partial`, all of it
-  long lines = 0;
-  for (int got = read_into(chunk); got != 0; std::swap(chunk, next_chunk)) {
-    if (!ReadWentWell(file.get(), got, path, error)) return false;
-    const long read_so_far = gzoffset(file.get());
-    NextChunk next(workers, [&] { return read_into(next_chunk); });
+  std::vector<char> ahead(overlap ? kChunkSize : 0);  // the chunk read ahead, when one is
+  std::vector<char>& next_into = overlap ? ahead : chunk;
+  std::string read_error;  // of the one read under way
+  const auto read_into = [&](std::vector<char>& into) { return source->Read(into, read_error); };
+  for (long got = read_into(chunk); got != 0;) {
+    if (got < 0) {
+      error = read_error;
+      return false;
+    }
+    const long read_so_far = source->StoredBytesRead();
+    NextChunk next(overlap, [&] { return read_into(next_into); });
     if (progress) progress(read_so_far);
-    std::string_view text(chunk.data(), static_cast<std::size_t>(got));
-    for (;;) {
-      const auto end = text.find('\n');
-      if (end == std::string_view::npos) break;
-      ++lines;
-      if (!in_partial) {
-        if (!TakeLine(text.substr(0, end), false, take)) return true;
-      } else {
-        Gather(partial, partial_too_long, text.substr(0, end));
-        if (!TakeLine(partial, partial_too_long, take)) return true;
-        partial.clear();
-        partial_too_long = false;
-        in_partial = false;
-        partial_length = 0;
-      }
-      text.remove_prefix(end + 1);
-    }
-    if (!text.empty()) {
-      Gather(partial, partial_too_long, text);
-      in_partial = true;
-      partial_length += text.size();
-      if (partial_length > kLongestText) {
-        error = path.string() + ": line " + std::to_string(lines + 1) + " runs past " +
-                std::to_string(kLongestText >> 20) + " MB without an end: not an X-Plane text file";
-        return false;
-      }
-    }
-    got = next.Get();
+    const auto went =
+        lines.Split(std::string_view(chunk.data(), static_cast<std::size_t>(got)), error);
+    if (went != LineSplitter::kGoOn) return went == LineSplitter::kTakerStopped;
+    got = next.Get();  // without workers read only now, into the chunk split
+    if (overlap) std::swap(chunk, ahead);
   }
-  if (!ReadWentWell(file.get(), 0, path, error)) return false;
-  if (in_partial) TakeLine(partial, partial_too_long, take);
+  lines.Finish();
   return true;
 }
 

@@ -36,11 +36,18 @@ inline constexpr std::uintmax_t kLongestText = std::uintmax_t{1} << 20;
 
 using LineTaker = std::function<bool(std::string_view line, bool too_long)>;
 
+// Handing each chunk to another thread costs a wake-up of it, more than
+// the overlap saves while a file inflates in a few milliseconds: only a
+// compressed file from this size on is read so.
+inline constexpr std::uintmax_t kOverlapFrom = std::uintmax_t{8} << 20;
+
 // Calls take(line, too_long) for every line, until it returns false, without its CR LF or LF. A
 // line longer than kLongestLine comes as its first kLongestLine bytes with too_long set. False
 // (with error set) when the file cannot be opened or is damaged, or a line runs past kLongestText.
+// With workers, a compressed file of overlap_from bytes or more is inflated a chunk ahead on them.
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
-                 const ReadProgress& progress = {}, Workers* workers = nullptr);
+                 const ReadProgress& progress = {}, Workers* workers = nullptr,
+                 std::uintmax_t overlap_from = kOverlapFrom);
 
 // The opening rows of an X-Plane file: "I" (or "A"), then the format version
 // and, after "data cycle", the cycle of the data.

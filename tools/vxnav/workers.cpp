@@ -1,6 +1,7 @@
 #include "workers.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace vx::nav {
 
@@ -9,10 +10,7 @@ unsigned Workers::OwnThreadsForCores() {
   return cores - 1;
 }
 
-Workers::Workers(unsigned threads) {
-  threads_.reserve(threads);
-  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
-}
+Workers::Workers(unsigned threads) : most_threads_(threads) { threads_.reserve(threads); }
 
 Workers::~Workers() {
   {
@@ -43,6 +41,15 @@ Workers::Task Workers::Start(std::function<void()> work) {
   {
     const std::lock_guard lock(mutex_);
     queue_.push_back(job);
+    // Each queued job has an idle thread to wake, or one more is started.
+    // Where none can be, the job's waiter runs it.
+    if (queue_.size() > idle_ && threads_.size() < most_threads_) {
+      try {
+        threads_.emplace_back([this] { Work(); });
+        ++idle_;
+      } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): the waiter runs it
+      }
+    }
   }
   queued_.notify_one();
   return Task(*this, std::move(job));
@@ -75,6 +82,7 @@ void Workers::Work() {
   for (;;) {
     queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
     if (queue_.empty()) return;
+    --idle_;
     JobHandle job = queue_.front();
     queue_.pop_front();
     job->state_ = Job::State::kRunning;
@@ -82,6 +90,7 @@ void Workers::Work() {
     RunJob(*job);
     lock.lock();
     job->state_ = Job::State::kDone;
+    ++idle_;  // before its waiter hears, who may start the next job at once
     finished_.notify_all();
   }
 }

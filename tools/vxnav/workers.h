@@ -2,7 +2,8 @@
 // A fixed set of threads that does an import's work: the files read at once
 // and, within each, the next part inflated while this one is split. However
 // many files and parts there are, no more threads are started than the
-// machine has cores.
+// machine has cores; a thread is started only when a job finds none idle,
+// so that an import of four files keeps no more than it uses.
 
 #include <condition_variable>
 #include <deque>
@@ -20,8 +21,8 @@ class Workers {
   class Job;
   class Task;
 
-  // threads of its own; the thread that waits for a job works too, so one
-  // fewer than the cores keeps every core busy and none over-full.
+  // At most `threads` of its own; the thread that waits for a job works
+  // too, so one fewer than the cores keeps every core busy and none over-full.
   explicit Workers(unsigned threads = OwnThreadsForCores());
   ~Workers();
   Workers(const Workers&) = delete;
@@ -30,7 +31,7 @@ class Workers {
   // Queues work for the next free thread.
   Task Start(std::function<void()> work);
 
-  unsigned Threads() const { return static_cast<unsigned>(threads_.size()); }
+  unsigned Threads() const { return most_threads_; }  // the most it starts
   static unsigned OwnThreadsForCores();
 
  private:
@@ -44,6 +45,8 @@ class Workers {
   std::condition_variable finished_;
   std::deque<JobHandle> queue_;
   bool stopping_ = false;
+  unsigned most_threads_;
+  unsigned idle_ = 0;  // threads started and not running a job
   std::vector<std::thread> threads_;
 };
 
