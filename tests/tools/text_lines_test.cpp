@@ -145,6 +145,19 @@ TEST(ForEachLine, ADamagedGzipFileIsAnErrorNamingTheFile) {
     EXPECT_NE(error.find("damaged.gz: "), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
+
+  // A taker that has all it wants early (the end row) still has the file
+  // checked to its end: a wrong checksum is no success.
+  WritePlain(scratch.Path() / "damaged.gz", wrong_check);
+  std::string error;
+  EXPECT_FALSE(ForEachLine(
+      scratch.Path() / "damaged.gz", [](std::string_view, bool) { return false; }, error));
+  EXPECT_NE(error.find("incorrect check"), std::string::npos) << error;
+  WritePlain(scratch.Path() / "whole.gz", bytes);
+  error.clear();
+  EXPECT_TRUE(ForEachLine(
+      scratch.Path() / "whole.gz", [](std::string_view, bool) { return false; }, error))
+      << error;
 }
 
 // A line longer than any row is not gathered whole: it comes cut, marked,

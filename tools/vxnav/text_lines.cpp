@@ -173,6 +173,15 @@ bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::
     if (progress) progress(read_so_far);
     const auto went =
         lines.Split(std::string_view(chunk.data(), static_cast<std::size_t>(got)), error);
+    if (went == LineSplitter::kTakerStopped && source->Inflates() && error.empty()) {
+      // What follows the rows the taker wanted is no data, but a gzip file
+      // is read to its end all the same: only there does its checksum tell
+      // a damaged file, whose garbage may have looked like an end row.
+      for (got = next.Get(); got > 0; got = read_into(chunk)) {
+      }
+      if (got < 0) error = read_error;
+      return got == 0;
+    }
     if (went != LineSplitter::kGoOn) return went == LineSplitter::kTakerStopped;
     got = next.Get();  // without workers read only now, into the chunk split
     if (overlap) std::swap(chunk, ahead);

@@ -43,7 +43,8 @@ inline constexpr std::uintmax_t kOverlapFrom = std::uintmax_t{8} << 20;
 
 // Calls take(line, too_long) for every line, until it returns false, without its CR LF or LF. A
 // line longer than kLongestLine comes as its first kLongestLine bytes with too_long set. False
-// (with error set) when the file cannot be opened or is damaged, or a line runs past kLongestText.
+// (with error set) when the file cannot be opened or is damaged, or a line runs past kLongestText;
+// a gzip file is inflated to its end, past where take stopped, so that its checksum is checked.
 // With workers, a compressed file of overlap_from bytes or more is inflated a chunk ahead on them.
 bool ForEachLine(const std::filesystem::path& path, const LineTaker& take, std::string& error,
                  const ReadProgress& progress = {}, Workers* workers = nullptr,
