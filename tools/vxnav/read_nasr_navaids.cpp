@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 #include "csv_fields.h"
 #include "fields.h"
 #include "geo.h"
 #include "input_limits.h"
 #include "nasr_tables.h"
+#include "sort_navaids.h"
 
 namespace vx::nav {
 namespace {
@@ -157,16 +157,7 @@ bool ReadNasrNavaids(const CsvFile& file, SourceData& data, NasrTableRead& read,
                         entry.second.longitude_) <= kSamePlaceNm;
     });
   }
-  const auto vor_key = [](const SourceVor& v) {
-    return std::tie(v.ident_, v.latitude_, v.longitude_, v.name_);
-  };
-  std::sort(data.vors_.begin(), data.vors_.end(),
-            [&](const auto& a, const auto& b) { return vor_key(a) < vor_key(b); });
-  const auto ndb_key = [](const SourceNdb& n) {
-    return std::tie(n.ident_, n.latitude_, n.longitude_, n.name_);
-  };
-  std::sort(data.ndbs_.begin(), data.ndbs_.end(),
-            [&](const auto& a, const auto& b) { return ndb_key(a) < ndb_key(b); });
+  SortNavaids(data.vors_, data.ndbs_);
   return true;
 }
 

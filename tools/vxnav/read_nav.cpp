@@ -1,13 +1,12 @@
 #include "read_nav.h"
+#include "sort_navaids.h"
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "fields.h"
 #include "geo.h"
 #include "input_limits.h"
-#include "sort_records.h"
 #include "text_lines.h"
 
 namespace vx::nav {
@@ -158,18 +157,7 @@ bool ReadNav(const std::filesystem::path& path, int version, SourceData& data, R
   for (auto& vor : data.vors_) {
     if (!vor.has_dme_) vor.has_dme_ = HasDmeRow(dmes, vor);
   }
-  const auto vor_key = [](const SourceVor& v) {
-    return std::tie(v.ident_, v.latitude_, v.longitude_, v.name_);
-  };
-  SortRecords(
-      data.vors_, [](const SourceVor& v) -> std::string_view { return v.ident_; },
-      [&](const auto& a, const auto& b) { return vor_key(a) < vor_key(b); });
-  const auto ndb_key = [](const SourceNdb& n) {
-    return std::tie(n.ident_, n.latitude_, n.longitude_, n.name_);
-  };
-  SortRecords(
-      data.ndbs_, [](const SourceNdb& n) -> std::string_view { return n.ident_; },
-      [&](const auto& a, const auto& b) { return ndb_key(a) < ndb_key(b); });
+  SortNavaids(data.vors_, data.ndbs_);
   return true;
 }
 

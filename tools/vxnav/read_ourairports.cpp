@@ -1,4 +1,5 @@
 #include "read_ourairports.h"
+#include "sort_navaids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -267,16 +268,7 @@ bool ReadOurAirports(const std::filesystem::path& input, std::ostream& progress,
   Record(stats, "apt", kAirportFile, airport_rows);
   if (runway_rows.used_ > 0) Record(stats, "rwy", kRunwayFile, runway_rows);
 
-  const auto vor_key = [](const SourceVor& v) {
-    return std::tie(v.ident_, v.latitude_, v.longitude_, v.name_);
-  };
-  std::sort(read.vors_.begin(), read.vors_.end(),
-            [&](const auto& a, const auto& b) { return vor_key(a) < vor_key(b); });
-  const auto ndb_key = [](const SourceNdb& n) {
-    return std::tie(n.ident_, n.latitude_, n.longitude_, n.name_);
-  };
-  std::sort(read.ndbs_.begin(), read.ndbs_.end(),
-            [&](const auto& a, const auto& b) { return ndb_key(a) < ndb_key(b); });
+  SortNavaids(read.vors_, read.ndbs_);
   const auto airport_key = [](const SourceAirport& a) {
     return std::tie(a.ident_, a.latitude_, a.longitude_, a.name_);
   };
