@@ -26,7 +26,7 @@ packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
           libpugixml-dev gpsbabel libxml2-utils
           libsdl2-dev xvfb xterm
           clang-14 libfuzzer-14-dev clang-format-14
-          help2man man-db desktop-file-utils bash-completion dpkg-dev file
+          help2man man-db desktop-file-utils bash-completion dpkg-dev file lintian
           libcairo2-dev poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

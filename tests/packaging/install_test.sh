@@ -35,6 +35,12 @@ expect_in "$info" "the control fields" "^ Package: flightplanner$" "^ Version: $
   "^ Depends: .*libsdl2-2.0-0" "^ Depends: .*libpng16-16" "^ Depends: .*libpugixml1v5" \
   "^ Depends: .*zlib1g"
 
+# Debian's package checker, where it is installed: no error or warning.
+if command -v lintian >/dev/null; then
+  tags=$(lintian "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
+  [ -z "$tags" ] || fail "lintian: $tags"
+fi
+
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 wanted=(./usr/share/flightplanner/data/vxvrnd.dat ./usr/share/flightplanner/data/vxwrnd.dat
         ./usr/share/flightplanner/data/vxcycle.txt ./usr/share/doc/flightplanner/copyright
