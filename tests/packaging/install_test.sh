@@ -59,8 +59,8 @@ grep -v '^\./usr/' <<<"$contents" | grep -v '^\./$' | sed 's/^/outside \/usr: /'
 grep -E 'gitattributes|navdata' <<<"$contents" && fail "repository files in the package"
 
 # Its programs, unpacked, from an empty folder with a home of their own.
-dpkg -x "$deb" "$work/root"
-bin=$work/root/usr/bin
+dpkg -x "$deb" "$work/unpacked"
+bin=$work/unpacked/usr/bin
 mkdir "$work/empty" "$work/home"
 run() {
   (cd "$work/empty" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" "$@")
@@ -75,18 +75,18 @@ run "$bin/vxrt" route KSEA KSFO || fail "vxrt route KSEA KSFO"
 plan=$(run "$bin/vxrt" plan) || fail "vxrt plan"
 [ "$(wc -l <<<"$plan")" -gt 3 ] || fail "vxrt plan planned no waypoints: $plan"
 where=$(run "$bin/vxrt" where)
-expect_in "$where" "vxrt where" "^drive D: +$work/root/usr/share/flightplanner/data$" \
+expect_in "$where" "vxrt where" "^drive D: +$work/unpacked/usr/share/flightplanner/data$" \
   "^block +$work/home/.local/share/flightplanner/worksheet.blk$"
 [ -z "$(ls -A "$work/empty")" ] || fail "files in the working folder: $(ls -A "$work/empty")"
 
 # The man pages: each one reads, and vxrt's names every command, setting,
 # file and exit status that vxrt --help does.
 for program in "${programs[@]}"; do
-  page=$(MANWIDTH=80 man -l "$work/root/usr/share/man/man1/$program.1.gz" 2>&1) ||
+  page=$(MANWIDTH=80 man -l "$work/unpacked/usr/share/man/man1/$program.1.gz" 2>&1) ||
     fail "man -l $program.1.gz"
   expect_in "$page" "$program.1" "^NAME" "^ +$program +- " "^SEE ALSO"
 done
-page=$(MANWIDTH=200 man -l "$work/root/usr/share/man/man1/vxrt.1.gz" 2>/dev/null)
+page=$(MANWIDTH=200 man -l "$work/unpacked/usr/share/man/man1/vxrt.1.gz" 2>/dev/null)
 expect_in "$page" "vxrt.1" "^FILES" "Exit status" "vx.ini" "worksheet.blk" "XDG_CONFIG_HOME" \
   "XDG_DATA_HOME" "vxazl.dat" "vxurnd.dat"
 for word in route route-string reverse set show plan navlog export import where identifiers \
@@ -96,7 +96,7 @@ for word in route route-string reverse set show plan navlog export import where 
 done
 
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$work/root/usr/share/applications/flightplanner.desktop" ||
+  desktop-file-validate "$work/unpacked/usr/share/applications/flightplanner.desktop" ||
     fail "desktop-file-validate"
 fi
 

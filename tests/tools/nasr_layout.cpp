@@ -6,14 +6,12 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "fields.h"
 #include "nasr_headers.h"
 #include "new_formats.h"
-#include "text_lines.h"
 
 namespace vx::nav::testing {
 namespace {
@@ -21,21 +19,6 @@ namespace {
 constexpr char kEffectiveDate[] = "2013/09/19";  // cycle 2013.10 began
 // States for the navaids of one identifier, the first, second ... of them.
 constexpr const char* kStates[] = {"WA", "OR", "ID", "MT", "CA", "NV", "UT", "WY", "NM", "AZ"};
-
-std::vector<std::vector<std::string>> Rows(const std::filesystem::path& path) {
-  std::vector<std::vector<std::string>> rows;
-  RowTally tally;
-  std::string error;
-  if (!ForEachDataRow(
-          path,
-          [&](const std::vector<std::string_view>& fields) {
-            rows.emplace_back(fields.begin(), fields.end());
-          },
-          tally, error)) {
-    throw std::runtime_error(error);
-  }
-  return rows;
-}
 
 // The X-Plane position text as NASR writes it: eight decimals.
 std::string Decimal(const std::string& text) {
@@ -86,7 +69,7 @@ std::map<std::pair<std::string, std::string>, Navaid> WriteNavaids(
     const std::filesystem::path& nav, const std::filesystem::path& to) {
   std::map<std::pair<std::string, std::string>, Navaid> by_ident_region;  // VORs and NDBs
   CsvOut out(to / "NAV_BASE.csv", kNavBaseHeader);
-  for (const auto& row : Rows(nav)) {
+  for (const auto& row : DataRows(nav)) {
     const std::string& code = row[0];
     const std::string& last = row.back();
     const std::size_t name_end = row.size() > 11 ? row.size() - 1 : row.size();
@@ -130,7 +113,7 @@ std::map<std::pair<std::string, std::string>, Navaid> WriteNavaids(
 // fix.dat 1101: lat lon name ENRT region type
 void WriteFixes(const std::filesystem::path& fix, const std::filesystem::path& to) {
   CsvOut out(to / "FIX_BASE.csv", kFixBaseHeader);
-  for (const auto& row : Rows(fix)) {
+  for (const auto& row : DataRows(fix)) {
     out.Write(out.Row()
                   .Text("EFF_DATE", kEffectiveDate)
                   .Text("FIX_ID", row[2])
@@ -205,7 +188,7 @@ std::vector<std::vector<std::pair<End, std::string>>> Chains(std::vector<Edge>& 
 void WriteAirways(const std::filesystem::path& awy, const std::filesystem::path& to,
                   const std::map<std::pair<std::string, std::string>, Navaid>& navaids) {
   std::map<std::string, std::vector<Edge>> airways;
-  for (const auto& row : Rows(awy)) {
+  for (const auto& row : DataRows(awy)) {
     for (std::size_t start = 0; start <= row[10].size();) {
       const auto dash = std::min(row[10].find('-', start), row[10].size());
       const std::string name = row[10].substr(start, dash - start);
@@ -339,7 +322,7 @@ void WriteAirports(const std::filesystem::path& apt, const std::filesystem::path
       }
     }
   };
-  for (const auto& row : Rows(apt)) {
+  for (const auto& row : DataRows(apt)) {
     const std::string& code = row[0];
     if (code == "1" || code == "16" || code == "17") {
       finish();

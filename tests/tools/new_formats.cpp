@@ -21,22 +21,6 @@ struct Point {
   std::string region;
 };
 
-// The data rows of a file, split into fields, kept as text.
-std::vector<std::vector<std::string>> Rows(const std::filesystem::path& path) {
-  std::vector<std::vector<std::string>> rows;
-  RowTally tally;
-  std::string error;
-  if (!ForEachDataRow(
-          path,
-          [&](const std::vector<std::string_view>& fields) {
-            rows.emplace_back(fields.begin(), fields.end());
-          },
-          tally, error)) {
-    throw std::runtime_error(error);
-  }
-  return rows;
-}
-
 double Number(const std::string& text) { return ParseDouble(text).value_or(1000.0); }
 
 std::string Joined(const std::vector<std::string>& fields) {
@@ -86,6 +70,21 @@ const Point* Nearest(const Points& points, const std::string& ident, double lati
 
 }  // namespace
 
+std::vector<std::vector<std::string>> DataRows(const std::filesystem::path& path) {
+  std::vector<std::vector<std::string>> rows;
+  RowTally tally;
+  std::string error;
+  if (!ForEachDataRow(
+          path,
+          [&](const std::vector<std::string_view>& fields) {
+            rows.emplace_back(fields.begin(), fields.end());
+          },
+          tally, error)) {
+    throw std::runtime_error(error);
+  }
+  return rows;
+}
+
 void WritePart(const std::filesystem::path& from, const GeoBox& box,
                const std::filesystem::path& to, const FormatVersions& versions) {
   std::filesystem::create_directories(to);
@@ -98,7 +97,7 @@ void WritePart(const std::filesystem::path& from, const GeoBox& box,
   {
     Regions regions;
     Writer nav(to / "nav.dat", versions.nav_);
-    for (auto row : Rows(from / "nav.dat.gz")) {
+    for (auto row : DataRows(from / "nav.dat.gz")) {
       const std::string code = row[0];
       if ((code != "2" && code != "3" && code != "12" && code != "13") || row.size() < 9 ||
           !inside(row[1], row[2])) {
@@ -117,7 +116,7 @@ void WritePart(const std::filesystem::path& from, const GeoBox& box,
   {
     Regions regions;
     Writer fix(to / "fix.dat", versions.fix_);
-    for (auto row : Rows(from / "fix.dat.gz")) {
+    for (auto row : DataRows(from / "fix.dat.gz")) {
       if (row.size() != 3 || !inside(row[0], row[1])) continue;
       const std::string region = regions.Next(row[2]);
       fixes[row[2]].push_back({row[2], Number(row[0]), -Number(row[1]), region});
@@ -129,7 +128,7 @@ void WritePart(const std::filesystem::path& from, const GeoBox& box,
   {
     Writer awy(to / "awy.dat", versions.awy_);
     int n = 0;
-    for (const auto& row : Rows(from / "awy.dat.gz")) {
+    for (const auto& row : DataRows(from / "awy.dat.gz")) {
       if (row.size() != 10 || !inside(row[1], row[2]) || !inside(row[4], row[5])) continue;
       if (versions.awy_ < 1100) {
         awy.Row(Joined(row));
@@ -162,7 +161,7 @@ void WritePart(const std::filesystem::path& from, const GeoBox& box,
     Writer apt(to / "apt.dat", versions.apt_);
     bool keep = false;
     std::vector<std::string> header;
-    for (const auto& row : Rows(from / "apt.dat.gz")) {
+    for (const auto& row : DataRows(from / "apt.dat.gz")) {
       const std::string& code = row[0];
       if (code == "1" || code == "16" || code == "17") {
         header = row;

@@ -7,6 +7,8 @@
 // kind and region of the point the importer matches it with.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "geo.h"
 
@@ -23,6 +25,10 @@ struct FormatVersions {
 // airway segment with both ends in it, an airport with its first runway in
 // it), written to the folder to as nav.dat, fix.dat, awy.dat and apt.dat of
 // the versions given.
+// The data rows of an X-Plane file, split into fields, kept as text;
+// throws on a file that cannot be read.
+std::vector<std::vector<std::string>> DataRows(const std::filesystem::path& path);
+
 void WritePart(const std::filesystem::path& from, const GeoBox& box,
                const std::filesystem::path& to, const FormatVersions& versions);
 
