@@ -183,31 +183,64 @@ std::string NavLogTable(const NavLog& log) {
   return out;
 }
 
+namespace {
+
+// A line longer than the paper, broken at the last blank that fits (a word
+// longer than a line cut), the rest indented: a printer would otherwise
+// run it on where it likes, past the page's count of lines.
+constexpr size_t kContinuedIndent = 2;
+std::vector<std::string> PaperLines(std::string line) {
+  std::vector<std::string> out;
+  while (line.size() > kPageWidth) {
+    size_t cut = line.rfind(' ', kPageWidth);
+    if (cut == std::string::npos || cut <= kContinuedIndent) cut = kPageWidth;
+    out.push_back(line.substr(0, cut));
+    size_t rest = line.find_first_not_of(' ', cut);
+    line =
+        std::string(kContinuedIndent, ' ') + (rest == std::string::npos ? "" : line.substr(rest));
+  }
+  out.push_back(line);
+  return out;
+}
+
+}  // namespace
+
 std::vector<std::vector<std::string>> NavLogPages(const NavLog& log, const std::string& title,
                                                   int lines_per_page) {
-  std::vector<std::string> end = {""};
-  for (const std::string& line : NavLogTotalLines(log)) end.push_back(line);
-  for (const std::string& line : NavLogWarnings(log)) end.push_back(line);
+  std::vector<std::string> totals = {""};
+  for (const std::string& line : NavLogTotalLines(log)) totals.push_back(line);
+  std::vector<std::string> warnings;
+  for (const std::string& warning : NavLogWarnings(log))
+    for (const std::string& line : PaperLines(warning)) warnings.push_back(line);
   std::vector<std::vector<std::string>> pages;
-  auto new_page = [&] {
+  auto new_page = [&](bool heads) {
     std::string number = "page " + std::to_string(pages.size() + 1);
     size_t used = std::min(kPageWidth - 2, title.size() + number.size());
     pages.push_back({title + std::string(kPageWidth - used, ' ') + number, "",
                      NavLogSettingsLine(log), NavLogCruiseLine(log)});
     if (log.forecast) pages.back().push_back(NavLogForecastLine(log));
     pages.back().push_back("");
-    for (const std::string& line : NavLogHeadingLines(kOnPaper)) pages.back().push_back(line);
+    if (heads)
+      for (const std::string& line : NavLogHeadingLines(kOnPaper)) pages.back().push_back(line);
   };
-  new_page();
-  auto room = [&](size_t lines) {
-    if (pages.back().size() + lines > static_cast<size_t>(lines_per_page)) new_page();
+  new_page(true);
+  // A page that goes on with the totals or warnings alone has no column
+  // heads over an empty table.
+  auto room = [&](size_t lines, bool heads) {
+    if (pages.back().size() + lines > static_cast<size_t>(lines_per_page)) new_page(heads);
   };
   for (const NavLogLeg& leg : log.legs) {
-    room(2);  // a leg's two lines stay together
+    room(2, true);  // a leg's two lines stay together
     for (const std::string& line : NavLogLegLines(leg, kOnPaper)) pages.back().push_back(line);
   }
-  room(end.size());
-  for (const std::string& line : end) pages.back().push_back(line);
+  // The totals stay together; the warnings go on over as many pages as
+  // they need.
+  room(totals.size(), false);
+  for (const std::string& line : totals) pages.back().push_back(line);
+  for (const std::string& line : warnings) {
+    room(1, false);
+    pages.back().push_back(line);
+  }
   return pages;
 }
 

@@ -366,4 +366,39 @@ TEST(NavLog, ADepartureOutsideTheForecastsPeriodIsAWarning) {
   EXPECT_TRUE(warned());
 }
 
+// On paper every line fits the 80 columns and every page its lines, however
+// long a warning and however many: a long one goes on, indented, on the
+// next line, and the warnings go on over the next pages.
+TEST(NavLog, PrintedPagesHoldTheirLinesWhateverTheWarnings) {
+  NavlogSettings s = Settings();
+  s.altitude_ft = 9000;
+  s.departure = 10 * 60;
+  s.date = navlog::FlightDate{2027, 1, 4};
+  navlog::LogForecast forecast = OneStation();
+  std::vector<route::Point> route;
+  for (int i = 0; i < 40; ++i) route.push_back(Point("P" + std::to_string(i), 47 - 0.2 * i, 122));
+  NavLog log =
+      BuildNavLog(route::Route{route}, s, navlog::MagneticModel::Wmm2025(), kToday, &forecast);
+  constexpr int kLines = 60;
+  std::vector<std::vector<std::string>> pages = navlog::NavLogPages(log, "NAVIGATION LOG", kLines);
+  size_t warnings = 0;
+  std::string all;
+  for (const auto& page : pages) {
+    EXPECT_LE(page.size(), static_cast<size_t>(kLines));
+    for (const std::string& line : page) {
+      EXPECT_LE(line.size(), 80u) << line;
+      warnings += line.starts_with("leg ") ? 1 : 0;
+      all += line + "\n";
+    }
+  }
+  EXPECT_GE(warnings, 39u);  // 9000 southbound on every leg: no VFR cruising altitude
+  EXPECT_NE(all.find("Warning: departure 1000Z is outside the winds aloft forecast's FD1US1 VALID\n"
+                     "  041800Z FOR USE 1400-2100Z\n"),
+            std::string::npos)
+      << all;
+  // The last page holds warnings alone: no column heads over them.
+  ASSERT_GE(pages.size(), 3u);
+  for (const std::string& line : pages.back()) EXPECT_FALSE(line.starts_with("Leg From")) << line;
+}
+
 }  // namespace
