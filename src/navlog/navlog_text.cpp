@@ -125,6 +125,11 @@ std::string NavLogWindsLine(const NavLog& log) {
   std::string line = s.wind.speed == 0
                          ? "Winds: calm for the route (none set)"
                          : "Winds: " + WindText(s.wind) + " for the route, as the pilot set it";
+  // With a forecast the legs take its winds, the route's only where it
+  // has none for them.
+  if (log.forecast)
+    line = "Winds: from the forecast (" + NavLogForecastLine(log) + "); elsewhere " +
+           (s.wind.speed == 0 ? std::string("calm") : WindText(s.wind)) + " for the route";
   std::string own;
   for (const LegSetting& leg : s.legs)
     if (leg.wind)

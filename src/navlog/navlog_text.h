@@ -23,7 +23,9 @@ std::string NavLogForecastLine(const NavLog& log);
 // Totals, fuel at the destination and the reserve.
 std::vector<std::string> NavLogTotalLines(const NavLog& log);
 // Where the log's winds come from: "Winds: 270/25 for the route, as the
-// pilot set it; legs of their own: 2 SEA-MCKEN 300/40".
+// pilot set it; legs of their own: 2 SEA-MCKEN 300/40", or with a forecast
+// "Winds: from the forecast (Winds aloft FD1US1 VALID ..., 12 stations);
+// elsewhere calm for the route".
 std::string NavLogWindsLine(const NavLog& log);
 // What the pilot must know before trusting the log: a date outside the
 // magnetic model's years, no airspeed, legs the wind does not let him fly,

@@ -7,11 +7,13 @@
 #include <sstream>
 
 #include "bundled_library.h"
+#include "support/command_output.h"
 #include "support/run_program.h"
 #include "support/test_machine.h"
 
 namespace {
 
+using testing_support::CommandOutput;
 using testing_support::RunProgram;
 using testing_support::TempDir;
 
@@ -87,6 +89,13 @@ TEST(WindsAloftProcess, ARealBulletinOnTheBundledLibrary) {
             std::string::npos)
       << csv.out;
   EXPECT_NE(csv.out.find(",9000,116.80,,-15,260,11\n"), std::string::npos) << csv.out;
+
+  // The briefing's log is the same log: the forecast's wind, and the
+  // forecast named as the winds' source.
+  ASSERT_EQ(RunProgram("vxrt", {"brief", "b.pdf"}, dir.Str()).exit_code, 0);
+  std::string pdf = CommandOutput("pdftotext -f 2 '" + (dir.path() / "b.pdf").string() + "' -");
+  EXPECT_NE(pdf.find("260/11"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Winds: from the forecast (Winds aloft FD1US1"), std::string::npos) << pdf;
 }
 
 }  // namespace

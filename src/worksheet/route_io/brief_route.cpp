@@ -100,7 +100,7 @@ brief::Briefing RouteBriefing(const BriefingSources& run) {
   // The network the navigation log screen uses, so the legs are its legs.
   airway_network::AirwayNetwork airways(ReadAirwayFiles(run.machine.dos(), run.ws));
   route::Route route = RouteOfRows(run.ws, run.details, run.rows, airways);
-  navlog::NavLog log = RouteNavLog(run.machine, run.ws, route);
+  navlog::NavLog log = RouteNavLog(run.machine, run.ws, run.details, route);
   brief::Briefing b;
   for (size_t i = 0; i < route.points.size(); ++i) {
     int n = static_cast<int>(common::RoundHalfEven(run.rows.Row(static_cast<int>(i) + 1).navaid));

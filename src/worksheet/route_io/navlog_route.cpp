@@ -58,18 +58,18 @@ std::string DropStaleLegSettings(common::WorksheetState& ws, const LibraryDetail
 }
 
 navlog::NavLog RouteNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                           const route::Route& route, const navlog::LogForecast* forecast) {
+                           const LibraryDetailsTable& details, const route::Route& route) {
   pc::DosDate today = machine.dos().Today();
+  std::optional<navlog::LogForecast> forecast = LogForecastOf(ws, details);
   return navlog::BuildNavLog(route, NavlogSettingsOf(ws), navlog::MagneticModel::Wmm2025(),
-                             navlog::FlightDate{today.year, today.month, today.day}, forecast);
+                             navlog::FlightDate{today.year, today.month, today.day},
+                             forecast ? &*forecast : nullptr);
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,
                           const LibraryDetailsTable& details, const RouteRows& rows,
                           const airway_network::AirwayNetwork& airways) {
-  std::optional<navlog::LogForecast> forecast = LogForecastOf(ws, details);
-  return RouteNavLog(machine, ws, RouteOfRows(ws, details, rows, airways),
-                     forecast ? &*forecast : nullptr);
+  return RouteNavLog(machine, ws, details, RouteOfRows(ws, details, rows, airways));
 }
 
 navlog::NavLog RowsNavLog(pc::Machine& machine, const common::WorksheetState& ws,

@@ -28,10 +28,9 @@ std::vector<navlog::RoutePoint> NavlogPoints(const common::WorksheetState& ws,
 std::string DropStaleLegSettings(common::WorksheetState& ws, const LibraryDetailsTable& details);
 
 // The log of a route, for the flight date of the settings or else the
-// stand-in's today; with a winds aloft forecast, its winds.
+// stand-in's today, with the winds aloft forecast kept in the block.
 navlog::NavLog RouteNavLog(pc::Machine& machine, const common::WorksheetState& ws,
-                           const route::Route& route,
-                           const navlog::LogForecast* forecast = nullptr);
+                           const LibraryDetailsTable& details, const route::Route& route);
 
 // The log of the rows as they stand (their route, RouteOfRows), with the
 // winds aloft forecast kept in the block.

@@ -21,7 +21,7 @@ std::string RouteFileText(routefiles::RouteFileFormat format, pc::Machine& machi
                           const RouteRows& rows) {
   route::Route route = RouteOfRows(ws, details, rows, LibraryAirways(machine.dos(), ws));
   route.cycle = common::CheckLibraryCycle(machine, ws).cycle;
-  navlog::PutLegFigures(RouteNavLog(machine, ws, route), route);
+  navlog::PutLegFigures(RouteNavLog(machine, ws, details, route), route);
   return routefiles::WritePlan(format, route);
 }
 
